@@ -1,0 +1,221 @@
+#include "platform/movie_clip.h"
+
+#include <algorithm>
+
+#include "platform/movie.h"
+#include "platform/runtime.h"
+
+namespace rt {
+
+namespace {
+// A frame script that goes to a frame whose script goes back, and so on, ends here.
+constexpr int kMaxScriptNesting = 64;
+
+const ClipDef& emptyClip() {
+    static const ClipDef def;
+    return def;
+}
+
+void collectPendingClips(DisplayObject& o, std::vector<MovieClipPtr>& out) {
+    if (auto* c = dynamic_cast<MovieClip*>(&o)) {
+        if (c->frameOnePending()) out.push_back(c->self<MovieClip>());
+    }
+    if (auto* k = dynamic_cast<Container*>(&o))
+        for (auto& child : k->children()) collectPendingClips(*child, out);
+}
+}  // namespace
+
+MovieClip::MovieClip() = default;
+MovieClip::~MovieClip() = default;
+
+const ClipDef& MovieClip::def() const {
+    if (symbol_)
+        if (auto* d = std::get_if<ClipDef>(&symbol_->def)) return *d;
+    return emptyClip();
+}
+
+std::shared_ptr<const Movie> MovieClip::movie() const {
+    return symbol_ ? symbol_->movie.lock() : nullptr;
+}
+
+void MovieClip::build(std::shared_ptr<const Symbol> symbol) {
+    symbol_ = std::move(symbol);
+    slots_.clear();
+    const ClipDef& d = def();
+    slots_.resize(d.placements.size());
+    for (size_t i = 0; i < d.placements.size(); ++i) slots_[i].placement = &d.placements[i];
+    currentFrame_ = 1;
+    reconcile(0, 1, nullptr);
+}
+
+int MovieClip::totalFrames() const { return std::max(1, def().frames); }
+
+std::string MovieClip::currentLabel() const {
+    std::string label;
+    for (auto& [frame, name] : def().labels)
+        if (frame <= currentFrame_) label = name;
+    return label;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+    for (auto& [frame, name] : def().labels)
+        if (frame == currentFrame_) return name;
+    return "";
+}
+
+const std::vector<std::pair<int, std::string>>& MovieClip::labels() const { return def().labels; }
+
+int MovieClip::frameOfLabel(const std::string& label) const { return def().frameOfLabel(label); }
+
+void MovieClip::play() { playing_ = true; }
+void MovieClip::stop() { playing_ = false; }
+
+int MovieClip::resolveLabel(const std::string& label) const {
+    int f = frameOfLabel(label);
+    if (f == 0) trace::line("go-to: no label \"" + label + "\" in clip \"" + name() + "\"");
+    return f;
+}
+
+void MovieClip::gotoAndStop(int frame) { goTo(frame, false); }
+void MovieClip::gotoAndPlay(int frame) { goTo(frame, true); }
+void MovieClip::gotoAndStop(const std::string& label) {
+    if (int f = resolveLabel(label)) goTo(f, false);
+}
+void MovieClip::gotoAndPlay(const std::string& label) {
+    if (int f = resolveLabel(label)) goTo(f, true);
+}
+void MovieClip::nextFrame() { goTo(std::min(currentFrame_ + 1, totalFrames()), false); }
+void MovieClip::prevFrame() { goTo(std::max(currentFrame_ - 1, 1), false); }
+
+void MovieClip::addFrameScript(int frame, std::function<void()> script) {
+    if (script) scripts_[frame] = std::move(script);
+    else scripts_.erase(frame);
+}
+
+bool MovieClip::hasFrameScript(int frame) const { return scripts_.count(frame) > 0; }
+
+void MovieClip::startDrag(bool lockCenter, std::optional<Rect> bounds) {
+    if (auto* r = Runtime::current()) r->startDrag(this, lockCenter, bounds);
+}
+
+void MovieClip::stopDrag() {
+    if (auto* r = Runtime::current()) r->stopDrag(this);
+}
+
+void MovieClip::runFrameScript() {
+    auto it = scripts_.find(currentFrame_);
+    if (it == scripts_.end()) return;
+    if (scriptDepth_ >= kMaxScriptNesting) {
+        trace::line("frame scripts of clip \"" + name() + "\" nest too deep; stopped");
+        return;
+    }
+    auto keep = self<MovieClip>();
+    auto script = it->second;  // the script may replace itself
+    ++scriptDepth_;
+    script();
+    --scriptDepth_;
+}
+
+void MovieClip::runPendingFrameOne() {
+    if (!frameOnePending_) return;
+    frameOnePending_ = false;
+    if (currentFrame_ == 1) runFrameScript();
+}
+
+void MovieClip::goTo(int frame, bool play) {
+    auto keep = self<MovieClip>();
+    playing_ = play;
+    runPendingFrameOne();
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame == currentFrame_) return;
+    if (scriptDepth_ >= kMaxScriptNesting) {
+        trace::line("go-to in clip \"" + name() + "\" nests too deep; stopped");
+        return;
+    }
+    int from = currentFrame_;
+    currentFrame_ = frame;
+    ++moveSerial_;
+    std::vector<MovieClipPtr> created;
+    reconcile(from, frame, &created);
+    invalidate();
+    runFrameScript();
+    for (auto& c : created)
+        if (c->parent()) c->runPendingFrameOne();
+}
+
+bool MovieClip::advance() {
+    if (!playing_ || frameOnePending_ || totalFrames() <= 1) return false;
+    int from = currentFrame_;
+    int to = from >= totalFrames() ? 1 : from + 1;
+    currentFrame_ = to;
+    ++moveSerial_;
+    reconcile(from, to, nullptr);
+    invalidate();
+    return true;
+}
+
+int MovieClip::insertIndexFor(int depth) const {
+    int above = -1, below = -1;
+    int aboveDepth = 0;
+    for (auto& s : slots_) {
+        auto inst = s.instance.lock();
+        if (!inst || inst->parent() != this) continue;
+        int i = childIndex(inst.get());
+        if (s.placement->depth > depth) {
+            if (above < 0 || s.placement->depth < aboveDepth) {
+                above = i;
+                aboveDepth = s.placement->depth;
+            }
+        } else {
+            below = std::max(below, i);
+        }
+    }
+    if (above >= 0) return above;
+    return below + 1;
+}
+
+void MovieClip::reconcile(int from, int to, std::vector<MovieClipPtr>* created) {
+    auto mov = movie();
+    for (auto& s : slots_) {
+        const Placement& p = *s.placement;
+        auto inst = s.instance.lock();
+        bool mine = inst && inst->parent() == this;
+        if (s.present && !mine) {  // code took it away
+            s.present = false;
+            s.instance.reset();
+            s.detached = true;
+        }
+        if (p.activeOn(to)) {
+            if (mine) {
+                if (!inst->transformTouched()) {
+                    Keyframe k = p.at(to);
+                    inst->applyTimelineTransform(k.matrix, k.alpha, k.visible);
+                }
+                continue;
+            }
+            if (s.detached && p.activeOn(from)) continue;
+            s.detached = false;
+            if (!mov) continue;
+            auto obj = mov->instantiate(p.symbol);
+            if (!obj) {
+                trace::line("clip \"" + name() + "\": no symbol \"" + p.symbol + "\"");
+                continue;
+            }
+            obj->setName(p.name);
+            obj->placement_ = &p;
+            Keyframe k = p.at(to);
+            obj->applyTimelineTransform(k.matrix, k.alpha, k.visible);
+            insertChild(obj, insertIndexFor(p.depth));
+            s.instance = obj;
+            s.present = true;
+            if (created) collectPendingClips(*obj, *created);
+        } else {
+            if (mine) removeChild(inst.get());
+            s.instance.reset();
+            s.present = false;
+            s.detached = false;
+        }
+    }
+}
+
+}  // namespace rt
