@@ -161,8 +161,14 @@ bool covers(const DisplayObject& o, Point local) {
 }
 }  // namespace
 
+void Container::setClipRect(std::optional<Rect> r) {
+    clipRect_ = r;
+    invalidate();
+}
+
 Pick Container::pick(Point local) {
     if (!visible()) return Pick::miss();
+    if (clipRect_ && !clipRect_->contains(local.x, local.y)) return Pick::miss();
     if (!mouseChildren_) {
         // The children are content only: a hit on any of them is a hit on this container.
         for (auto& c : children_) {

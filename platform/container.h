@@ -43,6 +43,10 @@ public:
     MovieClip* clip(const std::string& path) const;
     TextField* text(const std::string& path) const;
 
+    // Only this rectangle (own coordinates) of the container is drawn and takes the pointer.
+    const std::optional<Rect>& clipRect() const { return clipRect_; }
+    void setClipRect(std::optional<Rect> r);
+
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
@@ -57,6 +61,7 @@ private:
     void attach(const DisplayObjectPtr& child, int index);
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;
+    std::optional<Rect> clipRect_;
 };
 
 // Dispatches added-to-stage / removed-from-stage notices to a subtree.

@@ -23,6 +23,12 @@ void collectPendingClips(DisplayObject& o, std::vector<MovieClipPtr>& out) {
     if (auto* k = dynamic_cast<Container*>(&o))
         for (auto& child : k->children()) collectPendingClips(*child, out);
 }
+void applyPlacementFlags(DisplayObject& o, const Placement& p) {
+    if (p.mouseEnabled) o.setMouseEnabled(*p.mouseEnabled);
+    if (p.buttonMode) o.setButtonMode(*p.buttonMode);
+    if (auto* c = dynamic_cast<Container*>(&o))
+        if (p.mouseChildren) c->setMouseChildren(*p.mouseChildren);
+}
 }  // namespace
 
 MovieClip::MovieClip() = default;
@@ -42,9 +48,18 @@ void MovieClip::build(std::shared_ptr<const Symbol> symbol) {
     symbol_ = std::move(symbol);
     slots_.clear();
     const ClipDef& d = def();
+    if (d.clipRect) setClipRect(*d.clipRect);
     slots_.resize(d.placements.size());
     for (size_t i = 0; i < d.placements.size(); ++i) slots_[i].placement = &d.placements[i];
     currentFrame_ = 1;
+    for (auto& [frame, actions] : d.actions) {
+        for (auto& a : actions) {
+            // The art's own actions sit in the frame's script slot, so a script added by
+            // code replaces them.
+            if (a == "stop") scripts_[frame] = [this] { stop(); };
+            else if (a == "play") scripts_[frame] = [this] { play(); };
+        }
+    }
     reconcile(0, 1, nullptr);
 }
 
@@ -67,7 +82,10 @@ const std::vector<std::pair<int, std::string>>& MovieClip::labels() const { retu
 
 int MovieClip::frameOfLabel(const std::string& label) const { return def().frameOfLabel(label); }
 
-void MovieClip::play() { playing_ = true; }
+void MovieClip::play() {
+    runPendingFrameOne();
+    playing_ = true;
+}
 void MovieClip::stop() { playing_ = false; }
 
 int MovieClip::resolveLabel(const std::string& label) const {
@@ -154,29 +172,24 @@ bool MovieClip::advance() {
     return true;
 }
 
-int MovieClip::insertIndexFor(int depth) const {
-    int above = -1, below = -1;
-    int aboveDepth = 0;
-    for (auto& s : slots_) {
-        auto inst = s.instance.lock();
-        if (!inst || inst->parent() != this) continue;
-        int i = childIndex(inst.get());
-        if (s.placement->depth > depth) {
-            if (above < 0 || s.placement->depth < aboveDepth) {
-                above = i;
-                aboveDepth = s.placement->depth;
-            }
-        } else {
-            below = std::max(below, i);
-        }
+int MovieClip::insertIndexFor(size_t slot) const {
+    // Just above the nearest art below it, else just below the nearest art above it; code's
+    // own children keep their places above the art they were added over.
+    for (size_t i = slot; i-- > 0;) {
+        auto inst = slots_[i].instance.lock();
+        if (slots_[i].present && inst && inst->parent() == this) return childIndex(inst.get()) + 1;
     }
-    if (above >= 0) return above;
-    return below + 1;
+    for (size_t i = slot + 1; i < slots_.size(); ++i) {
+        auto inst = slots_[i].instance.lock();
+        if (slots_[i].present && inst && inst->parent() == this) return childIndex(inst.get());
+    }
+    return 0;
 }
 
 void MovieClip::reconcile(int from, int to, std::vector<MovieClipPtr>* created) {
     auto mov = movie();
-    for (auto& s : slots_) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
         const Placement& p = *s.placement;
         auto inst = s.instance.lock();
         bool mine = inst && inst->parent() == this;
@@ -205,7 +218,8 @@ void MovieClip::reconcile(int from, int to, std::vector<MovieClipPtr>* created) 
             obj->placement_ = &p;
             Keyframe k = p.at(to);
             obj->applyTimelineTransform(k.matrix, k.alpha, k.visible);
-            insertChild(obj, insertIndexFor(p.depth));
+            applyPlacementFlags(*obj, p);
+            insertChild(obj, insertIndexFor(i));
             s.instance = obj;
             s.present = true;
             if (created) collectPendingClips(*obj, *created);

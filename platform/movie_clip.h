@@ -66,6 +66,7 @@ public:
     std::uint64_t moveSerial() const { return moveSerial_; }
     bool frameOnePending() const { return frameOnePending_; }
     // Runs frame 1's script if it has not run yet (a new clip's first script).
+    // Also run by play() and every go-to before they move.
     void runPendingFrameOne();
 
 protected:
@@ -80,7 +81,7 @@ private:
     };
     void moveTo(int frame, bool runScripts);
     void reconcile(int from, int to, std::vector<std::shared_ptr<MovieClip>>* created);
-    int insertIndexFor(int depth) const;
+    int insertIndexFor(size_t slot) const;
     void goTo(int frame, bool play);
     int resolveLabel(const std::string& label) const;
 

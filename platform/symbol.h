@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -93,6 +94,8 @@ struct Placement {
     std::string name;  // instance name; empty for anonymous art
     int first = 1, last = 1;
     std::vector<Keyframe> keys;  // sorted by frame; the first is at `first`
+    // Input flags the art sets on the instance (unset: the kind's default).
+    std::optional<bool> mouseEnabled, mouseChildren, buttonMode;
 
     bool activeOn(int frame) const { return frame >= first && frame <= last; }
     // The transform on a frame of the span (tweened where the art asks).
@@ -108,6 +111,10 @@ struct ClipDef {
     std::vector<Placement> placements;                 // sorted by depth
     // Sounds that start when the playhead reaches a frame (the art's own sound cues).
     std::map<int, std::vector<std::string>> sounds;
+    // The art's own frame actions ("stop", "play"), held in the frame's script slot.
+    std::map<int, std::vector<std::string>> actions;
+    // A container showing only this rectangle of itself (a window onto a strip).
+    std::optional<Rect> clipRect;
 
     int frameOfLabel(const std::string& label) const;
 };

@@ -1,0 +1,5 @@
+#include "shell/classes.h"
+
+namespace shell {
+void registerGameClasses() {}
+}  // namespace shell
