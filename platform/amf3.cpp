@@ -240,17 +240,52 @@ public:
     explicit RefTable(uint32_t maxIndex) : maxIndex_(maxIndex) {}
     // The index of an earlier entry, or nothing after registering this one.
     std::optional<uint32_t> find(const Key& key) {
-        auto it = index_.find(key);
-        if (it != index_.end() && it->second <= maxIndex_) return it->second;
-        if (it == index_.end()) index_.emplace(key, count_);
+        if (slots_.empty()) slots_.resize(256);
+        const size_t h = hash(key);
+        Slot& slot = lookup(key, h);
+        if (slot.index != kFree) {
+            if (slot.index <= maxIndex_) return slot.index;
+        } else {
+            slot = {key, h, count_};
+            if (++used_ * 2 > slots_.size()) grow();
+        }
         ++count_;
         return std::nullopt;
     }
 
 private:
-    std::unordered_map<Key, uint32_t> index_;
+    // Open addressing without a node per entry: a save file writes a few
+    // hundred names, and allocating each was most of the encoder's time.
+    static constexpr uint32_t kFree = UINT32_MAX;
+    struct Slot {
+        Key key{};
+        size_t hash = 0;
+        uint32_t index = kFree;
+    };
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
     uint32_t count_ = 0;
     uint32_t maxIndex_;
+
+    static size_t hash(const Key& key) {
+        // Spread the bits: pointers are aligned and the mask takes low bits.
+        return std::hash<Key>()(key) * 0x9E3779B97F4A7C15ull >> 20;
+    }
+
+    Slot& lookup(const Key& key, size_t h) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.index == kFree || (slot.hash == h && slot.key == key)) return slot;
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.index != kFree) lookup(slot.key, slot.hash) = slot;
+    }
 };
 
 class Encoder {
@@ -279,6 +314,13 @@ private:
     RefTable<std::string_view> strings_{kU29Max >> 1};
     RefTable<const void*> objects_{kU29Max >> 1};
     RefTable<std::string_view> traits_{kU29Max >> 2};
+    unsigned depth_ = 0;
+
+    // Nesting no decoder here would read is refused before it can exhaust
+    // the stack.
+    void enter() {
+        if (++depth_ > kHardMaxDepth) throw std::length_error("AMF 3 value nested too deep");
+    }
 
     void byte(uint8_t b) { out.push_back(b); }
 
@@ -343,8 +385,10 @@ private:
         if (reference(&a)) return;
         if (a.dense.size() > (kU29Max >> 1)) throw std::length_error("AMF 3 array too long");
         u29(static_cast<uint32_t>(a.dense.size()) << 1 | kInlineBit);
+        enter();
         members(a.assoc);
         for (const Value& v : a.dense) value(v);
+        --depth_;
     }
 
     void object(const Object& o) {
@@ -356,7 +400,9 @@ private:
             u29(kDynamicTraitsHeader);
             string(o.className);
         }
+        enter();
         members(o.members());
+        --depth_;
     }
 };
 
@@ -396,26 +442,35 @@ const char* refusedMarkerName(uint8_t marker) {
     }
 }
 
-// Member names of one object or array, as views into the input, to find a
-// name that comes twice once the list is complete.
-void dropRepeatedNames(std::vector<Member>& list, std::vector<std::pair<std::string_view, size_t>>& names) {
-    if (names.size() < 2) return;
-    std::stable_sort(names.begin(), names.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    bool repeated = false;
-    for (size_t i = 1; i < names.size() && !repeated; ++i) repeated = names[i].first == names[i - 1].first;
-    if (!repeated) return;
-    // Keep the first place of each name with the value of its last appearance.
-    std::vector<bool> drop(list.size(), false);
-    for (size_t i = 0; i < names.size();) {
-        size_t j = i;
-        while (j + 1 < names.size() && names[j + 1].first == names[i].first) ++j;
-        if (j > i) {
-            list[names[i].second].second = std::move(list[names[j].second].second);
-            for (size_t k = i + 1; k <= j; ++k) drop[names[k].second] = true;
+// A member's name hash and place, to find names that come twice once the
+// member list of an object or array is complete.
+struct NameKey {
+    size_t hash;
+    size_t index;
+    bool operator<(const NameKey& o) const { return hash != o.hash ? hash < o.hash : index < o.index; }
+};
+
+// Keeps the first place of each name with the value of its last appearance.
+// Sorting hashes, not names: a save holds a few hundred names sharing long
+// prefixes, and comparing those was most of the decoder's time.
+void dropRepeatedNames(std::vector<Member>& list, NameKey* keys, size_t count) {
+    if (count < 2) return;
+    std::sort(keys, keys + count);
+    std::vector<bool> drop;
+    for (size_t i = 1; i < count; ++i) {
+        if (keys[i].hash != keys[i - 1].hash) continue;
+        // Same hash: find an earlier kept member of the same name.
+        for (size_t j = i; j-- > 0 && keys[j].hash == keys[i].hash;) {
+            Member& first = list[keys[j].index];
+            Member& later = list[keys[i].index];
+            if (drop.empty()) drop.resize(list.size(), false);
+            if (drop[keys[j].index] || first.first != later.first) continue;
+            first.second = std::move(later.second);
+            drop[keys[i].index] = true;
+            break;
         }
-        i = j + 1;
     }
+    if (drop.empty()) return;
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         if (drop[i]) continue;
@@ -462,6 +517,8 @@ private:
     std::vector<std::string_view> strings_;
     std::vector<Container> containers_;
     std::vector<Traits> traits_;
+    // Name keys of the member lists being read, innermost last.
+    std::vector<NameKey> names_;
 
     size_t remaining() const { return static_cast<size_t>(end_ - pos_); }
 
@@ -558,15 +615,24 @@ private:
             fail(std::string(what) + " count " + std::to_string(count) + " too large");
     }
 
+    void addMember(std::vector<Member>& list, std::string_view name, Value v) {
+        names_.push_back({std::hash<std::string_view>()(name), list.size()});
+        list.emplace_back(std::string(name), std::move(v));
+    }
+
     // Name/value pairs up to the empty name.
-    void namedMembers(std::vector<Member>& list, std::vector<std::pair<std::string_view, size_t>>& names) {
+    void namedMembers(std::vector<Member>& list) {
         for (;;) {
             std::string_view name = string();
             if (name.empty()) return;
-            names.emplace_back(name, list.size());
-            Value v = value();
-            list.emplace_back(std::string(name), std::move(v));
+            addMember(list, name, value());
         }
+    }
+
+    // Ends a member list whose keys start at `base`.
+    void finishMembers(std::vector<Member>& list, size_t base) {
+        dropRepeatedNames(list, names_.data() + base, names_.size() - base);
+        names_.resize(base);
     }
 
     Value array() {
@@ -576,9 +642,9 @@ private:
         enter();
         auto a = std::make_shared<Array>();
         size_t slot = registerContainer(Value(a));
-        std::vector<std::pair<std::string_view, size_t>> names;
-        namedMembers(a->assoc, names);
-        dropRepeatedNames(a->assoc, names);
+        const size_t base = names_.size();
+        namedMembers(a->assoc);
+        finishMembers(a->assoc, base);
         checkCount(dense, "array element");
         a->dense.reserve(dense);
         for (uint32_t i = 0; i < dense; ++i) a->dense.push_back(value());
@@ -618,16 +684,12 @@ private:
         Traits t = traits_[ti];
         auto o = std::make_shared<Object>(std::string(t.className));
         size_t slot = registerContainer(Value(o));
-        std::vector<std::pair<std::string_view, size_t>> names;
+        const size_t base = names_.size();
         checkCount(static_cast<uint32_t>(t.sealed.size()), "sealed member");
         o->members_.reserve(t.sealed.size());
-        for (std::string_view name : t.sealed) {
-            names.emplace_back(name, o->members_.size());
-            Value v = value();
-            o->members_.emplace_back(std::string(name), std::move(v));
-        }
-        if (t.dynamic) namedMembers(o->members_, names);
-        dropRepeatedNames(o->members_, names);
+        for (std::string_view name : t.sealed) addMember(o->members_, name, value());
+        if (t.dynamic) namedMembers(o->members_);
+        finishMembers(o->members_, base);
         containers_[slot].complete = true;
         --depth_;
         return Value(o);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,26 @@ TEST(Amf3Known, ReadsWhatOtherWritersMayProduce) {
     EXPECT_EQ(twice.value->asObject()->keys(), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(Amf3Known, RepeatedNamesInALongObjectKeepTheirFirstPlace) {
+    Bytes b = {0x0A, 0x0B, 0x01};
+    for (int i = 0; i < 30; ++i) {
+        std::string name = "k" + std::to_string(i);
+        b.push_back(static_cast<uint8_t>(name.size() << 1 | 1));
+        b.insert(b.end(), name.begin(), name.end());
+        b.insert(b.end(), {0x04, static_cast<uint8_t>(i)});
+    }
+    // "k5", "k7", "k5" again, by string reference.
+    b.insert(b.end(), {0x0A, 0x04, 0x64, 0x0E, 0x04, 0x81, 0x48, 0x0A, 0x04, 0x82, 0x2C, 0x01});
+    amf3::DecodeResult d = amf3::decode(b);
+    ASSERT_TRUE(d) << d.error;
+    auto o = d.value->asObject();
+    ASSERT_EQ(o->size(), 30u);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(o->members()[i].first, "k" + std::to_string(i));
+    EXPECT_EQ(o->value("k5").asInt(), 300);
+    EXPECT_EQ(o->value("k7").asInt(), 200);
+    EXPECT_EQ(o->value("k6").asInt(), 6);
+}
+
 // ---------------------------------------------------------------------------
 // Reference tables
 
@@ -284,6 +305,19 @@ TEST(Amf3RoundTrip, LongStringsAndMixedArrays) {
     // A 20000-byte string has a three-byte length.
     Bytes longString = amf3::encode(std::string(20000, 'x'));
     EXPECT_EQ(hex(Bytes(longString.begin(), longString.begin() + 4)), hex({0x06, 0x82, 0xB8, 0x41}));
+}
+
+TEST(Amf3RoundTrip, EncoderRefusesWhatCannotBeHeld) {
+    auto outer = amf3::makeArray();
+    auto at = outer;
+    for (unsigned i = 1; i < amf3::kHardMaxDepth; ++i) {
+        auto inner = amf3::makeArray();
+        at->dense.push_back(inner);
+        at = inner;
+    }
+    EXPECT_NO_THROW(amf3::encode(outer));
+    at->dense.push_back(amf3::makeArray());
+    EXPECT_THROW(amf3::encode(outer), std::length_error);
 }
 
 TEST(Amf3RoundTrip, EqualityIgnoresMemberOrderButNotTypes) {
