@@ -55,6 +55,10 @@ bool launchSystemBrowser(const std::string& url) {
     if (posix_spawn_file_actions_init(&actions) != 0) return false;
     // The launcher gets no terminal input of ours.
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    // Nor any of our other files and sockets.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
     std::string program = "xdg-open";
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};
@@ -73,6 +77,9 @@ bool Browser::isWebAddress(std::string_view url) {
     for (unsigned char c : url) {
         if (c <= 0x20 || c == 0x7f) return false;
     }
+    // The host follows "//" at once ("http:///x" is read as host "x" by lenient parsers).
+    std::size_t afterSlashes = url.find("://") + 3;
+    if (afterSlashes >= url.size() || url[afterSlashes] == '/' || url[afterSlashes] == '\\') return false;
     return hasHost(std::string(url));
 }
 

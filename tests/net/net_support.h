@@ -10,6 +10,10 @@
 #include <random>
 #include <string>
 
+#include <httplib.h>
+
+#include <thread>
+
 #include "platform/http.h"
 #include "server/content_server.h"
 
@@ -73,6 +77,32 @@ struct ServerFixture {
         server->start();
     }
     std::string url(const std::string& path) const { return server->baseUrl() + path; }
+};
+
+// A bare server on 127.0.0.1 for routes the content server does not have (redirects,
+// bodies without a length). One request per connection, so that stopping is quick.
+class LocalServer {
+public:
+    httplib::Server http;
+
+    LocalServer() { http.set_keep_alive_max_count(1); }
+    ~LocalServer() { stop(); }
+    // Call after adding the routes.
+    void start() {
+        port_ = http.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running()) std::this_thread::yield();
+    }
+    void stop() {
+        if (!thread_.joinable()) return;
+        http.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int port_ = 0;
+    std::thread thread_;
 };
 
 }  // namespace nettest
