@@ -25,6 +25,13 @@ void App::clock(std::int64_t nowUs) {
     }
 }
 
+void App::goIdle() {
+    if (idleSent_) return;
+    idleSent_ = true;
+    Event e(events::UserIdle);
+    dispatchEvent(e);
+}
+
 void App::deactivate() {
     if (!active_) return;
     active_ = false;

@@ -25,6 +25,9 @@ public:
     // Host side: input came in at time t; time moved to t (sends "userIdle" when due).
     void input(std::int64_t nowUs);
     void clock(std::int64_t nowUs);
+    // Host side: the player counts as idle now, whatever the threshold (the driver's
+    // "event idle"); the next input ends it as usual.
+    void goIdle();
     // Host side: the window lost or got back the foreground.
     void deactivate();
     void activate();

@@ -21,7 +21,11 @@ struct HostOptions {
     std::optional<std::uint64_t> seed;  // --seed N
     bool trace = false;        // --trace: debug trace on standard error
     bool simulatedServices = false;  // --simulate-services (the driver turns it on)
+    bool help = false;         // --help: print hostUsage() and stop
 };
+
+// The option summary --help prints.
+std::string hostUsage();
 
 // Reads the options; on a bad command line returns nullopt and fills `error`.
 std::optional<HostOptions> parseHostOptions(int argc, char** argv, std::string& error);

@@ -1,7 +1,25 @@
-// The game's entry point.
+// The game's entry point: the window by default, the script driver with --headless.
 #include <cstdio>
+#include <string>
 
-int main() {
-    std::puts("escape: not yet playable");
-    return 0;
+#include "platform/headless.h"
+#include "platform/host.h"
+#include "platform/sdl/window_host.h"
+#include "platform/session.h"
+#include "shell/classes.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = rt::parseHostOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "escape: %s (see escape --help)\n", error.c_str());
+        return rt::exitcode::kUsage;
+    }
+    if (options->help) {
+        std::fputs(rt::hostUsage().c_str(), stdout);
+        return rt::exitcode::kOk;
+    }
+    rt::Session::setClassRegistrar(shell::registerGameClasses);
+    if (options->headless) return rt::runHeadless(*options);
+    return rt::sdl::runWindow(*options);
 }
