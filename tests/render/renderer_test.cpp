@@ -1,0 +1,368 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/render/scene.h"
+
+namespace rt::testing {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+class Renderer_ : public RenderTest {};
+
+// A view with every kind of figure, text, a glow, a clipped strip, alpha, a colour
+// transform, rotation and skew: the picture as a whole.
+void buildGoldenScene(Stage& stage) {
+    stage.setColor(0x203040);
+    Path card = figure(Path::Kind::RoundRect, 0, 0, 70, 40, 0xE0C080);
+    card.radius = 8;
+    auto panel = shape({card}, 6, 6);
+    Path ring = card;
+    ring.fill.on = false;
+    ring.radius = 8;
+    ring.stroke = {true, 0x804000, 1, 3};
+    panel->addPath(ring);
+    stage.addChild(panel);
+
+    auto ball = shape({figure(Path::Kind::Ellipse, -15, -15, 30, 30, 0x3070FF)}, 110, 30);
+    ball->setFilters({GlowFilter{0xFFFF00, 1, 8, 8, 2, false, false}});
+    stage.addChild(ball);
+
+    Path zigzag;
+    zigzag.kind = Path::Kind::Polyline;
+    zigzag.points = {{0, 10}, {10, 0}, {20, 10}, {30, 0}, {40, 10}};
+    zigzag.stroke = {true, 0xFFFFFF, 1, 2};
+    auto tri = shape({polygon({{0, 30}, {15, 0}, {30, 30}}, 0x40C040), zigzag}, 10, 60);
+    stage.addChild(tri);
+
+    // A window onto a strip of squares: only the middle shows.
+    auto strip = group({shape({rect(0, 0, 18, 18, kRed), rect(20, 0, 18, 18, kGreen), rect(40, 0, 18, 18, kBlue),
+                               rect(60, 0, 18, 18, kWhite)})},
+                       60, 60);
+    strip->setClipRect(Rect{15, 0, 45, 18});
+    stage.addChild(strip);
+
+    auto faded = group({shape({rect(0, 0, 20, 20, kRed)}), shape({rect(10, 10, 20, 20, kBlue)})}, 120, 62);
+    faded->setAlpha(0.5);
+    stage.addChild(faded);
+
+    auto tilted = shape({rect(-10, -5, 20, 10, kWhite)}, 130, 100);
+    tilted->setRotation(30);
+    ColorTransform toOrange;
+    toOrange.blueMultiplier = 0;
+    toOrange.greenMultiplier = 0.6;
+    tilted->setColorTransform(toOrange);
+    stage.addChild(tilted);
+
+    auto sheared = shape({rect(0, 0, 16, 16, 0xC040C0)});
+    sheared->setMatrix({1, 0, 0.5, 1, 84, 92});
+    stage.addChild(sheared);
+
+    auto title = label("Escape 42", 0, 96, 80, 22, kWhite, 14);
+    TextDef f = title->format();
+    f.bold = true;
+    f.align = TextDef::Align::Center;
+    title->setFormat(f);
+    stage.addChild(title);
+}
+
+// The golden image is made once by the code (ESCAPE_UPDATE_GOLDEN=1) and looked at by eye;
+// fonts may differ a little between machines, so a few pixels may stray a little.
+TEST_F(Renderer_, GoldenView) {
+    buildGoldenScene(stage());
+    auto pic = picture();
+    std::string golden = std::string(ESCAPE_SOURCE_DIR) + "/tests/render/golden/view.png";
+    if (std::getenv("ESCAPE_UPDATE_GOLDEN")) {
+        ASSERT_EQ(cairo_surface_write_to_png(pic->surface(), golden.c_str()), CAIRO_STATUS_SUCCESS);
+    }
+    Picture want(cairo_image_surface_create_from_png(golden.c_str()));
+    ASSERT_EQ(cairo_surface_status(want.surface()), CAIRO_STATUS_SUCCESS) << golden;
+    ASSERT_EQ(want.width(), pic->width());
+    ASSERT_EQ(want.height(), pic->height());
+    int off = 0;
+    for (int y = 0; y < pic->height(); ++y)
+        for (int x = 0; x < pic->width(); ++x) off += !near(pic->rgb(x, y), want.rgb(x, y), 8);
+    if (off > pic->width() * pic->height() / 100) {
+        std::string got = std::string(ESCAPE_BINARY_DIR) + "/view-actual.png";
+        cairo_surface_write_to_png(pic->surface(), got.c_str());
+        FAIL() << off << " pixels differ from " << golden << "; this drawing: " << got;
+    }
+}
+
+// The same view drawn without kept pictures: the stage's colour, then its content directly.
+std::unique_ptr<Picture> drawDirect(const Stage& stage) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(stage.stageWidth()),
+                                                    static_cast<int>(stage.stageHeight()));
+    cairo_t* cr = cairo_create(s);
+    std::uint32_t bg = stage.color();
+    cairo_set_source_rgb(cr, (bg >> 16) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+    cairo_paint(cr);
+    Renderer().drawContent(stage, cr);
+    cairo_destroy(cr);
+    return std::make_unique<Picture>(s);
+}
+
+// Pixels that differ by more than the rounding of compositing in another order.
+int differing(const Picture& a, const Picture& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += !near(a.rgb(x, y), b.rgb(x, y), 2);
+    return n;
+}
+
+TEST_F(Renderer_, KeptPicturesMatchDirectDrawing) {
+    buildGoldenScene(stage());
+    picture();
+    EXPECT_GT(renderer.cachedPictures(), 5u);
+    EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
+    // Moves by whole and by part pixels, a turn, and a new colour transform.
+    for (auto* o : {stage().childAt(0), stage().childAt(4), stage().childAt(5)}) {
+        o->setX(o->x() + 3);
+        o->setY(o->y() + 0.4);
+    }
+    stage().childAt(2)->setRotation(-20);  // clear of the stage edge, where a cut figure rounds differently
+    ColorTransform dim;
+    dim.redMultiplier = 0.5;
+    stage().childAt(6)->setColorTransform(dim);
+    EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
+}
+
+TEST_F(Renderer_, ChangedFiguresAreDrawnAnew) {
+    auto s = shape({rect(0, 0, 10, 10, kRed)});
+    stage().addChild(s);
+    EXPECT_EQ(picture()->countOf(kRed), 100);
+    // Figures replaced twice between drawings may come back at the old address.
+    s->clear();
+    s->addPath(rect(0, 0, 10, 10, kGreen));
+    s->clear();
+    s->addPath(rect(0, 0, 10, 10, kBlue));
+    auto pic = picture();
+    EXPECT_EQ(pic->countOf(kBlue), 100);
+    EXPECT_EQ(pic->countOf(kRed), 0);
+}
+
+TEST_F(Renderer_, SomethingAlwaysMovingIsDrawnDirectly) {
+    auto still = shape({rect(0, 0, 10, 10, kRed)});
+    auto sliding = shape({rect(0, 0, 10, 10, kBlue)}, 20, 20);
+    stage().addChild(still);
+    stage().addChild(sliding);
+    for (int i = 1; i <= 10; ++i) {
+        sliding->setX(20 + i * 0.37);
+        auto pic = picture();
+        ASSERT_EQ(differing(*pic, *drawDirect(stage())), 0) << i;
+    }
+    EXPECT_EQ(renderer.cachedPictures(), 1u);  // only the still one
+    stage().removeChild(still.get());
+    stage().removeChild(sliding.get());
+    for (int i = 0; i < 200; ++i) picture();
+    EXPECT_EQ(renderer.cachedPictures(), 0u);
+}
+
+TEST_F(Renderer_, StageColourAndScale) {
+    stage().setColor(0x102030);
+    stage().addChild(shape({rect(0, 0, 10, 10, kRed)}, 5, 5));
+    auto pic = picture(2);
+    ASSERT_EQ(pic->width(), 320);
+    EXPECT_EQ(pic->rgb(0, 0), 0x102030u);
+    EXPECT_EQ(pic->countOf(kRed), 20 * 20);
+    EXPECT_EQ(pic->rgb(10, 10), kRed);
+    EXPECT_EQ(pic->rgb(29, 29), kRed);
+    EXPECT_EQ(pic->rgb(30, 30), 0x102030u);
+}
+
+TEST_F(Renderer_, FullMatricesCompose) {
+    // A skewed square inside a scaled, moved container: the corners follow both matrices.
+    auto sq = shape({rect(0, 0, 10, 10, kRed)});
+    sq->setMatrix({1, 0, 1, 1, 0, 0});  // x' = x + y
+    auto outer = group({sq}, 20, 20);
+    outer->setScaleX(2);
+    stage().addChild(outer);
+    auto pic = picture();
+    // The row at local y 5 runs from x 30 to 50 on the stage, the bottom row from 39 to 59.
+    EXPECT_EQ(pic->rgb(40, 25), kRed);
+    EXPECT_EQ(pic->rgb(55, 29), kRed);
+    EXPECT_EQ(pic->rgb(25, 25), kWhite);  // where the unskewed square would be
+    EXPECT_EQ(pic->rgb(52, 25), kWhite);
+}
+
+TEST_F(Renderer_, ClipRectShowsOnlyItsWindow) {
+    // The clip is in the container's own coordinates, so it scales and moves with it.
+    auto strip = group({shape({rect(0, 0, 40, 10, kRed)})}, 10, 10);
+    strip->setClipRect(Rect{10, 0, 10, 10});
+    strip->setScaleX(2);
+    stage().addChild(strip);
+    stage().addChild(shape({rect(0, 50, 10, 10, kBlue)}));  // a sibling after it is not clipped
+    auto pic = picture();
+    EXPECT_EQ(pic->countOf(kRed), 20 * 10);
+    EXPECT_EQ(pic->rgb(30, 15), kRed);
+    EXPECT_EQ(pic->rgb(49, 15), kRed);
+    EXPECT_EQ(pic->rgb(29, 15), kWhite);
+    EXPECT_EQ(pic->rgb(50, 15), kWhite);
+    EXPECT_EQ(pic->countOf(kBlue), 100);
+}
+
+TEST_F(Renderer_, AlphaMultipliesDownAndGroupsContainers) {
+    auto single = shape({rect(0, 0, 10, 10, kRed)}, 0, 0);
+    single->setAlpha(0.5);
+    // A faded container with overlapping children fades as one picture: no red shows
+    // through the blue where they overlap.
+    auto pair = group({shape({rect(0, 0, 20, 20, kRed)}), shape({rect(10, 10, 20, 20, kBlue)})}, 40, 0);
+    pair->setAlpha(0.5);
+    auto nested = group({shape({rect(0, 0, 10, 10, kBlue)})}, 0, 40);
+    nested->setAlpha(0.5);
+    nested->childAt(0)->setAlpha(0.5);
+    stage().addChild(single);
+    stage().addChild(pair);
+    stage().addChild(nested);
+    auto pic = picture();
+    EXPECT_TRUE(near(pic->rgb(5, 5), 0xFF8080)) << std::hex << pic->rgb(5, 5);
+    EXPECT_TRUE(near(pic->rgb(45, 5), 0xFF8080)) << std::hex << pic->rgb(45, 5);
+    EXPECT_TRUE(near(pic->rgb(55, 15), 0x8080FF)) << std::hex << pic->rgb(55, 15);
+    EXPECT_TRUE(near(pic->rgb(5, 45), 0xBFBFFF)) << std::hex << pic->rgb(5, 45);
+}
+
+TEST_F(Renderer_, HiddenThingsAreNotDrawn) {
+    auto hidden = shape({rect(0, 0, 10, 10, kRed)});
+    hidden->setVisible(false);
+    auto clear = shape({rect(20, 0, 10, 10, kRed)});
+    clear->setAlpha(0);
+    auto inHidden = group({shape({rect(40, 0, 10, 10, kRed)})});
+    inHidden->setVisible(false);
+    auto flat = shape({rect(60, 0, 10, 10, kRed)});
+    flat->setScaleX(0);  // a flat matrix must not stop the drawing of what follows
+    for (auto& o : std::vector<DisplayObjectPtr>{hidden, clear, inHidden, flat}) stage().addChild(o);
+    stage().addChild(shape({rect(80, 0, 10, 10, kBlue)}));
+    auto pic = picture();
+    EXPECT_EQ(pic->countOf(kRed), 0);
+    EXPECT_EQ(pic->countOf(kBlue), 100);
+}
+
+TEST_F(Renderer_, ColourTransformsConcatenate) {
+    ColorTransform noRed;
+    noRed.redMultiplier = 0;
+    ColorTransform plusBlue;
+    plusBlue.blueOffset = 255;
+    auto inner = shape({rect(0, 0, 10, 10, 0xFF8000)});
+    inner->setColorTransform(plusBlue);
+    auto outer = group({inner});
+    outer->setColorTransform(noRed);
+    stage().addChild(outer);
+    EXPECT_EQ(picture()->rgb(5, 5), 0x0080FFu);
+}
+
+TEST_F(Renderer_, FiguresFillAndStroke) {
+    Path outline = rect(10, 10, 20, 20, 0);
+    outline.fill.on = false;
+    outline.stroke = {true, kBlue, 1, 4};
+    Path line;
+    line.kind = Path::Kind::Polyline;
+    line.points = {{50, 20}, {90, 20}};
+    line.fill = {true, kRed, 1};  // an open line is never filled
+    line.stroke = {true, kGreen, 1, 2};
+    stage().addChild(shape({outline, line, figure(Path::Kind::Ellipse, 100, 10, 20, 20, kRed),
+                            polygon({{130, 10}, {150, 10}, {140, 30}}, kRed)}));
+    auto pic = picture();
+    EXPECT_EQ(pic->rgb(10, 20), kBlue);   // on the outline
+    EXPECT_EQ(pic->rgb(20, 20), kWhite);  // inside it: no fill
+    EXPECT_EQ(pic->rgb(70, 20), kGreen);
+    EXPECT_EQ(pic->rgb(70, 25), kWhite);
+    EXPECT_EQ(pic->rgb(110, 20), kRed);   // ellipse centre
+    EXPECT_EQ(pic->rgb(101, 11), kWhite); // its bounding box corner
+    EXPECT_EQ(pic->rgb(140, 15), kRed);
+    EXPECT_EQ(pic->rgb(132, 28), kWhite);
+}
+
+TEST_F(Renderer_, TextStaysInItsBoxAndAligns) {
+    stage().setColor(0x000000);
+    auto wide = label("WWWWWWWWWWWWWWWWWWWW", 0, 0, 40, 20, kWhite, 16);
+    auto right = label("ab", 0, 30, 160, 20, kWhite, 16);
+    TextDef f = right->format();
+    f.align = TextDef::Align::Right;
+    right->setFormat(f);
+    stage().addChild(wide);
+    stage().addChild(right);
+    auto pic = picture();
+    auto inked = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += pic->rgb(x, y) != 0;
+        return n;
+    };
+    EXPECT_GT(inked(0, 0, 40, 20), 20);
+    EXPECT_EQ(inked(40, 0, 160, 20), 0);   // clipped at the box
+    EXPECT_EQ(inked(0, 30, 120, 50), 0);   // right-aligned: nothing on the left
+    EXPECT_GT(inked(130, 30, 160, 50), 10);
+}
+
+TEST_F(Renderer_, WordWrapBreaksLinesInTheBox) {
+    stage().setColor(0x000000);
+    auto wrapped = label("aaaa bbbb cccc dddd", 0, 0, 60, 100, kWhite, 14);
+    TextDef f = wrapped->format();
+    f.wordWrap = true;
+    wrapped->setFormat(f);
+    stage().addChild(wrapped);
+    auto pic = picture();
+    int lowest = -1;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (pic->rgb(x, y) != 0) lowest = y, x = 160;
+    EXPECT_GT(lowest, 40);  // several lines, not one
+    EXPECT_EQ(pic->countOf(0, 60, 0, 160, 120), 100 * 120);
+}
+
+TEST_F(Renderer_, LayoutsAreKeptAndLetGo) {
+    auto t = label("one", 0, 0, 100, 20, 0x000000);
+    stage().addChild(t);
+    auto first = picture();
+    auto again = picture();
+    EXPECT_EQ(renderer.cachedLayouts(), 1u);
+    t->setText("a different text");
+    auto changed = picture();
+    EXPECT_EQ(renderer.cachedLayouts(), 1u);
+    EXPECT_NE(first->countOf(kWhite, 0, 0, 100, 20), changed->countOf(kWhite, 0, 0, 100, 20));
+    stage().removeChild(t.get());
+    for (int i = 0; i < 200; ++i) picture();
+    EXPECT_EQ(renderer.cachedLayouts(), 0u);
+}
+
+TEST_F(Renderer_, GlowSurroundsTheObject) {
+    stage().setColor(0x000000);
+    auto plain = shape({rect(20, 20, 20, 20, kWhite)});
+    auto lit = shape({rect(20, 20, 20, 20, kWhite)}, 80, 0);
+    lit->setFilters({GlowFilter{0xFF0000, 1, 10, 10, 2, false, false}});
+    auto hollow = shape({rect(20, 20, 20, 20, kWhite)}, 0, 50);
+    hollow->setFilters({GlowFilter{0xFF0000, 1, 10, 10, 2, false, true}});
+    stage().addChild(plain);
+    stage().addChild(lit);
+    stage().addChild(hollow);
+    auto pic = picture();
+    auto reddish = [&](int x, int y) {
+        std::uint32_t c = pic->rgb(x, y);
+        return (c >> 16) > 0x40 && ((c >> 8) & 0xFF) < 0x20;
+    };
+    EXPECT_EQ(pic->rgb(18, 30), 0u);      // no glow
+    EXPECT_TRUE(reddish(98, 30));         // just outside the lit square
+    EXPECT_EQ(pic->rgb(110, 30), kWhite); // the square itself on top
+    EXPECT_EQ(pic->rgb(80 + 70, 30), 0u); // beyond the glow's reach
+    EXPECT_TRUE(reddish(18, 80));         // knockout: the glow stays,
+    EXPECT_EQ(pic->rgb(30, 80), 0u);      // the object's own pixels do not
+}
+
+TEST_F(Renderer_, WritePngWritesOrFails) {
+    stage().addChild(shape({rect(0, 0, 80, 60, kRed)}));
+    std::string path = (std::filesystem::temp_directory_path() / "escape-render-shot.png").string();
+    ASSERT_TRUE(Renderer::writePng(stage(), path, 80, 60));
+    Picture shot(cairo_image_surface_create_from_png(path.c_str()));
+    ASSERT_EQ(shot.width(), 80);
+    EXPECT_EQ(shot.countOf(kRed), 40 * 30);  // half the stage in each direction
+    std::filesystem::remove(path);
+    EXPECT_TRUE(Renderer::writePng(stage(), path));  // the stage's own size
+    Picture full(cairo_image_surface_create_from_png(path.c_str()));
+    EXPECT_EQ(full.width(), 160);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(Renderer::writePng(stage(), "/nonexistent-dir/shot.png"));
+    EXPECT_FALSE(Renderer::writePng(stage(), path, 100000, 10));
+}
+
+}  // namespace
+}  // namespace rt::testing
