@@ -177,7 +177,7 @@ Pick Container::pick(Point local) {
         return Pick::miss();
     }
     for (int i = numChildren() - 1; i >= 0; --i) {
-        DisplayObjectPtr c = children_[i];
+        const DisplayObjectPtr& c = children_[i];  // picking runs no code: no copy needed
         if (!c->visible()) continue;
         Pick p = c->pick(c->matrix().inverted().apply(local));
         if (p.kind == Pick::Kind::Hit) return p;

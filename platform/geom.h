@@ -49,6 +49,7 @@ struct Matrix {
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     // Composes scale, then rotation (degrees), then translation, as display objects do.
     static Matrix compose(double x, double y, double sx, double sy, double rotationDeg) {
+        if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};
         double r = rotationDeg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {sx * cs, sx * sn, -sy * sn, sy * cs, x, y};

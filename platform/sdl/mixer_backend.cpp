@@ -1,0 +1,94 @@
+#include "platform/sdl/mixer_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime.h"
+
+namespace rt::sdl {
+
+namespace {
+constexpr int kChannels = 32;  // sounds that can be heard at once
+constexpr int kBufferFrames = 1024;
+
+int mixerVolume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::shared_ptr<MixerBackend> MixerBackend::open(std::string& why) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    // No format changes allowed: SDL converts for the device, so our mono 16-bit samples
+    // go to the mixer as they are.
+    if (Mix_OpenAudioDevice(Pcm::kRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+        why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::shared_ptr<MixerBackend> backend(new MixerBackend());
+    backend->voiceOnChannel_.assign(Mix_AllocateChannels(kChannels), 0);
+    return backend;
+}
+
+MixerBackend::~MixerBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [key, held] : chunks_) Mix_FreeChunk(held.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerBackend::chunk(const std::shared_ptr<const Pcm>& pcm, std::size_t startSample) {
+    auto key = std::make_pair(pcm.get(), startSample);
+    auto it = chunks_.find(key);
+    if (it != chunks_.end()) return it->second.chunk;
+    // The mixer only reads the samples; QuickLoad wants a writable pointer all the same.
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm->samples.data() + startSample));
+    auto length = static_cast<Uint32>((pcm->samples.size() - startSample) * sizeof(std::int16_t));
+    Mix_Chunk* c = Mix_QuickLoad_RAW(bytes, length);
+    if (c) chunks_[key] = {pcm, c};
+    return c;
+}
+
+void MixerBackend::start(int voice, const std::string& name, const std::shared_ptr<const Pcm>& pcm,
+                         std::size_t startSample, int plays, double volume) {
+    // An empty chunk told to loop would keep the mixer spinning: nothing to hear anyway.
+    if (!pcm || startSample >= pcm->samples.size()) return;
+    Mix_Chunk* c = chunk(pcm, startSample);
+    if (!c) return;
+    int repeats = plays >= kLoopForever ? -1 : std::max(0, plays - 1);
+    int channel = Mix_PlayChannel(-1, c, repeats);
+    if (channel < 0 || channel >= static_cast<int>(voiceOnChannel_.size())) {
+        if (!warnedFull_) trace::line("sound \"" + name + "\" not heard: all mixer channels busy");
+        warnedFull_ = true;
+        return;
+    }
+    Mix_Volume(channel, mixerVolume(volume));
+    voiceOnChannel_[channel] = voice;
+}
+
+int MixerBackend::channelOf(int voice) const {
+    auto it = std::find(voiceOnChannel_.begin(), voiceOnChannel_.end(), voice);
+    return it == voiceOnChannel_.end() ? -1 : static_cast<int>(it - voiceOnChannel_.begin());
+}
+
+void MixerBackend::setVolume(int voice, double volume) {
+    int channel = channelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
+}
+
+void MixerBackend::stop(int voice) {
+    int channel = channelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    voiceOnChannel_[channel] = 0;
+}
+
+void MixerBackend::stopAll() {
+    Mix_HaltChannel(-1);
+    std::fill(voiceOnChannel_.begin(), voiceOnChannel_.end(), 0);
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,48 @@
+// The sound backend of the window host: SDL_mixer on the machine's audio device. Runs on
+// the event thread; SDL_mixer mixes on its own audio thread.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sound.h"
+
+namespace rt::sdl {
+
+class MixerBackend : public SoundBackend {
+public:
+    // Opens the default audio device. Null, with the reason in `why`, when there is none.
+    static std::shared_ptr<MixerBackend> open(std::string& why);
+    ~MixerBackend() override;
+    MixerBackend(const MixerBackend&) = delete;
+    MixerBackend& operator=(const MixerBackend&) = delete;
+
+    void start(int voice, const std::string& name, const std::shared_ptr<const Pcm>& pcm,
+               std::size_t startSample, int plays, double volume) override;
+    void setVolume(int voice, double volume) override;
+    void stop(int voice) override;
+    void stopAll() override;
+
+private:
+    MixerBackend() = default;
+    Mix_Chunk* chunk(const std::shared_ptr<const Pcm>& pcm, std::size_t startSample);
+    int channelOf(int voice) const;
+
+    // Chunks point into the samples, which the map keeps alive as long as the chunks.
+    struct Held {
+        std::shared_ptr<const Pcm> pcm;
+        Mix_Chunk* chunk;
+    };
+    std::map<std::pair<const Pcm*, std::size_t>, Held> chunks_;
+    // The voice each mixer channel was last given. Only the event thread writes it, so a
+    // channel that ended and was handed to a newer voice is never stopped for the old one.
+    std::vector<int> voiceOnChannel_;
+    bool warnedFull_ = false;
+};
+
+}  // namespace rt::sdl

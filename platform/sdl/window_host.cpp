@@ -1,0 +1,347 @@
+#include "platform/sdl/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/headless.h"
+#include "platform/runtime.h"
+#include "platform/sdl/mixer_backend.h"
+#include "platform/sdl/stage_fit.h"
+#include "platform/sdl/window_canvas.h"
+#include "platform/session.h"
+#include "platform/sound.h"
+#include "platform/stage.h"
+
+namespace rt::sdl {
+
+namespace {
+
+constexpr double kMaxScreenShare = 0.9;  // the first window leaves room around it
+constexpr int kMaxSleepMs = 1000;
+
+void openAudio() {
+    std::string why;
+    if (auto mixer = MixerBackend::open(why)) SoundSystem::instance().setBackend(std::move(mixer));
+    else trace::line("no audio device (" + why + "): the game runs silent");
+}
+
+// The stage's size, made smaller (same shape) if it would not fit on the screen.
+void firstWindowSize(const Stage& stage, int& width, int& height) {
+    double w = stage.stageWidth(), h = stage.stageHeight();
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        double k = std::min({1.0, kMaxScreenShare * usable.w / w, kMaxScreenShare * usable.h / h});
+        w *= k;
+        h *= k;
+    }
+    width = std::max(1, static_cast<int>(w));
+    height = std::max(1, static_cast<int>(h));
+}
+
+class WindowHost {
+public:
+    explicit WindowHost(Session& session) : session_(session) {}
+    ~WindowHost();
+    bool open(std::string& error);
+    void run();
+
+private:
+    std::int64_t clockUs() const;
+    void handle(const SDL_Event& e);
+    void handleWindow(const SDL_WindowEvent& e);
+    void handleKey(const SDL_KeyboardEvent& e);
+    void noteInput() { App::instance().input(session_.nowUs()); }
+    void toBackground();
+    void toForeground();
+    Point toStage(int x, int y) const;
+    void toggleFullscreen();
+    void drawIfChanged();
+    void updateCursor();
+    int sleepMs() const;
+
+    Session& session_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<WindowCanvas> canvas_;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    bool handShown_ = false;
+    bool pointerMoved_ = false;
+    bool running_ = true;
+    bool stale_ = true;  // the window lost its picture (resized, exposed): draw anew
+    std::uint64_t drawnRevision_ = 0;
+    std::uint64_t cursorRevision_ = 0;
+    std::uint64_t clockStart_ = SDL_GetPerformanceCounter();
+    std::uint64_t clockRate_ = SDL_GetPerformanceFrequency();
+    bool firstFrameShown_ = false;
+};
+
+WindowHost::~WindowHost() {
+    canvas_.reset();
+    if (hand_) SDL_FreeCursor(hand_);
+    if (arrow_) SDL_FreeCursor(arrow_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool WindowHost::open(std::string& error) {
+    int width, height;
+    firstWindowSize(session_.runtime().stage(), width, height);
+    window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    std::string why;
+    canvas_ = WindowCanvas::create(window_, why);
+    if (!canvas_) {
+        error = "cannot draw in the window: " + why;
+        return false;
+    }
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    trace::line("window " + std::to_string(width) + "x" + std::to_string(height) + ", drawn by " +
+                canvas_->rendererName());
+    return true;
+}
+
+// Real time since the window opened, in microseconds, without overflow however long it runs.
+std::int64_t WindowHost::clockUs() const {
+    std::uint64_t ticks = SDL_GetPerformanceCounter() - clockStart_;
+    return static_cast<std::int64_t>(ticks / clockRate_ * 1'000'000 + ticks % clockRate_ * 1'000'000 / clockRate_);
+}
+
+void WindowHost::run() {
+    while (running_) {
+        session_.advanceTo(clockUs());
+        drawIfChanged();
+        updateCursor();
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, sleepMs())) continue;
+        // Input is handled at its own moment: what fell due while asleep runs first.
+        session_.advanceTo(clockUs());
+        handle(e);
+        while (running_ && SDL_PollEvent(&e)) handle(e);
+    }
+    // A phone sends the app to the background before it is ended: the game saves then.
+    toBackground();
+}
+
+// Until the next frame or timer, rounded up so the loop does not wake just before it.
+int WindowHost::sleepMs() const {
+    std::int64_t wait = session_.runtime().nextDueUs() - clockUs();
+    if (wait <= 0) return 0;
+    return static_cast<int>(std::min<std::int64_t>((wait + 999) / 1000, kMaxSleepMs));
+}
+
+Point WindowHost::toStage(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Stage& stage = session_.runtime().stage();
+    return fitStage(stage.scaleMode(), stage.stageWidth(), stage.stageHeight(), w, h).toStage(x, y);
+}
+
+void WindowHost::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_MOUSEMOTION: {
+            // Touches arrive here too: SDL turns the first finger into the mouse.
+            Point p = toStage(e.motion.x, e.motion.y);
+            session_.pointerMove(p.x, p.y);
+            pointerMoved_ = true;
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.button != SDL_BUTTON_LEFT) {
+                noteInput();
+                break;
+            }
+            Point p = toStage(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN) session_.pointerDown(p.x, p.y);
+            else session_.pointerUp(p.x, p.y);
+            pointerMoved_ = true;
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            noteInput();
+            break;
+        case SDL_KEYDOWN:
+            noteInput();
+            handleKey(e.key);
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindow(e.window);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            toBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            toForeground();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            canvas_->lost();
+            stale_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::handleWindow(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            running_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            toBackground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            toForeground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) toForeground();
+            stale_ = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            session_.pointerLeave();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            stale_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+// The window leaving the player's attention is the app going to the background.
+void WindowHost::toBackground() {
+    if (!App::instance().active()) return;
+    trace::line("window in the background");
+    App::instance().deactivate();
+}
+
+void WindowHost::toForeground() {
+    if (App::instance().active()) return;
+    trace::line("window in the foreground");
+    App::instance().activate();
+}
+
+void WindowHost::handleKey(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (e.keysym.sym == SDLK_F11 || (e.keysym.sym == SDLK_ESCAPE && fullscreen)) toggleFullscreen();
+}
+
+void WindowHost::toggleFullscreen() {
+    bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        trace::line(std::string("fullscreen refused: ") + SDL_GetError());
+    else trace::line(fullscreen ? "fullscreen off" : "fullscreen on");
+    stale_ = true;
+}
+
+void WindowHost::drawIfChanged() {
+    std::uint64_t revision = session_.runtime().revision();
+    if (!stale_ && revision == drawnRevision_) return;
+    if (!canvas_->show(session_.runtime().stage())) return;  // minimised: draw when it comes back
+    stale_ = false;
+    drawnRevision_ = revision;
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        trace::line("first frame on screen at " + std::to_string(SDL_GetTicks()) + " ms");
+    }
+}
+
+// The hand shows over anything in button mode; looked up only when the pointer moved or
+// the picture changed under it.
+void WindowHost::updateCursor() {
+    std::uint64_t revision = session_.runtime().revision();
+    if (!pointerMoved_ && revision == cursorRevision_) return;
+    pointerMoved_ = false;
+    cursorRevision_ = revision;
+    bool hand = session_.runtime().handCursor();
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+}
+
+// SDL and its subsystems for the length of a run.
+struct SdlVideo {
+    bool ok;
+    std::string why;
+    SdlVideo() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+        if (!ok) why = SDL_GetError();
+        else if (!onScreen()) {
+            ok = false;
+            why = "no display";
+        }
+    }
+    ~SdlVideo() { SDL_Quit(); }
+
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can
+    // see would run for ever, so those count only when asked for by name.
+    static bool onScreen() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver) return false;
+        std::string name = driver;
+        if (name != "offscreen" && name != "dummy") return true;
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        return asked && name == asked;
+    }
+};
+
+}  // namespace
+
+int runWindow(const HostOptions& options) {
+    if (options.trace) trace::enable(true);
+    // One pointer: the first finger drives the mouse, the mouse makes no touches; a click
+    // that brings the window to the front also counts as a click in the game.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SdlVideo video;
+    if (!video.ok) {
+        std::fprintf(stderr,
+                     "escape: cannot open a window (%s).\n"
+                     "Without a display the game runs headless: escape --headless --script FILE\n",
+                     video.why.c_str());
+        return exitcode::kFailed;
+    }
+    // Sound first, so that sounds of the first frames already reach the device.
+    openAudio();
+    std::string error;
+    std::unique_ptr<Session> session = Session::open(options, error);
+    int code = exitcode::kFailed;
+    if (session) {
+        WindowHost host(*session);
+        if (host.open(error)) {
+            host.run();
+            code = exitcode::kOk;
+        }
+    }
+    if (code != exitcode::kOk) std::fprintf(stderr, "escape: %s\n", error.c_str());
+    session.reset();
+    SoundSystem::instance().setBackend(nullptr);  // closes the device before SDL goes
+    return code;
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,26 @@
+// The desktop host: the game in a resizable SDL window, the mouse as the player's finger,
+// sound through SDL_mixer. It runs the session on the one event thread and sleeps until the
+// next frame or timer is due, drawing only when the picture changed.
+//
+// - The stage fills the window as its scale mode asks (the game asks for exact fit); pointer
+//   positions are mapped back to stage coordinates. Touches drive the mouse.
+// - F11 toggles fullscreen, Escape leaves it. The hand cursor shows over button-mode objects.
+// - Focus lost, minimised or hidden: the app is deactivated; focus back: activated. Every
+//   input counts for the idle clock. Closing the window (or SIGTERM/SIGINT) deactivates the
+//   app, so the game saves as a phone's would, and ends the program with 0.
+// - No audio device: the game runs silent, with one trace line. No display (SDL would fall
+//   back to an invisible window): a message that points to --headless, and exit code 1.
+#pragma once
+
+#include "platform/host.h"
+
+namespace rt::sdl {
+
+inline constexpr const char* kWindowTitle = "Escape Quarvel";
+
+// Runs the game until its window is closed (or the process is asked to end). Returns the
+// exit code: 0 after a close, 1 when there is no display or the game cannot start (the
+// reason goes to standard error).
+int runWindow(const HostOptions& options);
+
+}  // namespace rt::sdl

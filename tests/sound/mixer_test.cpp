@@ -1,0 +1,85 @@
+// The SDL_mixer backend on SDL's dummy audio device (mixes in real time, plays nowhere).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/movie.h"
+#include "platform/sdl/mixer_backend.h"
+#include "platform/sound.h"
+
+namespace rt::sdl {
+namespace {
+
+class Mixer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string why;
+        backend = MixerBackend::open(why);
+        if (!backend) GTEST_SKIP() << "no dummy audio device: " << why;
+        SoundDef d;
+        d.notes = {{440, 5.0}};  // longer than any test runs
+        pcm = std::make_shared<const Pcm>(synthesize(d));
+    }
+    void TearDown() override { backend.reset(); }
+
+    static int playing() { return Mix_Playing(-1); }
+
+    std::shared_ptr<MixerBackend> backend;
+    std::shared_ptr<const Pcm> pcm;
+};
+
+TEST_F(Mixer, VoicesStartStopAndStopAll) {
+    backend->start(1, "a", pcm, 0, 1, 1);
+    backend->start(2, "b", pcm, 1000, kLoopForever, 0.5);
+    backend->start(3, "c", pcm, 0, 3, 0);
+    EXPECT_EQ(playing(), 3);
+    backend->setVolume(2, 0.25);
+    backend->stop(2);
+    EXPECT_EQ(playing(), 2);
+    backend->stop(2);   // already stopped
+    backend->stop(99);  // never started
+    EXPECT_EQ(playing(), 2);
+    backend->stopAll();
+    EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(Mixer, StoppingAnEndedVoiceSparesTheNextOnItsChannel) {
+    backend->start(1, "old", pcm, 0, 1, 1);
+    Mix_HaltChannel(-1);  // as if it had played to its end
+    backend->start(2, "new", pcm, 0, 1, 1);  // takes the freed channel
+    backend->stop(1);
+    EXPECT_EQ(playing(), 1);
+}
+
+TEST_F(Mixer, NothingToPlayStartsNothing) {
+    auto empty = std::make_shared<const Pcm>();
+    backend->start(1, "empty", empty, 0, kLoopForever, 1);
+    backend->start(2, "past the end", pcm, pcm->samples.size(), kLoopForever, 1);
+    backend->start(3, "no samples", nullptr, 0, 1, 1);
+    EXPECT_EQ(playing(), 0);
+}
+
+TEST_F(Mixer, SoundSystemPlaysThroughIt) {
+    auto movie = std::make_shared<Movie>();
+    SoundDef d;
+    d.notes = {{330, 5.0}};
+    movie->add("Esc_soundBg1", d);
+    MovieSet::instance().add(movie);
+    SoundSystem::instance().setBackend(backend);
+    auto music = SoundSystem::instance().play("Esc_soundBg1", 0, kLoopForever, 1);
+    ASSERT_TRUE(music);
+    EXPECT_EQ(playing(), 1);
+    music->setVolume(0);
+    SoundSystem::instance().stopAll();
+    EXPECT_EQ(playing(), 0);
+    SoundSystem::instance().setBackend(nullptr);
+    MovieSet::instance().remove(movie.get());
+}
+
+}  // namespace
+}  // namespace rt::sdl
