@@ -4,6 +4,7 @@
 
 #include "platform/movie.h"
 #include "platform/runtime.h"
+#include "platform/sound.h"
 
 namespace rt {
 
@@ -156,6 +157,7 @@ void MovieClip::goTo(int frame, bool play) {
     std::vector<MovieClipPtr> created;
     reconcile(from, frame, &created);
     invalidate();
+    playFrameSounds();
     runFrameScript();
     for (auto& c : created)
         if (c->parent()) c->runPendingFrameOne();
@@ -169,7 +171,14 @@ bool MovieClip::advance() {
     ++moveSerial_;
     reconcile(from, to, nullptr);
     invalidate();
+    playFrameSounds();
     return true;
+}
+
+void MovieClip::playFrameSounds() {
+    auto it = def().sounds.find(currentFrame_);
+    if (it == def().sounds.end()) return;
+    for (auto& name : it->second) SoundSystem::instance().play(name);
 }
 
 int MovieClip::insertIndexFor(size_t slot) const {

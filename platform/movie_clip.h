@@ -83,6 +83,7 @@ private:
     void reconcile(int from, int to, std::vector<std::shared_ptr<MovieClip>>* created);
     int insertIndexFor(size_t slot) const;
     void goTo(int frame, bool play);
+    void playFrameSounds();  // the art's sound cues of the frame just reached
     int resolveLabel(const std::string& label) const;
 
     std::shared_ptr<const Symbol> symbol_;

@@ -3,9 +3,11 @@
 #include "platform/app.h"
 #include "platform/browser.h"
 #include "platform/endpoints.h"
+#include "platform/loader.h"
 #include "platform/movie_clip.h"
 #include "platform/movie_file.h"
 #include "platform/random.h"
+#include "platform/sound.h"
 #include "platform/stage.h"
 
 namespace rt {
@@ -63,6 +65,8 @@ Session::Session(const HostOptions& options, MoviePtr mainMovie)
                                          orDefault(mainMovie_->frameRate, kDefaultFrameRate));
     Runtime* clock = runtime_.get();
     http_ = std::make_unique<HttpClient>([clock] { return clock->nowUs(); });
+    // Level movies of the package are read from the same folder as the main movie.
+    Loader::setPackageDir(packageDir_);
     storage_ = std::make_unique<Storage>(rt::storageDir(options_.dataDir));
     startServices();
     // Idle time counts from the start of this run.
@@ -71,6 +75,8 @@ Session::Session(const HostOptions& options, MoviePtr mainMovie)
 }
 
 Session::~Session() {
+    // Channels follow the runtime's clock: none may outlive it.
+    SoundSystem::instance().stopAll();
     if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
     root_.reset();
     MovieSet::instance().remove(mainMovie_.get());
