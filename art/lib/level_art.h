@@ -1,0 +1,81 @@
+// The art of a level movie, laid out as the room engine expects it: the main clip holds
+// `gamecontainer`, which holds the art clip `gameMc`, whose timeline is
+//
+//   frame 1            free (the engine's binding hook runs here)
+//   "add"              transit to the title
+//   "start"            title: btnPlay, btnContinue (intro buttons)
+//   "inst"             instructions: backbtn
+//   "game"             transit into play
+//   one frame per view main<N>, zoom<N>, iner<N> (in the order given)
+//   "cong"             finish: playagnbtn, Homebtn, the text field score
+//
+// and, from "game" through the last view, one set of heads-up objects that stays in place:
+// pauseMc (frame 1 closed, frame 2 the pause panel with MC), mcNewGameInfo, btnMute,
+// pausebut, WalkThroughMc, Home_btn, commentMc, mcMoreGames, the text fields timeText and
+// txtObject, the sound panel _soundmc (bgsoundBtn, musicMc, effectsoundBtn, effectMc,
+// volumeslider with its knob mc at x 0, _closeBtn), the scroll track _mcScrollbar, the bar
+// window mcContent (800 px high) holding the strip mcContainer with the slots i1 ... i34,
+// and the flight clip _tween. The library carries the engine's sounds "Esc_arrowsnd",
+// "Esc_itemcollect", "Esc_click" and the music "Esc_soundBg<N>".
+//
+// A level's own art goes onto its view frames (addToView, addHotspot, ...); finish() adds the
+// heads-up set above everything and wraps the clip into the movie.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/lib/builder.h"
+#include "art/lib/pieces.h"
+
+namespace art {
+
+inline constexpr int kInventorySlots = 34;
+// The window of the inventory bar on the stage.
+inline constexpr rt::Rect kBarWindow{1160, 0, 120, 800};
+
+class LevelArt {
+public:
+    // views: the view labels in timeline order ("main1" first); objects: the level's object
+    // pictures by picture frame (frame 1 is the empty picture), as shown in the bar.
+    LevelArt(int level, std::vector<std::string> views, int pictureFrames = 31,
+             std::map<int, std::string> objectCaptions = {});
+
+    int level() const { return level_; }
+    MovieBuilder& movie() { return mb_; }
+    ClipBuilder& gameMc() { return gameMc_; }
+    // The frame of a label of the art clip (0 when it has none).
+    int frameOf(const std::string& label) const;
+
+    // Places a symbol on one view's frame.
+    PlaceBuilder addToView(const std::string& view, const std::string& symbol);
+    PlaceBuilder addHotspot(const std::string& view, const std::string& name, rt::Rect area,
+                            const std::string& caption = "");
+    PlaceBuilder addPickup(const std::string& view, const std::string& name, double x, double y,
+                           const std::string& caption);
+
+    // The heads-up set, then the movie: "Escape<N>", main symbol "Escape<N>.timeline".
+    rt::MoviePtr finish();
+
+private:
+    int frame(const std::string& label) const;
+    void addTitleFrames();
+    void addViewBackgrounds();
+    void addFinishFrame();
+    void addHud();
+    void addSoundPanel(int first, int last);
+    void addInventoryBar(int first, int last);
+    void addSounds();
+    std::string pictures();
+
+    int level_;
+    std::vector<std::string> views_;
+    int pictureFrames_;
+    std::map<int, std::string> captions_;
+    MovieBuilder mb_;
+    ClipBuilder gameMc_;
+    std::string prefix_;  // "Escape<N>."
+};
+
+}  // namespace art

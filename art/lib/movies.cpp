@@ -1,0 +1,20 @@
+#include "art/lib/movies.h"
+
+#include "platform/endpoints.h"
+
+namespace art {
+
+const std::vector<MovieEntry>& movieTable() {
+    static const std::vector<MovieEntry> table = [] {
+        std::vector<MovieEntry> t;
+        t.push_back({"Main.movie", Destination::Package, buildMainMovie});
+        // Every level has a placeholder until its own art replaces it here.
+        for (int level = 1; level <= 16; ++level)
+            t.push_back({rt::endpoints::movieFileName(level), level <= 2 ? Destination::Package : Destination::Server,
+                         [level] { return buildEscapePlaceholder(level); }});
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace art

@@ -1,0 +1,30 @@
+// The movies of the game and where each goes: one entry per movie file, built by a function
+// of art/movies/ (one source file per movie).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/movie.h"
+
+namespace art {
+
+enum class Destination {
+    Package,  // shipped with the app: the main movie, levels 1 and 2
+    Server,   // downloaded from the content server: levels 3 to 16
+};
+
+struct MovieEntry {
+    std::string file;  // "Main.movie", "Escape1.movie", ...
+    Destination destination;
+    std::function<rt::MoviePtr()> build;
+};
+
+const std::vector<MovieEntry>& movieTable();
+
+// ---- the movies (art/movies/) ------------------------------------------------------------------
+rt::MoviePtr buildMainMovie();                  // main.cpp
+rt::MoviePtr buildEscapePlaceholder(int level);  // escape_placeholder.cpp
+
+}  // namespace art

@@ -1,0 +1,126 @@
+// The recurring pieces of the game's art, as placeholder pictures that say what they are:
+// every clip draws a box with a caption, an object's picture shows its name.
+//
+// Functions named after a symbol return the id of a symbol they made (shared looks are made
+// once per movie: two boxes of one size and colour are one shape). Functions named add...
+// place a new instance into a parent clip and return its placement for further setup.
+//
+// Pointer input: a piece that takes presses (hotspot, pick-up, button, tile) draws its box
+// and caption directly, not through an inner clip, so that the piece itself is the innermost
+// object under the pointer and a click reports its instance name.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/lib/builder.h"
+
+namespace art {
+
+namespace colors {
+inline constexpr std::uint32_t ink = 0x1e1e24;      // captions and outlines
+inline constexpr std::uint32_t paper = 0xf4efe2;    // the free frame, title screens
+inline constexpr std::uint32_t room = 0xd8cdb4;     // room views main<N>
+inline constexpr std::uint32_t closeUp = 0xc3d6e0;  // close-ups zoom<N>
+inline constexpr std::uint32_t inner = 0xe0c9d6;    // inner views iner<N>
+inline constexpr std::uint32_t hotspot = 0x3c8dde;
+inline constexpr std::uint32_t object = 0xf2b134;
+inline constexpr std::uint32_t button = 0x4caf6a;
+inline constexpr std::uint32_t panel = 0x5d6b7a;
+inline constexpr std::uint32_t hud = 0x8fa3b8;
+inline constexpr std::uint32_t dial = 0xeeeeee;
+inline constexpr std::uint32_t cover = 0x7a5c3e;
+}  // namespace colors
+
+// ---- shapes and texts ----------------------------------------------------------------------
+
+// A filled, outlined rectangle from (0, 0) to (w, h).
+std::string boxShape(MovieBuilder& mb, double w, double h, std::uint32_t fill, double fillAlpha = 1);
+// A static text symbol of one look.
+std::string textSymbol(MovieBuilder& mb, const std::string& text, double size, double w, double h,
+                       rt::TextDef::Align align = rt::TextDef::Align::Center, std::uint32_t color = colors::ink);
+// Draws a box with its caption centred into a clip, on frames first..last (0: the whole
+// timeline), from (x, y). The two placements are anonymous.
+void drawLabelledBox(ClipBuilder& clip, const std::string& caption, double x, double y, double w, double h,
+                     std::uint32_t fill, double fillAlpha = 1, int first = 0, int last = 0);
+// A one-frame clip drawing a labelled box: the picture of plain placeholder art.
+std::string labelledBox(MovieBuilder& mb, const std::string& caption, double w, double h, std::uint32_t fill);
+
+// ---- placed pieces ---------------------------------------------------------------------------
+
+// An anonymous labelled box at area's place.
+PlaceBuilder addBox(ClipBuilder& parent, const std::string& caption, rt::Rect area, std::uint32_t fill);
+// A named text field (the code writes into it).
+PlaceBuilder addText(ClipBuilder& parent, const std::string& name, rt::Rect area, const std::string& text,
+                     double size = 20, rt::TextDef::Align align = rt::TextDef::Align::Left);
+// A named clip in button mode over an area, captioned with its name unless told otherwise.
+std::string hotspot(MovieBuilder& mb, const std::string& caption, double w, double h);
+PlaceBuilder addHotspot(ClipBuilder& parent, const std::string& name, rt::Rect area, const std::string& caption = "");
+// A button: like a hotspot, in the button colour and opaque.
+std::string button(MovieBuilder& mb, const std::string& caption, double w, double h);
+PlaceBuilder addButton(ClipBuilder& parent, const std::string& name, rt::Rect area, const std::string& caption = "");
+
+// Objects are drawn 80 x 80 around their origin.
+inline constexpr double kObjectSize = 80;
+// A clip whose picture shows an object's name (a thing to pick up in a view).
+std::string pickupObject(MovieBuilder& mb, const std::string& caption);
+PlaceBuilder addPickup(ClipBuilder& parent, const std::string& name, double x, double y, const std::string& caption);
+// The object pictures: frame N shows object N ("i" + N and its caption, when given);
+// frame 1 is empty. Stopped on every frame.
+std::string objectStrip(MovieBuilder& mb, const std::string& id, int frames,
+                        const std::map<int, std::string>& captions = {});
+
+// A dial: one frame per face, frame 1 showing the first; stopped on every frame.
+std::string dial(MovieBuilder& mb, const std::string& id, const std::vector<std::string>& faces, double w = 60,
+                 double h = 80);
+// Faces first, first + 1, ... (a dial of 10 digits: digitDial(mb, id, 10)).
+std::string digitDial(MovieBuilder& mb, const std::string& id, int faces, int first = 0, double w = 60, double h = 80);
+
+struct TileGrid {
+    std::string prefix = "tile";  // instance names prefix1, prefix2, ... row by row
+    int rows = 3, cols = 3;
+    int faces = 9;                // frames of each tile: the values 1 .. faces
+    double x = 0, y = 0;          // top-left corner of the grid
+    double cell = 80, gap = 6;
+};
+// Tiles in button mode, each a dial of the grid's faces; returns their instance names.
+std::vector<std::string> addTileGrid(ClipBuilder& parent, const TileGrid& grid);
+
+// An animation from a start frame (1, stopped) to a stop frame (the last, stopped): a cover
+// over the captioned picture slides up and fades away.
+std::string reveal(MovieBuilder& mb, const std::string& id, const std::string& caption, int frames, double w,
+                   double h);
+// A button with an intro animation of `frames` frames (it grows in), stopped on the last.
+std::string introButton(MovieBuilder& mb, const std::string& id, const std::string& caption, int frames = 8,
+                        double w = 220, double h = 70);
+
+struct PanelButton {
+    std::string name;
+    rt::Rect area;         // in the panel's coordinates
+    std::string caption;   // the name when empty
+};
+// A panel: a captioned background with named buttons on it (the background belongs to the
+// panel clip itself, so a press beside the buttons reaches the panel).
+std::string panel(MovieBuilder& mb, const std::string& id, const std::string& title, double w, double h,
+                  const std::vector<PanelButton>& buttons);
+
+// One frame per language, labelled with the language's name, showing its text.
+std::string languageFrames(MovieBuilder& mb, const std::string& id,
+                           const std::vector<std::pair<std::string, std::string>>& textByLanguage, double w = 400,
+                           double h = 80);
+
+// ---- sounds ------------------------------------------------------------------------------------
+
+std::string tone(MovieBuilder& mb, const std::string& id, rt::SoundDef::Wave wave,
+                 std::vector<rt::SoundDef::Note> notes, double volume = 0.5);
+// A short tick, a rising pair, a falling pair: cues that tell themselves apart.
+std::string clickSound(MovieBuilder& mb, const std::string& id);
+std::string collectSound(MovieBuilder& mb, const std::string& id);
+std::string arrowSound(MovieBuilder& mb, const std::string& id);
+// A few seconds of melody, different for each seed, meant to loop.
+std::string music(MovieBuilder& mb, const std::string& id, int seed);
+
+}  // namespace art

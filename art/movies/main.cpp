@@ -1,0 +1,518 @@
+// The main movie: the shell's timeline (start-up with the intro, the title with the
+// language choice, the menu with its tiles, panels and notices) and the library clip of the
+// pause popup. Every clip the shell's code names is here with the frames it uses.
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/lib/builder.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "art/movies/levelselect.h"
+
+namespace art {
+
+namespace {
+
+using Texts = std::array<const char*, 17>;  // by language number 1..17
+
+const std::array<const char*, 17> kLanguages = {
+    "english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean",
+    "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"};
+
+// The fonts the game ships cover Latin, Greek, Cyrillic and Arabic script; Japanese and
+// Korean are written in Latin letters so that every frame stays readable.
+const Texts kLanguageNames = {"English", "العربية", "Dansk", "Français", "Deutsch", "Ελληνικά",
+                              "Italiano", "Nihongo", "Hangugeo", "Bahasa Melayu", "Polski", "Português",
+                              "Русский", "Español", "Svenska", "Türkçe", "Tiếng Việt"};
+const Texts kContinue = {"Continue", "متابعة", "Fortsæt", "Continuer", "Weiter", "Συνέχεια",
+                         "Continua", "Tsuzukeru", "Gyesok", "Teruskan", "Dalej", "Continuar",
+                         "Продолжить", "Continuar", "Fortsätt", "Devam", "Tiếp tục"};
+const Texts kPleaseWait = {"Please wait...", "يرجى الانتظار", "Vent venligst", "Veuillez patienter",
+                           "Bitte warten", "Παρακαλώ περιμένετε", "Attendere prego", "Omachi kudasai",
+                           "Jamsiman gidaryeo juseyo", "Sila tunggu", "Proszę czekać", "Aguarde",
+                           "Пожалуйста, подождите", "Espere, por favor", "Vänta", "Lütfen bekleyin",
+                           "Vui lòng đợi"};
+const Texts kChooseLanguage = {"Choose your language", "اختر لغتك", "Vælg dit sprog", "Choisissez votre langue",
+                               "Sprache wählen", "Επιλέξτε γλώσσα", "Scegli la lingua", "Gengo o erabu",
+                               "Eoneo seontaek", "Pilih bahasa", "Wybierz język", "Escolha o idioma",
+                               "Выберите язык", "Elige tu idioma", "Välj språk", "Dil seçin", "Chọn ngôn ngữ"};
+const Texts kNoServer = {"Cannot reach the server", "تعذر الوصول إلى الخادم", "Serveren svarer ikke",
+                         "Serveur injoignable", "Server nicht erreichbar", "Ο διακομιστής δεν απαντά",
+                         "Server non raggiungibile", "Saabaa ni setsuzoku dekimasen", "Seobeo yeongyeol bulga",
+                         "Pelayan tidak dapat dihubungi", "Brak połączenia z serwerem", "Servidor indisponível",
+                         "Сервер недоступен", "Servidor no disponible", "Servern svarar inte",
+                         "Sunucuya ulaşılamıyor", "Không kết nối được máy chủ"};
+const Texts kGiftNotReady = {"Your gift is not ready yet", "الهدية غير جاهزة بعد", "Gaven er ikke klar endnu",
+                             "Cadeau pas encore prêt", "Geschenk noch nicht bereit", "Το δώρο δεν είναι έτοιμο",
+                             "Regalo non ancora pronto", "Purezento wa mada desu", "Seonmul junbi jung",
+                             "Hadiah belum sedia", "Prezent jeszcze niegotowy", "Presente ainda não disponível",
+                             "Подарок ещё не готов", "El regalo aún no está listo", "Gåvan är inte klar än",
+                             "Hediye henüz hazır değil", "Quà chưa sẵn sàng"};
+const Texts kNewVersion = {"A new version is available", "يتوفر إصدار جديد", "Ny version tilgængelig",
+                           "Nouvelle version disponible", "Neue Version verfügbar", "Νέα έκδοση διαθέσιμη",
+                           "Nuova versione disponibile", "Shin baajon ga arimasu", "Sae beojeon isseum",
+                           "Versi baharu tersedia", "Dostępna nowa wersja", "Nova versão disponível",
+                           "Доступна новая версия", "Nueva versión disponible", "Ny version tillgänglig",
+                           "Yeni sürüm mevcut", "Đã có phiên bản mới"};
+const Texts kGetItFromStore = {"Get it from the store", "حمّله من المتجر", "Hent den i butikken",
+                               "Téléchargez-la sur la boutique", "Jetzt im Store holen",
+                               "Κατεβάστε τη από το κατάστημα", "Scaricala dallo store", "Sutoa kara daunroodo",
+                               "Seuteoeo-eseo badeuseyo", "Dapatkan di kedai", "Pobierz ze sklepu", "Baixe na loja",
+                               "Загрузите в магазине", "Descárgala en la tienda", "Hämta den i butiken",
+                               "Mağazadan indirin", "Tải từ cửa hàng"};
+
+constexpr std::uint32_t kCoinGold = 0xf2c230;
+constexpr std::uint32_t kGreyed = 0x9a9a9a;
+constexpr std::uint32_t kChosen = 0xf29a30;
+
+rt::Path ellipse(double x, double y, double w, double h, std::uint32_t fill) {
+    rt::Path p;
+    p.kind = rt::Path::Kind::Ellipse;
+    p.x = x;
+    p.y = y;
+    p.width = w;
+    p.height = h;
+    p.fill = {true, fill, 1};
+    p.stroke = {true, colors::ink, 1, 2};
+    return p;
+}
+
+std::string coinShape(MovieBuilder& mb, double d) {
+    std::string id = "main/coin/" + std::to_string(int(d));
+    if (mb.has(id)) return id;
+    rt::ShapeDef def;
+    def.paths.push_back(ellipse(0, 0, d, d, kCoinGold));
+    def.paths.push_back(ellipse(d * 0.2, d * 0.2, d * 0.6, d * 0.6, 0xf7d75e));
+    return mb.shape(id, std::move(def));
+}
+
+// A text clip with one frame per language label. Its class moves it to the current
+// language when it first appears (or the code does, for the clips it names).
+std::string languageClip(MovieBuilder& mb, const std::string& id, const Texts& texts, double w, double h,
+                         double size, const std::string& className = "",
+                         std::uint32_t color = colors::ink) {
+    auto clip = mb.clip(id, 17);
+    clip.stopOnEveryFrame();
+    if (!className.empty()) clip.className(className);
+    for (int f = 1; f <= 17; ++f) {
+        clip.label(f, kLanguages[f - 1]);
+        auto t = textSymbol(mb, texts[f - 1], size, w, h, rt::TextDef::Align::Center, color);
+        clip.place(t).onFrame(f);
+    }
+    return id;
+}
+
+// A clip of `frames` frames, each its own labelled box (a tile, a lock picture...).
+std::string framedBoxes(MovieBuilder& mb, const std::string& id, const std::vector<std::string>& captions, double w,
+                        double h, const std::vector<std::uint32_t>& fills) {
+    int frames = static_cast<int>(captions.size());
+    auto clip = mb.clip(id, frames);
+    clip.stopOnEveryFrame();
+    for (int f = 1; f <= frames; ++f) drawLabelledBox(clip, captions[f - 1], 0, 0, w, h, fills[f - 1], 1, f, f);
+    return id;
+}
+
+// A panel clip drawn on every frame of its timeline, with a title; what differs by frame is
+// added by the caller.
+ClipBuilder panelClip(MovieBuilder& mb, const std::string& id, int frames, const std::string& title, double w,
+                      double h, const std::string& className = "") {
+    auto clip = mb.clip(id, frames);
+    clip.stopOnEveryFrame();
+    if (!className.empty()) clip.className(className);
+    clip.place(boxShape(mb, w, h, colors::panel));
+    clip.place(textSymbol(mb, title, 28, w, 40, rt::TextDef::Align::Center, colors::paper), 0, 14);
+    return clip;
+}
+
+PlaceBuilder addMessage(ClipBuilder& clip, const std::string& text, rt::Rect area, double size = 20,
+                        std::uint32_t color = colors::paper) {
+    auto t = textSymbol(clip.movie(), text, size, area.width, area.height, rt::TextDef::Align::Center, color);
+    auto& def = std::get<rt::TextDef>(clip.movie().movie().symbols.at(t)->def);
+    def.wordWrap = true;
+    def.multiline = true;
+    return clip.place(t, area.x, area.y);
+}
+
+PlaceBuilder addCoinText(ClipBuilder& clip, rt::Rect area, double size = 24) {
+    auto id = textSymbol(clip.movie(), "0", size, area.width, area.height, rt::TextDef::Align::Left, colors::paper);
+    return clip.place(id, area.x, area.y).name("txtCoins");
+}
+
+// ---- frame 1: the intro and the busy animation -----------------------------------------
+
+std::string introAnimation(MovieBuilder& mb) {
+    constexpr int frames = 113;
+    auto clip = mb.clip("main/intro", frames);
+    clip.className("IntroAnimation");
+    clip.place(boxShape(mb, kStageWidth, kStageHeight, 0x20242c));
+
+    Pose logoIn;
+    logoIn.x = 440;
+    logoIn.y = 250;
+    logoIn.alpha = 0;
+    Pose logoShown = logoIn;
+    logoShown.alpha = 1;
+    auto logo = labelledBox(mb, "Quarvel Games", 400, 120, kCoinGold);
+    clip.place(logo).pose(logoIn).tweenTo(30, logoShown).key(80, logoShown).tweenTo(100, logoIn);
+
+    auto title = textSymbol(mb, "16 New Escape Games", 56, 1000, 80, rt::TextDef::Align::Center, colors::paper);
+    Pose titleIn;
+    titleIn.x = 140;
+    titleIn.y = 820;
+    Pose titleUp = titleIn;
+    titleUp.y = 430;
+    clip.place(title).span(20, frames).pose(titleIn).tweenTo(60, titleUp);
+
+    // Sixteen doors light up one by one.
+    auto door = boxShape(mb, 44, 70, colors::cover);
+    auto lit = boxShape(mb, 44, 70, kCoinGold);
+    for (int i = 0; i < 16; ++i) {
+        double x = 200 + i * 56;
+        clip.place(door, x, 580).span(40, frames);
+        clip.place(lit, x, 580).span(45 + i * 4, frames);
+    }
+    return clip.id();
+}
+
+std::string loaderAnim(MovieBuilder& mb) {
+    // The spinner: a dot going round, twelve positions.
+    auto spin = mb.clip("main/spinner", 12);
+    rt::ShapeDef ring;
+    ring.paths.push_back(ellipse(-40, -40, 80, 80, 0xffffff));
+    spin.place(mb.shape("main/spinner/ring", ring));
+    rt::ShapeDef dotDef;
+    dotDef.paths.push_back(ellipse(-8, -8, 16, 16, colors::hotspot));
+    auto dot = mb.shape("main/spinner/dot", dotDef);
+    for (int f = 1; f <= 12; ++f) {
+        double a = (f - 1) * 30 * 3.14159265358979 / 180;
+        spin.place(dot, 30 * std::sin(a), -30 * std::cos(a)).onFrame(f);
+    }
+
+    auto anim = mb.clip("main/LoaderAnim", 1);
+    anim.place(boxShape(mb, 420, 170, colors::panel, 0.92), -210, -85);
+    anim.place(spin.id(), 0, -20).name("Mc");
+    anim.place(languageClip(mb, "main/LoaderAnim/txt", kPleaseWait, 400, 40, 22, "", colors::paper), -200, 32)
+        .name("txt");
+    return anim.id();
+}
+
+// ---- frame 2: the title -----------------------------------------------------------------
+
+std::string titleContinue(MovieBuilder& mb) {
+    // One frame per language number, in the order of the language list.
+    auto clip = mb.clip("main/Titlecontinue", 17);
+    clip.stopOnEveryFrame();
+    clip.place(boxShape(mb, 300, 80, colors::button));
+    for (int f = 1; f <= 17; ++f)
+        clip.place(textSymbol(mb, kContinue[f - 1], 30, 300, 44), 0, 18).onFrame(f);
+    return clip.id();
+}
+
+std::string languagePanel(MovieBuilder& mb) {
+    constexpr double w = 900, h = 400;
+    auto panel = mb.clip("main/LanguagePanel", 1);
+    panel.className("LanguagePanel");
+    panel.place(boxShape(mb, w, h, colors::panel, 0.95));
+    panel.place(languageClip(mb, "main/chooseLanguage", kChooseLanguage, w, 40, 26, "LanguageCaption", colors::paper),
+                0, 12)
+        .name("txtChoose");
+    for (int n = 1; n <= 17; ++n) {
+        std::string name = kLanguageNames[n - 1];
+        auto button = framedBoxes(mb, "main/language/" + std::to_string(n), {name, name + "  ✓"}, 200, 56,
+                                  {colors::paper, kChosen});
+        int row = (n - 1) / 4, col = (n - 1) % 4;
+        panel.place(button, 30 + col * 215, 70 + row * 64).name("l" + std::to_string(n)).button();
+    }
+    addButton(panel, "mcClose", {w - 60, 10, 50, 44}, "X");
+    return panel.id();
+}
+
+// ---- frame 3: the menu ------------------------------------------------------------------
+
+std::string gameTile(MovieBuilder& mb, int n, const std::string& caption) {
+    std::string lock = "main/lock";
+    if (!mb.has(lock)) framedBoxes(mb, lock, {"Locked", "Open"}, 120, 40, {colors::cover, colors::button});
+    auto tile = mb.clip("main/mcGame" + std::to_string(n), 1);
+    drawLabelledBox(tile, caption, 0, 0, 320, 320, n == 1 ? colors::room : colors::closeUp);
+    // The first game is always open: its lock picture stays hidden (the code leaves it).
+    auto placed = tile.place(lock, 100, 260).name("lock1");
+    if (n == 1) placed.hidden();
+    return tile.id();
+}
+
+std::string plainGameClip(MovieBuilder& mb, int n) {
+    auto clip = mb.clip("main/game" + std::to_string(n), 2);
+    clip.stopOnEveryFrame();
+    return clip.id();
+}
+
+std::string giftOpening(MovieBuilder& mb) {
+    // The amount pictures: frame N shows the amount of picture N.
+    const char* amounts[] = {"100", "110", "120", "130", "140", "145", "150"};
+    auto coins = mb.clip("main/coinNo", 7);
+    coins.stopOnEveryFrame();
+    for (int f = 1; f <= 7; ++f) {
+        coins.place(coinShape(mb, 110), -55, -55).onFrame(f);
+        coins.place(textSymbol(mb, std::string("+") + amounts[f - 1], 30, 110, 40), -55, -20).onFrame(f);
+    }
+
+    constexpr int frames = 153;
+    auto clip = mb.clip("main/GiftOpeningAnimation", frames);
+    clip.className("GiftOpeningAnimation");
+    auto box = labelledBox(mb, "Gift", 140, 100, 0xd0404a);
+    auto lid = boxShape(mb, 160, 30, 0xa02030);
+    clip.place(box, 30, 110);
+    Pose lidShut;
+    lidShut.x = 20;
+    lidShut.y = 85;
+    Pose lidOpen = lidShut;
+    lidOpen.y = 20;
+    lidOpen.rotation = -25;
+    lidOpen.alpha = 0.3;
+    clip.place(lid).pose(lidShut).key(30, lidShut).tweenTo(70, lidOpen);
+    Pose coinSmall;
+    coinSmall.x = 100;
+    coinSmall.y = 120;
+    coinSmall.scaleX = coinSmall.scaleY = 0.2;
+    Pose coinBig;
+    coinBig.x = 100;
+    coinBig.y = 70;
+    clip.place(coins.id()).name("coinNo").span(72, frames).pose(coinSmall).tweenTo(100, coinBig);
+    return clip.id();
+}
+
+std::string giftTile(MovieBuilder& mb, const std::string& opening) {
+    auto tile = mb.clip("main/mcGiftBox", 3);
+    tile.stopOnEveryFrame();
+    drawLabelledBox(tile, "Daily gift", 0, 0, 200, 250, kCoinGold, 1, 1, 1);
+    drawLabelledBox(tile, "Come back tomorrow", 0, 0, 200, 250, kGreyed, 1, 2, 2);
+    tile.place(button(mb, "Open", 140, 50), 30, 180).name("btnGiftBox").span(1, 2).button();
+    drawLabelledBox(tile, "", 0, 0, 200, 250, kCoinGold, 0.5, 3, 3);
+    tile.place(opening).name("mcGiftBox").onFrame(3);
+    return tile.id();
+}
+
+std::string offerTile(MovieBuilder& mb, const std::string& id, const std::string& buttonName,
+                      const std::string& available, const std::string& spent, const std::string& buttonCaption) {
+    auto tile = mb.clip(id, 2);
+    tile.stopOnEveryFrame();
+    drawLabelledBox(tile, available, 0, 0, 200, 250, colors::closeUp, 1, 1, 1);
+    drawLabelledBox(tile, spent, 0, 0, 200, 250, kGreyed, 1, 2, 2);
+    tile.place(button(mb, buttonCaption, 140, 50), 30, 180).name(buttonName).button();
+    return tile.id();
+}
+
+std::string noticeClip(MovieBuilder& mb, const std::string& id, const std::string& className, const Texts& message,
+                       const std::string& textName, bool reconnect) {
+    auto clip = mb.clip(id, 1);
+    clip.className(className);
+    clip.place(boxShape(mb, 560, 220, 0x303846, 0.97));
+    clip.place(languageClip(mb, id + "/text", message, 520, 60, 24, "LanguageText", colors::paper), 20, 40)
+        .name(textName);
+    addButton(clip, "btnClose", {reconnect ? 60.0 : 190.0, 140, 180, 56}, "Close");
+    if (reconnect) addButton(clip, "reconnectBtn", {320, 140, 180, 56}, "Reconnect");
+    return clip.id();
+}
+
+std::string earnCoinsPanel(MovieBuilder& mb) {
+    constexpr double w = 1100, h = 700;
+    auto panel = panelClip(mb, "main/mcEarnCoins", 1, "Earn coins", w, h, "EarnCoinsPanel");
+    panel.place(coinShape(mb, 40), 40, 20);
+    addCoinText(panel, {90, 26, 200, 36});
+    addButton(panel, "btnClose", {w - 70, 12, 56, 50}, "X");
+    panel.place(giftTile(mb, giftOpening(mb)), 40, 100).name("mcGiftBox");
+    panel.place(offerTile(mb, "main/mcFBShare", "btnFBShare", "Share: +25 coins", "Shared: thank you", "Share"), 300,
+                100)
+        .name("mcFBShare");
+    panel.place(offerTile(mb, "main/mcTwitterShare", "btnTwitterShare", "Invite friends", "Invited", "Invite"), 560,
+                100)
+        .name("mcTwitterShare");
+    panel.place(offerTile(mb, "main/mcGoogleShare", "btnGoogleShare", "Share again", "Shared", "Share"), 820, 100)
+        .name("mcGoogleShare");
+    addButton(panel, "mcWatchVideo", {40, 400, 480, 80}, "Watch a video: +10 coins");
+    addButton(panel, "btnGetPromoCode", {580, 400, 480, 80}, "Get a promo code");
+    const char* pages[] = {"Our page", "Follow us", "Our photos"};
+    for (int i = 0; i < 3; ++i) {
+        std::string n = std::to_string(i + 1);
+        auto b = mb.clip("main/SocialPageButton" + n, 1);
+        b.className("SocialPageButton" + n);
+        drawLabelledBox(b, pages[i], 0, 0, 220, 60, colors::hotspot);
+        panel.place(b.id(), 160 + i * 280, 540);
+    }
+    panel.place(noticeClip(mb, "main/mcGiftNotFound", "TextNotice", kGiftNotReady, "txt", false), 270, 240)
+        .name("mcGiftNotFound");
+    panel.place(noticeClip(mb, "main/mcSeverNotConnect", "ServerNotice", kNoServer, "dtxt1", true), 270, 240)
+        .name("mcSeverNotConnect");
+    return panel.id();
+}
+
+// A panel of the paying pattern: frame 1 when the balance suffices, frame 2 when it does not.
+std::string payingPanel(MovieBuilder& mb, const std::string& id, const std::string& title, const std::string& enough,
+                        const std::string& shortOf, const std::string& confirm, bool indications = false) {
+    constexpr double w = 640, h = 400;
+    auto panel = panelClip(mb, id, 2, title, w, h);
+    panel.place(coinShape(mb, 36), 30, 70);
+    addCoinText(panel, {76, 74, 200, 34});
+    addMessage(panel, enough, {40, 130, w - 80, 100}, 24).onFrame(1);
+    addMessage(panel, shortOf, {40, 130, w - 80, 100}, 24).onFrame(2);
+    panel.place(button(mb, confirm, 260, 70), 40, 300).name("btnConfirm").onFrame(1).button();
+    panel.place(button(mb, "Earn coins", 260, 70), 40, 300).name("btnConfirm").onFrame(2).button();
+    addButton(panel, "btnClose", {w - 300, 300, 260, 70}, "Close");
+    if (indications) {
+        panel.place(labelledBox(mb, "Unlock now", 180, 36, colors::button), w - 220, 70).name("mc_Indication1");
+        panel.place(labelledBox(mb, "Waiting", 180, 36, colors::cover), w - 220, 70).name("mc_Indication2");
+    }
+    return panel.id();
+}
+
+std::string loadingPanel(MovieBuilder& mb) {
+    // The download bar: one frame per percent.
+    auto bar = mb.clip("main/LoaderBar", 100);
+    bar.stopOnEveryFrame();
+    bar.place(boxShape(mb, 600, 30, colors::paper));
+    auto fill = boxShape(mb, 6, 30, colors::button);
+    for (int f = 1; f <= 100; ++f) bar.place(fill).span(f, 100).at((f - 1) * 6, 0);
+
+    // The packaged bar: it fills over frames 2 to 41, where the load starts.
+    auto packaged = mb.clip("main/LoaderBar1", 45);
+    packaged.className("PackagedLoadBar");
+    packaged.place(boxShape(mb, 600, 30, colors::paper));
+    Pose empty;
+    empty.scaleX = 0.01;
+    Pose full;
+    packaged.place(boxShape(mb, 600, 30, colors::hotspot)).span(2, 45).pose(empty).tweenTo(41, full);
+
+    auto panel = mb.clip("main/mcLoadMC", 1);
+    panel.place(boxShape(mb, kStageWidth, kStageHeight, 0x20242c, 0.9));
+    panel.place(textSymbol(mb, "Loading the level", 34, kStageWidth, 50, rt::TextDef::Align::Center, colors::paper), 0,
+                250);
+    panel.place(bar.id(), 340, 380).name("LoaderBar");
+    panel.place(packaged.id(), 340, 430).name("LoaderBar1");
+    panel.place(textSymbol(mb, "", 24, 300, 36, rt::TextDef::Align::Center, colors::paper), 490, 480).name("txtInfo");
+    panel.place(textSymbol(mb, "", 22, 800, 36, rt::TextDef::Align::Center, colors::paper), 240, 530).name("txtInfo1");
+    addButton(panel, "refresBtn", {540, 590, 200, 60}, "Retry");
+    return panel.id();
+}
+
+std::string updateNotice(MovieBuilder& mb) {
+    auto clip = mb.clip("main/UpdateNotice", 1);
+    clip.className("UpdateNotice");
+    clip.place(boxShape(mb, 600, 300, 0x303846, 0.97));
+    clip.place(languageClip(mb, "main/update/txt1", kNewVersion, 560, 50, 28, "", colors::paper), 20, 40).name("txt1");
+    clip.place(languageClip(mb, "main/update/txt2", kGetItFromStore, 560, 40, 22, "", colors::paper), 20, 100)
+        .name("txt2");
+    addButton(clip, "goStoreBtn", {60, 200, 220, 64}, "Store");
+    addButton(clip, "closeBtn", {320, 200, 220, 64}, "Later");
+    return clip.id();
+}
+
+// ---- decorations and the notices nothing shows -------------------------------------------
+
+std::string titleBanner(MovieBuilder& mb) {
+    // The title's banner is art only: it never takes the pointer.
+    auto clip = mb.clip("main/titleBanner", 1);
+    clip.className("StaticArt");
+    clip.place(textSymbol(mb, "16 New Escape Games", 60, kStageWidth, 90));
+    return clip.id();
+}
+
+std::string menuHeader(MovieBuilder& mb) {
+    auto clip = mb.clip("main/menuHeader", 1);
+    clip.className("StaticArtFrame");
+    clip.place(textSymbol(mb, "16 New Escape Games", 44, 800, 60, rt::TextDef::Align::Left));
+    return clip.id();
+}
+
+std::string infoPanel(MovieBuilder& mb) {
+    auto clip = mb.clip("main/infoPanel", 1);
+    clip.className("ClosePanel");
+    clip.place(boxShape(mb, 600, 300, colors::panel));
+    addMessage(clip, "Find the way out of sixteen rooms.", {20, 60, 560, 120}, 26);
+    addButton(clip, "mcClose", {200, 210, 200, 60}, "Close");
+    return clip.id();
+}
+
+std::string tipNotice(MovieBuilder& mb) {
+    auto clip = mb.clip("main/tipNotice", 1);
+    clip.className("CloseNotice");
+    clip.place(boxShape(mb, 600, 300, colors::panel));
+    addMessage(clip, "Tip: open the daily gift every day for more coins.", {20, 60, 560, 120}, 26);
+    addButton(clip, "btnClose", {200, 210, 200, 60}, "Close");
+    return clip.id();
+}
+
+// ---- the pause popup (a library clip) -----------------------------------------------------
+
+void pausePopup(MovieBuilder& mb) {
+    auto popup = mb.clip("popupMc1", 3);
+    popup.stopOnEveryFrame();
+    drawLabelledBox(popup, "Paused", 0, 0, 490, 306, colors::panel, 0.97, 2, 3);
+    popup.place(button(mb, "Continue", 260, 80), 115, 190).name("continu").button();
+}
+
+}  // namespace
+
+rt::MoviePtr buildMainMovie() {
+    MovieBuilder mb("Main");
+    auto main = mb.clip("Main.timeline", 4);
+    main.className("GameShell").label(2, "Title").label(3, "Levels");
+    main.place(boxShape(mb, kStageWidth, kStageHeight, colors::paper));
+
+    // Frame 1: the intro.
+    main.place(introAnimation(mb)).name("intro").onFrame(1);
+
+    // Frame 2: the title and the language choice.
+    main.place(titleBanner(mb), 0, 60).name("mcTitleArt").onFrame(2);
+    main.place(infoPanel(mb), 340, 250).name("mcInfoPanel").onFrame(2);
+    main.place(titleContinue(mb), 490, 680).name("Titlecontinue").onFrame(2).button();
+    main.place(languagePanel(mb), 190, 200).name("mcLanguage").onFrame(2);
+
+    // Frame 3: the menu.
+    main.place(menuHeader(mb), 40, 30).name("mcMenuArt").onFrame(3);
+    main.place(coinShape(mb, 44), 900, 34).onFrame(3);
+    main.place(textSymbol(mb, "0", 30, 120, 44, rt::TextDef::Align::Left), 952, 36).name("txtCoins").onFrame(3);
+    addButton(main, "earnbtn", {1070, 30, 180, 56}, "Earn coins").onFrame(3);
+    main.place(gameTile(mb, 1, "16 Rooms: play"), 80, 200).name("mcGame1").onFrame(3);
+    main.place(gameTile(mb, 2, "Tamsel Manor"), 480, 200).name("mcGame2").onFrame(3);
+    main.place(gameTile(mb, 3, "Porrick Tower"), 880, 200).name("mcGame3").onFrame(3);
+    main.place(addLevelSelection(mb)).name("game1").onFrame(3);
+    main.place(plainGameClip(mb, 2)).name("game2").onFrame(3);
+    main.place(plainGameClip(mb, 3)).name("game3").onFrame(3);
+    main.place(earnCoinsPanel(mb), 90, 50).name("mcEarnCoins").onFrame(3).hidden();
+    main.place(payingPanel(mb, "main/mcWalkthrough", "Walkthrough", "Open this level's walkthrough for 25 coins.",
+                           "You need 25 coins for the walkthrough. Earn some?", "Open (25)"),
+               320, 200)
+        .name("mcWalkthrough")
+        .onFrame(3);
+    main.place(payingPanel(mb, "main/mcSkipPuzzle", "Skip puzzle", "Skip this puzzle for coins.",
+                           "You need more coins to skip.", "Skip"),
+               320, 200)
+        .name("mcSkipPuzzle")
+        .onFrame(3);
+    main.place(payingPanel(mb, "main/mcLevelSection", "Unlock level", "Unlock this level now for 100 coins.",
+                           "You need 100 coins to unlock it now. Earn some?", "Unlock (100)", true),
+               320, 200)
+        .name("mcLevelSection")
+        .onFrame(3);
+    main.place(payingPanel(mb, "main/mcGameSelection", "Unlock game", "Unlock this game for 500 coins.",
+                           "You need 500 coins for this game.", "Unlock (500)"),
+               320, 200)
+        .name("mcGameSelection")
+        .onFrame(3);
+    main.place(loadingPanel(mb)).name("mcLoadMC").onFrame(3);
+    main.place(updateNotice(mb), 340, 250).name("mcUpdateNotice").onFrame(3);
+    main.place(tipNotice(mb), 340, 250).name("mcTipNotice").onFrame(3);
+
+    // The busy animation stands above everything on frame 1 and on the menu, hidden until
+    // a time request runs, and never takes the pointer (the gift button stays pressable
+    // under it).
+    main.place(loaderAnim(mb), 640, 400).name("LoaderAnim").span(1, 3).hidden().mouseEnabled(false).mouseChildren(false);
+
+    pausePopup(mb);
+    return mb.finish("Main.timeline");
+}
+
+}  // namespace art

@@ -1,0 +1,127 @@
+// Movies: parsing a 1 MB movie file (target: at most 20 ms) and a go-to whose frame creates
+// 100 children (target: at most 0.2 ms).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/movie.h"
+#include "platform/movie_clip.h"
+#include "platform/movie_file.h"
+#include "platform/runtime.h"
+#include "platform/stage.h"
+
+namespace {
+
+rt::Path box(double w, double h, std::uint32_t rgb) {
+    rt::Path p;
+    p.width = w;
+    p.height = h;
+    p.fill = {true, rgb, 1};
+    p.stroke = {true, 0x202020, 1, 2};
+    return p;
+}
+
+rt::Placement place(int depth, const std::string& symbol, const std::string& name, int first, int last, double x,
+                    double y) {
+    rt::Placement p;
+    p.depth = depth;
+    p.symbol = symbol;
+    p.name = name;
+    p.first = first;
+    p.last = last;
+    rt::Keyframe k;
+    k.frame = first;
+    k.matrix = rt::Matrix::translation(x, y);
+    p.keys.push_back(k);
+    return p;
+}
+
+// A small captioned box clip, the typical leaf of level art.
+void addLeaf(rt::Movie& m, const std::string& id, int n) {
+    rt::ShapeDef s;
+    s.paths.push_back(box(80, 40, 0x336699 + static_cast<std::uint32_t>(n)));
+    m.add(id + "/box", s);
+    rt::TextDef t;
+    t.text = id;
+    t.width = 80;
+    t.height = 20;
+    m.add(id + "/text", t);
+    rt::ClipDef c;
+    c.placements.push_back(place(1, id + "/box", "", 1, 1, 0, 0));
+    c.placements.push_back(place(2, id + "/text", "", 1, 1, 0, 10));
+    m.add(id, c);
+}
+
+// Views of 30 frames, each frame with a few animated instances: about 1 MB of file.
+std::string oneMegabyteMovie() {
+    auto m = std::make_shared<rt::Movie>();
+    m->name = "Big";
+    m->mainSymbol = "view0";
+    int views = 0;
+    std::string bytes;
+    for (int leaf = 0; leaf < 60; ++leaf) addLeaf(*m, "leaf" + std::to_string(leaf), leaf);
+    while (true) {
+        rt::ClipDef view;
+        view.frames = 30;
+        for (int f = 1; f <= 30; f += 3) view.labels.emplace_back(f, "v" + std::to_string(views) + "f" + std::to_string(f));
+        for (int i = 0; i < 40; ++i) {
+            auto p = place(i + 1, "leaf" + std::to_string((i + views) % 60), "obj" + std::to_string(i), 1, 30,
+                           i * 13.5, i * 7.25);
+            p.keys[0].tween = true;
+            rt::Keyframe k;
+            k.frame = 30;
+            k.matrix = rt::Matrix::compose(i * 3.0, 400 - i, 1.25, 0.75, i * 9.0);
+            k.alpha = 0.5;
+            p.keys.push_back(k);
+            p.buttonMode = i % 3 == 0;
+            view.placements.push_back(p);
+        }
+        view.actions[30] = {"stop"};
+        m->add("view" + std::to_string(views++), view);
+        if (views % 10 == 0) {
+            bytes = rt::writeMovie(*m);
+            if (bytes.size() >= (1u << 20)) return bytes;
+        }
+    }
+}
+
+void BM_ParseMovie1MB(benchmark::State& state) {
+    static const std::string bytes = oneMegabyteMovie();
+    for (auto _ : state) {
+        std::string error;
+        auto movie = rt::readMovie(bytes, error);
+        if (!movie) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(movie);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_ParseMovie1MB)->Unit(benchmark::kMillisecond);
+
+// Frame 1 is empty, frame 2 holds 100 captioned clips; the timed step is the go-to to
+// frame 2 (the way back is not timed).
+void BM_GoToFrameCreating100Children(benchmark::State& state) {
+    rt::Runtime runtime(1280, 800, 30);
+    auto m = std::make_shared<rt::Movie>();
+    m->name = "GoTo";
+    for (int i = 0; i < 10; ++i) addLeaf(*m, "leaf" + std::to_string(i), i);
+    rt::ClipDef view;
+    view.frames = 2;
+    for (int i = 0; i < 100; ++i)
+        view.placements.push_back(
+            place(i + 1, "leaf" + std::to_string(i % 10), "c" + std::to_string(i), 2, 2, (i % 10) * 100, (i / 10) * 60));
+    m->add("view", view);
+    auto clip = m->instantiateClip("view");
+    runtime.stage().addChild(clip);
+    clip->gotoAndStop(1);
+    for (auto _ : state) {
+        clip->gotoAndStop(2);
+        state.PauseTiming();
+        if (clip->numChildren() != 100) state.SkipWithError("frame 2 did not build its children");
+        clip->gotoAndStop(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GoToFrameCreating100Children)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
