@@ -34,7 +34,7 @@ public:
     bool active() const { return active_; }
 
 private:
-    std::string version_ = "1.0.0";
+    std::string version_ = "1.0";  // one dot: the update feed compares versions as numbers
     std::int64_t idleThresholdUs_ = 0;  // 0: no idle notices
     std::int64_t lastInputUs_ = 0;
     bool idleSent_ = false;

@@ -6,9 +6,14 @@
 #include "platform/movie_clip.h"
 #include "platform/runtime.h"
 #include "platform/shape.h"
+#include "platform/sound.h"
 #include "platform/text_field.h"
 
 namespace rt {
+
+namespace {
+constexpr int kMaxNesting = 64;
+}
 
 ClassRegistry& ClassRegistry::instance() {
     static ClassRegistry registry;
@@ -44,6 +49,16 @@ std::shared_ptr<DisplayObject> Movie::instantiate(const std::string& id) const {
     std::shared_ptr<Symbol> sym = it->second;
     if (sym->movie.expired()) sym->movie = weak_from_this();
     if (auto* clipDef = std::get_if<ClipDef>(&sym->def)) {
+        // A clip that holds itself (directly or through others) would build without end.
+        static thread_local int nesting = 0;
+        if (nesting >= kMaxNesting) {
+            trace::line("symbol \"" + id + "\" nests deeper than " + std::to_string(kMaxNesting) + " clips");
+            return nullptr;
+        }
+        struct Nest {
+            Nest() { ++nesting; }
+            ~Nest() { --nesting; }
+        } nest;
         std::shared_ptr<MovieClip> clip;
         if (!clipDef->className.empty()) {
             clip = ClassRegistry::instance().create(clipDef->className);
@@ -106,6 +121,8 @@ MovieSet& MovieSet::instance() {
 
 void MovieSet::add(MoviePtr m) {
     remove(m.get());
+    // Sounds are rendered once, when their movie arrives, not at their first play.
+    SoundSystem::instance().preload(*m);
     movies_.insert(movies_.begin(), std::move(m));
 }
 

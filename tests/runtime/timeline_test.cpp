@@ -165,3 +165,18 @@ TEST_F(Timeline, ScriptNesting) {
 
 }  // namespace
 }  // namespace rt::testing
+
+namespace rt::testing {
+namespace {
+
+TEST_F(RuntimeTest, ClipThatHoldsItselfStopsBuilding) {
+    addClip("mirror", 1, {place(1, "mirror", "again", 1, 1)});
+    auto m = make("mirror");
+    ASSERT_NE(m, nullptr);
+    int depth = 0;
+    for (Container* c = m.get(); c && c->numChildren() > 0; c = dynamic_cast<Container*>(c->childAt(0))) ++depth;
+    EXPECT_LE(depth, 64);
+}
+
+}  // namespace
+}  // namespace rt::testing

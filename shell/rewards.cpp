@@ -1,0 +1,93 @@
+// The share reward (once per installation, checked against server time) and the rewarded
+// video (every time).
+#include "platform/endpoints.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/url_loader.h"
+#include "shell/constants.h"
+#include "shell/environment.h"
+#include "shell/game_shell.h"
+#include "shell/gift_rules.h"
+
+namespace shell {
+
+void GameShell::postFun() {
+    auto& social = rt::services().social;
+    if (!social || !social->isSupported()) return;
+    if (!social->isLoggedIn()) {
+        // Nothing follows the login: the player presses the share button again.
+        social->login({kSharePermission});
+        return;
+    }
+    postFun1();
+}
+
+void GameShell::postFun1() {
+    auto& social = rt::services().social;
+    if (!social) return;
+    social->addEventListener(rt::serviceEvents::ShareFinished, rt::Handler::member(this, &GameShell::doFacebookAction));
+    social->share({kShareTitle, kShareText, _urlStr, _image_url});
+}
+
+void GameShell::doFacebookAction() { FBShareSuccess(); }
+
+void GameShell::FBShareSuccess() {
+    isFacebookAvaiable = false;
+    storeFlag(keys::isFacebookAvaiable, false);
+    storeData1();
+    checkALLOffers();
+    addCoins(FB_SHARE_COINS);
+    checkYouHaveEnoughCoins();
+}
+
+void GameShell::gettimeFbTimeShare() {
+    // Its own slot; a failed check changes nothing.
+    if (!shareLoader_) {
+        shareLoader_ = rt::make<rt::UrlLoader>(httpClient());
+        shareLoader_->addEventListener(rt::events::Complete, rt::Handler::member(this, &GameShell::htmlLoaded1));
+    }
+    shareLoader_->load(rt::endpoints::timeUrl(serverBase(), deviceTimeMs()));
+}
+
+void GameShell::htmlLoaded1() {
+    std::int64_t reply = parseServerTime(shareLoader_ ? shareLoader_->data() : std::string());
+    // With no recorded share time the difference is not a number and never reaches a day.
+    bool due = lastFbShare && reply - *lastFbShare >= totalWaitTime * 60;
+    if (due) {
+        lastFbShare = reply;
+        storeSeconds(keys::lastFbShare, reply);
+        isFacebookAvaiable = true;
+        storeFlag(keys::isFacebookAvaiable, true);
+        storeData1();
+        checkALLOffers();
+    } else {
+        isFacebookAvaiable = false;
+        storeFlag(keys::isFacebookAvaiable, false);
+        storeData1();
+        if (earn_.mcFBShare) {
+            earn_.mcFBShare->gotoAndStop(2);
+            setTileInput(earn_.mcFBShare.get(), false);
+        }
+    }
+}
+
+void GameShell::displayIncentivizedAd() {
+    auto& ads = rt::services().ads;
+    if (!ads || !ads->isSupported()) return;
+    try {
+        ads->showRewardedVideo(Rewaredvideoads);
+    } catch (...) {
+        rt::trace::line("shell: the rewarded video request failed");
+    }
+}
+
+void GameShell::onRewardedVideoRewarded() { doWatchVideoAction(); }
+
+void GameShell::doWatchVideoAction() { WatchVideoSuccess(); }
+
+void GameShell::WatchVideoSuccess() {
+    addCoins(WATCH_VIDEO_COINS);
+    checkYouHaveEnoughCoins();
+}
+
+}  // namespace shell

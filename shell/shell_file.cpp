@@ -1,0 +1,150 @@
+// The shell file "16newQuarvel.conf": defaults, the start-up read, the first-run grant and
+// the whole-object writes.
+#include <cmath>
+#include <limits>
+
+#include "platform/runtime.h"
+#include "platform/storage.h"
+#include "shell/constants.h"
+#include "shell/environment.h"
+#include "shell/game_shell.h"
+#include "shell/gift_rules.h"
+
+namespace shell {
+
+namespace {
+
+amf3::ObjectPtr freshStore() {
+    auto o = amf3::makeObject();
+    o->set(keys::data, amf3::makeObject());
+    return o;
+}
+
+// A stored value read into a Boolean field, as the scripts convert it.
+bool readBool(const amf3::Value& v) {
+    switch (v.type()) {
+        case amf3::Value::Type::Bool: return v.asBool();
+        case amf3::Value::Type::Int:
+        case amf3::Value::Type::Double: {
+            double d = v.asNumber();
+            return d != 0 && !std::isnan(d);
+        }
+        case amf3::Value::Type::String: return !v.asString().empty();
+        case amf3::Value::Type::Array:
+        case amf3::Value::Type::Object: return true;
+        default: return false;
+    }
+}
+
+void readFlag(const amf3::Object& store, const std::string& key, bool& field) {
+    if (store.has(key)) field = readBool(store.value(key));
+}
+
+// A stored time: whole seconds; not-a-number leaves "no value" where the field has one.
+void readTime(const amf3::Object& store, const char* key, std::optional<std::int64_t>& field) {
+    if (!store.has(key)) return;
+    double d = store.value(key).asNumber();
+    if (std::isnan(d)) field.reset();
+    else field = wholeSeconds(d);
+}
+
+}  // namespace
+
+void GameShell::setShellDefaults() {
+    totalCoins = 0;
+    isWalkthroughEnabled.fill(false);
+    selectedState = 0;
+    isGiftBoxAvaiable = true;
+    isFacebookAvaiable = true;
+    isTwitterAvaiable = true;
+    isGoogleAvaiable = true;
+    isCoinAdded = false;
+}
+
+void GameShell::readShellFile() {
+    sharedobj3 = freshStore();
+    file_.reset();
+    rt::Storage* storage = appStorage();
+    if (!storage) {
+        shellFileState = "no storage";
+        return;
+    }
+    file_ = rt::SharedObject::getLocal(*storage, kShellFile);
+    if (!file_) {
+        shellFileState = "refused";
+        return;
+    }
+    if (file_->loadState() != rt::Storage::ReadResult::Ok) {
+        // No file or one that does not read: the fresh object stands (the storage keeps a
+        // corrupt file aside before it is overwritten).
+        shellFileState = file_->loadState() == rt::Storage::ReadResult::Missing ? "missing" : "corrupt";
+        if (shellFileState == "corrupt") rt::trace::line("shell file unreadable: " + file_->loadError());
+        file_->setData(sharedobj3);
+        return;
+    }
+    sharedobj3 = file_->data();
+    if (sharedobj3->has(keys::tcoin)) {
+        shellFileState = "read";
+        retriveDatas1();
+    } else {
+        shellFileState = "no coins";
+        storeData1();
+    }
+}
+
+void GameShell::grantFirstRunCoins() {
+    if (isCoinAdded || sharedobj3->has(keys::isCoinAdded)) return;
+    isCoinAdded = true;
+    sharedobj3->set(keys::isCoinAdded, true);
+    addCoins(FIRST_RUN_COINS);
+    sharedobj3->set(keys::tcoin, totalCoins);
+    storeData1();
+}
+
+void GameShell::storeData1() {
+    sharedobj3->set(keys::tcoin, totalCoins);
+    if (!file_) return;
+    if (file_->data() != sharedobj3) file_->setData(sharedobj3);
+    // A failed write keeps the values in memory; the next write stores them.
+    if (file_->flush()) ++shellFileWrites;
+    else rt::trace::line("shell file not written");
+}
+
+void GameShell::retriveDatas1() {
+    const amf3::Object& s = *sharedobj3;
+    readTime(s, keys::lastFbShare, lastFbShare);
+    readTime(s, keys::lastFbInvite, lastFbInvite);
+    totalCoins = s.value(keys::tcoin).asInt();
+    if (s.has(keys::numLastGiftOpenTime)) numLastGiftOpenTime = wholeSeconds(s.value(keys::numLastGiftOpenTime).asNumber());
+    readFlag(s, keys::isTwitterAvaiable, isTwitterAvaiable);
+    readFlag(s, keys::isFacebookAvaiable, isFacebookAvaiable);
+    readFlag(s, keys::isGiftBoxAvaiable, isGiftBoxAvaiable);
+    for (int n = 1; n <= kWalkthroughFlags; ++n) readFlag(s, keys::walkthrough(n), isWalkthroughEnabled[n]);
+    readFlag(s, keys::isKestrinCompleted, isKestrinCompleted);
+    readFlag(s, keys::isTamselCompleted, isTamselCompleted);
+    readFlag(s, keys::isTamselOpened, isTamselOpened);
+    readFlag(s, keys::isPorrickOpened, isPorrickOpened);
+    updateCoins();
+}
+
+void GameShell::clean1() { sharedobj3->set(keys::data, amf3::makeObject()); }
+
+void GameShell::storeFlag(const std::string& key, bool value) { sharedobj3->set(key, value); }
+
+void GameShell::storeSeconds(const std::string& key, std::int64_t seconds) {
+    sharedobj3->set(key, static_cast<double>(seconds));
+}
+
+bool GameShell::walkthroughEnabled(int level) const {
+    return level >= 1 && level <= kWalkthroughFlags && isWalkthroughEnabled[level];
+}
+
+void GameShell::addCoins(std::int64_t amount) {
+    // The balance is 32-bit: a gain past its top stops there rather than wrapping.
+    std::int64_t sum = static_cast<std::int64_t>(totalCoins) + amount;
+    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+    totalCoins = static_cast<std::int32_t>(sum < lo ? lo : sum > hi ? hi : sum);
+}
+
+}  // namespace shell

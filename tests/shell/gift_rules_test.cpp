@@ -1,0 +1,70 @@
+// The gift's weighted draw and the reading of server times.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "shell/gift_rules.h"
+
+namespace {
+
+struct DrawCase {
+    double random;
+    int r, coins, picture;
+};
+
+TEST(GiftDraw, BandsFollowTheTable) {
+    // r = ceil(random × 100); the band edges of the table, and a random of exactly 0, which
+    // would give r = 0 and fall outside every band.
+    const DrawCase cases[] = {
+        {0.0, 1, 100, 1},     {0.005, 1, 100, 1},   {0.695, 70, 100, 1}, {0.705, 71, 110, 2},
+        {0.77, 77, 110, 2},   {0.775, 78, 120, 3},  {0.83, 83, 120, 3},  {0.835, 84, 130, 4},
+        {0.90, 90, 130, 4},   {0.905, 91, 140, 5},  {0.95, 95, 140, 5},  {0.955, 96, 145, 6},
+        {0.98, 98, 145, 6},   {0.985, 99, 150, 7},  {0.9999, 100, 150, 7},
+    };
+    for (const DrawCase& c : cases) {
+        shell::GiftDraw d = shell::drawGift(c.random);
+        EXPECT_EQ(d.r, c.r) << c.random;
+        EXPECT_EQ(d.coins, c.coins) << c.random;
+        EXPECT_EQ(d.picture, c.picture) << c.random;
+    }
+}
+
+TEST(GiftDraw, ChancesMatchTheTable) {
+    // Every r from 1 to 100 once: 70 pay 100, 7 pay 110, 6 pay 120, 7 pay 130, 5 pay 140,
+    // 3 pay 145 and 2 pay 150.
+    std::map<int, int> paid;
+    for (int r = 1; r <= 100; ++r) ++paid[shell::drawGift((r - 0.5) / 100).coins];
+    EXPECT_EQ(paid, (std::map<int, int>{{100, 70}, {110, 7}, {120, 6}, {130, 7}, {140, 5}, {145, 3}, {150, 2}}));
+}
+
+TEST(ServerTime, ReplyBodyReadsAsOneNumber) {
+    struct Case {
+        const char* body;
+        std::int64_t seconds;
+    };
+    const Case cases[] = {
+        {"1700000000", 1700000000},
+        {"  1700000000\r\n", 1700000000},  // white space around it
+        {"", 0},                           // an empty body is 0
+        {"1700000000.75", 1700000000},     // cut to whole seconds
+        {"abc", 0},                        // not a number
+        {"17 00", 0},
+        {"<html>error</html>", 0},
+        {"2208988800", 2208988800},        // 2040: past the 32-bit range
+        {"1e300", 9007199254740992},       // held at 2^53
+        {"-5", -5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell::parseServerTime(c.body), c.seconds) << '"' << c.body << '"';
+}
+
+TEST(ServerTime, WholeSecondsOfStoredNumbers) {
+    EXPECT_EQ(shell::wholeSeconds(1505194314.9), 1505194314);
+    EXPECT_EQ(shell::wholeSeconds(-0.5), 0);
+    EXPECT_EQ(shell::wholeSeconds(std::nan("")), 0);
+    EXPECT_EQ(shell::wholeSeconds(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(shell::wholeSeconds(4102444800.0), 4102444800);  // 2100
+}
+
+}  // namespace
