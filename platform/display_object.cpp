@@ -57,6 +57,7 @@ void DisplayObject::setAlpha(double v) {
 }
 
 void DisplayObject::setVisible(bool v) {
+    visibleTouched_ = true;  // from now on the code's, not the timeline's
     if (visible_ == v) return;
     visible_ = v;
     invalidate();
@@ -146,7 +147,7 @@ void DisplayObject::applyTimelineTransform(const Matrix& m, double alpha, bool v
     if (plain) matrix_.reset();
     else matrix_ = m;  // skewed: keep it whole
     alpha_ = alpha;
-    visible_ = visible;
+    if (!visibleTouched_) visible_ = visible;
     invalidate();
 }
 

@@ -142,6 +142,7 @@ private:
     Container* parent_ = nullptr;
     const Placement* placement_ = nullptr;
     bool transformTouched_ = false;
+    bool visibleTouched_ = false;  // code set the visibility: the timeline leaves it
     // A matrix set whole keeps its skew; the properties are read back from it.
     mutable std::optional<Matrix> matrix_;
 };

@@ -1,11 +1,13 @@
 #include "shell/classes.h"
 
+#include "levels/escape1/escape1.h"
 #include "levelselect/kestrin_35.h"
 #include "shell/clips.h"
 
 namespace shell {
 void registerGameClasses() {
     registerShellClasses();
+    levels::registerEscape1();
     levelselect::registerClasses();
 }
 }  // namespace shell

@@ -9,9 +9,18 @@ const std::vector<MovieEntry>& movieTable() {
         std::vector<MovieEntry> t;
         t.push_back({"Main.movie", Destination::Package, buildMainMovie});
         // Every level has a placeholder until its own art replaces it here.
-        for (int level = 1; level <= 16; ++level)
-            t.push_back({rt::endpoints::movieFileName(level), level <= 2 ? Destination::Package : Destination::Server,
-                         [level] { return buildEscapePlaceholder(level); }});
+        for (int level = 1; level <= 16; ++level) {
+            auto dest = level <= 2 ? Destination::Package : Destination::Server;
+            if (level == 1) {
+                t.push_back({rt::endpoints::movieFileName(level), dest, buildEscape1Movie});
+                continue;
+            }
+            if (level == 2) {
+                t.push_back({rt::endpoints::movieFileName(level), dest, buildEscape2Movie});
+                continue;
+            }
+            t.push_back({rt::endpoints::movieFileName(level), dest, [level] { return buildEscapePlaceholder(level); }});
+        }
         return t;
     }();
     return table;

@@ -26,5 +26,7 @@ const std::vector<MovieEntry>& movieTable();
 // ---- the movies (art/movies/) ------------------------------------------------------------------
 rt::MoviePtr buildMainMovie();                  // main.cpp
 rt::MoviePtr buildEscapePlaceholder(int level);  // escape_placeholder.cpp
+rt::MoviePtr buildEscape1Movie();                // escape1.cpp
+rt::MoviePtr buildEscape2Movie();               // escape2.cpp
 
 }  // namespace art

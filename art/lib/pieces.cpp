@@ -153,7 +153,8 @@ PlaceBuilder addPickup(ClipBuilder& parent, const std::string& name, double x, d
 std::string objectStrip(MovieBuilder& mb, const std::string& id, int frames, const std::map<int, std::string>& captions) {
     auto clip = mb.clip(id, frames);
     clip.stopOnEveryFrame();
-    for (int f = 2; f <= frames; ++f) {
+    // Frame 1 stays empty unless a level's object 1 is drawn there.
+    for (int f = captions.count(1) ? 1 : 2; f <= frames; ++f) {
         std::string caption = "i" + std::to_string(f);
         if (auto it = captions.find(f); it != captions.end() && !it->second.empty()) caption += " " + it->second;
         drawLabelledBox(clip, caption, -kObjectSize / 2, -kObjectSize / 2, kObjectSize, kObjectSize, colors::object, 1,

@@ -69,7 +69,7 @@ inline constexpr double kObjectSize = 80;
 std::string pickupObject(MovieBuilder& mb, const std::string& caption);
 PlaceBuilder addPickup(ClipBuilder& parent, const std::string& name, double x, double y, const std::string& caption);
 // The object pictures: frame N shows object N ("i" + N and its caption, when given);
-// frame 1 is empty. Stopped on every frame.
+// frame 1 is empty unless the captions name object 1. Stopped on every frame.
 std::string objectStrip(MovieBuilder& mb, const std::string& id, int frames,
                         const std::map<int, std::string>& captions = {});
 

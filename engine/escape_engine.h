@@ -1,0 +1,401 @@
+// EscapeEngine: the room engine every level class is built on. A level class (Escape1 ...
+// Escape16) is the engine plus its number, its state flags, its tables (level_tables.h) and
+// its view handlers; where a level's rule differs, it overrides one of the hooks marked
+// "level hook" below or sets one of its rules, and the rest stays the engine's.
+//
+// The level object is bound to its art clip `gameMc` by init(); from then on the art clip's
+// timeline drives it: every frame label of the label table runs its handler when the art
+// clip reaches it. How a level is written on the engine: docs/engine.md.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/level_tables.h"
+#include "engine/links.h"
+#include "engine/stack_counter.h"
+#include "platform/amf3.h"
+#include "platform/event.h"
+#include "platform/movie_clip.h"
+#include "shell/links.h"
+
+namespace rt {
+class Storage;
+class TextField;
+class Tween;
+}  // namespace rt
+
+namespace engine {
+
+class SoundPanel;
+class ScrollBar;
+
+class EscapeEngine : public rt::MovieClip, public shell::RunningLevel {
+public:
+    static constexpr int kSlots = 34;
+
+    ~EscapeEngine() override;
+
+    // Where the level files live: the session's private storage unless set here (tests).
+    static void setStorage(rt::Storage* storage);
+    static rt::Storage* storage();
+
+    // ---- binding -------------------------------------------------------------------------
+    // Binds the art clip: stops it where it stands, reads the level file and attaches the
+    // binding hook to its frame 1. The root is accepted and not kept.
+    void init(const std::shared_ptr<rt::MovieClip>& art, rt::DisplayObject* root);
+    void gamecontaineraddFrameScriptsToLabels();
+    void gameHandler1();
+    // The label scan: each label of the art clip that the table names gets its handler.
+    void addFrameScriptsToLabels();
+    int levelNumber() const { return levelNumber_; }
+    // The level's file name, "917Vantor" + N + ".conf".
+    std::string fileName() const;
+
+    // ---- level file ----------------------------------------------------------------------
+    void initshare();
+    void resets();
+    void sharedfun();
+    // Writes the store object whole. Never throws: a failed write is traced and reported by
+    // the result (and lastSaveError); the next save point writes the whole object again.
+    void saveData() override;
+    bool save();
+    const std::string& lastSaveError() const { return lastSaveError_; }
+    // A fresh empty store object (Play, the finish, Play again).
+    void clearStore();
+
+    // State flags: set in the level object and the store object in one step, only to true.
+    bool flag(const std::string& name) const;
+    void setFlag(const std::string& name);
+    // A value kept in the store object under its key (the level's counters and texts).
+    void store(const std::string& key, amf3::Value v);
+    const amf3::Value& stored(const std::string& key) const;
+    bool saved() const;
+
+    // ---- title, instructions, finish -----------------------------------------------------
+    void addHandler();
+    void startHandler();
+    void stopbtnPlay();
+    void stopbtnContinue();
+    void instHandler();
+    void stopbackbtn();
+    void btnPlayclickfun(rt::MouseEvent& e);
+    void btnContinueclickfun(rt::MouseEvent& e);
+    void backbtnclickfun(rt::MouseEvent& e);
+    void congHandler();
+    void playagnfn(rt::MouseEvent& e);
+    void Homeplayfun(rt::MouseEvent& e);
+    // The closing pattern of a level's final animation: input on, `removel`, a fresh store
+    // object, then "cong" at once or after `waitMs`.
+    void finishLevel(int waitMs = 0);
+
+    // ---- play screen ---------------------------------------------------------------------
+    void gameHandler();
+    void startgame();
+    void interaction();
+    void timerfun();
+    void pauseGame(rt::MouseEvent& e);
+    void resetpause(rt::MouseEvent& e);
+    void soundreset();
+    void soundActions(rt::MouseEvent& e);
+    void Homeclickfun(rt::MouseEvent& e);
+    void removel();
+    void moregameclickfun(rt::MouseEvent& e);
+    // Level hook: the walkthrough button; the engine's asks the shell for this level.
+    virtual void WalkThroughfun(rt::MouseEvent& e);
+    void stopPlayTimer();
+    bool playTimerRunning() const { return id != 0; }
+
+    void playsound(const std::string& soundName);
+    void enablefalse();
+    void enabletrue();
+    bool inputOn() const;
+
+    // Delayed steps. A step for a clip runs only while that clip is still on the shown view;
+    // a dropped step switches input back on. Every pending step is cancelled when the level
+    // finishes or its art clip leaves the stage.
+    int later(double ms, rt::DisplayObject* clip, std::function<void()> step);
+    int later(double ms, std::function<void()> step);
+    void cancelLater(int timeoutId);
+    void cancelPending();
+    std::size_t pendingSteps() const { return pending_.size(); }
+
+    // ---- navigation ----------------------------------------------------------------------
+    // Level hook: the click navigation; the engine's runs the common rows with the level's
+    // gates and aliases (tables below).
+    virtual void zoomFun(rt::MouseEvent& e);
+    // Runs the navigation for a clicked name; true when a row acted.
+    bool navigate(const std::string& name);
+    void closeInnerView();
+    void openInnerView(rt::MovieClip& slot, const std::string& innerLabel);
+    static bool isInnerView(const std::string& label);
+    // The label the art clip stands on ("" before binding).
+    std::string currentView() const;
+    // Goes to a label of the art clip and stops there.
+    void show(const std::string& label);
+    // A view's animated clip: `start` on its first frame, `stop` on its last (either may be
+    // empty). Bind them from the view's handler; they run on every arrival, by play or jump.
+    void bindClip(rt::MovieClip* clip, std::function<void()> start, std::function<void()> stop);
+    // The named child of the art clip ("" or missing: null).
+    rt::MovieClip* artClip(const std::string& path) const;
+
+    // ---- inventory bar and pick-ups --------------------------------------------------------
+    void object_takenfun(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
+    void object_takenfun2(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
+    void object_takenfun3(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
+    void object_takenfun4(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
+    // Offers a clip when its flag is not set, hides it when it is.
+    void offer(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
+    void object_takenfunfalse(rt::MouseEvent& e);
+    // Level hook: starts a pick-up flight (leg 1). Returns false, with nothing changed, when
+    // the bar has no slot for the object.
+    virtual bool clickFunction(int pictureFrame, const std::string& flagName);
+    void tweenOncompleteFunction(int slot, int pictureFrame, const std::string& flagName);
+    void OncompleteFunction(int slot, int pictureFrame, const std::string& flagName);
+    void OncompleteFunction1();
+    bool flightUnderway() const { return flight_.active; }
+    int checkEmpyplace() const;
+    void visiblefalse(int pictureFrame);
+    void visibletrue(int pictureFrame);
+    void rearrange();
+    void restore();
+    void hideinventary();
+    // Level hook: run by startgame right after hideinventary; the engine's drops the objects
+    // of `spentAtStart`.
+    virtual void inerwindowfun();
+    void mouseOver(rt::MouseEvent& e);
+    void mouseOut(rt::MouseEvent& e);
+    void ScrollbarContentExampleView();
+    void update(double position);
+    // Takes out of the bar every object of the table whose flag is set.
+    void dropSpent(const std::vector<SpentObject>& table);
+
+    rt::MovieClip* slot(int n) const;
+    rt::MovieClip* strip() const;
+    int slotOfFrame(int pictureFrame) const;  // the lowest slot showing it, 0 none
+    std::string objectName(int pictureFrame) const;
+
+    // ---- dragging and using ----------------------------------------------------------------
+    // Level hooks: the press on a slot and the release after it; the engine's run the
+    // examine list and the table of uses.
+    virtual void downFun(rt::MouseEvent& e);
+    virtual void upFun(rt::MouseEvent& e);
+    void upFun1(rt::Event& e);
+    // Level hook: tests the table of uses for a released slot; true when a row fired.
+    virtual bool useObject(rt::MovieClip& slotClip, const std::string& objectName, int slotNumber);
+    bool checkvariables(int count, const std::string& prefix) const;
+    // Frees a used slot: hidden, not placed, gap closed (what a consuming use does).
+    void spendSlot(rt::MovieClip& slotClip, int slotNumber);
+
+    // ---- dial locks and click-to-animate hotspots -----------------------------------------
+    struct LockSpec {
+        rt::MovieClip* clip = nullptr;
+        int dials = 0;
+        std::string flag;
+        std::vector<int> answers;         // the frame of dial 1, 2, ... (no element for 0)
+        std::vector<std::string> clues;   // flags that must all be set; empty: none
+        std::string openLabel = "a1";
+        std::string dialPrefix = "n";
+        std::string sound = "Esc_slide";
+        rt::MovieClip* button = nullptr;  // the lock button, or none
+    };
+    void openLock(const LockSpec& spec);
+    // The same in the order the levels' scripts give it; a clue of "" is none.
+    void openLock(rt::MovieClip* lockClip, int dials, const std::string& flagName, std::vector<int> answers,
+                  const std::string& clueFlag, const std::string& label, const std::string& dialPrefix,
+                  const std::string& soundName, rt::MovieClip* lockButton = nullptr);
+    void clk_fun(rt::MouseEvent& e);
+    void lockButtonClick(rt::MouseEvent& e);
+    // Checks a lock; true when it opened.
+    bool checkfun_open(rt::MovieClip* lockClip);
+    // Arms a hotspot: a tap plays `played` (the tapped clip itself when null) from the label.
+    void Click_Movefun(rt::MovieClip* clip, const std::string& flagName, const std::string& label,
+                       const std::string& soundName, rt::MovieClip* played = nullptr);
+    void Movieclip_clk_fun(rt::MouseEvent& e);
+    bool lockArmed(const rt::MovieClip* lockClip) const;
+    bool hotspotArmed(const rt::MovieClip* clip) const;
+    bool pickupArmed(const rt::MovieClip* clip) const;
+
+    // ---- members others read (names as the level selection and shell know them) -----------
+    std::shared_ptr<rt::MovieClip> gameMc;
+    amf3::ObjectPtr sharedobj;
+    std::string currentlabel = "main1";
+    std::string backFrame, lastFrame, lastobj, lastobj1;
+    std::int32_t timeCount = 0;
+    int id = 0;  // the play interval
+    bool pausevar = false;
+    double volumse = 1;
+    bool bgsoundon = false;
+    bool effctsound = false;
+    std::shared_ptr<SoundPanel> soundmc;
+    int inventaryitemcount = 0;
+    std::array<bool, kSlots + 1> placed{};  // placed[N]: slot N holds an object
+    std::vector<double> posXarray, posYarray;  // home of slot N at index N
+    bool clicked = false;
+    std::weak_ptr<rt::MovieClip> globalMc;
+    std::optional<StackCounter> stack;
+
+protected:
+    explicit EscapeEngine(int levelNumber);
+
+    // ---- what the level supplies (fill in the constructor) -------------------------------
+    std::vector<std::string> stateFlags;            // every flag the level resets and restores
+    std::vector<std::string> strInventoryObject;    // object names by picture frame, [0] ""
+    std::map<std::string, std::string> examinable;  // object name -> inner-view label
+    std::vector<UseRow> uses;
+    std::vector<UseSet> useSets;
+    std::map<std::string, Gate> gates;                // hotspot name -> gate
+    std::map<std::string, std::string> aliases;       // hotspot name -> label
+    std::vector<SpentObject> spentAtStart, spentOnClose, spentOnLockOpen;
+    LockRules lockRules;
+    PlayRules playRules;
+
+    // The level's label table (room, close-up and inner-view entries); the engine adds its
+    // own "add", "start", "inst", "game" and "cong".
+    virtual std::vector<LabelEntry> levelLabels() { return {}; }
+    // Entries that run a member of the level class, held weakly.
+    template <class T>
+    LabelEntry room(std::string label, void (T::*fn)(), std::string back = "");
+    template <class T>
+    LabelEntry closeUp(std::string label, std::string back, void (T::*fn)());
+    template <class T>
+    LabelEntry inner(std::string label, void (T::*fn)());
+    // A member of the level as a frame script (for the clip scripts of views).
+    template <class T>
+    std::function<void()> script(void (T::*fn)());
+
+    // ---- level hooks ----------------------------------------------------------------------
+    // The level's counters back to their start values / from the store object.
+    virtual void resetLevel() {}
+    virtual void restoreLevel() {}
+    // The level's sound panel, made anew at each start of play.
+    virtual std::shared_ptr<SoundPanel> makeSoundPanel();
+    // The start of play, after the engine's steps and before the saved view is shown.
+    virtual void onPlayStarted() {}
+    // The slot a flight of this picture goes to (0: none); the engine's first free slot, or
+    // the stack's slot for a stacking object.
+    virtual int flightSlot(int pictureFrame) const;
+    // After an object landed in a slot (the flag and record are written).
+    virtual void onLanded(int slot, int pictureFrame, const std::string& flagName);
+    // After rearrange moved an object down into `slot`.
+    virtual void onSlotMoved(int slot);
+    // After hideinventary rebuilt `slot`.
+    virtual void onSlotRebuilt(int slot);
+    // A lock opened: its flag is set, its open label not yet played.
+    virtual void onLockOpened(rt::MovieClip& lockClip);
+    // An inner view is closing: the slot is shown again, the view not yet left.
+    virtual void onInnerViewClosed() {}
+    // Whether a stored resume label is a view this level can show.
+    virtual bool isResumeView(const std::string& label);
+    // Whether a stored picture frame is one of the level's objects.
+    virtual bool isObjectFrame(int pictureFrame) const;
+
+private:
+    struct Pickup {
+        std::weak_ptr<rt::MovieClip> clip;
+        int frame = 0;
+        std::string flag;
+    };
+    struct Lock {
+        std::weak_ptr<rt::MovieClip> clip;
+        LockSpec spec;
+        std::weak_ptr<rt::MovieClip> button;
+    };
+    struct Hotspot {
+        std::weak_ptr<rt::MovieClip> clip, played;
+        std::string flag, label, sound;
+    };
+    struct Flight {
+        bool active = false;
+        int frame = 0;
+        std::string flag;
+        std::weak_ptr<rt::MovieClip> source;  // the offered clip, shown again if it cannot land
+        std::vector<std::weak_ptr<rt::Tween>> tweens;
+    };
+
+    std::vector<LabelEntry> labelTable();
+    void runView(const LabelEntry& entry);
+    void recordView(const LabelEntry& entry);
+    void armTitleButton(rt::MovieClip* button, void (EscapeEngine::*onPress)(rt::MouseEvent&), bool stopIt);
+    void disarmTitleButton(rt::MouseEvent& e, void (EscapeEngine::*onPress)(rt::MouseEvent&));
+    void wireDisplay();
+    void wirePlayListeners();
+    void showTime();
+    void replaceSoundPanel();
+    void dropSoundPanel();
+    void dropScrollBar();
+    rt::TextField* text(const std::string& name) const;
+    void setText(const std::string& name, const std::string& value);
+    rt::Container* inputStage() const;
+    void onArtLeftStage();
+    void watchArt();
+
+    void arm(rt::MovieClip* clip);
+    void takePickup(rt::MovieClip& clip);
+    void flyToSlot(int pictureFrame);
+    void endFlight(bool landed);
+    void keepTween(const std::shared_ptr<rt::Tween>& t);
+    void rebuildSlot(int n, rt::MovieClip& s);
+    void wireSlot(rt::MovieClip& s);
+    void moveDown(int to, int from);
+    bool hasGap() const;
+    void writeRecord(int n);
+
+    bool rowMatches(const UseRow& row, rt::MovieClip& slotClip, const std::string& objectName) const;
+    void fireRow(const UseRow& row, rt::MovieClip& slotClip, int slotNumber);
+    void completeSet(const UseSet& set);
+
+    Lock* lockOf(const rt::MovieClip* clip);
+    void disarmLock(Lock& lock);
+    void openLockNow(Lock lock);
+    template <class V>
+    static void forgetExpired(std::map<const rt::DisplayObject*, V>& m);
+
+    int levelNumber_;
+    std::map<std::string, bool> flags_;
+    std::string lastSaveError_;
+    std::map<const rt::DisplayObject*, Pickup> pickups_;
+    std::map<const rt::DisplayObject*, Lock> locks_;          // by lock clip
+    std::map<const rt::DisplayObject*, std::weak_ptr<rt::MovieClip>> lockButtons_;  // button -> lock clip
+    std::map<const rt::DisplayObject*, Hotspot> hotspots_;
+    Flight flight_;
+    std::shared_ptr<rt::MovieClip> flightClip_;
+    std::shared_ptr<ScrollBar> scrollBar_;
+    std::set<int> pending_;
+    std::weak_ptr<rt::Container> inputStage_;
+    bool watchingArt_ = false;
+};
+
+// ---- templates ---------------------------------------------------------------------------
+
+template <class T>
+std::function<void()> EscapeEngine::script(void (T::*fn)()) {
+    std::weak_ptr<T> weak = std::static_pointer_cast<T>(shared_from_this());
+    return [weak, fn] {
+        if (auto self = weak.lock()) ((*self).*fn)();
+    };
+}
+
+template <class T>
+LabelEntry EscapeEngine::room(std::string label, void (T::*fn)(), std::string back) {
+    return {std::move(label), script(fn), ViewKind::Room, std::move(back)};
+}
+
+template <class T>
+LabelEntry EscapeEngine::closeUp(std::string label, std::string back, void (T::*fn)()) {
+    return {std::move(label), script(fn), ViewKind::CloseUp, std::move(back)};
+}
+
+template <class T>
+LabelEntry EscapeEngine::inner(std::string label, void (T::*fn)()) {
+    return {std::move(label), script(fn), ViewKind::Inner, ""};
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// The level's store object and its file: reset, restore, save, and the state flags that are
+// mirrored into the store in one step.
+#include "engine/escape_engine.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/runtime.h"
+#include "platform/storage.h"
+
+namespace engine {
+
+int StackCounter::slotNumber() const {
+    int n = 0;
+    auto [p, ec] = std::from_chars(slot.data(), slot.data() + slot.size(), n);
+    if (ec != std::errc() || p != slot.data() + slot.size()) return 0;
+    return n >= 1 && n <= EscapeEngine::kSlots ? n : 0;
+}
+
+namespace {
+
+// Seconds as stored: a whole, non-negative number that fits the counter; anything else 0.
+std::int32_t storedSeconds(const amf3::Value& v) {
+    double s = v.asNumber();
+    if (!std::isfinite(s) || s < 0) return 0;
+    if (s > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(s);
+}
+
+double storedCount(const amf3::Value& v) {
+    double n = v.isString() ? std::strtod(v.asString().c_str(), nullptr) : v.asNumber();
+    return std::isfinite(n) && n > 0 ? n : 0;
+}
+
+}  // namespace
+
+void EscapeEngine::initshare() {
+    sharedobj = amf3::makeObject();
+    resets();
+    rt::Storage* files = storage();
+    if (!files) return;
+    auto read = files->read(fileName());
+    if (read.state != rt::Storage::ReadResult::Ok) {
+        if (read.state == rt::Storage::ReadResult::Corrupt)
+            rt::trace::line("level " + std::to_string(levelNumber_) + ": level file unreadable, starting fresh: " +
+                            read.error);
+        return;
+    }
+    sharedobj = read.data ? read.data : amf3::makeObject();
+    if (saved()) sharedfun();
+}
+
+void EscapeEngine::resets() {
+    volumse = 1;
+    bgsoundon = false;
+    effctsound = false;
+    timeCount = 0;
+    currentlabel = "main1";
+    if (gameMc) gameMc->setField("sount", false);
+    for (auto& [name, value] : flags_) value = false;
+    for (auto& name : stateFlags) flags_[name] = false;
+    if (stack) {
+        stack->count = 0;
+        stack->slot.clear();
+    }
+    resetLevel();
+}
+
+void EscapeEngine::sharedfun() {
+    std::string label = sharedobj->value("labelname").asString();
+    currentlabel = isResumeView(label) ? label : "main1";
+    timeCount = storedSeconds(sharedobj->value("timeCount"));
+    for (auto& name : stateFlags) flags_[name] = false;
+    for (auto& [name, value] : flags_) value = sharedobj->value(name).asBool(false);
+    if (stack) {
+        stack->count = storedCount(sharedobj->value(stack->countKey));
+        stack->slot = sharedobj->value(stack->slotKey).asString();
+    }
+    restoreLevel();
+}
+
+void EscapeEngine::saveData() { save(); }
+
+bool EscapeEngine::save() {
+    rt::Storage* files = storage();
+    if (!files) {
+        lastSaveError_ = "no storage";
+    } else {
+        try {
+            if (files->write(fileName(), sharedobj)) {
+                lastSaveError_.clear();
+                return true;
+            }
+            lastSaveError_ = files->lastError();
+        } catch (const std::exception& e) {
+            lastSaveError_ = e.what();
+        }
+    }
+    rt::trace::line("level " + std::to_string(levelNumber_) + ": saving " + fileName() + " failed: " +
+                    lastSaveError_);
+    return false;
+}
+
+void EscapeEngine::clearStore() { sharedobj = amf3::makeObject(); }
+
+bool EscapeEngine::flag(const std::string& name) const {
+    auto it = flags_.find(name);
+    return it != flags_.end() && it->second;
+}
+
+void EscapeEngine::setFlag(const std::string& name) {
+    if (name.empty()) return;
+    flags_[name] = true;
+    sharedobj->set(name, true);
+}
+
+void EscapeEngine::store(const std::string& key, amf3::Value v) { sharedobj->set(key, std::move(v)); }
+
+const amf3::Value& EscapeEngine::stored(const std::string& key) const { return sharedobj->value(key); }
+
+bool EscapeEngine::saved() const { return sharedobj->value("saved").asString() == "saved"; }
+
+}  // namespace engine

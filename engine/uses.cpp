@@ -1,0 +1,156 @@
+// Dragging an object out of the bar and using it: the press on a slot (examine or drag),
+// the release that tests the level's table of uses, sets of objects and the set test.
+#include "engine/escape_engine.h"
+
+#include <charconv>
+
+#include "platform/runtime.h"
+
+namespace engine {
+
+namespace {
+
+int slotNumberOf(const rt::MovieClip& s) {
+    const std::string& name = s.name();
+    int n = 0;
+    if (name.size() < 2) return 0;
+    auto [p, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
+    return ec == std::errc() && p == name.data() + name.size() ? n : 0;
+}
+
+}  // namespace
+
+void EscapeEngine::downFun(rt::MouseEvent& e) {
+    if (clicked) return;
+    auto* s = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
+    if (!s) return;
+    setText("txtObject", objectName(s->currentFrame()));
+    globalMc = s->self<rt::MovieClip>();
+    clicked = true;
+    lastobj1 = std::to_string(slotNumberOf(*s));
+    if (auto* p = s->parent()) p->setChildIndex(s, p->numChildren() - 1);
+    auto inner = examinable.find(s->field("strName").toText());
+    if (inner != examinable.end()) {
+        if (!isInnerView(currentView())) openInnerView(*s, inner->second);
+        return;
+    }
+    s->startDrag();
+}
+
+// Any release, wherever the pointer is: the stage hears them all.
+void EscapeEngine::upFun(rt::MouseEvent&) {
+    setText("txtObject", "");
+    if (!clicked) return;
+    auto s = globalMc.lock();
+    clicked = false;
+    if (!s) return;
+    s->stopDrag();
+    int n = slotNumberOf(*s);
+    useObject(*s, s->field("strName").toText(), n);
+    if (n >= 1 && n < static_cast<int>(posXarray.size())) {
+        s->setX(posXarray[static_cast<std::size_t>(n)]);
+        s->setY(posYarray[static_cast<std::size_t>(n)]);
+    }
+}
+
+// The pointer left the stage. A drag whose button is still down goes on (its release ends
+// it wherever it happens); one whose release was lost with the pointer ends here, and the
+// object goes home untested.
+void EscapeEngine::upFun1(rt::Event&) {
+    if (!clicked) return;
+    auto* r = rt::Runtime::current();
+    if (r && r->pointerIsDown()) return;
+    auto s = globalMc.lock();
+    clicked = false;
+    if (!s) return;
+    s->stopDrag();
+    int n = slotNumberOf(*s);
+    if (n >= 1 && n < static_cast<int>(posXarray.size())) {
+        s->setX(posXarray[static_cast<std::size_t>(n)]);
+        s->setY(posYarray[static_cast<std::size_t>(n)]);
+    }
+}
+
+bool EscapeEngine::useObject(rt::MovieClip& slotClip, const std::string& objectName, int slotNumber) {
+    bool fired = false;
+    std::set<std::string> chainsDone;
+    for (const auto& row : uses) {
+        if (!row.chain.empty() && chainsDone.count(row.chain)) continue;
+        if (!rowMatches(row, slotClip, objectName)) continue;
+        if (!row.chain.empty()) chainsDone.insert(row.chain);
+        fireRow(row, slotClip, slotNumber);
+        fired = true;
+    }
+    return fired;
+}
+
+bool EscapeEngine::rowMatches(const UseRow& row, rt::MovieClip& slotClip, const std::string& objectName) const {
+    if (currentView() != row.view || flag(row.flag)) return false;
+    if (std::find(row.objects.begin(), row.objects.end(), objectName) == row.objects.end()) return false;
+    for (auto& f : row.needs)
+        if (!flag(f)) return false;
+    auto* target = artClip(row.target);
+    if (!target) return false;
+    if (row.state.label.empty() ? target->currentFrame() != row.state.frame : target->currentLabel() != row.state.label)
+        return false;
+    rt::DisplayObject* hit = row.hitArea.empty() ? target : target->find(row.hitArea);
+    return hit && hit->hitTestObject(slotClip);
+}
+
+void EscapeEngine::spendSlot(rt::MovieClip& slotClip, int slotNumber) {
+    slotClip.setVisible(false);
+    if (slotNumber >= 1 && slotNumber <= kSlots) placed[static_cast<std::size_t>(slotNumber)] = false;
+    rearrange();
+}
+
+void EscapeEngine::fireRow(const UseRow& row, rt::MovieClip& slotClip, int slotNumber) {
+    if (row.consume) {
+        slotClip.setVisible(false);
+        if (slotNumber >= 1 && slotNumber <= kSlots) placed[static_cast<std::size_t>(slotNumber)] = false;
+    }
+    setFlag(row.flag);
+    if (row.inputOff) enablefalse();
+    playsound(row.sound);
+    if (auto* target = artClip(row.target)) {
+        for (auto& a : row.actions) {
+            auto* c = a.clip.empty() ? target : target->clip(a.clip);
+            if (!c) continue;
+            if (!a.label.empty()) a.play ? c->gotoAndPlay(a.label) : c->gotoAndStop(a.label);
+            else a.play ? c->gotoAndPlay(a.frame) : c->gotoAndStop(a.frame);
+        }
+    }
+    if (row.consume) rearrange();
+    if (row.then) row.then(*this);
+    if (row.set.empty()) return;
+    for (auto& set : useSets)
+        if (set.name == row.set) completeSet(set);
+}
+
+void EscapeEngine::completeSet(const UseSet& set) {
+    bool complete = set.flags.empty() ? checkvariables(set.count, set.prefix) : true;
+    for (auto& f : set.flags)
+        if (!flag(f)) complete = false;
+    if (!complete) return;
+    setFlag(set.solvedFlag);
+    enablefalse();
+    playsound(set.sound);
+    auto* target = artClip(set.target);
+    if (!target) {
+        enabletrue();  // nothing to play, so nothing would switch input on again
+        return;
+    }
+    int from = set.playFrom;
+    std::weak_ptr<rt::MovieClip> weakTarget = target->self<rt::MovieClip>();
+    later(set.delayMs, target, [weakTarget, from] {
+        if (auto t = weakTarget.lock()) t->gotoAndPlay(from);
+    });
+}
+
+bool EscapeEngine::checkvariables(int count, const std::string& prefix) const {
+    if (count < 1) return false;
+    for (int k = 1; k <= count; ++k)
+        if (!flag(prefix + std::to_string(k))) return false;
+    return true;
+}
+
+}  // namespace engine

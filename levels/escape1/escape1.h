@@ -1,0 +1,282 @@
+// Escape1: the first level. Four furnished rooms (main1 to main4) and a small fifth view
+// (main5), 44 close-ups, ten inner views, thirty objects, nine dial locks, four pads pressed
+// in order, five tile puzzles, and an ending in which a figure walks off once the last puzzle
+// is solved.
+//
+// The level is written as tables: its flags and objects (state.cpp), its drop rules and
+// examined objects (uses.cpp), the scripts of its views' clips (close_ups.cpp), its locks and
+// pads (locks.cpp) and its tile puzzles (tiles.cpp). The handlers apply the tables to the view
+// on screen; every visit rebuilds the view from the flags.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/escape_engine.h"
+#include "engine/sound_panel.h"
+#include "levels/escape1/rules.h"
+
+namespace rt {
+class Movie;
+}
+
+namespace levels {
+
+class Escape1;
+
+namespace escape1 {
+
+// A script of a view's clip, run with the clip it is bound to.
+using ClipScript = std::function<void(Escape1&, rt::MovieClip&)>;
+
+// What a stop script gives once its clip's animation has ended (after stopping the clip and
+// switching input on): objects taken out of the bar, the object uncovered inside the clip
+// (its child "pt" + frame), flags set, a view moved to, and any further step.
+struct Reward {
+    std::vector<int> remove;
+    int offer = 0;
+    std::string offerFlag;
+    std::vector<std::string> set;
+    std::string goTo;
+    ClipScript then;
+    bool inputOn = true;  // the stop script switches input on first
+};
+
+// A script on a fixed middle frame; when the frame carries a label too, the two must coincide.
+struct MiddleScript {
+    int frame = 0;
+    std::string label;
+    ClipScript script;
+    bool inputOn = true;  // the script stops its clip and switches input on first
+};
+
+// The scripts one clip of the level carries in every view that shows it.
+struct ClipRule {
+    std::string clip;  // the instance name; a socket inside a clip as "mc38.st1"
+    ClipScript start;  // frame 1
+    std::vector<MiddleScript> middle;
+    Reward stop;       // the last frame
+};
+
+// A dial lock on the engine's lock: dials prefix1 ... prefixN, each to its answer's frame.
+struct DialLock {
+    std::string clip;
+    int dials = 4;
+    std::string prefix;
+    const std::vector<int>* answer = nullptr;
+    std::string flag;
+    std::string clue;  // "" none
+    std::string sound;
+};
+
+// A pad of buttons n1 ... nN pressed in the order of its answer text.
+struct SequencePad {
+    std::string clip;
+    int buttons = 4;
+    const std::string* answer = nullptr;
+    std::vector<std::string> clues;  // all must be set for the pad to open
+    std::string flag;
+    std::string sound;
+    bool emptiedWhenArmed = false;  // the progress starts empty at every visit
+    std::vector<int> spentOnSolve;  // objects that leave the bar at the solve
+};
+
+// One of the tile puzzles: its tiles are the clip's children prefix1 ... prefixN.
+struct TilePuzzle {
+    std::string clip;
+    std::string prefix;
+    TileLayout layout;
+};
+
+// The selection of a tile puzzle between taps, kept by the level (never saved). Every
+// arming starts it afresh, so nothing of an earlier layout is carried over.
+struct TileSelection {
+    std::weak_ptr<rt::MovieClip> first, second;   // mc1, mc2 / mc129, mc229 / mc39mc1, mc39mc2
+    std::vector<std::weak_ptr<rt::MovieClip>> pair;  // temparr / temparr29 / mc39temparr
+    bool busy = false;                             // selecte / selecte29 / mc39selecte
+    std::string firstPlace, secondPlace, tapped;   // str, str2, str3c ...
+    std::vector<int> near;                         // nearr: neighbours of the first tile
+    int count1 = 0, count2 = 0;                    // completion counters of a move's tweens
+    int frameStore = 0;                            // tempfrm
+    unsigned generation = 0;                       // which arming the selection belongs to
+};
+
+// The quad rotation's state during a turn.
+struct RotationTurn {
+    std::vector<int> cycle;  // mc42arrRotate
+    int lastFrame = 0;       // mc42frame
+    int count = 0;           // count1
+    unsigned generation = 0;
+};
+
+}  // namespace escape1
+
+// The level's sound panel: the engine's panel with the first level's music.
+class EscapesoundMc1 : public engine::SoundPanel {
+public:
+    EscapesoundMc1();
+};
+
+class Escape1 : public engine::EscapeEngine {
+public:
+    static constexpr int kLevel = 1;
+    static constexpr int kObjects = 30;
+
+    Escape1();
+
+    using ClipRule = escape1::ClipRule;
+    using DialLock = escape1::DialLock;
+    using SequencePad = escape1::SequencePad;
+    using TilePuzzle = escape1::TilePuzzle;
+    using TileSelection = escape1::TileSelection;
+    using Reward = escape1::Reward;
+
+    // ---- constant data of the puzzles ------------------------------------------------------
+    static const std::vector<int> ansarrz14, ansarrz16, ansarrz18, ansarrz21, ansarrz25, ansarrz26, ansarrz27,
+        ansarrz36, ansarrz40;
+    static const std::string mc10strsz3, mc12strsz3, mc22strsz3, mc34strsz3;
+    static const std::vector<int> arr1, arr29, mc39arr1, mc42array;
+    static const std::vector<std::vector<int>> adjarr, adjarr29, mc39adjarr, mc42arrWheels;
+
+    // ---- the tables ----------------------------------------------------------------------------
+    struct Object {
+        int frame;
+        std::string name;  // shown in the name field
+        std::string takenFlag;
+    };
+    static const std::vector<Object>& objects();
+    static const std::vector<std::string>& flagNames();  // all 101 state flags
+    static const std::vector<DialLock>& dialLocks();
+    static const std::vector<SequencePad>& pads();
+    static const std::vector<TilePuzzle>& tilePuzzles();
+    static const TilePuzzle& tilePuzzle(const std::string& clip);
+    static const std::vector<ClipRule>& clipRules();
+    // The room each close-up's "downbtn" leads back to.
+    static std::string roomOf(const std::string& closeUp);
+
+    // Frame facts of the art that the scripts rely on: the middle frames addressed both by
+    // number and by label, the labels the drops and scripts look for, enough frames on every
+    // dial and tile. Empty when the art is sound; else one clear line per fault.
+    static std::vector<std::string> checkArt(const rt::Movie& movie, const std::string& artClipSymbol);
+    const std::vector<std::string>& artFaults() const { return artFaults_; }
+
+    // ---- state the tests read -------------------------------------------------------------
+    // A pad's progress text (mc10stz3 ...), kept for the life of the level object.
+    const std::string& padProgress(const std::string& padClip) const;
+    const TileSelection& tileSelection(const std::string& puzzleClip) const;
+
+    // ---- view handlers ------------------------------------------------------------------------
+    void main1Handler();
+    void main2Handler();
+    void main3Handler();
+    void main4Handler();
+    void congHandler1();
+
+    // ---- clip scripts that are more than a table row -----------------------------------------
+    void startmc2(rt::MovieClip& mc2);
+    void start2mc2(rt::MovieClip& mc2);
+    void stopmc2(rt::MovieClip& mc2);
+    void startmc6(rt::MovieClip& mc6);
+    void start1mc6(rt::MovieClip& mc6);
+    void startmc27(rt::MovieClip& mc27);
+    void start2mc27(rt::MovieClip& mc27);
+    void startmc28(rt::MovieClip& mc28);
+    void start2mc28(rt::MovieClip& mc28);
+    void startmc38(rt::MovieClip& mc38);
+    void startmc39(rt::MovieClip& mc39);
+    void bindMci2(rt::MovieClip& mci2);
+    void stopgameMcmc42(rt::MovieClip& mc42);
+    void switch_mcFun(rt::MouseEvent& e);
+    void startgameMcgirlMc(rt::MovieClip& girl);
+    void stopgameMcgirlMc(rt::MovieClip& girl);
+    void startmc43(rt::MovieClip& mc43);
+    void stopmc43(rt::MovieClip& mc43);
+
+    // ---- locks and pads ---------------------------------------------------------------------
+    void startLock(rt::MovieClip& clip, const DialLock& lock);
+    void startPad(rt::MovieClip& clip, const SequencePad& pad);
+    void padPress(rt::MouseEvent& e);
+
+    // ---- tile puzzles -------------------------------------------------------------------------
+    void startgameMcmc3(rt::MovieClip& mc3);
+    void startgameMcmc29(rt::MovieClip& mc29);
+    void start_12mc39(rt::MovieClip& mc39);
+    void startgameMcmc42(rt::MovieClip& mc42);
+    void startmc32(rt::MovieClip& mc32);
+    void m_fun(rt::MouseEvent& e);
+    void m_fun29(rt::MouseEvent& e);
+    void mc39m_fun(rt::MouseEvent& e);
+    void rotateFun42(rt::MouseEvent& e);
+    void lisfun(rt::MouseEvent& e);
+
+    // ---- binding the tables to a view ----------------------------------------------------------
+    // Binds a clip of the shown view (by instance name) to its rule: stops it and attaches its
+    // scripts; its start script runs as the view shows.
+    void bind(const std::string& clipName);
+    void bind(rt::MovieClip* clip, const ClipRule& rule);
+    // Stops a room's copy of a clip; shows its last frame when the flag is set, and then
+    // hides the uncovered object once its taken flag is set too.
+    void mirror(const std::string& clipName, const std::string& flagName, const std::string& pickup = "",
+                const std::string& takenFlag = "");
+    void showLast(rt::MovieClip& clip);
+    void give(rt::MovieClip& clip, const Reward& reward);
+    void offerChild(rt::MovieClip* parent, int pictureFrame, const std::string& takenFlag);
+
+    using engine::EscapeEngine::flag;
+    using engine::EscapeEngine::setFlag;
+
+protected:
+    std::vector<engine::LabelEntry> levelLabels() override;
+    void resetLevel() override;
+    std::shared_ptr<engine::SoundPanel> makeSoundPanel() override;
+    void onInnerViewClosed() override;
+
+private:
+    struct CloseUp;
+    static const std::vector<CloseUp>& closeUps();
+    std::vector<engine::LabelEntry> closeUpLabels();
+    void showCloseUp(const CloseUp& view);
+    void fillUses();
+    void startHandler1();
+    void addHandler1();
+    void Homeplayfun1(rt::MouseEvent& e);
+    void checkArtOnce();
+
+    // Tile puzzles.
+    TileSelection& selectionOf(const std::string& puzzleClip);
+    void armTiles(rt::MovieClip& puzzle, const TilePuzzle& p, TileSelection& s,
+                  void (Escape1::*tap)(rt::MouseEvent&));
+    void disarmTiles(rt::MovieClip& puzzle, const TilePuzzle& p, void (Escape1::*tap)(rt::MouseEvent&));
+    void swapMove(const std::string& puzzleClip);
+    void swapHalfDone(const std::string& puzzleClip, unsigned generation);
+    void swapPauseDone(const std::string& puzzleClip, unsigned generation);
+    void refuseMove(const std::string& puzzleClip);
+    void clearSelection(TileSelection& s);
+    void marksOff(rt::MovieClip& puzzle, const TilePuzzle& p);
+    void glowOff(rt::MovieClip& puzzle, const TilePuzzle& p);
+    bool stillShown(const TileSelection& s, unsigned generation) const;
+    void checkTiles(const std::string& puzzleClip);
+    void solveTiles(const std::string& puzzleClip);
+    void tweenEndFun42(unsigned generation);
+    void tweenEndFun422();
+    void checkfun42(rt::MovieClip& mc42);
+    void checkyfrm(rt::MovieClip& mc32);
+    rt::MovieClip* puzzleClipOf(const rt::MovieClip& tile) const;
+
+    std::map<std::string, std::string> padProgress_;  // mc10stz3, mc12stz3, mc22stz3, mc34stz3
+    std::map<std::string, TileSelection> selections_;
+    escape1::RotationTurn turn42_;
+    std::weak_ptr<rt::MovieClip> mc42_;
+    unsigned arming_ = 0;
+    bool artChecked_ = false;
+    std::vector<std::string> artFaults_;
+};
+
+// Registers the class `Escape1` with the class registry (the level selection creates it by
+// that name).
+void registerEscape1();
+
+}  // namespace levels

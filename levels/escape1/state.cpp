@@ -1,0 +1,134 @@
+// What the first level remembers: its 101 state flags (each saved under its own name), its
+// thirty objects, the map from the art's frame labels to the handlers, and the resets.
+#include "levels/escape1/escape1.h"
+
+#include "platform/movie.h"
+#include "platform/runtime.h"
+
+namespace levels {
+
+using namespace escape1;
+
+const std::vector<Escape1::Object>& Escape1::objects() {
+    static const std::vector<Object> table = {
+        {1, "Stick", "branch_taken"},         {2, "Stick", "wood_taken"},
+        {3, "Rope", "rope_taken"},            {4, "Stone", "rock_taken"},
+        {5, "Iron", "iron_taken6"},           {6, "Stone", "stone_taken"},
+        {7, "Iron", "stone_taken10"},         {8, "Clue Paper", "clue_taken12"},
+        {9, "Lever Part", "lever_taken14"},   {10, "Magnet", "magnet_taken"},
+        {11, "Mobile", "mob_taken"},          {12, "Key", "key_taken18"},
+        {13, "Clue Paper", "clue_taken21"},   {14, "Knife", "knife_taken"},
+        {15, "Pillow", "pillow_taken"},       {16, "Clue Paper", "clue_takeni11"},
+        {17, "Clue Paper", "clue_taken25"},   {18, "Key", "key_taken26"},
+        {19, "ScrewDriver", "screwdriver_taken"}, {20, "Symbol", "wheel_taken32"},
+        {21, "Symbol", "wheel_taken34"},      {22, "Star", "star_taken37"},
+        {23, "Symbol", "wheel_taken38"},      {24, "Clue Paper", "clue_taken39"},
+        {25, "Lever", "lever_taken40"},       {26, "Star", "star_taken36"},
+        {27, "Sling Shot", "sling_taken"},    {28, "Iron Key", "ikey_taken"},
+        {29, "Box", "box_taken"},             {30, "Wood", "wood2_taken"},
+    };
+    return table;
+}
+
+const std::vector<std::string>& Escape1::flagNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (auto& o : objects()) n.push_back(o.takenFlag);
+        // Uses: set when an object is dropped on its target.
+        for (auto* f : {"dwood_hit", "key_hit2", "sling_hit", "stone_hit6", "stone_hit8", "lever_hit15", "magnet_hit",
+                        "brow_hit", "cupbkey_hit", "screwdriver_hit", "star_hit1", "star_hit2", "wheel_hit1",
+                        "wheel_hit2", "wheel_hit3", "lever_hit41", "wooden_hit", "iron_hit", "stone_hiti2", "knife_hit"})
+            n.push_back(f);
+        // Clues seen.
+        for (auto* f : {"clue_seen8", "clue_seen9", "clue_seen11", "clue_seen13", "clue_seen14", "clue_seen15",
+                        "clue_seen20", "clue_seen24", "clue_seen30", "clue_seen31", "clue_seen33", "clue_seen35",
+                        "clue_seeni3", "clue_seeni4", "clue_seeni6", "clue_seeni7", "clue_seeni8", "clue_seeni10"})
+            n.push_back(f);
+        // Taps that opened a clip.
+        for (auto* f : {"clue_clicki3", "clue_clicki4", "clue_clicki6", "clue_clicki7", "clue_clicki8", "box_clicki11",
+                        "pillow_click37"})
+            n.push_back(f);
+        // Puzzles solved, and the ending.
+        for (int p : {3, 10, 12, 14, 16, 18, 21, 22, 25, 26, 27, 29, 30, 32, 34, 36, 39, 40, 42})
+            n.push_back("puzzlesolved" + std::to_string(p));
+        n.push_back("button_click");
+        n.push_back("girl_anim");
+        // Reset and restored like the rest, though nothing of the level sets them.
+        for (auto* f : {"pillow_click", "whhel_taken34", "key_taken13", "lever_taken", "puzzlesolved24"}) n.push_back(f);
+        return n;
+    }();
+    return names;
+}
+
+Escape1::Escape1() : EscapeEngine(kLevel) {
+    stateFlags = flagNames();
+    strInventoryObject.assign(kObjects + 1, "");
+    for (auto& o : objects()) strInventoryObject[static_cast<std::size_t>(o.frame)] = o.name;
+    fillUses();
+}
+
+// Play, the finish and Play again start a fresh game: a half-entered pad from the game
+// before must not count in the new one.
+void Escape1::resetLevel() {
+    padProgress_.clear();
+    selections_.clear();
+    turn42_ = RotationTurn{};
+}
+
+const std::string& Escape1::padProgress(const std::string& padClip) const {
+    static const std::string empty;
+    auto it = padProgress_.find(padClip);
+    return it == padProgress_.end() ? empty : it->second;
+}
+
+const TileSelection& Escape1::tileSelection(const std::string& puzzleClip) const {
+    static const TileSelection none;
+    auto it = selections_.find(puzzleClip);
+    return it == selections_.end() ? none : it->second;
+}
+
+std::shared_ptr<engine::SoundPanel> Escape1::makeSoundPanel() { return std::make_shared<EscapesoundMc1>(); }
+
+// ---- the label map ---------------------------------------------------------------------------
+
+std::vector<engine::LabelEntry> Escape1::levelLabels() {
+    using engine::LabelEntry;
+    using engine::ViewKind;
+    std::vector<LabelEntry> table;
+    // The title and the finish differ a little from the engine's (uses.cpp); "add" checks the
+    // art once before the level is first shown.
+    table.push_back({"add", script(&Escape1::addHandler1), ViewKind::Engine, ""});
+    table.push_back({"start", script(&Escape1::startHandler1), ViewKind::Engine, ""});
+    table.push_back({"cong", script(&Escape1::congHandler1), ViewKind::Engine, ""});
+    table.push_back(room("main1", &Escape1::main1Handler));
+    table.push_back(room("main2", &Escape1::main2Handler));
+    table.push_back(room("main3", &Escape1::main3Handler));
+    table.push_back(room("main4", &Escape1::main4Handler));
+    // main5 is the room of zoom24; main5 ... main12 only record the view to resume.
+    for (int n = 5; n <= 12; ++n) table.push_back({"main" + std::to_string(n), {}, ViewKind::Room, ""});
+    // The close-ups and inner views (close_ups.cpp).
+    for (auto& e : closeUpLabels()) table.push_back(std::move(e));
+    return table;
+}
+
+void Escape1::addHandler1() {
+    checkArtOnce();
+    addHandler();
+}
+
+void Escape1::checkArtOnce() {
+    if (artChecked_ || !gameMc) return;
+    artChecked_ = true;
+    auto movie = gameMc->movie();
+    if (!movie || !gameMc->symbol()) return;
+    artFaults_ = checkArt(*movie, gameMc->symbol()->id);
+    for (auto& fault : artFaults_) rt::trace::line("Escape1 art: " + fault);
+}
+
+// ---- registration ------------------------------------------------------------------------------
+
+void registerEscape1() {
+    rt::ClassRegistry::instance().add("Escape1", [] { return std::make_shared<Escape1>(); });
+}
+
+}  // namespace levels

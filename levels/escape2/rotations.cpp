@@ -1,0 +1,228 @@
+// The turning puzzles: the ring of `puz21` (buttons shift two-state cells along three rings
+// and a diameter), the disc of `puz26` (a turn of a few displayed frames flips the cell that
+// stops under the marker) and the blocks of `puz32` (buttons turn blocks of numbered cells
+// until each block sums to 34).
+#include "levels/escape2/escape2.h"
+#include "levels/escape2/rules.h"
+#include "levels/escape2/tables.h"
+
+namespace levels {
+
+using namespace escape2;
+using rt::Handler;
+namespace ev = rt::events;
+
+namespace {
+
+std::string cellName(int k) { return "i" + std::to_string(k); }
+
+// The frames of cells i1 ... iN; empty when one is missing.
+Cells readCells(rt::MovieClip& clip, int n) {
+    Cells frames(static_cast<std::size_t>(n) + 1, 0);
+    for (int k = 1; k <= n; ++k) {
+        auto* cell = clip.clip(cellName(k));
+        if (!cell) return {};
+        frames[static_cast<std::size_t>(k)] = cell->currentFrame();
+    }
+    return frames;
+}
+
+void showCells(rt::MovieClip& clip, const Cells& frames) {
+    for (std::size_t k = 1; k < frames.size(); ++k)
+        if (auto* cell = clip.clip(cellName(static_cast<int>(k)))) cell->gotoAndStop(frames[k]);
+}
+
+// Buttons "n1" ... carry their number as `id`.
+void armButtons(rt::MovieClip& clip, int n, const Handler& onClick) {
+    for (int k = 1; k <= n; ++k) {
+        auto* b = clip.clip("n" + std::to_string(k));
+        if (!b) continue;
+        b->setField("id", k);
+        b->setButtonMode(true);
+        b->addEventListener(ev::Click, onClick);
+    }
+}
+
+void disarmButtons(rt::MovieClip& clip, int n, const Handler& onClick) {
+    for (int k = 1; k <= n; ++k) {
+        auto* b = clip.clip("n" + std::to_string(k));
+        if (!b) continue;
+        b->setButtonMode(false);
+        b->removeEventListener(ev::Click, onClick);
+    }
+}
+
+// The pressed button's list: its `id` - 1, when that is a list of the table.
+const std::vector<int>* pressedList(rt::MouseEvent& e, const std::vector<std::vector<int>>& lists) {
+    auto* b = e.currentTargetObject();
+    int id = b ? b->field("id").toInt() : 0;
+    return id >= 1 && id <= static_cast<int>(lists.size()) ? &lists[static_cast<std::size_t>(id - 1)] : nullptr;
+}
+
+rt::MovieClip* puzzleOf(rt::MouseEvent& e) {
+    auto* b = e.currentTargetObject();
+    return b ? dynamic_cast<rt::MovieClip*>(b->parent()) : nullptr;
+}
+
+}  // namespace
+
+// ---- the rings ---------------------------------------------------------------------------------
+
+void Escape2::startz21(rt::MovieClip& rings) {
+    showCells(rings, ringStart());
+    armButtons(rings, static_cast<int>(kRingLists.size()), Handler::member(this, &Escape2::rotateFun6));
+}
+
+void Escape2::rotateFun6(rt::MouseEvent& e) {
+    auto* rings = puzzleOf(e);
+    const auto* list = pressedList(e, kRingLists);
+    if (!rings || !list) return;
+    Cells frames = readCells(*rings, kRingCells);
+    if (frames.empty()) return;
+    shiftList(frames, *list);
+    showCells(*rings, frames);
+    checkfun6(*rings);
+}
+
+// The goal pattern disarms the buttons; it opens the clip only once the clue was seen.
+void Escape2::checkfun6(rt::MovieClip& rings) {
+    Cells frames = readCells(rings, kRingCells);
+    if (frames.empty() || !ringSolved(frames)) return;
+    disarmButtons(rings, static_cast<int>(kRingLists.size()), Handler::member(this, &Escape2::rotateFun6));
+    if (!flag("puzzlesolved20")) return;
+    setFlag("puzzlesolved38");
+    std::weak_ptr<rt::MovieClip> weak = rings.self<rt::MovieClip>();
+    later(kRingPlayDelayMs, &rings, [this, weak] {
+        if (auto c = weak.lock()) c->gotoAndPlay(2);
+        playsound("Esc_slide");
+    });
+}
+
+// ---- the disc ----------------------------------------------------------------------------------
+
+void Escape2::startz26(rt::MovieClip& disc) {
+    if (auto* rot = disc.clip("rot"))
+        for (int k = 1; k <= kDiscCells; ++k)
+            if (auto* cell = rot->clip(cellName(k))) cell->gotoAndStop(1);
+    if (auto* s1 = disc.clip("S1")) {
+        s1->setButtonMode(true);
+        s1->addEventListener(ev::MouseDown, Handler::member(this, &Escape2::oner1));
+    }
+    if (auto* s2 = disc.clip("S2")) {
+        s2->setButtonMode(true);
+        s2->addEventListener(ev::MouseDown, Handler::member(this, &Escape2::oner));
+    }
+}
+
+void Escape2::oner(rt::MouseEvent& e) { startTurn(e, kTurnFramesS2); }
+
+void Escape2::oner1(rt::MouseEvent& e) { startTurn(e, kTurnFramesS1); }
+
+// One turn at a time: a press while the disc turns is not a second turn, so every turn
+// ends on its own count and the disc always stops square under the marker.
+void Escape2::startTurn(rt::MouseEvent& e, int frames) {
+    auto* disc = puzzleOf(e);
+    if (!disc || !gameMc || discTurning()) return;
+    turnLimit_ = frames;
+    fr = 0;
+    turning_ = disc->self<rt::MovieClip>();
+    gameMc->addEventListener(ev::EnterFrame, Handler::member(this, &Escape2::omee));
+    disc->addEventListener(ev::RemovedFromStage, Handler::member(this, &Escape2::discLeft));
+}
+
+void Escape2::omee(rt::Event&) {
+    auto disc = turning_.lock();
+    auto* rot = disc && disc->onStage() ? disc->clip("rot") : nullptr;
+    if (!rot) {
+        endTurn();
+        return;
+    }
+    rot->setRotation(rot->rotation() - kDiscStepDegrees);
+    if (++fr < turnLimit_) return;
+    endTurn();
+    flipUnderMarker(*disc);
+}
+
+// Leaving the view (or the level) while the disc turns ends the turn.
+void Escape2::discLeft(rt::Event&) { endTurn(); }
+
+void Escape2::endTurn() {
+    fr = 0;
+    turnLimit_ = 0;
+    if (gameMc) gameMc->removeEventListener(ev::EnterFrame, Handler::member(this, &Escape2::omee));
+    if (auto disc = turning_.lock())
+        disc->removeEventListener(ev::RemovedFromStage, Handler::member(this, &Escape2::discLeft));
+    turning_.reset();
+}
+
+// The first cell under the marker flips; a cell turned right may finish the disc.
+void Escape2::flipUnderMarker(rt::MovieClip& disc) {
+    auto* marker = disc.find("hit2");
+    auto* rot = disc.clip("rot");
+    if (!marker || !rot) return;
+    for (int k = 1; k <= kDiscCells; ++k) {
+        auto* cell = rot->clip(cellName(k));
+        auto* core = cell ? cell->find("h1") : nullptr;
+        if (!core || !core->hitTestObject(*marker)) continue;
+        if (cell->currentFrame() == 1) {
+            cell->gotoAndStop(2);
+            finalCheck(disc);
+        } else {
+            cell->gotoAndStop(1);
+        }
+        return;
+    }
+}
+
+void Escape2::finalCheck(rt::MovieClip& disc) {
+    auto* rot = disc.clip("rot");
+    if (!rot) return;
+    for (int k = 1; k <= kDiscCells; ++k) {
+        auto* cell = rot->clip(cellName(k));
+        if (!cell || cell->currentFrame() != 2) return;
+    }
+    if (auto* s1 = disc.clip("S1")) {
+        s1->setButtonMode(false);
+        s1->removeEventListener(ev::MouseDown, Handler::member(this, &Escape2::oner1));
+    }
+    if (auto* s2 = disc.clip("S2")) {
+        s2->setButtonMode(false);
+        s2->removeEventListener(ev::MouseDown, Handler::member(this, &Escape2::oner));
+    }
+    setFlag("puzzlesolved40");
+    disc.gotoAndPlay(2);
+}
+
+// ---- the blocks --------------------------------------------------------------------------------
+
+// Every working value comes from the cells' frames, all laid out here before any test.
+void Escape2::startz32(rt::MovieClip& blocks) {
+    showCells(blocks, blockStart());
+    armButtons(blocks, static_cast<int>(kBlockLists.size()), Handler::member(this, &Escape2::rotateFun5));
+}
+
+void Escape2::rotateFun5(rt::MouseEvent& e) {
+    auto* blocks = puzzleOf(e);
+    const auto* list = pressedList(e, kBlockLists);
+    if (!blocks || !list) return;
+    playsound("Esc_click");
+    Cells frames = readCells(*blocks, kBlockCells);
+    if (frames.empty()) return;
+    shiftList(frames, *list);
+    showCells(*blocks, frames);
+    checkfun5(*blocks);
+}
+
+void Escape2::checkfun5(rt::MovieClip& blocks) {
+    Cells frames = readCells(blocks, kBlockCells);
+    if (frames.empty() || !blockSolved(frames)) return;
+    disarmButtons(blocks, static_cast<int>(kBlockLists.size()), Handler::member(this, &Escape2::rotateFun5));
+    setFlag("puzzlesolved25");
+    std::weak_ptr<rt::MovieClip> weak = blocks.self<rt::MovieClip>();
+    later(kBlockPlayDelayMs, &blocks, [this, weak] {
+        if (auto c = weak.lock()) c->gotoAndPlay(2);
+        playsound("Esc_slide");
+    });
+}
+
+}  // namespace levels

@@ -1,0 +1,333 @@
+// Level 2's data: its flags, objects, examinable objects, uses and sets, spent objects, its
+// puzzle clips and views, and the label table built from them.
+#include <memory>
+
+#include "levels/escape2/escape2.h"
+#include "levels/escape2/sound_panel.h"
+#include "levels/escape2/tables.h"
+#include "platform/movie.h"
+
+namespace levels {
+
+using namespace escape2;
+using engine::ClipAction;
+using engine::UseRow;
+using engine::UseSet;
+
+namespace {
+
+std::string pool(int n) { return "puzzlesolved" + std::to_string(n); }
+
+std::vector<std::string> levelFlags() {
+    std::vector<std::string> flags;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39,
+                  40, 41, 42, 43})
+        flags.push_back(pool(n));
+    for (const char* taken : {"feather1", "feather2", "feather3", "feather4", "skull1", "skull2", "skull3", "flower1",
+                              "flower2", "flower3", "piece1", "hacksaw", "torch", "tube", "key1", "key2", "battery1",
+                              "battery2", "wheel1", "lamp", "gold", "torch3", "book1", "clue2"})
+        flags.emplace_back(taken);
+    for (const char* used : {"feather_hit1", "feather_hit2", "feather_hit3", "feather_hit4", "flower_hit1", "flower_hit2",
+                             "flower_hit3", "skull_hit1", "skull_hit2", "skull_hit3", "piece_hit", "key_hit1",
+                             "key_hit2", "wheel_hit", "hacksaw_hit", "lamp_hit", "battery_hit1", "battery_hit2",
+                             "torch_hit"})
+        flags.emplace_back(used);
+    return flags;
+}
+
+// One object on one target clip that waits on frame 1 and plays from frame 2.
+UseRow single(std::string view, std::string object, std::string flag, std::string target) {
+    UseRow row;
+    row.view = std::move(view);
+    row.objects = {std::move(object)};
+    row.flag = std::move(flag);
+    row.target = std::move(target);
+    return row;
+}
+
+struct SetOfObjects {
+    std::string view, target, slotFlagPrefix, solvedFlag;
+    std::vector<std::string> objects;
+    int slots;
+};
+
+// The objects of a set fill the target's slots i1, i2, ... in order, whichever comes first.
+void addSet(std::vector<UseRow>& uses, std::vector<UseSet>& sets, const SetOfObjects& s) {
+    UseSet set;
+    set.name = s.target;
+    set.solvedFlag = s.solvedFlag;
+    set.target = s.target;
+    set.playFrom = 2;
+    set.delayMs = kSetPlayDelayMs;
+    set.sound = "Esc_slide";
+    for (int k = 1; k <= s.slots; ++k) {
+        UseRow row;
+        row.view = s.view;
+        row.objects = s.objects;
+        row.flag = s.slotFlagPrefix + std::to_string(k);
+        row.target = s.target;
+        row.actions = {ClipAction{"i" + std::to_string(k), 2, "", true}};
+        row.set = s.target;
+        row.chain = s.target;
+        uses.push_back(row);
+        set.flags.push_back(row.flag);
+    }
+    sets.push_back(set);
+}
+
+// The two batteries go into the torch one stage after the other; with both in, the torch
+// plays on to the working torch.
+void addBatteries(std::vector<UseRow>& uses) {
+    for (int k = 1; k <= 2; ++k) {
+        std::string stage = k == 1 ? "a4" : "a5";
+        UseRow row;
+        row.view = "iner3";
+        row.objects = {"i18", "i19"};
+        row.flag = "battery_hit" + std::to_string(k);
+        row.target = "torch2";
+        row.state.label = stage;
+        row.actions = {ClipAction{"", 0, stage, true}};
+        row.chain = "batteries";
+        row.then = [](engine::EscapeEngine& level) {
+            if (!level.flag("battery_hit1") || !level.flag("battery_hit2")) return;
+            level.setFlag(pool(34));
+            level.playsound("Esc_slide");
+            auto* torch = level.artClip("torch2");
+            if (!torch) return;
+            std::weak_ptr<rt::MovieClip> weak = torch->self<rt::MovieClip>();
+            level.later(kSetPlayDelayMs, torch, [weak] {
+                // Only while the stage scripts have not yet carried it to the working torch.
+                if (auto t = weak.lock(); t && t->currentLabel() != "a6") t->gotoAndPlay("a5");
+            });
+        };
+        uses.push_back(row);
+    }
+}
+
+}  // namespace
+
+Escape2::Escape2() : EscapeEngine(kLevel) {
+    stateFlags = levelFlags();
+    strInventoryObject.assign(kObjectNames.begin(), kObjectNames.end());
+    examinable = {{"i15", "iner1"}, {"i23", "iner2"}, {"i14", "iner3"}, {"i25", "iner4"}, {"i26", "iner5"}};
+    spentAtStart = {{"gold", {pictures::pipe}}, {"torch3", {pictures::emptyTorch}}};
+    spentOnClose = spentAtStart;
+
+    uses.push_back(single("zoom17", "i12", "piece_hit", "puz17"));
+    uses.push_back(single("zoom23", "i16", "key_hit1", "puz23"));
+    uses.push_back(single("zoom25", "i17", "key_hit2", "puz25"));
+    uses.push_back(single("zoom28", "i20", "wheel_hit", "puz28"));
+    uses.push_back(single("iner1", "i13", "hacksaw_hit", "tube1"));
+    UseRow bulb = single("iner3", "i21", "lamp_hit", "torch2");
+    bulb.state.label = "a2";
+    bulb.actions = {ClipAction{"", 0, "a2", true}};
+    uses.push_back(bulb);
+    // The working torch lights the dark and stays in its slot, counted as held.
+    UseRow torch = single("main4", "i24", "torch_hit", "fade");
+    torch.hitArea = "hit";
+    torch.consume = false;
+    torch.actions = {ClipAction{"", 2, "", false}};
+    uses.push_back(torch);
+    addSet(uses, useSets, {"zoom6", "puz5", "feather_hit", pool(1), {"i1", "i2", "i3", "i4"}, 4});
+    addSet(uses, useSets, {"zoom10", "puz9", "flower_hit", pool(2), {"i7", "i8", "i9"}, 3});
+    addSet(uses, useSets, {"zoom13", "puz13", "skull_hit", pool(5), {"i6", "i10", "i11"}, 3});
+    addBatteries(uses);
+}
+
+// ---- the puzzle clips ------------------------------------------------------------------------
+
+const std::vector<PuzzleClip>& Escape2::puzzleClips() {
+    static const std::vector<PuzzleClip> table = [] {
+        auto lock = [](std::string clip, int n, std::vector<int> answer, std::string clue, Reward reward) {
+            PuzzleClip p;
+            p.clip = std::move(clip);
+            p.opens = Opens::Lock;
+            p.flag = pool(n);
+            p.answer = std::move(answer);
+            p.clue = std::move(clue);
+            p.reward = std::move(reward);
+            return p;
+        };
+        auto tap = [](std::string clip, std::string flag, Reward reward) {
+            PuzzleClip p;
+            p.clip = std::move(clip);
+            p.opens = Opens::ClickToOpen;
+            p.flag = std::move(flag);
+            p.reward = std::move(reward);
+            return p;
+        };
+        auto target = [](std::string clip, std::string flag, Reward reward) {
+            PuzzleClip p;
+            p.clip = std::move(clip);
+            p.flag = std::move(flag);
+            p.reward = std::move(reward);
+            return p;
+        };
+        auto board = [](std::string clip, int n, std::string slotFlags, int slots, Reward reward) {
+            PuzzleClip p;
+            p.clip = std::move(clip);
+            p.opens = Opens::Board;
+            p.flag = pool(n);
+            p.slotFlagPrefix = std::move(slotFlags);
+            p.slots = slots;
+            p.reward = std::move(reward);
+            return p;
+        };
+        auto own = [](std::string clip, std::string flag, ClipStep arm, Reward reward) {
+            PuzzleClip p;
+            p.clip = std::move(clip);
+            p.opens = Opens::Own;
+            p.flag = std::move(flag);
+            p.arm = arm;
+            p.reward = std::move(reward);
+            return p;
+        };
+
+        std::vector<PuzzleClip> t;
+        t.push_back(tap("cloth", pool(30), {"feather4", 4, "feather4"}));
+        t.push_back(board("puz5", 1, "feather_hit", 4, {"skull1", 6, "skull1"}));
+        t.push_back(board("puz9", 2, "flower_hit", 3, {"skull2", 10, "skull2"}));
+        t.push_back(lock("puz12", 4, kAnswer12, pool(3), {"skull3", 11, "skull3"}));
+        t.push_back(board("puz13", 5, "skull_hit", 3, {}));
+        t.back().door = "main2";
+        t.push_back(own("puz15", pool(37), &Escape2::startz15, {}));
+        t.back().inputOnFirst = true;
+        t.push_back(lock("puz16", 7, kAnswer16, pool(37), {"piece1", 12, "piece1"}));
+        t.push_back(target("puz17", "piece_hit", {}));
+        t.push_back(lock("puz18", 10, kAnswer18, "piece_hit", {"hacksaw", 13, "hacksaw"}));
+        t.push_back(tap("puz19", pool(11), {"torch", 14, "torch"}));
+        t.push_back(own("puz21", pool(38), &Escape2::startz21, {"tube", 15, "tube"}));
+        t.push_back(lock("puz22", 21, kAnswer22, pool(27), {"key1", 16, "key1"}));
+        t.back().spentFirst = pictures::gold;
+        t.push_back(target("puz23", "key_hit1", {}));
+        t.back().door = "main3";
+        t.push_back(tap("puz24", pool(22), {"key2", 17, "key2"}));
+        t.push_back(target("puz25", "key_hit2", {"battery1", 18, "battery1"}));
+        t.push_back(own("puz26", pool(40), &Escape2::startz26, {"battery2", 19, "battery2"}));
+        t.push_back(tap("puz27", pool(23), {"wheel1", 20, "wheel1"}));
+        t.push_back(target("puz28", "wheel_hit", {"lamp", 21, "lamp"}));
+        t.push_back(own("puz29", pool(36), &Escape2::startz29, {}));
+        t.back().door = "main4";
+        t.back().afterStop = &Escape2::stopz29;
+        t.push_back(target("puz31", "", {}));  // never moves further
+        t.back().inputOnFirst = true;
+        t.push_back(own("puz32", pool(25), &Escape2::startz32, {"clue2", 26, "clue2"}));
+        t.back().afterStop = &Escape2::stopz32;
+        t.push_back(lock("puz34", 35, kAnswer34, pool(42), {"book1", 25, "book1"}));
+        t.back().spentFirst = pictures::cluePaper;
+        t.back().inputOnFirst = true;
+        t.push_back(lock("puz35", 24, kAnswer35, pool(43), {}));
+        t.back().afterStart = &Escape2::setWires;
+        t.back().afterStop = &Escape2::stopz35;
+        t.push_back(target("tube1", "hacksaw_hit", {"gold", 23, "gold"}));
+        t.push_back(tap("book", pool(29), {}));
+        t.back().afterStop = &Escape2::stopBook;
+        t.push_back(target("fade", "torch_hit", {}));
+        t.back().afterStop = &Escape2::stopfade;
+        return t;
+    }();
+    return table;
+}
+
+// ---- the views -------------------------------------------------------------------------------
+
+const std::vector<ViewRow>& Escape2::viewRows() {
+    static const std::vector<ViewRow> table = [] {
+        auto loose = [](int n, std::string back, std::string child, int picture) {
+            return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {child, picture, child}, ""};
+        };
+        auto clips = [](int n, std::string back, std::vector<std::string> c) {
+            return ViewRow{"zoom" + std::to_string(n), std::move(back), std::move(c), {}, ""};
+        };
+        auto clue = [](int n, std::string back, int flag) {
+            return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {}, pool(flag)};
+        };
+        auto plain = [](int n, std::string back) { return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {}, ""}; };
+        auto puz = [&clips](int n, std::string back) { return clips(n, std::move(back), {"puz" + std::to_string(n)}); };
+        return std::vector<ViewRow>{
+            loose(1, "main1", "feather1", 1),
+            loose(2, "main1", "feather2", 2),
+            loose(3, "main1", "feather3", 3),
+            plain(4, "main1"),
+            clips(5, "main1", {"cloth"}),
+            clips(6, "main1", {"puz5"}),
+            loose(7, "main1", "flower1", 7),
+            loose(8, "main1", "flower2", 8),
+            loose(9, "main1", "flower3", 9),
+            clips(10, "main1", {"puz9"}),
+            clue(11, "main1", 3),
+            puz(12, "main1"),
+            puz(13, "main1"),
+            clue(14, "main2", 6),
+            puz(15, "main2"),
+            puz(16, "main2"),
+            puz(17, "main2"),
+            puz(18, "main2"),
+            puz(19, "main2"),
+            clue(20, "main2", 20),
+            puz(21, "main2"),
+            puz(22, "main2"),
+            puz(23, "main2"),
+            puz(24, "main3"),
+            puz(25, "main3"),
+            puz(26, "main3"),
+            puz(27, "main3"),
+            puz(28, "main3"),
+            puz(29, "main3"),
+            plain(30, "main4"),
+            puz(31, "main4"),
+            puz(32, "main4"),
+            plain(33, "main3"),
+            puz(34, "main4"),
+            puz(35, "main4"),
+            plain(36, "main4"),
+            ViewRow{"iner1", "", {"tube1"}, {}, ""},
+            ViewRow{"iner2", "", {}, {}, pool(27)},
+            ViewRow{"iner4", "", {"book"}, {}, ""},
+            ViewRow{"iner5", "", {}, {}, pool(42)},
+        };
+    }();
+    return table;
+}
+
+std::vector<engine::LabelEntry> Escape2::levelLabels() {
+    std::weak_ptr<Escape2> weak = self<Escape2>();
+    auto run = [weak](void (Escape2::*fn)()) {
+        return [weak, fn] {
+            if (auto s = weak.lock()) ((*s).*fn)();
+        };
+    };
+    using engine::ViewKind;
+    std::vector<engine::LabelEntry> table = {
+        {"main1", run(&Escape2::main1Handler), ViewKind::Room, ""},
+        {"main2", run(&Escape2::main2Handler), ViewKind::Room, ""},
+        {"main3", run(&Escape2::main3Handler), ViewKind::Room, ""},
+        {"main4", run(&Escape2::main4Handler), ViewKind::Room, ""},
+        {"iner3", run(&Escape2::iner3Handler), ViewKind::Inner, ""},
+    };
+    // Further rooms only become the view to resume.
+    for (int n = 5; n <= 12; ++n) table.push_back({"main" + std::to_string(n), nullptr, ViewKind::Room, ""});
+    for (const auto& row : viewRows()) {
+        const ViewRow* r = &row;
+        auto kind = row.back.empty() ? ViewKind::Inner : ViewKind::CloseUp;
+        table.push_back({row.label, [weak, r] {
+                             if (auto s = weak.lock()) s->showView(*r);
+                         },
+                         kind, row.back});
+    }
+    return table;
+}
+
+std::shared_ptr<engine::SoundPanel> Escape2::makeSoundPanel() { return std::make_shared<EscapesoundMc2>(); }
+
+// The clue paper landing while its puzzle is shown makes the wall switch usable at once.
+void Escape2::onLanded(int slot, int pictureFrame, const std::string& flagName) {
+    EscapeEngine::onLanded(slot, pictureFrame, flagName);
+    if (flagName == "clue2" && currentView() == "zoom32") rerunStop("puz32");
+}
+
+void registerEscape2() {
+    rt::ClassRegistry::instance().add("Escape2", [] { return std::make_shared<Escape2>(); });
+}
+
+}  // namespace levels

@@ -1,0 +1,81 @@
+// kestrin_35: the shown level's call home, its removal, the completion text, the shell's
+// resume after its pause popup, the coin text and the grid's Home button.
+#include "engine/escape_engine.h"
+#include "engine/sound_panel.h"
+#include "levelselect/kestrin_35.h"
+#include "levelselect/links.h"
+#include "platform/runtime.h"
+#include "platform/sound.h"
+
+namespace levelselect {
+
+std::shared_ptr<rt::MovieClip> kestrin_35::shownArtClip() const {
+    int level = levelOfStr();
+    return level ? Temp_gamearr[level] : nullptr;
+}
+
+void kestrin_35::rootcallfunction() {
+    SelectionShell* shell = shellLink();
+    if (auto current = shell ? shell->shownLevel() : nullptr)
+        if (auto obj = current->field("classInstance").objectAs<engine::EscapeEngine>()) obj->saveData();
+    setShown("mcHider", false);
+    updateCoins();
+    auto art = shownArtClip();
+    if (!art) return;
+    if (art->currentLabel() == "cong") levelComplete();
+    if (art->field("removegame").toBool()) {
+        art->setField("removegame", false);
+        removeLevel();
+    }
+}
+
+void kestrin_35::removeLevel() {
+    int level = levelOfStr();
+    auto art = shownArtClip();
+    if (level && levelObjects[level]) levelObjects[level]->stopPlayTimer();
+    if (art) {
+        art->gotoAndStop("start");
+        rt::SoundSystem::instance().stopAll();
+        art->setField("pausevar", false);
+        art->setField("sount", false);
+        art->setMouseEnabled(true);
+        art->setMouseChildren(true);
+    } else {
+        rt::SoundSystem::instance().stopAll();
+    }
+    for (int n = 1; n <= kLevels; ++n)
+        if (auto& shown = Temp_gamearr[n]; shown && shown->parent() == this) removeChild(shown.get());
+    Temp_gamearr.fill(nullptr);
+    str.clear();
+    if (popupmc && popupmc->parent()) popupmc->parent()->removeChild(popupmc.get());
+    setShown("loadimg", false);
+}
+
+void kestrin_35::levelComplete() {
+    setText("txtInfo", kLevelCompleteText);
+    setShown("mcHider", false);
+}
+
+void kestrin_35::soundreset() {
+    auto art = shownArtClip();
+    if (!art || !art->field("sount").toBool()) return;
+    auto obj = art->field("classInstance").objectAs<engine::EscapeEngine>();
+    rt::MovieClip* pause = art->clip("pauseMc");
+    if (pause && pause->currentFrame() != 1) {
+        // The level's own pause panel is open: it stays paused until the player closes it.
+        if (obj) obj->pausevar = true;
+        return;
+    }
+    art->setField("pausevar", false);
+    if (obj && obj->soundmc) obj->soundmc->Soundinit();
+}
+
+void kestrin_35::updateCoins() {
+    if (SelectionShell* shell = shellLink()) setText("txtCoins", std::to_string(shell->coinBalance()));
+}
+
+void kestrin_35::onclickHome(rt::MouseEvent&) {
+    if (SelectionShell* shell = shellLink()) shell->VisFun();
+}
+
+}  // namespace levelselect

@@ -1,0 +1,85 @@
+#include "levelselect/progress.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "levelselect/constants.h"
+#include "platform/ecma.h"
+
+namespace levelselect {
+
+namespace {
+
+// A stored number as the scripts' int() reads it: numbers and numeric text; NaN otherwise.
+double numberOf(const amf3::Value& v) {
+    if (v.isNumber()) return v.asNumber();
+    if (v.isString()) return ecma::toNumber(v.asString());
+    if (v.isBool()) return v.asBool() ? 1 : 0;
+    return NAN;
+}
+
+// The integer part, or nothing for NaN, infinities and values beyond any level count.
+std::optional<std::int64_t> wholeNumber(double d) {
+    if (!std::isfinite(d) || std::fabs(d) > 9e15) return std::nullopt;
+    return static_cast<std::int64_t>(std::trunc(d));
+}
+
+}  // namespace
+
+int storedCompleted(const amf3::Value& v) {
+    auto n = wholeNumber(numberOf(v));
+    if (!n || *n < 0 || *n > kLevels) return 0;
+    return static_cast<int>(*n);
+}
+
+int storedPlaying(const amf3::Value& v) {
+    auto n = wholeNumber(numberOf(v));
+    if (!n || *n < 1 || *n > kLevels) return 1;
+    return static_cast<int>(*n);
+}
+
+std::int64_t storedSeconds(const amf3::Value& v) {
+    if (!v.isNumber()) return 0;
+    return wholeNumber(v.asNumber()).value_or(0);
+}
+
+bool storedFlag(const amf3::Value& v) {
+    switch (v.type()) {
+        case amf3::Value::Type::Bool: return v.asBool();
+        case amf3::Value::Type::Int:
+        case amf3::Value::Type::Double: {
+            double d = v.asNumber();
+            return d != 0 && !std::isnan(d);
+        }
+        case amf3::Value::Type::String: return !v.asString().empty();
+        case amf3::Value::Type::Array:
+        case amf3::Value::Type::Object: return true;
+        default: return false;
+    }
+}
+
+std::optional<double> serverSeconds(const std::string& body) {
+    // Number("") is 0 in the scripts; an empty reply is no time at all.
+    if (body.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+    double d = ecma::toNumber(body);
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+int downloadPercent(double loaded, double total) {
+    if (!(loaded > 0)) loaded = 0;
+    if (total > 0) {
+        double p = ecma::round(loaded * 100 / total);
+        return static_cast<int>(std::clamp(p, 1.0, 100.0));
+    }
+    double p = 1 + std::floor(98 * loaded / (loaded + kUnknownSizeHalfBytes));
+    return static_cast<int>(std::clamp(p, 1.0, 99.0));
+}
+
+std::string downloadText(double loaded, double total) {
+    if (total > 0) return std::to_string(downloadPercent(loaded, total)) + "%";
+    if (!(loaded > 0)) loaded = 0;
+    return std::to_string(static_cast<long long>(loaded / 1024)) + " KB";
+}
+
+}  // namespace levelselect

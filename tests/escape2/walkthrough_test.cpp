@@ -1,0 +1,54 @@
+// Level 2 from its title to "cong" by what a player does, and a save and resume with the
+// last room already dark.
+#include "engine/play_time.h"
+#include "tests/escape2/support.h"
+#include "tests/escape2/walkthrough.h"
+
+namespace l2test {
+namespace {
+
+TEST_F(Level2Test, PlaysFromTheTitleToTheEscape) {
+    ASSERT_TRUE(playToFirstRoom());
+    ASSERT_TRUE(play(walkthrough::room1()));
+    EXPECT_EQ(bar(), (std::vector<int>{}));
+    ASSERT_TRUE(play(walkthrough::room2()));
+    EXPECT_EQ(bar(), (std::vector<int>{14}));  // the gold and the pipe are spent
+    ASSERT_TRUE(play(walkthrough::room3()));
+    EXPECT_EQ(bar(), (std::vector<int>{24}));  // the empty torch went when the working one came
+    ASSERT_TRUE(play(walkthrough::room4()));
+    ASSERT_EQ(view(), "cong");
+    EXPECT_EQ(shell().selection->finishes, 1);
+    EXPECT_EQ(bar(), (std::vector<int>{}));
+    std::int32_t seconds = static_cast<std::int32_t>(session->nowUs() / 1'000'000);
+    EXPECT_GT(seconds, 60);
+    // The score of the finish frame is the one for the time played until the exit opened.
+    auto* score = art().text("score");
+    ASSERT_NE(score, nullptr);
+    EXPECT_FALSE(score->text().empty());
+    EXPECT_NE(score->text(), "Infinity");
+    ASSERT_TRUE(play("expect file 917Vantor2.conf saved undefined\nexpect file 917Vantor2.conf puzzlesolved24 undefined"));
+    ASSERT_TRUE(play("click **.playagnbtn\nexpect label **.gameMc start\nwait 400\nexpect hidden **.btnContinue"));
+}
+
+TEST_F(Level2Test, ResumesWithTheLastRoomDark) {
+    ASSERT_TRUE(playToFirstRoom());
+    ASSERT_TRUE(play(walkthrough::room1() + walkthrough::room2() + walkthrough::room3()));
+    ASSERT_TRUE(play("click **.zoom32\n" + lines::presses("puz32", walkthrough::kBlockPresses) + "wait 500\n" +
+                     lines::take("puz32.clue2") + "click **.puz32.hand1\nclick **.downbtn\nclick **.Home_btn"));
+    auto file = readLevelFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->value("puzzlesolved26").asBool());
+    EXPECT_EQ(file->value("labelname").asString(), "main4");
+
+    restart();
+    ASSERT_TRUE(continueGame());
+    ASSERT_TRUE(play("expect label **.gameMc main4\nexpect visible **.fade\nexpect frame **.fade 1"));
+    EXPECT_EQ(bar(), (std::vector<int>{24, 26}));
+    // The way back is never hidden by the darkness; the way in leads to the same dark.
+    ASSERT_TRUE(play("click **.dmain3\nexpect label **.gameMc main3\nclick **.puz29.main4\nexpect frame **.fade 1"));
+    ASSERT_TRUE(play("drag **.[strName=i24] **.fade.hit\nwait 100\nexpect frame **.fade 2\nexpect visible **.fade.cir"));
+    EXPECT_EQ(bar(), (std::vector<int>{24, 26}));
+}
+
+}  // namespace
+}  // namespace l2test

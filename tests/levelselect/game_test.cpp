@@ -1,0 +1,239 @@
+// The level selection inside the whole game: the package's main movie with the real shell,
+// the packaged level movies and the content server's, played by driver scripts from the
+// title to the levels and back.
+#include "shell/classes.h"
+#include "shell/game_shell.h"
+#include "tests/levelselect/support.h"
+
+namespace {
+
+class Game : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escape_server::ContentServer::Config c;
+        c.moviesDir = ESCAPE_SERVER_MOVIES_DIR;
+        c.clock = [] { return std::int64_t{1'700'000'000}; };
+        server = std::make_unique<escape_server::ContentServer>(c);
+        ASSERT_TRUE(server->start());
+        rt::HostOptions o;
+        o.headless = true;
+        o.simulatedServices = true;
+        o.dataDir = (dir.path() / "data").string();
+        o.serverUrl = server->baseUrl();
+        o.packageDir = ESCAPE_PACKAGE_DIR;
+        rt::Session::setClassRegistrar(shell::registerGameClasses);
+        std::string error;
+        session = rt::Session::open(o, error);
+        ASSERT_TRUE(session) << error;
+        driver = std::make_unique<rt::Driver>(*session, out);
+        // The intro, then the title's continue: the menu with the grid.
+        script("wait 4000\nclick Titlecontinue\nexpect frame game1 3");
+    }
+    void TearDown() override {
+        driver.reset();
+        session.reset();
+        rt::SoundSystem::instance().stopAll();
+        server.reset();
+    }
+    void run(const std::string& line) {
+        auto r = driver->runLine(line);
+        ASSERT_TRUE(r.ok) << r.describe("line");
+    }
+    void script(const std::string& lines) {
+        auto r = driver->runScript(lines);
+        ASSERT_TRUE(r.ok) << r.describe("script");
+    }
+    shell::GameShell& gameShell() { return *dynamic_cast<shell::GameShell*>(session->root()); }
+    levelselect::kestrin_35& sel() { return *dynamic_cast<levelselect::kestrin_35*>(session->root()->getChildByName("game1")); }
+
+    // From the title of the level shown into its first room.
+    void play() {
+        script(R"(
+            wait 600
+            click game1.gameMc.btnPlay
+            wait 600
+            click game1.gameMc.backbtn
+            expect label game1.gameMc main1
+        )");
+    }
+
+    nettest::TempDir dir;
+    std::unique_ptr<escape_server::ContentServer> server;
+    std::unique_ptr<rt::Session> session;
+    std::ostringstream out;
+    std::unique_ptr<rt::Driver> driver;
+};
+
+TEST_F(Game, EveryLevelOpensAndHomeReturnsToTheGrid) {
+    for (int level = 1; level <= 16; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        run("click game1.icon_clip1.a" + std::to_string(level));
+        run("click game1.icon_clip2");
+        if (level <= 2) run("expect visible mcLoadMC.LoaderBar1");
+        run("wait 1500");
+        run("expect label game1.gameMc start");
+        run("expect hidden mcLoadMC");
+        EXPECT_EQ(gameShell().currentGameMc1, level);
+        EXPECT_EQ(gameShell().currentGameMc.lock(), sel().Temp_gamearr[level]);
+        play();
+        run("click game1.gameMc.Home_btn");
+        run("expect missing game1.gameMc");
+        run("expect hidden game1.mcHider");
+        if (level % 2 == 0 && level < 16) run("click game1.L2");
+    }
+}
+
+TEST_F(Game, FinishShowsTheCompletionTextAndTheFinishHomeLeaves) {
+    run("click game1.icon_clip2");
+    run("wait 1500");
+    play();
+    script(R"(
+        click game1.gameMc.zoom1
+        click game1.gameMc.key
+        wait 2000
+        expect label game1.gameMc cong
+        expect text game1.txtInfo levelComplete
+        click game1.gameMc.Homebtn
+        expect missing game1.gameMc
+        expect text game1.txtInfo levelComplete
+        expect hidden game1.mcHider
+    )");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / levelselect::kProgressFile));
+}
+
+// A waiting level (the start-up values never make one, so the test closes its lock) opened
+// early through the shell's level-unlock panel.
+class Unlock : public Game {
+protected:
+    void SetUp() override {
+        Game::SetUp();
+        sel().isWaitingTimeRemove_level[2] = false;
+        run("click game1.icon_clip1.a2");
+        run("expect visible game1.icon_clip2.mc.mcLock");
+    }
+};
+
+TEST_F(Unlock, EnoughCoinsPayAndEnter) {
+    gameShell().totalCoins = 130;
+    run("click game1.icon_clip2");
+    run("expect visible mcLevelSection");
+    run("expect frame mcLevelSection 1");
+    run("click mcLevelSection.btnConfirm");
+    EXPECT_EQ(gameShell().totalCoins, 30);
+    run("expect text game1.txtCoins 30");
+    run("expect file KS1_4981sdsds.conf numLevelPlaying 2");
+    run("expect file KS1_4981sdsds.conf isWaitingTimeRemove_level_2 true");
+    run("wait 1500");
+    run("expect label game1.gameMc start");
+}
+
+TEST_F(Unlock, TooFewCoinsOpenTheEarnPanelAndLoadNothing) {
+    gameShell().totalCoins = 40;
+    run("click game1.icon_clip2");
+    run("expect frame mcLevelSection 2");
+    run("click mcLevelSection.btnConfirm");
+    run("expect hidden mcLevelSection");
+    run("expect visible mcEarnCoins");
+    EXPECT_EQ(gameShell().totalCoins, 40);
+    run("expect missing game1.gameMc");
+    EXPECT_EQ(sel().loader, nullptr);
+}
+
+TEST_F(Unlock, ClosingThePanelRefreshesTheCoinsOnly) {
+    gameShell().totalCoins = 130;
+    run("click game1.icon_clip2");
+    gameShell().totalCoins = 125;
+    run("click mcLevelSection.btnClose");
+    run("expect text game1.txtCoins 125");
+    run("expect visible game1.icon_clip2.mc.mcLock");
+    EXPECT_EQ(sel().loader, nullptr);
+}
+
+TEST_F(Game, PausePopupResumeRestartsMusicUnlessTheLevelPanelIsOpen) {
+    run("click game1.icon_clip2");
+    run("wait 1500");
+    play();
+    auto level = sel().levelObjects[1];
+    auto* rec = rt::SoundSystem::instance().recording();
+    ASSERT_TRUE(rec);
+    auto musicStarts = [&] {
+        int n = 0;
+        for (auto& c : rec->calls()) n += c.kind == rt::RecordingBackend::Call::Kind::Play && c.name == "Esc_soundBg1";
+        return n;
+    };
+    // The popup over the level, then continue: the music starts again.
+    run("event deactivate");
+    run("event activate");
+    run("expect visible game1.*.continu");
+    rec->clear();
+    run("click game1.*.continu");
+    EXPECT_EQ(musicStarts(), 1);
+    EXPECT_FALSE(level->pausevar);
+
+    // With the level's own pause panel open, the level stays paused and silent.
+    run("click game1.gameMc.pausebut");
+    level->pausevar = false;
+    run("event deactivate");
+    run("event activate");
+    rec->clear();
+    run("click game1.*.continu");
+    EXPECT_EQ(musicStarts(), 0);
+    EXPECT_TRUE(level->pausevar);
+}
+
+TEST_F(Game, InterstitialOverTheFirstEntryBringsThePopup) {
+    run("click game1.L2");
+    run("click game1.icon_clip1.a3");
+    run("click game1.icon_clip2");
+    run("expect label game1.gameMc start");
+    EXPECT_EQ(session->simulatedServices()->log->count("ads", "showInterstitial"), 1);
+    run("ad present");
+    run("expect visible game1.*.continu");
+    EXPECT_TRUE(sel().shownArtClip()->field("pausevar").toBool());
+    run("ad dismiss");
+    run("expect hidden game1.*.continu");
+    EXPECT_FALSE(sel().shownArtClip()->field("pausevar").toBool());
+    // A second entry in the same grid run asks for no interstitial.
+    play();
+    run("click game1.gameMc.Home_btn");
+    run("click game1.icon_clip2");
+    EXPECT_EQ(session->simulatedServices()->log->count("ads", "showInterstitial"), 1);
+}
+
+TEST_F(Game, AfterHomeNoPauseAndNoSave) {
+    run("click game1.icon_clip2");
+    run("wait 1500");
+    play();
+    run("click game1.gameMc.Home_btn");
+    auto file = dir.path() / "data" / "917Vantor1.conf";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+    run("event deactivate");
+    run("event activate");
+    run("wait 31000");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "no level is shown: nothing saves it";
+    run("expect missing game1.*.continu");
+}
+
+TEST_F(Game, TileThenGridHomeRebuildsTheGrid) {
+    run("click game1.icon_clip2");
+    run("wait 1500");
+    play();
+    run("click game1.gameMc.Home_btn");
+    // Before any menu game was chosen, the grid's Home does nothing.
+    run("click game1.Homebtn");
+    EXPECT_TRUE(sel().Main_gamearr[1]);
+    run("click mcGame1");
+    EXPECT_FALSE(sel().Main_gamearr[1]) << "the tile sends the clip through its frame 2";
+    run("click game1.icon_clip2");
+    run("wait 1500");
+    run("expect label game1.gameMc start");
+    play();
+    run("click game1.gameMc.Home_btn");
+    run("click game1.Homebtn");
+    EXPECT_EQ(gameShell().selectedGameId, 1);
+    EXPECT_FALSE(sel().Main_gamearr[1]);
+    EXPECT_EQ(sel().currentFrame(), 3);
+}
+
+}  // namespace
