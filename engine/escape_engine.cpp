@@ -226,11 +226,21 @@ void EscapeEngine::onArtLeftStage() {
     cancelPending();
     stopPlayTimer();
     endFlight(false);
+    abandonDrags();
+    enabletrue();
+}
+
+// Play is over: every drag stops where it is, without its release step.
+void EscapeEngine::abandonDrags() {
     if (clicked) {
         clicked = false;
         if (auto s = globalMc.lock()) s->stopDrag();
     }
-    enabletrue();
+    if (auto c = ownDrag_.lock()) c->stopDrag();
+    ownDrag_.reset();
+    ownDragEnd_ = nullptr;
+    if (auto* st = inputStage())
+        st->removeEventListener(rt::events::MouseUp, rt::Handler::member(this, &EscapeEngine::ownDragReleased));
 }
 
 template <class V>

@@ -80,32 +80,34 @@ public:
     bool saved() const;
 
     // ---- title, instructions, finish -----------------------------------------------------
-    void addHandler();
-    void startHandler();
+    // The frame handlers are virtual; a level may also replace one by listing its label in
+    // levelLabels() (the later entry of the table wins).
+    virtual void addHandler();
+    virtual void startHandler();
     void stopbtnPlay();
     void stopbtnContinue();
-    void instHandler();
+    virtual void instHandler();
     void stopbackbtn();
     void btnPlayclickfun(rt::MouseEvent& e);
     void btnContinueclickfun(rt::MouseEvent& e);
     void backbtnclickfun(rt::MouseEvent& e);
-    void congHandler();
-    void playagnfn(rt::MouseEvent& e);
-    void Homeplayfun(rt::MouseEvent& e);
+    virtual void congHandler();
+    virtual void playagnfn(rt::MouseEvent& e);
+    virtual void Homeplayfun(rt::MouseEvent& e);
     // The closing pattern of a level's final animation: input on, `removel`, a fresh store
     // object, then "cong" at once or after `waitMs`.
     void finishLevel(int waitMs = 0);
 
     // ---- play screen ---------------------------------------------------------------------
-    void gameHandler();
-    void startgame();
+    virtual void gameHandler();
+    virtual void startgame();
     void interaction();
     void timerfun();
     void pauseGame(rt::MouseEvent& e);
     void resetpause(rt::MouseEvent& e);
     void soundreset();
     void soundActions(rt::MouseEvent& e);
-    void Homeclickfun(rt::MouseEvent& e);
+    virtual void Homeclickfun(rt::MouseEvent& e);
     void removel();
     void moregameclickfun(rt::MouseEvent& e);
     // Level hook: the walkthrough button; the engine's asks the shell for this level.
@@ -126,6 +128,13 @@ public:
     void cancelLater(int timeoutId);
     void cancelPending();
     std::size_t pendingSteps() const { return pending_.size(); }
+
+    // A drag of a level's own clip (a torch, a maze piece) that ends on any release, wherever
+    // the pointer is; `onRelease` runs once when it ends. A new drag ends the one before.
+    void dragClip(rt::MovieClip* clip, std::optional<rt::Rect> bounds = std::nullopt, bool lockCenter = false,
+                  std::function<void()> onRelease = {});
+    void endDrag();
+    rt::MovieClip* draggedClip() const { return ownDrag_.lock().get(); }
 
     // ---- navigation ----------------------------------------------------------------------
     // Level hook: the click navigation; the engine's runs the common rows with the level's
@@ -206,7 +215,7 @@ public:
         std::string sound = "Esc_slide";
         rt::MovieClip* button = nullptr;  // the lock button, or none
     };
-    void openLock(const LockSpec& spec);
+    virtual void openLock(const LockSpec& spec);
     // The same in the order the levels' scripts give it; a clue of "" is none.
     void openLock(rt::MovieClip* lockClip, int dials, const std::string& flagName, std::vector<int> answers,
                   const std::string& clueFlag, const std::string& label, const std::string& dialPrefix,
@@ -214,10 +223,10 @@ public:
     void clk_fun(rt::MouseEvent& e);
     void lockButtonClick(rt::MouseEvent& e);
     // Checks a lock; true when it opened.
-    bool checkfun_open(rt::MovieClip* lockClip);
+    virtual bool checkfun_open(rt::MovieClip* lockClip);
     // Arms a hotspot: a tap plays `played` (the tapped clip itself when null) from the label.
-    void Click_Movefun(rt::MovieClip* clip, const std::string& flagName, const std::string& label,
-                       const std::string& soundName, rt::MovieClip* played = nullptr);
+    virtual void Click_Movefun(rt::MovieClip* clip, const std::string& flagName, const std::string& label,
+                               const std::string& soundName, rt::MovieClip* played = nullptr);
     void Movieclip_clk_fun(rt::MouseEvent& e);
     bool lockArmed(const rt::MovieClip* lockClip) const;
     bool hotspotArmed(const rt::MovieClip* clip) const;
@@ -370,6 +379,10 @@ private:
     std::shared_ptr<ScrollBar> scrollBar_;
     std::set<int> pending_;
     std::weak_ptr<rt::Container> inputStage_;
+    std::weak_ptr<rt::MovieClip> ownDrag_;
+    std::function<void()> ownDragEnd_;
+    void ownDragReleased(rt::MouseEvent& e);
+    void abandonDrags();
     bool watchingArt_ = false;
 };
 

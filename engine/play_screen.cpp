@@ -158,10 +158,7 @@ void EscapeEngine::removel() {
     stopPlayTimer();
     cancelPending();
     endFlight(false);
-    if (clicked) {
-        clicked = false;
-        if (auto s = globalMc.lock()) s->stopDrag();
-    }
+    abandonDrags();
     for (int n = 1; n <= inventaryitemcount && n <= kSlots; ++n)
         if (auto* s = slot(n)) s->removeEventListener(ev::MouseDown, Handler::member(this, &EscapeEngine::downFun));
     if (gameMc) {

@@ -71,6 +71,29 @@ void EscapeEngine::upFun1(rt::Event&) {
     }
 }
 
+void EscapeEngine::dragClip(rt::MovieClip* clip, std::optional<rt::Rect> bounds, bool lockCenter,
+                            std::function<void()> onRelease) {
+    endDrag();
+    if (!clip) return;
+    ownDrag_ = clip->self<rt::MovieClip>();
+    ownDragEnd_ = std::move(onRelease);
+    clip->startDrag(lockCenter, bounds);
+    if (auto* st = inputStage()) st->addEventListener(rt::events::MouseUp, rt::Handler::member(this, &EscapeEngine::ownDragReleased));
+}
+
+void EscapeEngine::ownDragReleased(rt::MouseEvent&) { endDrag(); }
+
+void EscapeEngine::endDrag() {
+    auto clip = ownDrag_.lock();
+    ownDrag_.reset();
+    if (auto* st = inputStage()) st->removeEventListener(rt::events::MouseUp, rt::Handler::member(this, &EscapeEngine::ownDragReleased));
+    if (!clip) return;
+    clip->stopDrag();
+    auto done = std::move(ownDragEnd_);
+    ownDragEnd_ = nullptr;
+    if (done) done();
+}
+
 bool EscapeEngine::useObject(rt::MovieClip& slotClip, const std::string& objectName, int slotNumber) {
     bool fired = false;
     std::set<std::string> chainsDone;

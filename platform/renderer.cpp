@@ -1,5 +1,7 @@
 #include "platform/renderer.h"
 
+#include "platform/runtime.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 #include <unordered_map>
 
 #include "platform/container.h"
+#include "platform/movie_clip.h"
+#include "platform/runtime.h"
 #include "platform/shape.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
@@ -376,7 +380,13 @@ void Renderer::draw(const Stage& stage, cairo_t* cr, double sx, double sy) {
     cairo_paint(cr);
     transform(cr, stage.matrix());
     caching_ = true;
+    // An object the player drags out of a window (a slot leaving the inventory strip) must
+    // stay in sight: it is drawn after everything, without its ancestors' clipping.
+    const DisplayObject* lifted = liftedDrag(stage);
+    skip_ = lifted;
     drawInner(stage, cr, stage.colorTransform());
+    skip_ = nullptr;
+    if (lifted) drawLifted(*lifted, cr);
     caching_ = false;
     cairo_restore(cr);
     rasters_->endDrawing(texts_->drawing);
@@ -410,7 +420,33 @@ void Renderer::drawContent(const DisplayObject& o, cairo_t* cr, const ColorTrans
     texts_->endDrawing();
 }
 
+const DisplayObject* Renderer::liftedDrag(const Stage& stage) const {
+    auto* runtime = Runtime::current();
+    const DisplayObject* d = runtime ? runtime->dragged() : nullptr;
+    if (!d || d->stage() != &stage) return nullptr;
+    for (const Container* p = d->parent(); p; p = p->parent())
+        if (p->clipRect()) return d;
+    return nullptr;
+}
+
+void Renderer::drawLifted(const DisplayObject& o, cairo_t* cr) {
+    // The ancestors' transforms and fading still apply; only their clipping does not.
+    ColorTransform tint;
+    for (const Container* p = o.parent(); p; p = p->parent()) {
+        if (!p->visible()) return;
+        tint = concat(withAlpha(p->colorTransform(), p->alpha()), tint);
+    }
+    cairo_save(cr);
+    Matrix parent = o.parent() ? o.parent()->concatenatedMatrix() : Matrix{};
+    if (drawable(parent)) {
+        transform(cr, parent);
+        drawObject(o, cr, tint);
+    }
+    cairo_restore(cr);
+}
+
 void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransform& parentTint) {
+    if (&o == skip_) return;
     // Fully faded things are skipped, unless an alpha offset from above brings them back.
     if (!o.visible() || (o.alpha() <= 0 && parentTint.alphaOffset <= 0) || !hasVisibleContent(o)) return;
     Matrix m = o.matrix();

@@ -47,6 +47,10 @@ public:
     size_t cachedPictures() const;
 
 private:
+    const DisplayObject* liftedDrag(const Stage& stage) const;
+    void drawLifted(const DisplayObject& o, cairo_t* cr);
+    const DisplayObject* skip_ = nullptr;  // drawn last, see liftedDrag
+
     struct Texts;
     struct Rasters;
     void drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransform& parentTint);

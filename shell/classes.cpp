@@ -1,5 +1,6 @@
 #include "shell/classes.h"
 
+#include "engine/store_page_button.h"
 #include "levels/escape1/escape1.h"
 #include "levelselect/kestrin_35.h"
 #include "shell/clips.h"
@@ -7,6 +8,7 @@
 namespace shell {
 void registerGameClasses() {
     registerShellClasses();
+    engine::registerEngineClasses();
     levels::registerEscape1();
     levelselect::registerClasses();
 }

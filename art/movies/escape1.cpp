@@ -236,6 +236,7 @@ void dialLock(MovieBuilder& mb, const std::string& name, int dials, const std::s
     double w = 100 + dials * 80;
     auto c = staged(mb, name, w, 300, kAnim, {{1, 1, caption, kRest}, {2, kAnim - 1, "opening...", kMoving},
                                              {kAnim, kAnim, "open", kDone}});
+    c.label(2, "a1");
     for (int k = 1; k <= dials; ++k)
         c.place(lockDial(mb), 60 + (k - 1) * 80, 90).onFrame(1).name(prefix + std::to_string(k)).button();
     addPt(c, reward, w / 2, 170).onFrame(kAnim);
@@ -427,6 +428,9 @@ public:
     Level1Art() : art_(1, viewLabels(), kObjects + 1) {}
 
     rt::MoviePtr build() {
+        // An opaque ground under every frame: nothing of the menu shows through the level.
+        auto& g = art_.gameMc();
+        g.place(boxShape(mb(), kStageWidth, kStageHeight, colors::paper)).depth(0);
         addObjectStrip(mb());
         addSounds();
         makeClips();

@@ -42,6 +42,22 @@ const std::map<int, std::string>& objectCaptions() {
     return c;
 }
 
+// A figure filled without an outline (the darkness, whose pieces must not show seams).
+std::string filled(MovieBuilder& mb, const std::string& id, rt::Path::Kind kind, double w, double h,
+                   std::uint32_t color, double alpha = 1) {
+    if (mb.has(id)) return id;
+    rt::Path p;
+    p.kind = kind;
+    p.x = kind == rt::Path::Kind::Ellipse ? -w / 2 : 0;
+    p.y = kind == rt::Path::Kind::Ellipse ? -h / 2 : 0;
+    p.width = w;
+    p.height = h;
+    p.fill = {true, color, alpha};
+    rt::ShapeDef def;
+    def.paths.push_back(p);
+    return mb.shape(id, std::move(def));
+}
+
 std::string caption(MovieBuilder& mb, const std::string& text, double size, double w, std::uint32_t color = colors::ink) {
     return textSymbol(mb, text, size, w, size * 1.5, rt::TextDef::Align::Center, color);
 }
@@ -209,7 +225,7 @@ std::string disc(MovieBuilder& mb) {
     cellLook.place(core.id()).name("h1");
 
     auto rot = mb.clip("e2/rot", 1);
-    rot.place(boxShape(mb, 440, 440, colors::hud, 0.5)).at(-220, -220);
+    rot.place(filled(mb, "e2/discface", rt::Path::Kind::Ellipse, 440, 440, colors::hud, 0.6));
     for (int k = 1; k <= 8; ++k) {
         double t = (k - 1) * 45.0 * M_PI / 180;
         rot.place(cellLook.id(), 170 * std::sin(t), -170 * std::cos(t)).name("i" + std::to_string(k));
@@ -315,7 +331,11 @@ std::string torch(MovieBuilder& mb) {
 std::string darkness(MovieBuilder& mb, const std::vector<rt::Rect>& areas) {
     constexpr double kHole = 160, kFar = 2400;
     auto cir = mb.clip("e2/cir", 1);
-    auto dark = [&](double x, double y, double w, double h) { cir.place(boxShape(mb, w, h, colors::ink, 0.96)).at(x, y); };
+    int piece = 0;
+    auto dark = [&](double x, double y, double w, double h) {
+        auto id = filled(mb, "e2/dark" + std::to_string(++piece), rt::Path::Kind::Rect, w, h, colors::ink, 0.97);
+        cir.place(id).at(x, y);
+    };
     dark(-kFar, -kFar, 2 * kFar, kFar - kHole);
     dark(-kFar, kHole, 2 * kFar, kFar - kHole);
     dark(-kFar, -kHole, kFar - kHole, 2 * kHole);
@@ -324,9 +344,14 @@ std::string darkness(MovieBuilder& mb, const std::vector<rt::Rect>& areas) {
     drawLabelledBox(core, "light", -20, -20, 40, 40, colors::object, 0.5);
     cir.place(core.id()).name("h1");
 
+    // The room below the view's title bar, where the heads-up texts stay readable.
+    const rt::Rect room{0, 120, kBarWindow.x, kStageHeight - 120};
     auto fade = mb.clip("e2/fade", 2);
     fade.stopOnEveryFrame();
-    fade.place(boxShape(mb, kBarWindow.x, kStageHeight, colors::ink, 0.97)).onFrame(1);
+    fade.clipRect(room);
+    fade.place(filled(mb, "e2/dark", rt::Path::Kind::Rect, room.width, room.height, colors::ink, 0.97))
+        .at(room.x, room.y)
+        .onFrame(1);
     fade.place(caption(mb, "it is dark", 26, 400, colors::paper)).at(380, 200).onFrame(1);
     auto spot = mb.clip("e2/hit", 1);
     drawLabelledBox(spot, "a hook for a torch", 0, 0, 180, 120, colors::panel);

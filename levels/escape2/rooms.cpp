@@ -68,7 +68,7 @@ bool Escape2::circleOnArea(rt::MovieClip& cir) const {
 // Only the circle's own drag: a slot dragged over the darkness goes on.
 void Escape2::endCircleDrag(rt::MovieClip& cir) {
     auto* r = rt::Runtime::current();
-    if (r && r->dragged() == &cir) cir.stopDrag();
+    (void)r; cir.stopDrag();
 }
 
 void Escape2::mvefun1(rt::MouseEvent& e) {

@@ -152,6 +152,30 @@ TEST_F(Uses, ADragWhoseReleaseWasLostEndsWhenThePointerLeaves) {
     EXPECT_FALSE(level().flag("key_used"));
 }
 
+TEST_F(Uses, ALevelsOwnDragEndsOnAnyReleaseOnce) {
+    continueIn("zoom2", {});
+    auto* box = clip("box");
+    int released = 0;
+    session->pointerMove(500, 300);
+    level().dragClip(box, rt::Rect{0, 0, 600, 0}, false, [&] { ++released; });
+    session->pointerMove(700, 300);
+    EXPECT_EQ(box->x(), 600);
+    session->pointerMove(-400, 300);
+    EXPECT_EQ(box->x(), 0) << "kept inside its bounds";
+    session->pointerUp(-400, 300);  // outside the window
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(level().draggedClip(), nullptr);
+    session->pointerDown(600, 400);
+    session->pointerUp(600, 400);
+    EXPECT_EQ(released, 1);
+    // Leaving play stops a drag without its release step.
+    level().dragClip(box, std::nullopt, false, [&] { ++released; });
+    level().removel();
+    EXPECT_EQ(session->runtime().dragged(), nullptr);
+    session->pointerUp(600, 400);
+    EXPECT_EQ(released, 1);
+}
+
 TEST_F(Uses, AReleaseWithoutAPressOnlyClearsTheName) {
     continueIn("zoom2", {2});
     art().text("txtObject")->setText("key");

@@ -149,6 +149,13 @@ Shell& Level2Test::shell() { return *dynamic_cast<Shell*>(session->root()); }
 
 ::testing::AssertionResult Level2Test::continueGame() { return play("wait 400\nclick **.btnContinue"); }
 
+::testing::AssertionResult Level2Test::startAt(const std::string& label, const std::vector<int>& pictures,
+                                               const std::vector<std::string>& flags) {
+    writeLevelFile(savedGame(label, pictures, flags));
+    restart();
+    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
+}
+
 amf3::ObjectPtr Level2Test::savedGame(const std::string& label, const std::vector<int>& pictures,
                                       const std::vector<std::string>& flags) {
     auto o = amf3::makeObject();

@@ -73,6 +73,9 @@ public:
     void restart();
     // Continue on the title: the saved game's view.
     ::testing::AssertionResult continueGame();
+    // A saved game written, the game started again and continued: play stands on `label`.
+    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
+                                       const std::vector<std::string>& flags = {});
 
     levels::Escape2& level() { return *shell().selection->level; }
     rt::MovieClip& art() { return *shell().selection->art; }

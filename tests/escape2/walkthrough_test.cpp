@@ -1,6 +1,7 @@
 // Level 2 from its title to "cong" by what a player does, and a save and resume with the
 // last room already dark.
 #include "engine/play_time.h"
+#include "platform/text_field.h"
 #include "tests/escape2/support.h"
 #include "tests/escape2/walkthrough.h"
 

@@ -3,6 +3,8 @@
 
 #include "tests/render/scene.h"
 
+#include "platform/movie_clip.h"
+
 namespace rt::testing {
 namespace {
 
@@ -362,6 +364,33 @@ TEST_F(Renderer_, WritePngWritesOrFails) {
     std::filesystem::remove(path);
     EXPECT_FALSE(Renderer::writePng(stage(), "/nonexistent-dir/shot.png"));
     EXPECT_FALSE(Renderer::writePng(stage(), path, 100000, 10));
+}
+
+}  // namespace
+}  // namespace rt::testing
+
+namespace rt::testing {
+namespace {
+
+class DraggedOutOfWindow : public RenderTest {};
+
+TEST_F(DraggedOutOfWindow, StaysInSightAndOnTop) {
+    // A strip seen through a window, with a slot the player drags out of it and over a
+    // later sibling.
+    auto slot = std::make_shared<MovieClip>();
+    slot->addChild(shape({rect(0, 0, 10, 10, kRed)}));
+    auto strip = group({slot}, 100, 0);
+    strip->setClipRect(Rect{0, 0, 20, 20});
+    stage().addChild(strip);
+    stage().addChild(shape({rect(0, 50, 40, 40, kBlue)}));
+    runtime.pointerDown(105, 5);
+    slot->startDrag();
+    runtime.pointerMove(15, 65);  // the slot now stands at stage (10, 60), over the blue
+    auto pic = picture();
+    EXPECT_EQ(pic->rgb(14, 64), kRed);
+    slot->stopDrag();
+    pic = picture();
+    EXPECT_EQ(pic->rgb(14, 64), kBlue);  // dropped: clipped by its window again
 }
 
 }  // namespace

@@ -100,14 +100,14 @@ inline std::optional<std::string> capture(const std::vector<std::string>& argv, 
     return text;
 }
 
-// An X server of the test's own, on a display number it picks itself.
+// An X server of the test's own, on a display number it picks itself, with one screen of
+// `screen` (WIDTHxHEIGHTxDEPTH).
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const std::string& screen = "1280x1024x24") {
         int fds[2];
         if (pipe(fds) != 0) return;
-        pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0",
-                      "1280x1024x24"},
+        pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", screen},
                      childEnvironment({}), -1, -1, fds[1]);
         close(fds[1]);
         std::string number;

@@ -1,0 +1,347 @@
+// The window host's figures, taken from outside the game on an X server of the probe's own
+// (Xvfb, as in CI), with the real binary:
+//  - start: from the fork of the game's process to its first frame on screen, over several
+//    runs with fresh data: when its trace says the frame was presented, and when the pixels
+//    are on the X server;
+//  - idle: the CPU the game takes over 10 s on the title, standing still;
+//  - pointer to screen: a click on a language button (real XTEST events) to the moment its
+//    changed pixels can be read back from the server.
+// bench/window_startup.sh builds and runs it. It prints the figures and exits with 1 when
+// one misses its target, 2 when it cannot measure.
+//
+// Usage: window_probe [ESCAPE_BINARY] [RUNS]
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/window/close_request.h"
+#include "tests/window/driver_output.h"
+#include "tests/window/process.h"
+#include "tests/window/x_screen.h"
+
+namespace {
+
+using namespace rt::testing;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kStartTargetMs = 300;
+constexpr double kIdleTargetPercent = 2;
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr auto kIdleSpan = 10s;
+constexpr int kClicks = 32;
+// The window opens at the stage's size (1280x800) on this screen, centred.
+const std::string kScreen = "1600x1000x24";
+constexpr int kScreenCentreX = 800, kScreenCentreY = 500;
+// No server: every request the game makes fails at once (the discard port refuses).
+const std::string kServer = "http://127.0.0.1:9";
+
+double msBetween(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+struct Spread {
+    double median = 0, p90 = 0, max = 0;
+};
+Spread spreadOf(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 9 / 10)], v.back()};
+}
+
+// The game's trace, read from a pipe as it comes, each line with the moment it arrived.
+class TraceReader {
+public:
+    explicit TraceReader(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    // Ends when the game has closed its end of the pipe (it has exited).
+    ~TraceReader() {
+        thread_.join();
+        close(fd_);
+    }
+
+    std::optional<Clock::time_point> waitFor(const std::string& text, std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        std::optional<Clock::time_point> at;
+        changed_.wait_for(lock, limit, [&] {
+            for (auto& [line, when] : lines_)
+                if (line.find(text) != std::string::npos) at = when;
+            return at || done_;
+        });
+        return at;
+    }
+    std::string text() {
+        std::lock_guard lock(mutex_);
+        std::string all;
+        for (auto& l : lines_) all += l.first + "\n";
+        return all;
+    }
+
+private:
+    void run() {
+        char buf[4096];
+        std::string partial;
+        ssize_t n;
+        while ((n = read(fd_, buf, sizeof buf)) > 0) {
+            auto now = Clock::now();
+            partial.append(buf, static_cast<size_t>(n));
+            std::lock_guard lock(mutex_);
+            for (size_t end; (end = partial.find('\n')) != std::string::npos; partial.erase(0, end + 1))
+                lines_.emplace_back(partial.substr(0, end), now);
+            changed_.notify_all();
+        }
+        std::lock_guard lock(mutex_);
+        done_ = true;
+        changed_.notify_all();
+    }
+
+    int fd_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::pair<std::string, Clock::time_point>> lines_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+struct Game {
+    pid_t pid = -1;
+    Clock::time_point forked;
+    std::unique_ptr<TraceReader> trace;
+};
+
+fs::path freshDir(const std::string& what) {
+    std::string pattern = (fs::temp_directory_path() / ("escape-probe-" + what + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+// The sound goes to SDL's dummy device: a mixing thread runs as it would with a real one.
+Game startGame(const std::string& binary, const VirtualDisplay& display, const fs::path& data) {
+    int fds[2];
+    Game g;
+    if (pipe(fds) != 0) return g;
+    std::vector<std::string> args = {binary,   "--trace",  "--data-dir", data.string(), "--seed",
+                                     "1",      "--server", kServer,      "--simulate-services"};
+    g.forked = Clock::now();
+    g.pid = spawn(args, display.env({"SDL_AUDIODRIVER=dummy"}), -1, fds[1]);
+    close(fds[1]);
+    g.trace = std::make_unique<TraceReader>(fds[0]);
+    return g;
+}
+
+void stopGame(Game& g) {
+    if (g.pid > 0) {
+        kill(g.pid, SIGTERM);
+        if (!waitExit(g.pid, 10s)) killAndReap(g.pid);
+    }
+    g.pid = -1;
+    g.trace.reset();
+}
+
+// ---- start -------------------------------------------------------------------------------
+
+// A pixel of the game's picture: neither Xvfb's black-and-white root weave nor an empty
+// window.
+bool pictured(std::optional<std::uint32_t> px) { return px && *px != 0x000000 && *px != 0xFFFFFF; }
+
+struct StartRun {
+    double traced = -1, onScreen = -1;
+};
+
+StartRun measureStart(Game& g, XScreen& x) {
+    StartRun run;
+    auto limit = g.forked + 10s;
+    while (Clock::now() < limit && !pictured(x.pixel(x.root(), kScreenCentreX, kScreenCentreY)))
+        std::this_thread::sleep_for(500us);
+    if (Clock::now() < limit) run.onScreen = msBetween(g.forked, Clock::now());
+    if (auto at = g.trace->waitFor("first frame on screen", 10s)) run.traced = msBetween(g.forked, *at);
+    return run;
+}
+
+// ---- idle --------------------------------------------------------------------------------
+
+// User and system time of all the process's threads, in seconds.
+double cpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    auto close = all.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(all.substr(close + 2));
+    std::string f;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> f; ++i) {
+        if (i == 14) utime = std::stol(f);
+        if (i == 15) stime = std::stol(f);
+    }
+    return static_cast<double>(utime + stime) / sysconf(_SC_CLK_TCK);
+}
+
+bool samePicture(const std::optional<Picture>& a, const std::optional<Picture>& b) {
+    return a && b && a->width == b->width && a->height == b->height && a->rgb == b->rgb;
+}
+
+// Waits until the intro has played out and the picture stands still.
+bool waitForStillTitle(const Game& g, XScreen& x, Window w) {
+    auto limit = Clock::now() + 30s;
+    while (Clock::now() < g.forked + 4s) std::this_thread::sleep_for(100ms);
+    auto before = x.capture(w);
+    while (Clock::now() < limit) {
+        std::this_thread::sleep_for(500ms);
+        auto now = x.capture(w);
+        if (samePicture(before, now)) return true;
+        before = std::move(now);
+    }
+    return false;
+}
+
+// Percent of one core over kIdleSpan; negative when the picture moved meanwhile.
+double measureIdle(const Game& g, XScreen& x, Window w) {
+    auto picture = x.capture(w);
+    double cpu0 = cpuSeconds(g.pid);
+    auto t0 = Clock::now();
+    std::this_thread::sleep_for(kIdleSpan);
+    double cpu1 = cpuSeconds(g.pid);
+    double wall = msBetween(t0, Clock::now()) / 1000;
+    if (!samePicture(picture, x.capture(w)) || cpu0 < 0 || cpu1 < 0) return -1;
+    return (cpu1 - cpu0) / wall * 100;
+}
+
+// ---- pointer to screen -------------------------------------------------------------------
+
+// The language buttons' places, from the headless driver at the same point of the game.
+std::vector<StageBox> languageButtons(const std::string& binary) {
+    fs::path dir = freshDir("headless");
+    std::ofstream script(dir / "buttons.txt");
+    script << "wait 4000\n";
+    for (int n = 1; n <= 17; ++n) script << "print mcLanguage.l" << n << "\n";
+    script.close();
+    auto printed = capture({binary, "--headless", "--script", (dir / "buttons.txt").string(), "--data-dir",
+                            (dir / "data").string(), "--seed", "1", "--server", kServer},
+                           childEnvironment({}), 30s);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    std::vector<StageBox> boxes;
+    for (int n = 1; printed && n <= 17; ++n)
+        if (auto b = boundsOf(*printed, "mcLanguage.l" + std::to_string(n))) boxes.push_back(*b);
+    return boxes;
+}
+
+// Clicks buttons 2..17 in turn (each a change: the chosen one turns orange) and times
+// each release to the first read of the changed pixel inside the button's frame.
+std::vector<double> measurePointer(XScreen& x, Window w, const std::vector<StageBox>& buttons) {
+    std::vector<double> samples;
+    for (int i = 0; i < kClicks; ++i) {
+        const StageBox& b = buttons[1 + i % 16];
+        int px = static_cast<int>(b.x) + 8, py = static_cast<int>(b.y) + 8;
+        x.movePointer(w, b.centreX(), b.centreY());
+        std::this_thread::sleep_for(40ms);
+        auto before = x.pixel(w, px, py);
+        x.leftButton(true);
+        x.leftButton(false);
+        auto released = Clock::now();
+        auto limit = released + 1s;
+        std::optional<std::uint32_t> now;
+        while ((now = x.pixel(w, px, py)) == before && Clock::now() < limit) std::this_thread::sleep_for(100us);
+        if (now != before) samples.push_back(msBetween(released, Clock::now()));
+        std::this_thread::sleep_for(40ms);
+    }
+    return samples;
+}
+
+// ---- report ------------------------------------------------------------------------------
+
+const char* verdict(bool met) { return met ? "met" : "MISSED"; }
+
+std::string windowId(const VirtualDisplay& display) {
+    auto end = Clock::now() + 10s;
+    while (Clock::now() < end) {
+        auto ids = capture({"xdotool", "search", "--onlyvisible", "--name", "^Escape Quarvel$"}, display.env());
+        if (ids && !ids->empty()) return ids->substr(0, ids->find('\n'));
+        std::this_thread::sleep_for(100ms);
+    }
+    return "";
+}
+
+int fail(const std::string& why) {
+    std::fprintf(stderr, "window_probe: %s\n", why.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string binary = argc > 1 ? argv[1] : ESCAPE_BINARY_DIR "/escape";
+    int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    if (!fs::exists(binary)) return fail("no game binary at " + binary);
+    VirtualDisplay display(kScreen);
+    if (!display.ok()) return fail("no X server could be started (is Xvfb installed?)");
+    XScreen x(display.name());
+    if (!x.canSendInput()) return fail("cannot read the screen or send input (libX11, libXtst)");
+    auto buttons = languageButtons(binary);
+    if (buttons.size() != 17) return fail("the headless driver did not tell where the language buttons are");
+
+    std::vector<double> traced, onScreen;
+    Game game;
+    std::vector<fs::path> dirs;
+    for (int r = 0; r < runs; ++r) {
+        if (r > 0) stopGame(game);
+        dirs.push_back(freshDir("data"));
+        game = startGame(binary, display, dirs.back());
+        StartRun run = measureStart(game, x);
+        if (run.traced < 0 || run.onScreen < 0) {
+            std::string log = game.trace->text();
+            stopGame(game);
+            return fail("no first frame within 10 s:\n" + log);
+        }
+        traced.push_back(run.traced);
+        onScreen.push_back(run.onScreen);
+    }
+    std::string window = windowId(display);
+    if (window.empty()) return fail("the game's window is not found");
+    Window w = std::stoul(window);
+    if (!waitForStillTitle(game, x, w)) return fail("the title never stood still");
+    double idle = measureIdle(game, x, w);
+    auto clicks = measurePointer(x, w, buttons);
+    std::string log = game.trace->text();
+    requestClose(display.name(), window);
+    if (!waitExit(game.pid, 10s)) killAndReap(game.pid);
+    game.pid = -1;
+    game.trace.reset();
+    for (auto& d : dirs) {
+        std::error_code ec;
+        fs::remove_all(d, ec);
+    }
+
+    auto drawn = log.find("drawn by ");
+    std::printf("window host on Xvfb %s, %s\n", kScreen.c_str(),
+                drawn == std::string::npos ? "renderer unknown" : log.substr(drawn, log.find('\n', drawn) - drawn).c_str());
+    Spread t = spreadOf(traced), s = spreadOf(onScreen);
+    std::printf("start to first frame, %d runs with fresh data (target <= %.0f ms):\n", runs, kStartTargetMs);
+    std::printf("  presented (trace line)       median %6.1f ms  max %6.1f ms\n", t.median, t.max);
+    std::printf("  pixels on the X server       median %6.1f ms  max %6.1f ms  %s\n", s.median, s.max,
+                verdict(s.max <= kStartTargetMs && t.max <= kStartTargetMs));
+    if (idle < 0) std::printf("idle title: the picture moved while measuring  MISSED\n");
+    else
+        std::printf("idle title over %lld s: %.2f %% of one core (target < %.0f %%)  %s\n",
+                    static_cast<long long>(kIdleSpan.count()), idle, kIdleTargetPercent,
+                    verdict(idle < kIdleTargetPercent));
+    Spread p = spreadOf(clicks);
+    std::printf("pointer to screen, click release to changed pixels, %zu of %d clicks seen (target <= %.1f ms):\n",
+                clicks.size(), kClicks, kFrameMs);
+    std::printf("  median %.2f ms  p90 %.2f ms  max %.2f ms  %s\n", p.median, p.p90, p.max,
+                verdict(static_cast<int>(clicks.size()) == kClicks && p.max <= kFrameMs));
+    bool met = s.max <= kStartTargetMs && t.max <= kStartTargetMs && idle >= 0 && idle < kIdleTargetPercent &&
+               static_cast<int>(clicks.size()) == kClicks && p.max <= kFrameMs;
+    return met ? 0 : 1;
+}

@@ -1,0 +1,138 @@
+// The first level inside the whole game: the package's main movie with the real shell, the
+// level selection and the packaged "Escape1.movie", on a fresh data directory, played by
+// driver scripts. In a script "L" stands for the level's art clip (game1.gameMc) and "@N" for
+// the bar slot that holds object N.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/escape1/escape1.h"
+#include "levelselect/kestrin_35.h"
+#include "platform/amf3.h"
+#include "platform/driver.h"
+#include "platform/session.h"
+#include "platform/sound.h"
+#include "platform/storage.h"
+#include "platform/text_field.h"
+#include "shell/classes.h"
+#include "tests/net/net_support.h"
+
+namespace level1test {
+
+inline constexpr const char* kLevelFile = "917Vantor1.conf";
+
+class Level1 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escape_server::ContentServer::Config c;
+        c.moviesDir = ESCAPE_SERVER_MOVIES_DIR;
+        c.clock = [] { return std::int64_t{1'700'000'000}; };
+        server = std::make_unique<escape_server::ContentServer>(c);
+        ASSERT_TRUE(server->start());
+        startGame();
+    }
+
+    void TearDown() override {
+        driver.reset();
+        session.reset();
+        rt::SoundSystem::instance().stopAll();
+        server.reset();
+    }
+
+    // The game from its intro to the menu with the level grid.
+    void startGame() {
+        rt::HostOptions o;
+        o.headless = true;
+        o.simulatedServices = true;
+        o.dataDir = dataDir().string();
+        o.serverUrl = server->baseUrl();
+        o.packageDir = ESCAPE_PACKAGE_DIR;
+        rt::Session::setClassRegistrar(shell::registerGameClasses);
+        std::string error;
+        session = rt::Session::open(o, error);
+        ASSERT_TRUE(session) << error;
+        driver = std::make_unique<rt::Driver>(*session, out);
+        ASSERT_TRUE(play("wait 4000\nclick Titlecontinue\nexpect frame game1 3"));
+    }
+
+    // Ends this run of the game and starts another on the same files.
+    void restartGame() {
+        driver.reset();
+        session.reset();
+        rt::SoundSystem::instance().stopAll();
+        startGame();
+    }
+
+    // Runs driver lines ("L" the art clip, "@N" the slot of object N).
+    ::testing::AssertionResult play(const std::string& script) {
+        std::string expanded;
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            bool start = i == 0 || script[i - 1] == ' ' || script[i - 1] == '\n';
+            bool alone = i + 1 == script.size() || script[i + 1] == '.' || script[i + 1] == ' ' || script[i + 1] == '\n';
+            if (start && alone && script[i] == 'L') {
+                expanded += "game1.gameMc";
+                continue;
+            }
+            if (start && script[i] == '@') {
+                std::size_t end = script.find_first_not_of("0123456789", i + 1);
+                if (end == std::string::npos) end = script.size();
+                expanded += "game1.gameMc.mcContent.mcContainer.[strName=i" + script.substr(i + 1, end - i - 1) + "]";
+                i = end - 1;
+                continue;
+            }
+            expanded += script[i];
+        }
+        rt::DriverResult r = driver->runScript(expanded);
+        if (r.ok) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << r.describe("play") << "\n  view: " << view();
+    }
+
+    // From the grid onto the first level's title.
+    ::testing::AssertionResult enterLevel() {
+        return play("click game1.icon_clip1.a1\nclick game1.icon_clip2\nwait 1500\nexpect label L start");
+    }
+    // Play, the instructions, into main1.
+    ::testing::AssertionResult playFromTitle() {
+        return play("wait 600\nclick L.btnPlay\nwait 600\nclick L.backbtn\nexpect label L main1");
+    }
+
+    levelselect::kestrin_35& sel() {
+        return *dynamic_cast<levelselect::kestrin_35*>(session->root()->getChildByName("game1"));
+    }
+    levels::Escape1* level() { return dynamic_cast<levels::Escape1*>(sel().levelObjects[1].get()); }
+    rt::MovieClip* art() { return sel().shownArtClip().get(); }
+    std::string view() {
+        auto* a = session ? art() : nullptr;
+        return a ? a->currentLabel() : "(no level shown)";
+    }
+    bool flag(const std::string& name) { return level() && level()->flag(name); }
+
+    std::filesystem::path dataDir() const { return dir.path() / "data"; }
+    // The level file as it stands on disk; null when missing or undecodable.
+    amf3::ObjectPtr levelFile() {
+        rt::Storage s(dataDir());
+        auto r = s.read(kLevelFile);
+        return r.state == rt::Storage::ReadResult::Ok ? r.data : nullptr;
+    }
+    // The pictures in the taken slots, in slot order.
+    std::vector<int> bar() {
+        std::vector<int> pictures;
+        for (int n = 1; n <= engine::EscapeEngine::kSlots; ++n)
+            if (level()->placed[static_cast<std::size_t>(n)]) pictures.push_back(level()->slot(n)->currentFrame());
+        return pictures;
+    }
+
+    nettest::TempDir dir;
+    std::unique_ptr<escape_server::ContentServer> server;
+    std::unique_ptr<rt::Session> session;
+    std::ostringstream out;
+    std::unique_ptr<rt::Driver> driver;
+};
+
+}  // namespace level1test
