@@ -43,20 +43,7 @@ std::int64_t storedSeconds(const amf3::Value& v) {
     return wholeNumber(v.asNumber()).value_or(0);
 }
 
-bool storedFlag(const amf3::Value& v) {
-    switch (v.type()) {
-        case amf3::Value::Type::Bool: return v.asBool();
-        case amf3::Value::Type::Int:
-        case amf3::Value::Type::Double: {
-            double d = v.asNumber();
-            return d != 0 && !std::isnan(d);
-        }
-        case amf3::Value::Type::String: return !v.asString().empty();
-        case amf3::Value::Type::Array:
-        case amf3::Value::Type::Object: return true;
-        default: return false;
-    }
-}
+bool storedFlag(const amf3::Value& v) { return v.truthy(); }
 
 std::optional<double> serverSeconds(const std::string& body) {
     // Number("") is 0 in the scripts; an empty reply is no time at all.

@@ -78,6 +78,21 @@ const char* Value::typeName() const {
     return "unknown";
 }
 
+bool Value::truthy() const {
+    switch (type()) {
+        case Type::Bool: return asBool();
+        case Type::Int:
+        case Type::Double: {
+            double d = asNumber();
+            return d != 0 && !std::isnan(d);
+        }
+        case Type::String: return !asString().empty();
+        case Type::Array:
+        case Type::Object: return true;
+        default: return false;
+    }
+}
+
 bool Value::asBool(bool fallback) const {
     const bool* b = std::get_if<bool>(&v_);
     return b ? *b : fallback;

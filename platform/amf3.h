@@ -78,6 +78,9 @@ public:
 
     // Accessors give the fallback when the value is of another type.
     bool asBool(bool fallback = false) const;
+    // The value as the game's scripts read any stored value into a Boolean field: false,
+    // 0, NaN, "", null and undefined are false; everything else is true.
+    bool truthy() const;
     // Integer or double as a double; NaN for any other type.
     double asNumber() const;
     // An integer as is; a double cut to its integer part and wrapped to 32 bits

@@ -13,8 +13,9 @@ void overrideFrom(const char* variable, std::string& value) {
 
 }  // namespace
 
-ServiceIds ServiceIds::fromEnvironment() {
-    ServiceIds ids;
+ServiceIds ServiceIds::fromEnvironment() { return fromEnvironment(ServiceIds{}); }
+
+ServiceIds ServiceIds::fromEnvironment(ServiceIds ids) {
     overrideFrom("ESCAPE_AD_BANNER", ids.bannerUnit);
     overrideFrom("ESCAPE_AD_INTERSTITIAL", ids.interstitialUnit);
     overrideFrom("ESCAPE_AD_REWARDED", ids.rewardedVideoUnit);

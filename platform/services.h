@@ -54,6 +54,8 @@ struct ServiceIds {
     std::string pushSender = "000000000000";                                  // ESCAPE_PUSH_SENDER
     std::string socialAppId = "0000000000000000";                             // ESCAPE_SOCIAL_APP_ID
 
+    // The given ids with each replaced by its environment variable where one is set.
+    static ServiceIds fromEnvironment(ServiceIds defaults);
     static ServiceIds fromEnvironment();
 };
 

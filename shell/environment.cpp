@@ -23,13 +23,6 @@ std::string serverBase() {
     return s ? s->serverUrl() : std::string(rt::endpoints::kDefaultServer);
 }
 
-namespace {
-void overrideFrom(const char* variable, std::string& value) {
-    const char* v = std::getenv(variable);
-    if (v && *v) value = v;
-}
-}  // namespace
-
 rt::ServiceIds serviceIds() {
     rt::ServiceIds ids;
     ids.bannerUnit = kBannerUnitId;
@@ -38,13 +31,7 @@ rt::ServiceIds serviceIds() {
     ids.pushAppId = kPushAppId;
     ids.pushSender = kPushSenderNumber;
     ids.socialAppId = kSocialAppId;
-    overrideFrom("ESCAPE_AD_BANNER", ids.bannerUnit);
-    overrideFrom("ESCAPE_AD_INTERSTITIAL", ids.interstitialUnit);
-    overrideFrom("ESCAPE_AD_REWARDED", ids.rewardedVideoUnit);
-    overrideFrom("ESCAPE_PUSH_APP_ID", ids.pushAppId);
-    overrideFrom("ESCAPE_PUSH_SENDER", ids.pushSender);
-    overrideFrom("ESCAPE_SOCIAL_APP_ID", ids.socialAppId);
-    return ids;
+    return rt::ServiceIds::fromEnvironment(ids);
 }
 
 }  // namespace shell

@@ -21,20 +21,7 @@ amf3::ObjectPtr freshStore() {
 }
 
 // A stored value read into a Boolean field, as the scripts convert it.
-bool readBool(const amf3::Value& v) {
-    switch (v.type()) {
-        case amf3::Value::Type::Bool: return v.asBool();
-        case amf3::Value::Type::Int:
-        case amf3::Value::Type::Double: {
-            double d = v.asNumber();
-            return d != 0 && !std::isnan(d);
-        }
-        case amf3::Value::Type::String: return !v.asString().empty();
-        case amf3::Value::Type::Array:
-        case amf3::Value::Type::Object: return true;
-        default: return false;
-    }
-}
+bool readBool(const amf3::Value& v) { return v.truthy(); }
 
 void readFlag(const amf3::Object& store, const std::string& key, bool& field) {
     if (store.has(key)) field = readBool(store.value(key));
