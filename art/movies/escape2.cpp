@@ -18,8 +18,8 @@ namespace art {
 
 namespace {
 
-constexpr int kOpenFrames = 6;     // closed, four frames opening, open
-constexpr int kDialFaces = 13;     // values 1 ... 12 (the 13th frame turns back to 1)
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+constexpr int kDialFaces = 13;  // values 1 ... 12 (the 13th frame turns back to 1)
 constexpr double kRoomScale = 0.36;
 
 const std::vector<std::string>& views() {
@@ -35,10 +35,10 @@ const std::vector<std::string>& views() {
 
 const std::map<int, std::string>& objectCaptions() {
     static const std::map<int, std::string> c = {
-        {1, "feather"}, {2, "feather"}, {3, "feather"},  {4, "feather"},  {6, "mask"},     {7, "flower"},
-        {8, "flower"},  {9, "flower"},  {10, "mask"},    {11, "mask"},    {12, "symbol"},  {13, "hacksaw"},
-        {14, "torch"},  {15, "pipe"},   {16, "key"},     {17, "key"},     {18, "battery"}, {19, "battery"},
-        {20, "wheel"},  {21, "bulb"},   {23, "gold"},    {24, "torch (lit)"}, {25, "book"}, {26, "clue paper"}};
+        {1, "feather"}, {2, "feather"}, {3, "feather"}, {4, "feather"},      {6, "mask"},     {7, "flower"},
+        {8, "flower"},  {9, "flower"},  {10, "mask"},   {11, "mask"},        {12, "symbol"},  {13, "hacksaw"},
+        {14, "torch"},  {15, "pipe"},   {16, "key"},    {17, "key"},         {18, "battery"}, {19, "battery"},
+        {20, "wheel"},  {21, "bulb"},   {23, "gold"},   {24, "torch (lit)"}, {25, "book"},    {26, "clue paper"}};
     return c;
 }
 
@@ -58,7 +58,8 @@ std::string filled(MovieBuilder& mb, const std::string& id, rt::Path::Kind kind,
     return mb.shape(id, std::move(def));
 }
 
-std::string caption(MovieBuilder& mb, const std::string& text, double size, double w, std::uint32_t color = colors::ink) {
+std::string caption(MovieBuilder& mb, const std::string& text, double size, double w,
+                    std::uint32_t color = colors::ink) {
     return textSymbol(mb, text, size, w, size * 1.5, rt::TextDef::Align::Center, color);
 }
 
@@ -99,7 +100,9 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& 
     return clip;
 }
 
-PlaceBuilder lastFrame(ClipBuilder& clip, const std::string& symbol) { return clip.place(symbol).onFrame(clip.frames()); }
+PlaceBuilder lastFrame(ClipBuilder& clip, const std::string& symbol) {
+    return clip.place(symbol).onFrame(clip.frames());
+}
 
 void rewardOn(ClipBuilder& clip, const std::string& name, const std::string& what, double x, double y) {
     lastFrame(clip, pickupObject(clip.movie(), what)).at(x, y).name(name);
@@ -120,8 +123,8 @@ ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, const std::string&
 }
 
 // A board of slots i1 ... in, each a place that shows its object once dropped on.
-ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& title, int slots, const std::string& object,
-                  double w = 560, double h = 300) {
+ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& title, int slots,
+                  const std::string& object, double w = 560, double h = 300) {
     std::string slot = "e2/slot/" + object;
     if (!mb.has(slot)) {
         auto s = mb.clip(slot, 4);
@@ -133,7 +136,9 @@ ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& ti
     auto clip = opening(mb, id, title, title + ": complete", w, h);
     double pitch = (w - 40) / slots;
     for (int k = 1; k <= slots; ++k)
-        clip.place(slot, 20 + (k - 1) * pitch + (pitch - 100) / 2, 100).span(1, clip.frames() - 1).name("i" + std::to_string(k));
+        clip.place(slot, 20 + (k - 1) * pitch + (pitch - 100) / 2, 100)
+            .span(1, clip.frames() - 1)
+            .name("i" + std::to_string(k));
     return clip;
 }
 
@@ -162,8 +167,8 @@ struct Clips {
         puz26, puz27, puz28, puz29, puz31, puz32, puz34, puz35, tube1, torch2, book, fade;
 };
 
-std::string door(MovieBuilder& mb, const std::string& id, const std::string& title, const std::string& next,
-                 int slots, const std::string& object) {
+std::string door(MovieBuilder& mb, const std::string& id, const std::string& title, const std::string& next, int slots,
+                 const std::string& object) {
     auto clip = slots > 0 ? board(mb, id, title, slots, object, 500, 520) : opening(mb, id, title, "open", 500, 520);
     std::string tab = "zoom" + id.substr(id.find("puz") + 3);
     addHotspot(clip, tab, {150, 440, 200, 60}, "look closer").span(1, clip.frames() - 1);
@@ -265,11 +270,13 @@ std::string blocks(MovieBuilder& mb) {
     for (int k = 1; k <= 10; ++k) clip.place(cellLook).pose(at(k)).span(1, 3).name("i" + std::to_string(k));
     const double centres[][2] = {{195, 155}, {395, 155}, {295, 255}};
     for (int k = 1; k <= 3; ++k)
-        addButton(clip, "n" + std::to_string(k), {centres[k - 1][0] - 22, centres[k - 1][1] - 22, 44, 44}, "@").span(1, 3);
+        addButton(clip, "n" + std::to_string(k), {centres[k - 1][0] - 22, centres[k - 1][1] - 22, 44, 44}, "@")
+            .span(1, 3);
     drawLabelledBox(clip, "the squares slide apart", 0, 0, 640, 480, colors::paper, 1, 4, 4);
     rewardOn(clip, "clue2", "clue paper", 160, 250);
-    auto hand = looks(mb, "e2/hand1", 160, 200,
-                      {{"switch: on", colors::button}, {"switch: off", colors::panel}, {"off, torch lit", colors::object}});
+    auto hand =
+        looks(mb, "e2/hand1", 160, 200,
+              {{"switch: on", colors::button}, {"switch: off", colors::panel}, {"off, torch lit", colors::object}});
     lastFrame(clip, hand).at(400, 150).name("hand1");
     return clip.id();
 }
@@ -277,8 +284,10 @@ std::string blocks(MovieBuilder& mb) {
 std::string progressive(MovieBuilder& mb) {
     auto face = digitDial(mb, "e2/pdial", 6, 1, 80, 100);
     auto test = looks(mb, "e2/ptest", 160, 60,
-                      {{"test: 0 locked", colors::button}, {"test: 1 locked", colors::button},
-                       {"test: 2 locked", colors::button}, {"test: 3 locked", colors::object}});
+                      {{"test: 0 locked", colors::button},
+                       {"test: 1 locked", colors::button},
+                       {"test: 2 locked", colors::button},
+                       {"test: 3 locked", colors::object}});
     auto light = looks(mb, "e2/w1", 200, 50, {{"room 4: lit", colors::object}, {"room 4: dark", colors::ink}});
     auto clip = mb.clip("e2/puz29", 2);
     clip.stopOnEveryFrame();
@@ -310,10 +319,9 @@ std::string pad(MovieBuilder& mb) {
 
 std::string torch(MovieBuilder& mb) {
     auto clip = mb.clip("e2/torch2", 17);
-    const std::pair<int, std::string> stages[] = {
-        {1, "a1"}, {5, "a2"}, {8, "a3"}, {11, "a4"}, {14, "a5"}, {17, "a6"}};
-    const char* looksOf[] = {"an empty torch: tap to open", "open: it needs a bulb", "bulb in: tap the cap",
-                             "closed: it needs a battery", "one battery in: one more", "the torch works"};
+    const std::pair<int, std::string> stages[] = {{1, "a1"}, {5, "a2"}, {8, "a3"}, {11, "a4"}, {14, "a5"}, {17, "a6"}};
+    const char* looksOf[] = {"an empty torch: tap to open", "open: it needs a bulb",    "bulb in: tap the cap",
+                             "closed: it needs a battery",  "one battery in: one more", "the torch works"};
     for (int i = 0; i < 6; ++i) {
         clip.label(stages[i].first, stages[i].second).stop(stages[i].first);
         int last = i < 5 ? stages[i + 1].first - 1 : 17;
@@ -427,7 +435,8 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
         c.puz28 = clip.id();
     }
     c.puz29 = progressive(mb);
-    c.puz31 = looks(mb, "e2/puz31", 400, 260, {{"a drawer: stuck", colors::cover}, {"", colors::cover}, {"", colors::cover}});
+    c.puz31 =
+        looks(mb, "e2/puz31", 400, 260, {{"a drawer: stuck", colors::cover}, {"", colors::cover}, {"", colors::cover}});
     c.puz32 = blocks(mb);
     c.puz34 = lockWith("e2/puz34", "a book case", 5, "book1", "book");
     {
@@ -467,7 +476,13 @@ void room1(LevelArt& a, const Clips& c) {
     }
     a.addHotspot("main1", "zoom4", cell(3, 0), "a window");
     a.addHotspot("main1", "zoom11", cell(3, 1), "a note");
-    struct Copy { const std::string* symbol; const char* name; const char* zoom; const char* text; int col; };
+    struct Copy {
+        const std::string* symbol;
+        const char* name;
+        const char* zoom;
+        const char* text;
+        int col;
+    };
     const Copy copies[] = {{&c.cloth, "cloth", "zoom5", "a cloth", 0},
                            {&c.puz5, "puz5", "zoom6", "a board", 1},
                            {&c.puz9, "puz9", "zoom10", "a board", 2},
@@ -483,29 +498,44 @@ void room1(LevelArt& a, const Clips& c) {
 void room2(LevelArt& a, const Clips& c) {
     a.addHotspot("main2", "zoom14", cell(0, 0), "a note");
     a.addHotspot("main2", "zoom20", cell(2, 1), "a drawing");
-    struct Copy { const std::string* symbol; const char* name; const char* zoom; int col, row; };
-    const Copy copies[] = {{&c.puz15, "puz15", "zoom15", 1, 0}, {&c.puz16, "puz16", "zoom16", 2, 0},
-                           {&c.puz17, "puz17", "zoom17", 3, 0}, {&c.puz18, "puz18", "zoom18", 0, 1},
-                           {&c.puz19, "puz19", "zoom19", 1, 1}, {&c.puz21, "puz21", "zoom21", 3, 1},
-                           {&c.puz22, "puz22", "zoom22", 0, 2}};
+    struct Copy {
+        const std::string* symbol;
+        const char* name;
+        const char* zoom;
+        const char* text;
+        int col, row;
+    };
+    const Copy copies[] = {
+        {&c.puz15, "puz15", "zoom15", "a pad", 1, 0},     {&c.puz16, "puz16", "zoom16", "a case", 2, 0},
+        {&c.puz17, "puz17", "zoom17", "a socket", 3, 0},  {&c.puz18, "puz18", "zoom18", "a tool box", 0, 1},
+        {&c.puz19, "puz19", "zoom19", "a chest", 1, 1},   {&c.puz21, "puz21", "zoom21", "the rings", 3, 1},
+        {&c.puz22, "puz22", "zoom22", "a key safe", 0, 2}};
     for (auto& cp : copies) {
         rt::Rect spot = cell(cp.col, cp.row);
         roomCopy(a, "main2", *cp.symbol, cp.name, spot, 0.25);
-        a.addHotspot("main2", cp.zoom, spot, cp.zoom);
+        a.addHotspot("main2", cp.zoom, spot, cp.text);
     }
     a.addToView("main2", c.puz23).at(905, 150).scale(0.45).name("puz23");
     a.addHotspot("main2", "bmain1", {240, 560, 200, 80}, "back to room 1");
 }
 
 void room3(LevelArt& a, const Clips& c) {
-    struct Copy { const std::string* symbol; const char* name; const char* zoom; int col, row; };
-    const Copy copies[] = {{&c.puz24, "puz24", "zoom24", 0, 0}, {&c.puz25, "puz25", "zoom25", 1, 0},
-                           {&c.puz26, "puz26", "zoom26", 2, 0}, {&c.puz27, "puz27", "zoom27", 3, 0},
-                           {&c.puz28, "puz28", "zoom28", 0, 1}};
+    struct Copy {
+        const std::string* symbol;
+        const char* name;
+        const char* zoom;
+        const char* text;
+        int col, row;
+    };
+    const Copy copies[] = {{&c.puz24, "puz24", "zoom24", "a vase", 0, 0},
+                           {&c.puz25, "puz25", "zoom25", "a drawer", 1, 0},
+                           {&c.puz26, "puz26", "zoom26", "a disc", 2, 0},
+                           {&c.puz27, "puz27", "zoom27", "a crate", 3, 0},
+                           {&c.puz28, "puz28", "zoom28", "a lamp", 0, 1}};
     for (auto& cp : copies) {
         rt::Rect spot = cell(cp.col, cp.row);
         roomCopy(a, "main3", *cp.symbol, cp.name, spot, 0.25);
-        a.addHotspot("main3", cp.zoom, spot, cp.zoom);
+        a.addHotspot("main3", cp.zoom, spot, cp.text);
     }
     a.addHotspot("main3", "zoom33", cell(1, 1), "a scribble");
     a.addToView("main3", c.puz29).at(905, 150).scale(0.45).name("puz29");
@@ -515,12 +545,13 @@ void room3(LevelArt& a, const Clips& c) {
 // Room 4's hotspots and the areas where the circle of light stops beside them.
 struct DarkSpot {
     const char* zoom;
+    const char* text;
     rt::Rect spot;
 };
-const DarkSpot kDarkSpots[] = {{"zoom32", {460, 140, 220, 180}},
-                               {"zoom36", {700, 140, 200, 160}},
-                               {"zoom34", {240, 420, 220, 200}},
-                               {"zoom35", {700, 400, 260, 260}}};
+const DarkSpot kDarkSpots[] = {{"zoom32", "the squares", {460, 140, 220, 180}},
+                               {"zoom36", "a shelf", {700, 140, 200, 160}},
+                               {"zoom34", "a book case", {240, 420, 220, 200}},
+                               {"zoom35", "the way out", {700, 400, 260, 260}}};
 
 std::vector<rt::Rect> darkAreas() {
     std::vector<rt::Rect> areas;
@@ -536,7 +567,7 @@ void room4(LevelArt& a, const Clips& c) {
     roomCopy(a, "main4", c.puz34, "puz34", kDarkSpots[2].spot, 0.3);
     roomCopy(a, "main4", c.puz35, "puz35", kDarkSpots[3].spot, 0.4);
     addBox(a.gameMc(), "sparks", {900, 380, 100, 40}, colors::object).onFrame(a.frameOf("main4")).name("pop");
-    for (auto& d : kDarkSpots) a.addHotspot("main4", d.zoom, d.spot, d.zoom);
+    for (auto& d : kDarkSpots) a.addHotspot("main4", d.zoom, d.spot, d.text);
     a.addToView("main4", c.fade).name("fade");
     // Above the darkness: the way back is never hidden.
     a.addHotspot("main4", "dmain3", {20, 620, 200, 80}, "back to room 3");
@@ -546,7 +577,8 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (int n = 1; n <= 36; ++n) back(a, "zoom" + std::to_string(n));
     const char* loose[] = {"feather1", "feather2", "feather3", "", "", "", "flower1", "flower2", "flower3"};
     for (int n = 1; n <= 9; ++n)
-        if (*loose[n - 1]) a.addPickup("zoom" + std::to_string(n), loose[n - 1], 580, 400, n <= 3 ? "feather" : "flower");
+        if (*loose[n - 1])
+            a.addPickup("zoom" + std::to_string(n), loose[n - 1], 580, 400, n <= 3 ? "feather" : "flower");
     note(a, "zoom4", {"a window onto a grey yard"});
     auto put = [&](const char* view, const std::string& symbol, const char* name, double x = 260, double y = 150) {
         a.addToView(view, symbol).at(x, y).name(name);
@@ -574,8 +606,9 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom27", c.puz27, "puz27");
     put("zoom28", c.puz28, "puz28");
     put("zoom29", c.puz29, "puz29", 330, 130);
-    note(a, "zoom30", {"a painting of ten numbered squares:", "every square of four adds up to 34,",
-                       "and the bottom two read 6 then 7"});
+    note(a, "zoom30",
+         {"a painting of ten numbered squares:", "every square of four adds up to 34,",
+          "and the bottom two read 6 then 7"});
     put("zoom31", c.puz31, "puz31");
     put("zoom32", c.puz32, "puz32", 260, 140);
     note(a, "zoom33", {"scribbled by the door: 6, then 3, then 6 -", "test each dial before you turn the next"});

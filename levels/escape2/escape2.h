@@ -41,16 +41,16 @@ using ClipStep = void (Escape2::*)(rt::MovieClip& clip);
 struct PuzzleClip {
     std::string clip;  // instance name in the views
     Opens opens = Opens::Nothing;
-    std::string flag;  // set: the clip shows its last frame
-    Reward reward;     // offered by the last frame
-    int spentFirst = 0;           // the picture that leaves the bar before the reward
-    std::string door;             // the child of the last frame that leads on
-    std::vector<int> answer;      // a lock's dials
-    std::string clue;             // a lock's clue flag
-    std::string slotFlagPrefix;   // a board's slot flags, prefix + 1 ...
+    std::string flag;            // set: the clip shows its last frame
+    Reward reward;               // offered by the last frame
+    int spentFirst = 0;          // the picture that leaves the bar before the reward
+    std::string door;            // the child of the last frame that leads on
+    std::vector<int> answer;     // a lock's dials
+    std::string clue;            // a lock's clue flag
+    std::string slotFlagPrefix;  // a board's slot flags, prefix + 1 ...
     int slots = 0;
-    bool inputOnFirst = false;    // the start script switches input on first
-    ClipStep arm = nullptr;       // Own: arms the puzzle
+    bool inputOnFirst = false;  // the start script switches input on first
+    ClipStep arm = nullptr;     // Own: arms the puzzle
     ClipStep afterStart = nullptr;
     ClipStep afterStop = nullptr;
 };

@@ -118,7 +118,8 @@ void Escape2::ck1fun(rt::MouseEvent& e) {
 void Escape2::check1(rt::MovieClip& dials) {
     if (flag("puzzlesolved36")) return;
     rt::MovieClip* d[3] = {dials.clip("i1"), dials.clip("i2"), dials.clip("i3")};
-    if (!d[0] || !d[1] || !d[2] || progressiveStage(d[0]->currentFrame(), d[1]->currentFrame(), d[2]->currentFrame()) < 3)
+    if (!d[0] || !d[1] || !d[2] ||
+        progressiveStage(d[0]->currentFrame(), d[1]->currentFrame(), d[2]->currentFrame()) < 3)
         return;
     setFlag("puzzlesolved36");
     std::weak_ptr<rt::MovieClip> weak = dials.self<rt::MovieClip>();

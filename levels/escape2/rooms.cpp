@@ -46,8 +46,10 @@ void Escape2::main4Handler() {
 // The lit darkness gives the torch back to the bar (or, once the exit is open, takes it
 // away) and lets the circle of light be dragged.
 void Escape2::stopfade(rt::MovieClip& fade) {
-    if (flag("puzzlesolved24")) visiblefalse(pictures::workingTorch);
-    else visibletrue(pictures::workingTorch);
+    if (flag("puzzlesolved24"))
+        visiblefalse(pictures::workingTorch);
+    else
+        visibletrue(pictures::workingTorch);
     auto* cir = fade.clip("cir");
     if (!cir) return;
     cir->setButtonMode(true);
@@ -68,7 +70,7 @@ bool Escape2::circleOnArea(rt::MovieClip& cir) const {
 // Only the circle's own drag: a slot dragged over the darkness goes on.
 void Escape2::endCircleDrag(rt::MovieClip& cir) {
     auto* r = rt::Runtime::current();
-    (void)r; cir.stopDrag();
+    if (r && r->dragged() == &cir) cir.stopDrag();
 }
 
 void Escape2::mvefun1(rt::MouseEvent& e) {

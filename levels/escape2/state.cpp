@@ -20,17 +20,17 @@ std::string pool(int n) { return "puzzlesolved" + std::to_string(n); }
 
 std::vector<std::string> levelFlags() {
     std::vector<std::string> flags;
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 10, 11, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39,
-                  40, 41, 42, 43})
+    for (int n : {1,  2,  3,  4,  5,  6,  7,  10, 11, 20, 21, 22, 23, 24, 25, 26,
+                  27, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43})
         flags.push_back(pool(n));
     for (const char* taken : {"feather1", "feather2", "feather3", "feather4", "skull1", "skull2", "skull3", "flower1",
-                              "flower2", "flower3", "piece1", "hacksaw", "torch", "tube", "key1", "key2", "battery1",
-                              "battery2", "wheel1", "lamp", "gold", "torch3", "book1", "clue2"})
+                              "flower2",  "flower3",  "piece1",   "hacksaw",  "torch",  "tube",   "key1",   "key2",
+                              "battery1", "battery2", "wheel1",   "lamp",     "gold",   "torch3", "book1",  "clue2"})
         flags.emplace_back(taken);
-    for (const char* used : {"feather_hit1", "feather_hit2", "feather_hit3", "feather_hit4", "flower_hit1", "flower_hit2",
-                             "flower_hit3", "skull_hit1", "skull_hit2", "skull_hit3", "piece_hit", "key_hit1",
-                             "key_hit2", "wheel_hit", "hacksaw_hit", "lamp_hit", "battery_hit1", "battery_hit2",
-                             "torch_hit"})
+    for (const char* used :
+         {"feather_hit1", "feather_hit2", "feather_hit3", "feather_hit4", "flower_hit1", "flower_hit2", "flower_hit3",
+          "skull_hit1", "skull_hit2", "skull_hit3", "piece_hit", "key_hit1", "key_hit2", "wheel_hit", "hacksaw_hit",
+          "lamp_hit", "battery_hit1", "battery_hit2", "torch_hit"})
         flags.emplace_back(used);
     return flags;
 }
@@ -242,7 +242,9 @@ const std::vector<ViewRow>& Escape2::viewRows() {
         auto clue = [](int n, std::string back, int flag) {
             return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {}, pool(flag)};
         };
-        auto plain = [](int n, std::string back) { return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {}, ""}; };
+        auto plain = [](int n, std::string back) {
+            return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {}, ""};
+        };
         auto puz = [&clips](int n, std::string back) { return clips(n, std::move(back), {"puz" + std::to_string(n)}); };
         return std::vector<ViewRow>{
             loose(1, "main1", "feather1", 1),
@@ -310,7 +312,8 @@ std::vector<engine::LabelEntry> Escape2::levelLabels() {
     for (const auto& row : viewRows()) {
         const ViewRow* r = &row;
         auto kind = row.back.empty() ? ViewKind::Inner : ViewKind::CloseUp;
-        table.push_back({row.label, [weak, r] {
+        table.push_back({row.label,
+                         [weak, r] {
                              if (auto s = weak.lock()) s->showView(*r);
                          },
                          kind, row.back});

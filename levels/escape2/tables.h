@@ -13,9 +13,9 @@ inline constexpr int kLevel = 2;
 
 // The names shown while an object is pressed, by picture frame (frames 5 and 22 hold none).
 inline const std::vector<std::string_view> kObjectNames = {
-    "",       "feather", "feather", "feather", "feather", "",      "mask",    "flower",  "flower", "flower",
-    "mask",   "mask",    "symbol",  "hacksaw", "torch",   "pipe",  "key",     "key",     "battery", "battery",
-    "wheel",  "bulb",    "",        "gold",    "torch",   "book",  "clue paper"};
+    "",        "feather", "feather", "feather", "feather", "",      "mask",  "flower", "flower",
+    "flower",  "mask",    "mask",    "symbol",  "hacksaw", "torch", "pipe",  "key",    "key",
+    "battery", "battery", "wheel",   "bulb",    "",        "gold",  "torch", "book",   "clue paper"};
 
 // Picture frames of the objects the level's steps name.
 namespace pictures {
@@ -52,10 +52,10 @@ inline const std::vector<std::vector<int>> kRingLists = {
     {6, 16, 22, 25, 24, 20, 12},
 };
 // Start and goal frame of each cell; element 0 is unused.
-inline constexpr std::array<int, kRingCells + 1> kRingStart = {0, 1, 2, 2, 1, 2, 1, 2, 2, 1, 2, 2, 2, 1,
-                                                               2, 2, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2};
-inline constexpr std::array<int, kRingCells + 1> kRingGoal = {0, 1, 2, 1, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1,
-                                                              2, 1, 2, 2, 2, 2, 2, 1, 2, 1, 2, 2};
+inline constexpr std::array<int, kRingCells + 1> kRingStart = {0, 1, 2, 2, 1, 2, 1, 2, 2, 1, 2, 2, 2,
+                                                               1, 2, 2, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2};
+inline constexpr std::array<int, kRingCells + 1> kRingGoal = {0, 1, 2, 1, 2, 1, 2, 2, 2, 1, 2, 2, 2,
+                                                              1, 2, 1, 2, 2, 2, 2, 2, 1, 2, 1, 2, 2};
 inline constexpr int kRingPlayDelayMs = 300;
 
 // ---- the turning disc --------------------------------------------------------------------------

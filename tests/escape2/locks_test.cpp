@@ -119,7 +119,8 @@ TEST_F(Level2Test, ALockWaitsForItsClueAndStartsAgainOnTheNextVisit) {
     ASSERT_TRUE(play(lines::dials("puz12", kAnswer12)));
     EXPECT_FALSE(flag("puzzlesolved4"));
     EXPECT_TRUE(level().lockArmed(clip("puz12")));
-    ASSERT_TRUE(play("click **.downbtn\nclick **.zoom11\nclick **.downbtn\nclick **.zoom12\nexpect frame **.puz12.q1 1"));
+    ASSERT_TRUE(
+        play("click **.downbtn\nclick **.zoom11\nclick **.downbtn\nclick **.zoom12\nexpect frame **.puz12.q1 1"));
     ASSERT_TRUE(play(lines::dials("puz12", kAnswer12) + "wait 400"));
     EXPECT_TRUE(flag("puzzlesolved4"));
     EXPECT_TRUE(level().pickupArmed(clip("puz12.skull3")));

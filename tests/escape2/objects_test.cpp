@@ -34,6 +34,23 @@ TEST_F(Level2Test, ThePlacedObjectsOfASetComeBackAndTheLastCompletesIt) {
     EXPECT_TRUE(level().inputOn());
 }
 
+// Room 1's copies offer their objects at one visit; each tap takes its own.
+TEST_F(Level2Test, EachPickUpOfARoomKeepsItsOwnObject) {
+    ASSERT_TRUE(startAt("main1", {}, {"puzzlesolved1", "puzzlesolved2", "puzzlesolved4", "puzzlesolved30"}));
+    for (const char* offered : {"puz5.skull1", "puz9.skull2", "puz12.skull3", "cloth.feather4"})
+        EXPECT_TRUE(level().pickupArmed(clip(offered))) << offered;
+    for (const char* taken : {"puz12.skull3", "cloth.feather4", "puz5.skull1"}) {
+        rt::MouseEvent e(rt::events::Click, true);
+        clip(taken)->dispatchEvent(e);
+        ASSERT_TRUE(play("wait 2000"));
+    }
+    EXPECT_EQ(bar(), (std::vector<int>{11, 4, 6}));
+    EXPECT_TRUE(flag("skull3"));
+    EXPECT_TRUE(flag("feather4"));
+    EXPECT_TRUE(flag("skull1"));
+    EXPECT_FALSE(flag("skull2"));
+}
+
 TEST_F(Level2Test, ADropOnTheRightTargetInTheWrongViewDoesNothing) {
     ASSERT_TRUE(startAt("main2", {16}));
     ASSERT_TRUE(play(lines::use(16, "puz23")));
@@ -51,7 +68,8 @@ TEST_F(Level2Test, TheTorchIsBuiltStageByStage) {
     ASSERT_TRUE(play("click **.torch2\nwait 300\nexpect label **.torch2 a2"));
     ASSERT_TRUE(play(lines::use(18, "torch2")));
     EXPECT_FALSE(flag("battery_hit1"));
-    ASSERT_TRUE(play(lines::use(21, "torch2") + "expect label **.torch2 a3\nclick **.torch2.k1\nexpect label **.torch2 a4"));
+    ASSERT_TRUE(
+        play(lines::use(21, "torch2") + "expect label **.torch2 a3\nclick **.torch2.k1\nexpect label **.torch2 a4"));
     ASSERT_TRUE(play(lines::use(19, "torch2") + "expect label **.torch2 a5"));
     EXPECT_TRUE(flag("battery_hit1"));  // whichever battery comes first
     ASSERT_TRUE(play(lines::use(18, "torch2") + "expect label **.torch2 a6"));

@@ -1,6 +1,8 @@
 // The puzzle rules of Level 2 on their tables, apart from the art: the ring and block shifts
 // and goals (searched over every reachable layout), the pad's press rule and the stages of
 // the progressive dials.
+#include "levels/escape2/rules.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <numeric>
 #include <vector>
 
-#include "levels/escape2/rules.h"
 #include "levels/escape2/tables.h"
 #include "tests/escape2/walkthrough.h"
 
@@ -90,7 +91,7 @@ TEST(Level2Rules, BlockLayoutsPassOnlyWithTheirSumsAndTheBottomPair) {
     const Case cases[] = {
         {{0, 1, 4, 2, 3, 5, 8, 6, 7, 10, 9}, {34, 34, 34}, true},
         {{0, 1, 2, 6, 5, 4, 3, 7, 8, 9, 10}, {34, 34, 34}, false},  // the bottom pair the wrong way
-        {blockStart(), {29, 34, 26}, false},                      // every value set before any move
+        {blockStart(), {29, 34, 26}, false},                        // every value set before any move
     };
     for (auto& c : cases) {
         EXPECT_EQ(blockSums(c.frames), c.sums);

@@ -1,9 +1,10 @@
 #include "tests/escape2/support.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "art/lib/builder.h"
 #include "art/lib/movies.h"

@@ -38,13 +38,15 @@ inline std::string room2() {
     std::string s;
     s += "click **.zoom14\nclick **.downbtn\n";
     s += "click **.zoom15\n" + presses("puz15", {1, 7, 9, 14, 11, 12, 16}, "N") + "wait 300\nclick **.downbtn\n";
-    s += "click **.zoom16\n" + dials("puz16", {3, 1, 2, 4}) + "wait 400\n" + take("puz16.piece1") + "click **.downbtn\n";
+    s +=
+        "click **.zoom16\n" + dials("puz16", {3, 1, 2, 4}) + "wait 400\n" + take("puz16.piece1") + "click **.downbtn\n";
     s += "click **.zoom17\n" + use(12, "puz17") + "click **.downbtn\n";
     s += "click **.zoom18\n" + dials("puz18", {7, 9, 3, 8}) + "wait 400\n" + take("puz18.hacksaw") +
          "click **.downbtn\n";
     s += "click **.zoom19\nclick **.puz19\nwait 400\n" + take("puz19.torch") + "click **.downbtn\n";
     s += "click **.zoom20\nclick **.downbtn\n";
-    s += "click **.zoom21\n" + presses("puz21", kRingPresses) + "wait 600\n" + take("puz21.tube") + "click **.downbtn\n";
+    s +=
+        "click **.zoom21\n" + presses("puz21", kRingPresses) + "wait 600\n" + take("puz21.tube") + "click **.downbtn\n";
     // The pipe is cut open inside its inner view; the gold's engraving is the key safe's code.
     s += "click **.[strName=i15]\nexpect label **.gameMc iner1\n" + use(13, "tube1") + take("tube1.gold") +
          "click **.closeBtn\n";
@@ -86,7 +88,7 @@ inline std::string room4() {
     s += "drag **.fade.cir.h1 **.fade.h4\nclick **.zoom34\n" + dials("puz34", {4, 5, 11, 6, 7}) + "wait 400\n" +
          take("puz34.book1") + "click **.downbtn\n";
     s += "click **.[strName=i25]\nexpect label **.gameMc iner4\nclick **.book\nwait 400\nclick **.closeBtn\n";
-    s += "drag **.fade.cir.h1 **.fade.h5\nclick **.zoom35\n" + dials("puz35", {6, 9, 5, 8, 3}) + "wait 1200\n";
+    s += "drag **.fade.cir.h1 **.fade.h5\nclick **.zoom35\n" + dials("puz35", {6, 9, 5, 8, 3});
     return s;
 }
 

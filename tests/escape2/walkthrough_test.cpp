@@ -1,9 +1,10 @@
 // Level 2 from its title to "cong" by what a player does, and a save and resume with the
 // last room already dark.
+#include "tests/escape2/walkthrough.h"
+
 #include "engine/play_time.h"
 #include "platform/text_field.h"
 #include "tests/escape2/support.h"
-#include "tests/escape2/walkthrough.h"
 
 namespace l2test {
 namespace {
@@ -16,24 +17,25 @@ TEST_F(Level2Test, PlaysFromTheTitleToTheEscape) {
     EXPECT_EQ(bar(), (std::vector<int>{14}));  // the gold and the pipe are spent
     ASSERT_TRUE(play(walkthrough::room3()));
     EXPECT_EQ(bar(), (std::vector<int>{24}));  // the empty torch went when the working one came
-    ASSERT_TRUE(play(walkthrough::room4()));
+    ASSERT_TRUE(play(walkthrough::room4() + "wait 300"));
+    // The exit is open: the clock has stopped, the book and the torch are gone.
+    EXPECT_FALSE(level().playTimerRunning());
+    std::int32_t played = level().timeCount;
+    EXPECT_GT(played, 60);
+    EXPECT_EQ(bar(), (std::vector<int>{}));
+    ASSERT_TRUE(play("wait 1000"));
     ASSERT_EQ(view(), "cong");
     EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(bar(), (std::vector<int>{}));
-    std::int32_t seconds = static_cast<std::int32_t>(session->nowUs() / 1'000'000);
-    EXPECT_GT(seconds, 60);
-    // The score of the finish frame is the one for the time played until the exit opened.
-    auto* score = art().text("score");
-    ASSERT_NE(score, nullptr);
-    EXPECT_FALSE(score->text().empty());
-    EXPECT_NE(score->text(), "Infinity");
-    ASSERT_TRUE(play("expect file 917Vantor2.conf saved undefined\nexpect file 917Vantor2.conf puzzlesolved24 undefined"));
+    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
+    ASSERT_TRUE(
+        play("expect file 917Vantor2.conf saved undefined\nexpect file 917Vantor2.conf puzzlesolved24 undefined"));
     ASSERT_TRUE(play("click **.playagnbtn\nexpect label **.gameMc start\nwait 400\nexpect hidden **.btnContinue"));
 }
 
 TEST_F(Level2Test, ResumesWithTheLastRoomDark) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(walkthrough::room1() + walkthrough::room2() + walkthrough::room3()));
+    // Block by block to the switch, then home: the file keeps the dark.
     ASSERT_TRUE(play("click **.zoom32\n" + lines::presses("puz32", walkthrough::kBlockPresses) + "wait 500\n" +
                      lines::take("puz32.clue2") + "click **.puz32.hand1\nclick **.downbtn\nclick **.Home_btn"));
     auto file = readLevelFile();
@@ -47,7 +49,8 @@ TEST_F(Level2Test, ResumesWithTheLastRoomDark) {
     EXPECT_EQ(bar(), (std::vector<int>{24, 26}));
     // The way back is never hidden by the darkness; the way in leads to the same dark.
     ASSERT_TRUE(play("click **.dmain3\nexpect label **.gameMc main3\nclick **.puz29.main4\nexpect frame **.fade 1"));
-    ASSERT_TRUE(play("drag **.[strName=i24] **.fade.hit\nwait 100\nexpect frame **.fade 2\nexpect visible **.fade.cir"));
+    ASSERT_TRUE(
+        play("drag **.[strName=i24] **.fade.hit\nwait 100\nexpect frame **.fade 2\nexpect visible **.fade.cir"));
     EXPECT_EQ(bar(), (std::vector<int>{24, 26}));
 }
 
