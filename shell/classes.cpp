@@ -2,6 +2,7 @@
 
 #include "engine/store_page_button.h"
 #include "levels/escape1/escape1.h"
+#include "levels/escape2/escape2.h"
 #include "levelselect/kestrin_35.h"
 #include "shell/clips.h"
 
@@ -10,6 +11,7 @@ void registerGameClasses() {
     registerShellClasses();
     engine::registerEngineClasses();
     levels::registerEscape1();
+    levels::registerEscape2();
     levelselect::registerClasses();
 }
 }  // namespace shell
