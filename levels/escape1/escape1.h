@@ -173,7 +173,12 @@ public:
     void main2Handler();
     void main3Handler();
     void main4Handler();
-    void congHandler1();
+    // The title also arms the more-games button; the finish writes the emptied file as its
+    // last step; Home on the finish saves and takes one press only.
+    void addHandler() override;
+    void startHandler() override;
+    void congHandler() override;
+    void Homeplayfun(rt::MouseEvent& e) override;
 
     // ---- clip scripts that are more than a table row -----------------------------------------
     void startmc2(rt::MovieClip& mc2);
@@ -240,9 +245,6 @@ private:
     std::vector<engine::LabelEntry> closeUpLabels();
     void showCloseUp(const CloseUp& view);
     void fillUses();
-    void startHandler1();
-    void addHandler1();
-    void Homeplayfun1(rt::MouseEvent& e);
     void checkArtOnce();
 
     // Tile puzzles.

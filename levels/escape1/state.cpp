@@ -95,11 +95,6 @@ std::vector<engine::LabelEntry> Escape1::levelLabels() {
     using engine::LabelEntry;
     using engine::ViewKind;
     std::vector<LabelEntry> table;
-    // The title and the finish differ a little from the engine's (uses.cpp); "add" checks the
-    // art once before the level is first shown.
-    table.push_back({"add", script(&Escape1::addHandler1), ViewKind::Engine, ""});
-    table.push_back({"start", script(&Escape1::startHandler1), ViewKind::Engine, ""});
-    table.push_back({"cong", script(&Escape1::congHandler1), ViewKind::Engine, ""});
     table.push_back(room("main1", &Escape1::main1Handler));
     table.push_back(room("main2", &Escape1::main2Handler));
     table.push_back(room("main3", &Escape1::main3Handler));
@@ -111,9 +106,10 @@ std::vector<engine::LabelEntry> Escape1::levelLabels() {
     return table;
 }
 
-void Escape1::addHandler1() {
+// The art is checked once, when the level is first shown.
+void Escape1::addHandler() {
     checkArtOnce();
-    addHandler();
+    EscapeEngine::addHandler();
 }
 
 void Escape1::checkArtOnce() {

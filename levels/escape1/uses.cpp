@@ -130,31 +130,27 @@ void Escape1::onInnerViewClosed() {
 // ---- title and finish ----------------------------------------------------------------------
 
 // The title carries the more-games button as well; a press asks for the store rating page.
-void Escape1::startHandler1() {
-    startHandler();
+void Escape1::startHandler() {
+    EscapeEngine::startHandler();
     if (auto* more = gameMc ? gameMc->find("mcMoreGames") : nullptr) {
         more->setButtonMode(true);
-        more->addEventListener(rt::events::MouseDown,
-                               rt::Handler::member(static_cast<engine::EscapeEngine*>(this), &EscapeEngine::moregameclickfun));
+        more->addEventListener(rt::events::MouseDown, rt::Handler::member(static_cast<EscapeEngine*>(this),
+                                                                          &EscapeEngine::moregameclickfun));
     }
 }
 
-// The engine's finish, then the emptied level file written once more as the very last step;
-// Home on the finish writes the file itself and takes one press only.
-void Escape1::congHandler1() {
-    congHandler();
-    if (auto* home = artClip("Homebtn")) {
-        home->removeEventListener(rt::events::Click,
-                                  rt::Handler::member(static_cast<engine::EscapeEngine*>(this), &EscapeEngine::Homeplayfun));
-        home->addEventListener(rt::events::Click, rt::Handler::member(this, &Escape1::Homeplayfun1));
-    }
+// The engine's finish, then the emptied level file written once more as the very last step.
+void Escape1::congHandler() {
+    EscapeEngine::congHandler();
     save();
 }
 
-void Escape1::Homeplayfun1(rt::MouseEvent& e) {
+void Escape1::Homeplayfun(rt::MouseEvent& e) {
     if (gameMc) gameMc->setField("removegame", true);
     save();
-    if (e.currentTarget) e.currentTarget->removeEventListener(rt::events::Click, rt::Handler::member(this, &Escape1::Homeplayfun1));
+    if (e.currentTarget)
+        e.currentTarget->removeEventListener(
+            rt::events::Click, rt::Handler::member(static_cast<EscapeEngine*>(this), &EscapeEngine::Homeplayfun));
     if (auto* host = dynamic_cast<engine::LevelParent*>(parent())) host->rootcallfunction();
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -100,6 +101,53 @@ protected:
     // Play, the instructions, into main1.
     ::testing::AssertionResult playFromTitle() {
         return play("wait 600\nclick L.btnPlay\nwait 600\nclick L.backbtn\nexpect label L main1");
+    }
+
+    // A saved game standing on `label` with these flags set and these pictures in slots 1, 2, ...
+    static amf3::ObjectPtr savedGame(const std::string& label, const std::vector<std::string>& flags,
+                                     const std::vector<int>& pictures = {}, int seconds = 0) {
+        auto o = amf3::makeObject();
+        o->set("saved", "saved");
+        o->set("labelname", label);
+        if (seconds) o->set("timeCount", seconds);
+        for (int n = 1; n <= engine::EscapeEngine::kSlots; ++n) {
+            if (n <= static_cast<int>(pictures.size())) {
+                int f = pictures[static_cast<std::size_t>(n - 1)];
+                o->set("inven" + std::to_string(n), amf3::makeArray({true, true, f, "i" + std::to_string(f)}));
+            } else {
+                o->set("inven" + std::to_string(n), amf3::makeArray());
+            }
+        }
+        for (auto& f : flags) o->set(f, true);
+        return o;
+    }
+    void writeLevelFile(const amf3::ObjectPtr& o) {
+        rt::Storage s(dataDir());
+        ASSERT_TRUE(s.write(kLevelFile, o)) << s.lastError();
+    }
+    // Another run of the game that continues a saved game there.
+    ::testing::AssertionResult resumeAt(const std::string& label, const std::vector<std::string>& flags,
+                                        const std::vector<int>& pictures = {}) {
+        writeLevelFile(savedGame(label, flags, pictures));
+        restartGame();
+        auto entered = enterLevel();
+        if (!entered) return entered;
+        return play("wait 600\nclick L.btnContinue\nexpect label L " + label);
+    }
+
+    // Sounds played since the last call, by linkage name.
+    std::vector<std::string> sounds() {
+        std::vector<std::string> names;
+        auto* rec = rt::SoundSystem::instance().recording();
+        if (!rec) return names;
+        for (auto& c : rec->calls())
+            if (c.kind == rt::RecordingBackend::Call::Kind::Play) names.push_back(c.name);
+        rec->clear();
+        return names;
+    }
+    bool played(const std::string& sound) {
+        auto all = sounds();
+        return std::find(all.begin(), all.end(), sound) != all.end();
     }
 
     levelselect::kestrin_35& sel() {

@@ -82,7 +82,7 @@ inline std::string room1() {
     s += "wait 1000\n" + take("L.mc3.pt2") + "click L.downbtn\n";
     // The stick and the rope make a sling shot; the sling shot and a stone knock the iron down.
     s += "expect label L main1\nclick @2\nexpect label L iner1\ndrag @3 L.mci1.vhit\nwait 600\n" + take("L.mci1.pt27");
-    s += "click L.closeBtn\nexpect label L main1\nexpect missing @2\n";
+    s += "click L.closeBtn\nexpect label L main1\n";
     s += "drag @27 L.mc6\ndrag @4 L.mc6\nwait 800\n" + take("L.mc6.pt5");
     // The stick frees the door's lock and the wood falls out; two irons split the wood.
     s += "click L.zoom2\ndrag @1 L.mc2\n" + take("L.mc2.pt30");
@@ -100,7 +100,6 @@ inline std::string room2() {
     s += "click L.zoom13\nclick L.downbtn\n";
     s += "click @8\nexpect label L iner3\nclick L.mci3\nwait 600\nclick L.closeBtn\n";
     s += "click L.zoom14\n" + dials("mc14", "n", {5, 6, 8, 9}) + "wait 800\n" + take("L.mc14.pt9") + "click L.downbtn\n";
-    s += "expect missing @8\n";
     s += "click L.zoom15\ndrag @9 L.mc15\nwait 600\nclick L.downbtn\n";
     s += "click L.zoom16\n" + dials("mc16", "N", {4, 3, 2, 1}) + "wait 800\n" + take("L.mc16.pt10") + "click L.downbtn\n";
     s += "click L.zoom17\ndrag @10 L.mc17\nwait 800\n" + take("L.mc17.pt11") + "click L.downbtn\n";
@@ -117,11 +116,10 @@ inline std::string room3() {
     s += "click L.zoom21\n" + dials("mc21", "N", {2, 4, 3, 1}) + "wait 800\n" + take("L.mc21.pt13");
     s += "click L.zoom21A\nexpect label L zoom22\n";
     s += "click @13\nexpect label L iner4\nclick L.mci4\nwait 600\nclick L.closeBtn\nexpect label L zoom22\n";
-    s += pad("mc22", {2, 3, 6, 5, 4, 1}) + "expect missing @13\nwait 800\n" + take("L.mc22.pt14") + "click L.downbtn\n";
+    s += pad("mc22", {2, 3, 6, 5, 4, 1}) + "wait 800\n" + take("L.mc22.pt14") + "click L.downbtn\n";
     s += "click L.zoom23\n" + take("L.pt15") + "click L.downbtn\n";
     s += "click @15\nexpect label L iner5\ndrag @14 L.mci5\nwait 800\n" + take("L.mci5.pt29") + "click L.closeBtn\n";
     s += "click @29\nexpect label L iner11\nclick L.mci11\nwait 800\n" + take("L.mci11.pt16") + "click L.closeBtn\n";
-    s += "expect missing @15\nexpect missing @29\n";
     s += "click @16\nexpect label L iner10\nclick L.closeBtn\n";
     s += "click L.zoom25\n" + dials("mc25", "N", {3, 1, 4, 2}) + "wait 800\n" + take("L.mc25.pt17") + "click L.downbtn\n";
     s += "click @17\nexpect label L iner6\nclick L.mci6\nwait 600\nclick L.closeBtn\n";

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/play_time.h"
+#include "platform/runtime.h"
 #include "tests/escape1/support.h"
 #include "tests/escape1/walkthrough.h"
 
@@ -48,6 +49,11 @@ TEST_F(Level1, WalkthroughFromTheTitleToTheFinish) {
     auto file = levelFile();
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->members().empty());
+    // No go-to missed its label and the art held every frame fact.
+    for (auto& line : rt::trace::recent()) {
+        EXPECT_EQ(line.find("no label"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Escape1 art"), std::string::npos) << line;
+    }
     ASSERT_TRUE(play("click L.playagnbtn\nexpect label L start\nexpect hidden L.btnContinue"));
 }
 
