@@ -24,6 +24,12 @@ void collectPendingClips(DisplayObject& o, std::vector<MovieClipPtr>& out) {
     if (auto* k = dynamic_cast<Container*>(&o))
         for (auto& child : k->children()) collectPendingClips(*child, out);
 }
+// The top of the tree an object is in (the stage for everything shown).
+const DisplayObject* treeTop(const DisplayObject& o) {
+    const DisplayObject* t = &o;
+    while (t->parent()) t = t->parent();
+    return t;
+}
 void applyPlacementFlags(DisplayObject& o, const Placement& p) {
     if (p.mouseEnabled) o.setMouseEnabled(*p.mouseEnabled);
     if (p.buttonMode) o.setButtonMode(*p.buttonMode);
@@ -143,8 +149,9 @@ void MovieClip::runPendingFrameOne() {
 
 void MovieClip::goTo(int frame, bool play) {
     auto keep = self<MovieClip>();
-    playing_ = play;
     runPendingFrameOne();
+    // After the first script: a stop() in it must not undo the play asked for here.
+    playing_ = play;
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == currentFrame_) return;
     if (scriptDepth_ >= kMaxScriptNesting) {
@@ -154,13 +161,16 @@ void MovieClip::goTo(int frame, bool play) {
     int from = currentFrame_;
     currentFrame_ = frame;
     ++moveSerial_;
+    const DisplayObject* tree = treeTop(*this);
     std::vector<MovieClipPtr> created;
     reconcile(from, frame, &created);
     invalidate();
     playFrameSounds();
     runFrameScript();
+    // A new clip that the script has taken out of the tree again (the view left at once)
+    // must not arm anything from where it no longer is.
     for (auto& c : created)
-        if (c->parent()) c->runPendingFrameOne();
+        if (treeTop(*c) == tree) c->runPendingFrameOne();
 }
 
 bool MovieClip::advance() {

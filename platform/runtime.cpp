@@ -149,13 +149,15 @@ void Runtime::runPosted() {
 void Runtime::tick() {
     inTick_ = true;
     ++frames_;
-    updateTweens();
     std::vector<MovieClipPtr> clips;
     collectClips(*stage_, clips, false);
     for (auto& c : clips) {
         if (!c->onStage()) continue;  // taken off by an earlier step of this frame
         if (c->advance()) queueFrameScript(c.get());
     }
+    // Tweens run on the frame event, after the clips moved: a completion that plays a clip
+    // from a frame shows that frame, and the clips it makes wait for the next one.
+    updateTweens();
     broadcastEnterFrame();
     runFrameScripts();
     runPosted();
@@ -247,8 +249,10 @@ void sendMouse(DisplayObject* target, const char* type, Point at) {
 
 void Runtime::pointerMove(double x, double y) {
     pointer_ = {x, y};
-    updateDrag();
+    // The target is what lay under the pointer before a dragged clip caught up with it, so a
+    // move faster than the clip leaves it; the move's handlers see where it followed to.
     auto target = targetAt(x, y)->self<DisplayObject>();
+    updateDrag();
     sendMouse(target.get(), events::MouseMove, pointer_);
     auto old = hover_.lock();
     if (old != target) {

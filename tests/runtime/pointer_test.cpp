@@ -66,6 +66,55 @@ TEST_F(Pointer, ClickIsDownUpSame) {
     runtime.stage().addEventListener(events::MouseUp, Handler([&](Event&) { ++stageUps; }));
     runtime.pointerUp(500, 500);
     EXPECT_EQ(stageUps, 1);
+
+    // A press acts at once: a press handler that takes its control away (Play leaves the
+    // title) leaves the release nothing to click.
+    log.clear();
+    a->addEventListener(events::MouseDown, Handler([&](Event&) { runtime.stage().removeChild(a.get()); }));
+    runtime.pointerDown(5, 5);
+    runtime.pointerUp(5, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:mouseDown"}));
+}
+
+// A release over nothing, or outside the window altogether, still reaches the stage, so a
+// drag that a stage listener ends always ends.
+TEST_F(Pointer, ReleaseOutsideEndsDrag) {
+    auto knob = button("knob", 100, 100);
+    runtime.stage().addEventListener(events::MouseUp, Handler([&](Event&) { knob->stopDrag(); }));
+    for (Point end : {Point{600, 500}, Point{-40, 900}, Point{5000, -10}}) {
+        knob->setX(100);
+        knob->setY(100);
+        runtime.pointerDown(105, 105);
+        knob->startDrag(false, Rect{0, 0, 200, 0});  // a slider: the pointer soon leaves it
+        runtime.pointerMove(end.x, end.y);
+        runtime.pointerUp(end.x, end.y);
+        EXPECT_EQ(runtime.dragged(), nullptr) << end.x << "," << end.y;
+        double settled = knob->x();
+        runtime.pointerMove(150, 0);
+        EXPECT_EQ(knob->x(), settled);
+    }
+}
+
+// A move finds its target as the display stands, and the dragged clip catches up after:
+// a move past the clip's edge leaves it, and the move's handlers see where it followed to.
+TEST_F(Pointer, MoveFindsTargetBeforeDrag) {
+    runtime.stage().setName("stage");
+    auto knob = button("knob", 0, 0);
+    std::vector<std::string> log;
+    knob->addEventListener(events::MouseOut, Handler([&](Event&) { log.push_back("out"); }));
+    knob->addEventListener(events::MouseOver, Handler([&](Event&) { log.push_back("over"); }));
+    runtime.stage().addEventListener(events::MouseMove, Handler([&](Event& e) {
+        log.push_back(e.targetObject()->name() + " x=" + std::to_string(int(knob->x())));
+    }));
+    runtime.pointerMove(5, 5);
+    runtime.pointerDown(5, 5);
+    knob->startDrag();
+    log.clear();
+    runtime.pointerMove(8, 8);    // inside the knob: it follows
+    runtime.pointerMove(60, 60);  // faster than the knob: the pointer leaves it
+    runtime.pointerMove(61, 61);  // the knob caught up and is under the pointer again
+    EXPECT_EQ(log, (std::vector<std::string>{"knob x=3", "stage x=55", "out", "knob x=56", "over"}));
+    knob->stopDrag();
 }
 
 TEST_F(Pointer, EventsBubble) {
@@ -137,8 +186,11 @@ TEST_F(Pointer, DragKeepsOffset) {
     slot->stopDrag();
     runtime.pointerMove(0, 0);
     EXPECT_EQ(slot->x(), 197);
-    // With bounds, in the parent's coordinates.
+    // With bounds, in the parent's coordinates; a bound of no height is a slider.
     slot->startDrag(false, Rect{0, 0, 200, 0});
+    runtime.pointerMove(-150, 40);
+    EXPECT_EQ(slot->x(), 47);  // still the offset of the start, now on the slider
+    EXPECT_EQ(slot->y(), 0);
     runtime.pointerMove(900, 900);
     EXPECT_EQ(slot->x(), 200);
     EXPECT_EQ(slot->y(), 0);
