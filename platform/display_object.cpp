@@ -11,8 +11,16 @@ namespace rt {
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
+// A change inside a hidden clip or off the stage shows nothing, so it draws nothing: a busy
+// spinner playing while hidden must not redraw the window every frame. The object's own
+// visibility is left out: hiding it is a change to draw.
 void DisplayObject::invalidate() const {
-    if (auto* r = Runtime::current()) r->invalidate();
+    auto* r = Runtime::current();
+    if (!r) return;
+    const DisplayObject* o = this;
+    for (; o->parent_; o = o->parent_)
+        if (!o->parent_->visible_) return;
+    if (dynamic_cast<const Stage*>(o)) r->invalidate();
 }
 
 // Code that sets a transform property takes the object over from the timeline.

@@ -26,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/window/close_request.h"
+#include "platform/sdl/window_host.h"
 #include "tests/window/driver_output.h"
 #include "tests/window/process.h"
 #include "tests/window/x_screen.h"
@@ -114,7 +114,21 @@ private:
     std::thread thread_;
 };
 
+// The game's process with its trace; ended (and waited for) when it goes.
 struct Game {
+    Game() = default;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() { stop(); }
+    void stop() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            if (!waitExit(pid, 10s)) killAndReap(pid);
+        }
+        pid = -1;
+        trace.reset();
+    }
+
     pid_t pid = -1;
     Clock::time_point forked;
     std::unique_ptr<TraceReader> trace;
@@ -127,26 +141,16 @@ fs::path freshDir(const std::string& what) {
 }
 
 // The sound goes to SDL's dummy device: a mixing thread runs as it would with a real one.
-Game startGame(const std::string& binary, const VirtualDisplay& display, const fs::path& data) {
+void startGame(Game& g, const std::string& binary, const VirtualDisplay& display, const fs::path& data) {
+    g.stop();
     int fds[2];
-    Game g;
-    if (pipe(fds) != 0) return g;
+    if (pipe(fds) != 0) return;
     std::vector<std::string> args = {binary,   "--trace",  "--data-dir", data.string(), "--seed",
                                      "1",      "--server", kServer,      "--simulate-services"};
     g.forked = Clock::now();
     g.pid = spawn(args, display.env({"SDL_AUDIODRIVER=dummy"}), -1, fds[1]);
     close(fds[1]);
     g.trace = std::make_unique<TraceReader>(fds[0]);
-    return g;
-}
-
-void stopGame(Game& g) {
-    if (g.pid > 0) {
-        kill(g.pid, SIGTERM);
-        if (!waitExit(g.pid, 10s)) killAndReap(g.pid);
-    }
-    g.pid = -1;
-    g.trace.reset();
 }
 
 // ---- start -------------------------------------------------------------------------------
@@ -155,8 +159,21 @@ void stopGame(Game& g) {
 // window.
 bool pictured(std::optional<std::uint32_t> px) { return px && *px != 0x000000 && *px != 0xFFFFFF; }
 
+// The CPU time all the process's threads have run, in milliseconds (nanosecond counts of
+// the scheduler, so short spans measure well).
+double cpuMs(pid_t pid) {
+    double ns = 0;
+    std::error_code ec;
+    for (auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        double run = 0;
+        if (in >> run) ns += run;
+    }
+    return ns / 1e6;
+}
+
 struct StartRun {
-    double traced = -1, onScreen = -1;
+    double traced = -1, onScreen = -1, cpu = -1;
 };
 
 StartRun measureStart(Game& g, XScreen& x) {
@@ -165,7 +182,10 @@ StartRun measureStart(Game& g, XScreen& x) {
     while (Clock::now() < limit && !pictured(x.pixel(x.root(), kScreenCentreX, kScreenCentreY)))
         std::this_thread::sleep_for(500us);
     if (Clock::now() < limit) run.onScreen = msBetween(g.forked, Clock::now());
-    if (auto at = g.trace->waitFor("first frame on screen", 10s)) run.traced = msBetween(g.forked, *at);
+    if (auto at = g.trace->waitFor("first frame on screen", 10s)) {
+        run.cpu = cpuMs(g.pid);
+        run.traced = msBetween(g.forked, *at);
+    }
     return run;
 }
 
@@ -263,10 +283,47 @@ std::vector<double> measurePointer(XScreen& x, Window w, const std::vector<Stage
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
+struct Figures {
+    std::vector<double> traced, onScreen, cpu;  // per start
+    double idlePercent;                         // negative: the picture moved
+    std::vector<double> clicks;
+    std::string trace;
+};
+
+// Prints the figures; true when every one meets its target.
+bool report(const Figures& f) {
+    auto drawn = f.trace.find("drawn by ");
+    std::printf("window host on Xvfb %s, %s\n", kScreen.c_str(),
+                drawn == std::string::npos ? "renderer unknown"
+                                           : f.trace.substr(drawn, f.trace.find('\n', drawn) - drawn).c_str());
+    Spread t = spreadOf(f.traced), s = spreadOf(f.onScreen), c = spreadOf(f.cpu);
+    bool startMet = s.max <= kStartTargetMs && t.max <= kStartTargetMs;
+    std::printf("start to first frame, %zu runs with fresh data (target <= %.0f ms):\n", f.traced.size(),
+                kStartTargetMs);
+    std::printf("  presented (trace line)       median %6.1f ms  max %6.1f ms\n", t.median, t.max);
+    std::printf("  pixels on the X server       median %6.1f ms  max %6.1f ms  %s\n", s.median, s.max,
+                verdict(startMet));
+    std::printf("  CPU time of the game by then median %6.1f ms  max %6.1f ms\n", c.median, c.max);
+
+    bool idleMet = f.idlePercent >= 0 && f.idlePercent < kIdleTargetPercent;
+    if (f.idlePercent < 0) std::printf("idle title: the picture moved while measuring  MISSED\n");
+    else
+        std::printf("idle title over %lld s: %.2f %% of one core (target < %.0f %%)  %s\n",
+                    static_cast<long long>(kIdleSpan.count()), f.idlePercent, kIdleTargetPercent, verdict(idleMet));
+
+    Spread p = spreadOf(f.clicks);
+    bool pointerMet = static_cast<int>(f.clicks.size()) == kClicks && p.max <= kFrameMs;
+    std::printf("pointer to screen, click release to changed pixels, %zu of %d clicks seen (target <= %.1f ms):\n",
+                f.clicks.size(), kClicks, kFrameMs);
+    std::printf("  median %.2f ms  p90 %.2f ms  max %.2f ms  %s\n", p.median, p.p90, p.max, verdict(pointerMet));
+    return startMet && idleMet && pointerMet;
+}
+
 std::string windowId(const VirtualDisplay& display) {
     auto end = Clock::now() + 10s;
     while (Clock::now() < end) {
-        auto ids = capture({"xdotool", "search", "--onlyvisible", "--name", "^Escape Quarvel$"}, display.env());
+        auto ids = capture({"xdotool", "search", "--onlyvisible", "--name", std::string("^") + rt::sdl::kWindowTitle + "$"},
+                           display.env());
         if (ids && !ids->empty()) return ids->substr(0, ids->find('\n'));
         std::this_thread::sleep_for(100ms);
     }
@@ -291,21 +348,29 @@ int main(int argc, char** argv) {
     auto buttons = languageButtons(binary);
     if (buttons.size() != 17) return fail("the headless driver did not tell where the language buttons are");
 
-    std::vector<double> traced, onScreen;
-    Game game;
+    std::vector<double> traced, onScreen, cpu;
     std::vector<fs::path> dirs;
+    struct RemoveDirs {
+        std::vector<fs::path>& dirs;
+        ~RemoveDirs() {
+            std::error_code ec;
+            for (auto& d : dirs) fs::remove_all(d, ec);
+        }
+    } removeDirs{dirs};
+    Game game;
     for (int r = 0; r < runs; ++r) {
-        if (r > 0) stopGame(game);
         dirs.push_back(freshDir("data"));
-        game = startGame(binary, display, dirs.back());
+        startGame(game, binary, display, dirs.back());
+        if (game.pid <= 0) return fail("cannot start the game");
         StartRun run = measureStart(game, x);
         if (run.traced < 0 || run.onScreen < 0) {
             std::string log = game.trace->text();
-            stopGame(game);
+            game.stop();
             return fail("no first frame within 10 s:\n" + log);
         }
         traced.push_back(run.traced);
         onScreen.push_back(run.onScreen);
+        cpu.push_back(run.cpu);
     }
     std::string window = windowId(display);
     if (window.empty()) return fail("the game's window is not found");
@@ -314,34 +379,8 @@ int main(int argc, char** argv) {
     double idle = measureIdle(game, x, w);
     auto clicks = measurePointer(x, w, buttons);
     std::string log = game.trace->text();
-    requestClose(display.name(), window);
-    if (!waitExit(game.pid, 10s)) killAndReap(game.pid);
-    game.pid = -1;
-    game.trace.reset();
-    for (auto& d : dirs) {
-        std::error_code ec;
-        fs::remove_all(d, ec);
-    }
+    game.stop();
 
-    auto drawn = log.find("drawn by ");
-    std::printf("window host on Xvfb %s, %s\n", kScreen.c_str(),
-                drawn == std::string::npos ? "renderer unknown" : log.substr(drawn, log.find('\n', drawn) - drawn).c_str());
-    Spread t = spreadOf(traced), s = spreadOf(onScreen);
-    std::printf("start to first frame, %d runs with fresh data (target <= %.0f ms):\n", runs, kStartTargetMs);
-    std::printf("  presented (trace line)       median %6.1f ms  max %6.1f ms\n", t.median, t.max);
-    std::printf("  pixels on the X server       median %6.1f ms  max %6.1f ms  %s\n", s.median, s.max,
-                verdict(s.max <= kStartTargetMs && t.max <= kStartTargetMs));
-    if (idle < 0) std::printf("idle title: the picture moved while measuring  MISSED\n");
-    else
-        std::printf("idle title over %lld s: %.2f %% of one core (target < %.0f %%)  %s\n",
-                    static_cast<long long>(kIdleSpan.count()), idle, kIdleTargetPercent,
-                    verdict(idle < kIdleTargetPercent));
-    Spread p = spreadOf(clicks);
-    std::printf("pointer to screen, click release to changed pixels, %zu of %d clicks seen (target <= %.1f ms):\n",
-                clicks.size(), kClicks, kFrameMs);
-    std::printf("  median %.2f ms  p90 %.2f ms  max %.2f ms  %s\n", p.median, p.p90, p.max,
-                verdict(static_cast<int>(clicks.size()) == kClicks && p.max <= kFrameMs));
-    bool met = s.max <= kStartTargetMs && t.max <= kStartTargetMs && idle >= 0 && idle < kIdleTargetPercent &&
-               static_cast<int>(clicks.size()) == kClicks && p.max <= kFrameMs;
-    return met ? 0 : 1;
+    Figures f{traced, onScreen, cpu, idle, clicks, log};
+    return report(f) ? 0 : 1;
 }

@@ -1,7 +1,6 @@
-// The window's picture: the stage drawn by Cairo at the window's own pixel size into an
-// image surface, uploaded to a streaming texture and presented. Drawing at the window's
-// size (rather than stretching a stage-sized picture) keeps edges and text sharp at any
-// fit.
+// The window's picture: the stage drawn by Cairo at the window's own pixel size straight
+// into a streaming texture, and presented. Drawing at the window's size (rather than
+// stretching a stage-sized picture) keeps edges and text sharp at any fit.
 #pragma once
 
 #include <SDL.h>
@@ -33,11 +32,11 @@ public:
 private:
     explicit WindowCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
     bool fitSize(int width, int height);
+    void paint(cairo_surface_t* surface, const Stage& stage, int width, int height);
     void release();
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
-    cairo_surface_t* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     Renderer painter_;
 };

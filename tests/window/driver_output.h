@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
-#include <regex>
 #include <string>
 
 namespace rt::testing {
@@ -18,12 +18,21 @@ struct StageBox {
 // The stage bounds on PATH's line ("root.PATH: ... at (X, Y) size WxH"); PATH as printed,
 // without "root.".
 inline std::optional<StageBox> boundsOf(const std::string& printed, const std::string& path) {
-    std::string quoted = std::regex_replace(path, std::regex("[.\\[\\]*]"), "\\$&");
-    std::regex line("(^|\\n)root\\." + quoted +
-                    ": [^\\n]* at \\((-?[0-9.]+), (-?[0-9.]+)\\) size ([0-9.]+)x([0-9.]+)");
-    std::smatch m;
-    if (!std::regex_search(printed, m, line)) return std::nullopt;
-    return StageBox{std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stod(m[5])};
+    std::string head = "root." + path + ": ";
+    for (size_t start = 0; start < printed.size();) {
+        size_t end = printed.find('\n', start);
+        if (end == std::string::npos) end = printed.size();
+        std::string line = printed.substr(start, end - start);
+        start = end + 1;
+        if (line.rfind(head, 0) != 0) continue;
+        size_t at = line.rfind(" at (");
+        StageBox b;
+        if (at == std::string::npos ||
+            std::sscanf(line.c_str() + at, " at (%lf, %lf) size %lfx%lf", &b.x, &b.y, &b.width, &b.height) != 4)
+            return std::nullopt;
+        return b;
+    }
+    return std::nullopt;
 }
 
 }  // namespace rt::testing

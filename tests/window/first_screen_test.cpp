@@ -1,4 +1,4 @@
-// The first screens in a real window, driven by real X pointer events, look exactly as the
+// The first screens in a real window, driven by real X pointer events, look just as the
 // headless driver draws them at the same points of the game: the title once the intro has
 // played, the title after a language is chosen, and the menu after Continue. The headless
 // run of the same binary (same seed, fresh data, the same unreachable server) makes the
@@ -88,26 +88,27 @@ protected:
         return p.value_or(Picture{});
     }
 
-    // Waits (bounded) until the window shows `want`; on a time-out the window's last
+    // Waits (bounded) until the window shows `want`; when it does not, the window's last
     // picture is kept beside the expected one.
-    void expectShown(XScreen& x, Window window, const std::string& name) {
+    ::testing::AssertionResult shows(XScreen& x, Window window, const std::string& name,
+                                     std::chrono::seconds limit) {
         Picture want = expected(name);
-        auto end = std::chrono::steady_clock::now() + 20s;
+        auto end = std::chrono::steady_clock::now() + limit;
         Difference last;
         std::optional<Picture> seen;
         while (std::chrono::steady_clock::now() < end) {
             if (auto shot = x.capture(window)) {
                 last = compare(*shot, want, kTolerance);
                 seen = std::move(shot);
-                if (last.sameSize && last.offPixels <= kMaxOffPixels) return;
+                if (last.sameSize && last.offPixels <= kMaxOffPixels) return ::testing::AssertionSuccess();
             }
             if (waitExit(game, 50ms)) break;
         }
         std::string kept = (dir / (name + "-window.png")).string();
         if (seen) writePng(*seen, kept);
-        ADD_FAILURE() << "the window does not show " << name << ".png: " << last.describe() << "; it shows " << kept
-                      << "\n"
-                      << trace();
+        return ::testing::AssertionFailure() << "the window does not show " << name << ".png: " << last.describe()
+                                             << "; it shows " << kept << "\n"
+                                             << trace();
     }
 
     // A click where the driver clicked (the window is at the stage's size).
@@ -143,11 +144,12 @@ TEST_F(FirstScreen, WindowShowsWhatTheHeadlessDriverShowsAfterTheSameClicks) {
     ASSERT_TRUE(x.ok()) << "cannot read the screen";
     Window id = std::stoul(window);
 
-    expectShown(x, id, "title");
+    // The intro plays in real time first.
+    ASSERT_TRUE(shows(x, id, "title", 20s));
     click(display, window, *language);
-    expectShown(x, id, "french");
+    ASSERT_TRUE(shows(x, id, "french", 10s));
     click(display, window, *cont);
-    expectShown(x, id, "menu");
+    ASSERT_TRUE(shows(x, id, "menu", 10s));
 
     ASSERT_TRUE(requestClose(display.name(), window));
     auto code = waitExit(game, 10s);

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The window host's figures on a virtual X server (Xvfb): process start to the first frame
+# on screen, the CPU of an idle title over 10 s, and pointer to screen. Builds the game and
+# the probe in BUILD_DIR first (default: build). Exit code 1 when a figure misses its target.
+#
+#   bench/window_startup.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+runs=${2:-5}
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DESCAPE_BENCH=ON
+if ! log=$(cmake --build "$build" --target escape window_probe 2>&1); then
+  echo "$log" >&2
+  exit 2
+fi
+exec "$build/window_probe" "$build/escape" "$runs"
