@@ -31,6 +31,9 @@ LevelArt::LevelArt(int level, std::vector<std::string> views, int pictureFrames,
     gameMc_.label(frame("game"), "game");
     for (auto& v : views_) gameMc_.label(frame(v), v);
     gameMc_.label(frame("cong"), "cong");
+    // An opaque ground under every frame, first so that all else stands on it: nothing of the
+    // menu shows through the level.
+    gameMc_.place(boxShape(mb_, kStageWidth, kStageHeight, colors::paper));
     addTitleFrames();
     addViewBackgrounds();
     addFinishFrame();
@@ -91,7 +94,10 @@ void LevelArt::addTitleFrames() {
 void LevelArt::addViewBackgrounds() {
     for (auto& v : views_) {
         int f = frame(v);
-        drawLabelledBox(gameMc_, v, kViewArea.x, kViewArea.y, kViewArea.width, 120, viewColor(v), 1, f, f);
+        // The view's name sits under the heads-up buttons, at the right, clear of the room's caption.
+        drawLabelledBox(gameMc_, "", kViewArea.x, kViewArea.y, kViewArea.width, 120, viewColor(v), 1, f, f);
+        auto name = textSymbol(mb_, v, 20, 400, 30, rt::TextDef::Align::Right);
+        gameMc_.place(name, kViewArea.width - 420, 70).onFrame(f);
         gameMc_.place(boxShape(mb_, kViewArea.width, kViewArea.height - 120, viewColor(v), 0.6), 0, 120).onFrame(f);
     }
 }
@@ -133,7 +139,7 @@ void LevelArt::addHud() {
 
     auto track = mb_.clip(prefix_ + "scrolltrack", 1);
     drawLabelledBox(track, "", 0, 0, 20, kStageHeight, colors::hud);
-    drawLabelledBox(track, "bar", 0, 0, 20, 40, colors::panel);
+    drawLabelledBox(track, "=", 0, 0, 20, 40, colors::panel);  // the thumb: a grip, too narrow for a word
     gameMc_.place(track.id(), kBarWindow.x - 20, 0).name("_mcScrollbar").span(first, last);
 
     addInventoryBar(first, last);

@@ -25,7 +25,8 @@ std::string size(double w, double h) { return num(w) + "x" + num(h); }
 
 // A caption that fits its box on one line.
 double captionSize(const std::string& caption, double w, double h) {
-    double byWidth = 1.7 * w / static_cast<double>(std::max<size_t>(caption.size(), 1));
+    // Wide letters (m, w, capitals) run past 0.6 em: leave room so a short word stays inside its box.
+    double byWidth = 1.5 * w / static_cast<double>(std::max<size_t>(caption.size(), 1));
     return std::max(8.0, std::min({h * 0.32, 26.0, byWidth}));
 }
 
