@@ -627,11 +627,24 @@ void innerViews(LevelArt& a, const Clips& c) {
     note(a, "iner5", {"a paper: 4  5  11  6  7"});
 }
 
+// How to play, under the instructions frame's heading and above its "Start" button.
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    writeLines(a.gameMc(),
+               {"Tap a spot to look closer; \"back\" returns to the room.",
+                "Tap an object to pick it up; it goes to the bar on the right.",
+                "Drag an object from the bar onto the place where it belongs.",
+                "Press an object in the bar to examine it; \"close\" returns.",
+                "In the dark room, drag the circle of light to search it."},
+               140, 310, 1000, 20, inst, inst);
+}
+
 }  // namespace
 
 rt::MoviePtr buildEscape2Movie() {
     LevelArt a(2, views(), 26, objectCaptions());
     Clips c = buildClips(a.movie(), darkAreas());
+    instructions(a);
     room1(a, c);
     room2(a, c);
     room3(a, c);

@@ -86,6 +86,26 @@ TEST_F(Level1, ClosingAnInnerViewSpendsItsObjectOnlyOnceItsSuccessorWasTaken) {
     EXPECT_EQ(bar(), (std::vector<int>{30, 27}));
 }
 
+TEST_F(Level1, TheSlingShotMadeInsideTheStickViewMovesDownOnceTheViewCloses) {
+    // The stick examined above the rope it is tied with.
+    ASSERT_TRUE(resumeAt("main1", {"branch_taken", "rock_taken", "rope_taken", "wood_taken"}, {1, 4, 3, 2}));
+    ASSERT_TRUE(play("click @2\nexpect label L iner1\ndrag @3 L.mci1.vhit\nwait 600\n" + take("L.mci1.pt27")));
+    // While the view is open the stick keeps its slot, hidden: the sling shot lands after it.
+    EXPECT_TRUE(barWithoutGap());
+    EXPECT_EQ(bar(), (std::vector<int>{1, 4, 2, 27}));
+    EXPECT_FALSE(level()->slot(3)->visible());
+    EXPECT_TRUE(level()->slot(4)->visible());
+    // Closing the view spends the stick, and the sling shot passes down into its slot.
+    ASSERT_TRUE(play("click L.closeBtn\nexpect label L main1"));
+    EXPECT_TRUE(barWithoutGap());
+    EXPECT_EQ(bar(), (std::vector<int>{1, 4, 27}));
+    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(level()->slot(n)->visible()) << n;
+    // The sling shot used on the hook leaves no gap either.
+    ASSERT_TRUE(play("drag @27 L.mc6"));
+    EXPECT_TRUE(barWithoutGap());
+    EXPECT_EQ(bar(), (std::vector<int>{1, 4}));
+}
+
 TEST_F(Level1, TheIronsSplitTheWoodInTurn) {
     ASSERT_TRUE(resumeAt("zoom2", {"wood2_taken", "iron_taken6", "stone_taken10", "dwood_hit"}, {30, 7, 5}));
     // The second iron first: nothing.

@@ -76,6 +76,14 @@ TEST_F(Level2Art, CarriesEveryLabelOfTheLevel) {
     EXPECT_EQ(frames.size(), labels.size()) << "one frame per label";
 }
 
+TEST_F(Level2Art, TheInstructionsTellHowToPlay) {
+    std::string text = textOn(gameMc(), frameOf("inst"));
+    for (auto* words : {"look closer", "pick it up", "Drag an object from the bar", "examine it", "circle of light",
+                        "Start"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << " in\n" << text;
+    EXPECT_NE(child(gameMc(), "backbtn", frameOf("inst")), nullptr);
+}
+
 TEST_F(Level2Art, EveryViewCarriesTheClipsItsScriptsBind) {
     std::map<std::string, std::vector<std::string>> bound = {
         {"main1",
