@@ -1,9 +1,6 @@
 #include "tests/engine/test_level.h"
 
-#include <atomic>
 #include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 #include "art/lib/level_art.h"
 #include "art/lib/pieces.h"
@@ -11,6 +8,7 @@
 #include "platform/storage.h"
 #include "platform/stage.h"
 #include "platform/text_field.h"
+#include "tests/support/level_file.h"
 
 namespace enginetest {
 
@@ -100,22 +98,6 @@ void addCountField(rt::Movie& movie) {
     k.frame = 6;
     p.keys.push_back(k);
     objects.placements.push_back(p);
-}
-
-std::filesystem::path freshDataDir() {
-    static std::atomic<int> serial{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("engine-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-rt::MoviePtr mainMovie() {
-    art::MovieBuilder mb("EngineTestMain");
-    auto main = mb.clip("EngineTestMain.shell", 1);
-    main.className("EngineTestShell");
-    return mb.finish(main.id());
 }
 
 }  // namespace
@@ -287,57 +269,11 @@ void TestLevel::startClue() {
     if (!flag("clue_seen")) Click_Movefun(clue, "clue_seen", "a1", "");
 }
 
-// ---- the stand-ins around it ---------------------------------------------------------------
-
-void TestSelection::enter() {
-    if (!level) {
-        levelClip = movie->instantiateClip(movie->mainSymbol);
-        levelClip->setName("level");
-        auto* a = levelClip->clip("gamecontainer.gameMc");
-        art = a->self<rt::MovieClip>();
-        level = std::make_shared<TestLevel>();
-        if (tune) tune(*level);
-        addChild(level);
-        level->init(art, root());
-        art->setField("classInstance", level);
-    }
-    addChild(levelClip);
-    art->setField("pausevar", false);
-    art->gotoAndStop("add");
-}
-
-void TestSelection::rootcallfunction() {
-    ++rootCalls;
-    level->saveData();
-    if (art->currentLabel() == "cong") ++finishes;
-    if (!art->field("removegame").toBool()) return;
-    art->setField("removegame", false);
-    rt::SoundSystem::instance().stopAll();
-    level->stopPlayTimer();
-    art->gotoAndStop("start");
-    art->setField("sount", false);
-    removeChild(levelClip.get());
-}
-
-void TestShell::constructed() {
-    selection = std::make_shared<TestSelection>();
-    selection->setName("selection");
-    addChild(selection);
-}
-
 // ---- the fixture ---------------------------------------------------------------------------
 
-EngineTest::EngineTest() : dataDir(freshDataDir()) {
-    rt::ClassRegistry::instance().add("EngineTestShell", [] { return std::make_shared<TestShell>(); });
+EngineTest::EngineTest() : HostedLevelTest("EngineTest", "engine-test", kLevel) {
+    levelMovie = buildTestArt();
     startSession();
-}
-
-EngineTest::~EngineTest() {
-    driver.reset();
-    if (levelMovie) rt::MovieSet::instance().remove(levelMovie.get());
-    session.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
 }
 
 void EngineTest::restartWith(std::function<void(TestLevel&)> t) {
@@ -345,106 +281,21 @@ void EngineTest::restartWith(std::function<void(TestLevel&)> t) {
     restart();
 }
 
-void EngineTest::startSession() {
-    rt::HostOptions options;
-    options.headless = true;
-    options.dataDir = dataDir.string();
-    options.simulatedServices = true;
-    std::string error;
-    session = rt::Session::start(options, mainMovie(), error);
-    ASSERT_TRUE(session) << error;
-    rt::SoundSystem::instance().setBackend(nullptr);
-    if (!levelMovie) levelMovie = buildTestArt();
-    rt::MovieSet::instance().add(levelMovie);
-    driver = std::make_unique<rt::Driver>(*session, driverOut);
-    selection().movie = levelMovie;
-    selection().tune = tune_;
-    selection().enter();
-}
-
-void EngineTest::restart() {
-    driver.reset();
-    rt::MovieSet::instance().remove(levelMovie.get());
-    session.reset();
-    startSession();
-}
-
-::testing::AssertionResult EngineTest::play(const std::string& script) {
-    rt::DriverResult r = driver->runScript(script);
-    if (r.ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << r.describe("play");
-}
-
-::testing::AssertionResult EngineTest::playToFirstRoom() {
-    return play("wait 400\nclick **.btnPlay\nwait 400\nclick **.backbtn\nexpect label **.gameMc main1");
-}
-
-TestShell& EngineTest::shell() { return *dynamic_cast<TestShell*>(session->root()); }
-TestSelection& EngineTest::selection() { return *shell().selection; }
-TestLevel& EngineTest::level() { return *selection().level; }
-rt::MovieClip& EngineTest::art() { return *selection().art; }
-rt::MovieClip* EngineTest::clip(const std::string& path) { return art().clip(path); }
-std::string EngineTest::view() { return art().currentLabel(); }
-
 std::string EngineTest::text(const std::string& path) {
     auto* t = art().text(path);
     return t ? t->text() : "<missing " + path + ">";
-}
-
-std::vector<std::string> EngineTest::soundsPlayed() {
-    std::vector<std::string> names;
-    auto* rec = rt::SoundSystem::instance().recording();
-    if (!rec) return names;
-    for (auto& c : rec->calls())
-        if (c.kind == rt::RecordingBackend::Call::Kind::Play) names.push_back(c.name);
-    rec->clear();
-    return names;
 }
 
 void EngineTest::clearSounds() {
     if (auto* rec = rt::SoundSystem::instance().recording()) rec->clear();
 }
 
-std::filesystem::path EngineTest::levelFile() const { return dataDir / ("917Vantor" + std::to_string(kLevel) + ".conf"); }
-
-void EngineTest::writeLevelFile(const amf3::ObjectPtr& data) {
-    rt::Storage files(dataDir);
-    ASSERT_TRUE(files.write(levelFile().filename().string(), data)) << files.lastError();
-}
-
 void EngineTest::writeLevelBytes(const std::string& bytes) {
     std::ofstream(levelFile(), std::ios::binary) << bytes;
 }
 
-amf3::ObjectPtr EngineTest::readLevelFile() {
-    std::ifstream in(levelFile(), std::ios::binary);
-    if (!in) return nullptr;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto r = amf3::decode(bytes);
-    return r ? r.value->asObject() : nullptr;
-}
-
 amf3::ObjectPtr EngineTest::savedGame(const std::string& label, const std::vector<int>& pictures, int seconds) {
-    auto o = amf3::makeObject();
-    o->set("saved", "saved");
-    o->set("labelname", label);
-    if (seconds) o->set("timeCount", seconds);
-    for (int n = 1; n <= engine::EscapeEngine::kSlots; ++n) {
-        if (n <= static_cast<int>(pictures.size())) {
-            int f = pictures[static_cast<size_t>(n - 1)];
-            o->set("inven" + std::to_string(n), amf3::makeArray({true, true, f, "i" + std::to_string(f)}));
-        } else {
-            o->set("inven" + std::to_string(n), amf3::makeArray());
-        }
-    }
-    return o;
-}
-
-std::vector<int> EngineTest::bar() {
-    std::vector<int> pictures;
-    for (int n = 1; n <= engine::EscapeEngine::kSlots; ++n)
-        if (level().placed[static_cast<size_t>(n)]) pictures.push_back(level().slot(n)->currentFrame());
-    return pictures;
+    return testsupport::savedGame(label, pictures, {}, seconds);
 }
 
 std::vector<int> EngineTest::records() {

@@ -29,6 +29,8 @@
 #include "platform/driver.h"
 #include "platform/movie.h"
 #include "platform/session.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/stand_in_level.h"
 
 namespace enginetest {
 
@@ -75,79 +77,24 @@ private:
     void toLastIf(rt::MovieClip* clip, const std::string& flagName);
 };
 
-class TestSelection : public rt::MovieClip, public engine::LevelParent {
-public:
-    void enter();
-    void rootcallfunction() override;
-
-    rt::MoviePtr movie;
-    // Runs on a new level object before it is bound (tests that vary its rules).
-    std::function<void(TestLevel&)> tune;
-    std::shared_ptr<TestLevel> level;
-    std::shared_ptr<rt::MovieClip> levelClip, art;
-    int rootCalls = 0;
-    int finishes = 0;
-};
-
-class TestShell : public rt::MovieClip, public engine::LevelShell {
-public:
-    void constructed() override;
-    void WalkThroughfun(int level) override { walkthroughs.push_back(level); }
-    void rFun() override { ++ratingPages; }
-    void checkRFun() override { ++ratingPrompts; }
-
-    std::shared_ptr<TestSelection> selection;
-    std::vector<int> walkthroughs;
-    int ratingPages = 0;
-    int ratingPrompts = 0;
-};
+using TestSelection = testsupport::StandInSelection<TestLevel>;
+using TestShell = testsupport::StandInShell<TestSelection>;
 
 // A session on a fresh data directory with the test level entered and on its title.
-class EngineTest : public ::testing::Test {
+class EngineTest : public testsupport::HostedLevelTest<TestSelection> {
 public:
-    // The level file as another run would leave it (write before restart()).
-    void writeLevelFile(const amf3::ObjectPtr& data);
-    void writeLevelBytes(const std::string& bytes);
-
     EngineTest();
-    ~EngineTest() override;
 
-    // Runs driver lines; a failure names the line and why.
-    ::testing::AssertionResult play(const std::string& script);
-    // Ends the run and starts the game again on the same data directory, at the title.
-    void restart();
-    // The same with rules set on the new level object before it is bound.
+    void writeLevelBytes(const std::string& bytes);
+    // The same as restart() with rules set on the new level object before it is bound.
     void restartWith(std::function<void(TestLevel&)> tune);
-    void startSession();
 
-    TestShell& shell();
-    TestSelection& selection();
-    TestLevel& level();
-    rt::MovieClip& art();
-    rt::MovieClip* clip(const std::string& path);
-    std::string view();
     std::string text(const std::string& path);
-    // Sounds played since the last call, by linkage name, in order.
-    std::vector<std::string> soundsPlayed();
     void clearSounds();
-    std::filesystem::path levelFile() const;
-    // The file's object; null when there is none or it does not decode.
-    amf3::ObjectPtr readLevelFile();
     // A saved game standing on `label` with these pictures in slots 1, 2, ...
     static amf3::ObjectPtr savedGame(const std::string& label, const std::vector<int>& pictures, int seconds = 0);
-    // The pictures in the taken slots, in slot order, from the level object.
-    std::vector<int> bar();
     // The pictures the store's slot records hold, in slot order.
     std::vector<int> records();
-    // Fresh play up to main1 (Play, back on the instructions).
-    ::testing::AssertionResult playToFirstRoom();
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<rt::Session> session;
-    std::ostringstream driverOut;
-    std::unique_ptr<rt::Driver> driver;
-    rt::MoviePtr levelMovie;
-    std::function<void(TestLevel&)> tune_;
 };
 
 }  // namespace enginetest

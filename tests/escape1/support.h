@@ -23,50 +23,33 @@
 #include "platform/text_field.h"
 #include "shell/classes.h"
 #include "tests/net/net_support.h"
+#include "tests/support/driver_steps.h"
+#include "tests/support/level_file.h"
+#include "tests/support/whole_game.h"
 
 namespace level1test {
 
 inline constexpr const char* kLevelFile = "917Vantor1.conf";
 
-class Level1 : public ::testing::Test {
+class Level1 : public testsupport::WholeGameTest {
 protected:
     void SetUp() override {
-        escape_server::ContentServer::Config c;
-        c.moviesDir = ESCAPE_SERVER_MOVIES_DIR;
-        c.clock = [] { return std::int64_t{1'700'000'000}; };
-        server = std::make_unique<escape_server::ContentServer>(c);
-        ASSERT_TRUE(server->start());
-        startGame();
-    }
-
-    void TearDown() override {
-        driver.reset();
-        session.reset();
-        rt::SoundSystem::instance().stopAll();
-        server.reset();
+        WholeGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        toMenu();
     }
 
     // The game from its intro to the menu with the level grid.
     void startGame() {
-        rt::HostOptions o;
-        o.headless = true;
-        o.simulatedServices = true;
-        o.dataDir = dataDir().string();
-        o.serverUrl = server->baseUrl();
-        o.packageDir = ESCAPE_PACKAGE_DIR;
-        rt::Session::setClassRegistrar(shell::registerGameClasses);
-        std::string error;
-        session = rt::Session::open(o, error);
-        ASSERT_TRUE(session) << error;
-        driver = std::make_unique<rt::Driver>(*session, out);
-        ASSERT_TRUE(play("wait 4000\nclick Titlecontinue\nexpect frame game1 3"));
+        openGame();
+        if (HasFatalFailure()) return;
+        toMenu();
     }
+    void toMenu() { ASSERT_TRUE(play("wait 4000\nclick Titlecontinue\nexpect frame game1 3")); }
 
     // Ends this run of the game and starts another on the same files.
     void restartGame() {
-        driver.reset();
-        session.reset();
-        rt::SoundSystem::instance().stopAll();
+        closeGame();
         startGame();
     }
 
@@ -100,26 +83,13 @@ protected:
     }
     // Play, the instructions, into main1.
     ::testing::AssertionResult playFromTitle() {
-        return play("wait 600\nclick L.btnPlay\nwait 600\nclick L.backbtn\nexpect label L main1");
+        return play(testsupport::kTitleToFirstRoom);
     }
 
     // A saved game standing on `label` with these flags set and these pictures in slots 1, 2, ...
     static amf3::ObjectPtr savedGame(const std::string& label, const std::vector<std::string>& flags,
                                      const std::vector<int>& pictures = {}, int seconds = 0) {
-        auto o = amf3::makeObject();
-        o->set("saved", "saved");
-        o->set("labelname", label);
-        if (seconds) o->set("timeCount", seconds);
-        for (int n = 1; n <= engine::EscapeEngine::kSlots; ++n) {
-            if (n <= static_cast<int>(pictures.size())) {
-                int f = pictures[static_cast<std::size_t>(n - 1)];
-                o->set("inven" + std::to_string(n), amf3::makeArray({true, true, f, "i" + std::to_string(f)}));
-            } else {
-                o->set("inven" + std::to_string(n), amf3::makeArray());
-            }
-        }
-        for (auto& f : flags) o->set(f, true);
-        return o;
+        return testsupport::savedGame(label, pictures, flags, seconds);
     }
     void writeLevelFile(const amf3::ObjectPtr& o) {
         rt::Storage s(dataDir());
@@ -136,15 +106,7 @@ protected:
     }
 
     // Sounds played since the last call, by linkage name.
-    std::vector<std::string> sounds() {
-        std::vector<std::string> names;
-        auto* rec = rt::SoundSystem::instance().recording();
-        if (!rec) return names;
-        for (auto& c : rec->calls())
-            if (c.kind == rt::RecordingBackend::Call::Kind::Play) names.push_back(c.name);
-        rec->clear();
-        return names;
-    }
+    std::vector<std::string> sounds() { return testsupport::soundsPlayed(); }
     bool played(const std::string& sound) {
         auto all = sounds();
         return std::find(all.begin(), all.end(), sound) != all.end();
@@ -161,7 +123,6 @@ protected:
     }
     bool flag(const std::string& name) { return level() && level()->flag(name); }
 
-    std::filesystem::path dataDir() const { return dir.path() / "data"; }
     // The level file as it stands on disk; null when missing or undecodable.
     amf3::ObjectPtr levelFile() {
         rt::Storage s(dataDir());
@@ -169,18 +130,19 @@ protected:
         return r.state == rt::Storage::ReadResult::Ok ? r.data : nullptr;
     }
     // The pictures in the taken slots, in slot order.
-    std::vector<int> bar() {
-        std::vector<int> pictures;
-        for (int n = 1; n <= engine::EscapeEngine::kSlots; ++n)
-            if (level()->placed[static_cast<std::size_t>(n)]) pictures.push_back(level()->slot(n)->currentFrame());
-        return pictures;
-    }
+    std::vector<int> bar() { return testsupport::barPictures(*level()); }
 
-    nettest::TempDir dir;
-    std::unique_ptr<escape_server::ContentServer> server;
-    std::unique_ptr<rt::Session> session;
-    std::ostringstream out;
-    std::unique_ptr<rt::Driver> driver;
+    // The taken slots are slots 1 ... n without a gap, and every slot above them is hidden.
+    ::testing::AssertionResult barWithoutGap() {
+        int n = 1;
+        while (n <= engine::EscapeEngine::kSlots && level()->placed[static_cast<std::size_t>(n)]) ++n;
+        for (int k = n; k <= engine::EscapeEngine::kSlots; ++k) {
+            if (level()->placed[static_cast<std::size_t>(k)])
+                return ::testing::AssertionFailure() << "slot " << k << " taken after the free slot " << n;
+            if (level()->slot(k)->visible()) return ::testing::AssertionFailure() << "free slot " << k << " shown";
+        }
+        return ::testing::AssertionSuccess();
+    }
 };
 
 }  // namespace level1test

@@ -4,64 +4,26 @@
 #include "shell/classes.h"
 #include "shell/game_shell.h"
 #include "tests/levelselect/support.h"
+#include "tests/support/driver_steps.h"
+#include "tests/support/whole_game.h"
 
 namespace {
 
-class Game : public ::testing::Test {
+class Game : public testsupport::WholeGameTest {
 protected:
     void SetUp() override {
-        escape_server::ContentServer::Config c;
-        c.moviesDir = ESCAPE_SERVER_MOVIES_DIR;
-        c.clock = [] { return std::int64_t{1'700'000'000}; };
-        server = std::make_unique<escape_server::ContentServer>(c);
-        ASSERT_TRUE(server->start());
-        rt::HostOptions o;
-        o.headless = true;
-        o.simulatedServices = true;
-        o.dataDir = (dir.path() / "data").string();
-        o.serverUrl = server->baseUrl();
-        o.packageDir = ESCAPE_PACKAGE_DIR;
-        rt::Session::setClassRegistrar(shell::registerGameClasses);
-        std::string error;
-        session = rt::Session::open(o, error);
-        ASSERT_TRUE(session) << error;
-        driver = std::make_unique<rt::Driver>(*session, out);
+        WholeGameTest::SetUp();
+        if (HasFatalFailure()) return;
         // The intro, then the title's continue: the menu with the grid.
         script("wait 4000\nclick Titlecontinue\nexpect frame game1 3");
     }
-    void TearDown() override {
-        driver.reset();
-        session.reset();
-        rt::SoundSystem::instance().stopAll();
-        server.reset();
-    }
-    void run(const std::string& line) {
-        auto r = driver->runLine(line);
-        ASSERT_TRUE(r.ok) << r.describe("line");
-    }
-    void script(const std::string& lines) {
-        auto r = driver->runScript(lines);
-        ASSERT_TRUE(r.ok) << r.describe("script");
-    }
+    void run(const std::string& line) { testsupport::runLine(*driver, line); }
+    void script(const std::string& lines) { testsupport::runScript(*driver, lines); }
     shell::GameShell& gameShell() { return *dynamic_cast<shell::GameShell*>(session->root()); }
     levelselect::kestrin_35& sel() { return *dynamic_cast<levelselect::kestrin_35*>(session->root()->getChildByName("game1")); }
 
     // From the title of the level shown into its first room.
-    void play() {
-        script(R"(
-            wait 600
-            click game1.gameMc.btnPlay
-            wait 600
-            click game1.gameMc.backbtn
-            expect label game1.gameMc main1
-        )");
-    }
-
-    nettest::TempDir dir;
-    std::unique_ptr<escape_server::ContentServer> server;
-    std::unique_ptr<rt::Session> session;
-    std::ostringstream out;
-    std::unique_ptr<rt::Driver> driver;
+    void play() { script(testsupport::kTitleToFirstRoom); }
 };
 
 TEST_F(Game, EveryLevelOpensAndHomeReturnsToTheGrid) {

@@ -29,14 +29,7 @@ protected:
     }
     // The level's own Home button during play: Play, the instructions' back, then Home.
     void leaveFromPlay() {
-        script(R"(
-            wait 600
-            click game1.gameMc.btnPlay
-            wait 600
-            click game1.gameMc.backbtn
-            expect label game1.gameMc main1
-            click game1.gameMc.Home_btn
-        )");
+        script(testsupport::kTitleToFirstRoom + "click game1.gameMc.Home_btn\n");
     }
     rt::TextField* panelText(const char* name) { return panel()->text(name); }
 };

@@ -20,15 +20,7 @@ protected:
         art = shownArt();
         level = sel()->levelObjects[3];
     }
-    void play() {
-        script(R"(
-            wait 600
-            click game1.gameMc.btnPlay
-            wait 600
-            click game1.gameMc.backbtn
-            expect label game1.gameMc main1
-        )");
-    }
+    void play() { script(testsupport::kTitleToFirstRoom); }
     void finish() {
         script(R"(
             click game1.gameMc.zoom1

@@ -35,6 +35,7 @@
 #include "platform/url_loader.h"
 #include "shell/links.h"
 #include "tests/net/net_support.h"
+#include "tests/support/driver_steps.h"
 
 namespace lstest {
 
@@ -209,14 +210,8 @@ protected:
     rt::Runtime& runtime() { return session->runtime(); }
 
     // One driver line; fails the test with the driver's message.
-    void run(const std::string& line) {
-        auto r = driver->runLine(line);
-        ASSERT_TRUE(r.ok) << r.describe("line");
-    }
-    void script(const std::string& lines) {
-        auto r = driver->runScript(lines);
-        ASSERT_TRUE(r.ok) << r.describe("script");
-    }
+    void run(const std::string& line) { testsupport::runLine(*driver, line); }
+    void script(const std::string& lines) { testsupport::runScript(*driver, lines); }
 
     // Frames on the virtual clock, delivering network events between them.
     void frames(int n) {

@@ -19,6 +19,8 @@
 #include "shell/classes.h"
 #include "shell/game_shell.h"
 #include "tests/net/net_support.h"
+#include "tests/support/amf_file.h"
+#include "tests/support/whole_game.h"
 
 namespace shelltest {
 
@@ -45,18 +47,11 @@ protected:
     // Starts the game (again) on the same private storage.
     void start() {
         stop();
-        rt::Session::setClassRegistrar(shell::registerGameClasses);
-        rt::HostOptions o;
-        o.headless = true;
-        o.simulatedServices = true;
-        o.dataDir = dataDir().string();
+        rt::HostOptions o = testsupport::headlessOptions(dataDir());
         // Without a server: a loopback port where nothing listens.
         o.serverUrl = server ? server->baseUrl() : "http://127.0.0.1:9";
         o.seed = seed;
-        std::string error;
-        session = rt::Session::open(o, error);
-        ASSERT_TRUE(session) << error;
-        driver = std::make_unique<rt::Driver>(*session, out);
+        testsupport::openGameSession(o, session, driver, out);
     }
     void stop() {
         driver.reset();
@@ -86,14 +81,7 @@ protected:
     std::filesystem::path shellFile() const { return dataDir() / kShellFile; }
 
     // The shell file as it is on disk (null when missing or unreadable).
-    amf3::ObjectPtr readFile() const {
-        std::ifstream in(shellFile(), std::ios::binary);
-        if (!in) return nullptr;
-        std::stringstream s;
-        s << in.rdbuf();
-        auto r = amf3::decode(s.str());
-        return r ? r.value->asObject() : nullptr;
-    }
+    amf3::ObjectPtr readFile() const { return testsupport::readAmfFile(shellFile()); }
     void writeFile(const amf3::ObjectPtr& o) const { writeBytes(amf3::encode(amf3::Value(o))); }
     void writeBytes(const std::vector<std::uint8_t>& bytes) const {
         std::filesystem::create_directories(dataDir());

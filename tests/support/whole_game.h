@@ -1,0 +1,84 @@
+// The whole game in a test: the package's main movie with the real shell, headless, with the
+// simulated services, on a fresh data directory, talking to our content server on loopback
+// (serving the built level movies on a fixed clock), played by the script driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "platform/driver.h"
+#include "platform/session.h"
+#include "platform/sound.h"
+#include "server/content_server.h"
+#include "shell/classes.h"
+#include "tests/net/net_support.h"
+
+namespace testsupport {
+
+// Options for a headless run with the simulated services on this data directory.
+inline rt::HostOptions headlessOptions(const std::filesystem::path& dataDir) {
+    rt::HostOptions o;
+    o.headless = true;
+    o.simulatedServices = true;
+    o.dataDir = dataDir.string();
+    return o;
+}
+
+// Opens the game with the real shell's classes and a driver on it; the test fails when the
+// game does not start.
+inline void openGameSession(const rt::HostOptions& o, std::unique_ptr<rt::Session>& session,
+                            std::unique_ptr<rt::Driver>& driver, std::ostream& out) {
+    rt::Session::setClassRegistrar(shell::registerGameClasses);
+    std::string error;
+    session = rt::Session::open(o, error);
+    ASSERT_TRUE(session) << error;
+    driver = std::make_unique<rt::Driver>(*session, out);
+}
+
+class WholeGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        escape_server::ContentServer::Config c;
+        c.moviesDir = ESCAPE_SERVER_MOVIES_DIR;
+        c.clock = [] { return std::int64_t{1'700'000'000}; };
+        server = std::make_unique<escape_server::ContentServer>(c);
+        ASSERT_TRUE(server->start());
+        openGame();
+    }
+
+    void TearDown() override {
+        closeGame();
+        server.reset();
+    }
+
+    // A run of the game on the data directory, at its first frame.
+    void openGame() {
+        rt::HostOptions o = headlessOptions(dataDir());
+        o.serverUrl = server->baseUrl();
+        o.packageDir = ESCAPE_PACKAGE_DIR;
+        openGameSession(o, session, driver, out);
+    }
+
+    // Ends the run; its files stay for the next one.
+    void closeGame() {
+        driver.reset();
+        session.reset();
+        rt::SoundSystem::instance().stopAll();
+    }
+
+    std::filesystem::path dataDir() const { return dir.path() / "data"; }
+
+    nettest::TempDir dir;
+    std::unique_ptr<escape_server::ContentServer> server;
+    std::unique_ptr<rt::Session> session;
+    std::ostringstream out;
+    std::unique_ptr<rt::Driver> driver;
+};
+
+}  // namespace testsupport
