@@ -374,11 +374,14 @@ std::string darkness(MovieBuilder& mb, const std::vector<rt::Rect>& areas) {
 
 Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     Clips c;
-    {
-        auto clip = opening(mb, "e2/cloth", "a cloth", "under the cloth", 460, 300);
-        rewardOn(clip, "feather4", "feather", 230, 180);
-        c.cloth = clip.id();
-    }
+    // A clip that opens (460 x 300 unless given) and shows the object it holds.
+    auto openingWith = [&](const std::string& id, const std::string& closed, const std::string& open,
+                           const std::string& reward, const std::string& shows, double w = 460) {
+        auto clip = opening(mb, id, closed, open, w, 300);
+        rewardOn(clip, reward, shows, w / 2, 180);
+        return clip.id();
+    };
+    c.cloth = openingWith("e2/cloth", "a cloth", "under the cloth", "feather4", "feather");
     {
         auto clip = board(mb, "e2/puz5", "four feathers", 4, "feather");
         rewardOn(clip, "skull1", "mask", 280, 190);
@@ -405,35 +408,15 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
         c.puz17 = clip.id();
     }
     c.puz18 = lockWith("e2/puz18", "a tool box", 4, "hacksaw", "hacksaw");
-    {
-        auto clip = opening(mb, "e2/puz19", "a chest", "inside the chest", 460, 300);
-        rewardOn(clip, "torch", "torch", 230, 180);
-        c.puz19 = clip.id();
-    }
+    c.puz19 = openingWith("e2/puz19", "a chest", "inside the chest", "torch", "torch");
     c.puz21 = ringPuzzle(mb);
     c.puz22 = lockWith("e2/puz22", "a key safe", 5, "key1", "key");
     c.puz23 = door(mb, "e2/puz23", "door: locked", "main3", 0, "");
-    {
-        auto clip = opening(mb, "e2/puz24", "a vase", "in the vase", 400, 300);
-        rewardOn(clip, "key2", "key", 200, 180);
-        c.puz24 = clip.id();
-    }
-    {
-        auto clip = opening(mb, "e2/puz25", "a locked drawer", "the drawer is open", 460, 300);
-        rewardOn(clip, "battery1", "battery", 230, 180);
-        c.puz25 = clip.id();
-    }
+    c.puz24 = openingWith("e2/puz24", "a vase", "in the vase", "key2", "key", 400);
+    c.puz25 = openingWith("e2/puz25", "a locked drawer", "the drawer is open", "battery1", "battery");
     c.puz26 = disc(mb);
-    {
-        auto clip = opening(mb, "e2/puz27", "a crate", "in the crate", 460, 300);
-        rewardOn(clip, "wheel1", "wheel", 230, 180);
-        c.puz27 = clip.id();
-    }
-    {
-        auto clip = opening(mb, "e2/puz28", "a lamp without its wheel", "the lamp turns", 460, 300);
-        rewardOn(clip, "lamp", "bulb", 230, 180);
-        c.puz28 = clip.id();
-    }
+    c.puz27 = openingWith("e2/puz27", "a crate", "in the crate", "wheel1", "wheel");
+    c.puz28 = openingWith("e2/puz28", "a lamp without its wheel", "the lamp turns", "lamp", "bulb");
     c.puz29 = progressive(mb);
     c.puz31 =
         looks(mb, "e2/puz31", 400, 260, {{"a drawer: stuck", colors::cover}, {"", colors::cover}, {"", colors::cover}});

@@ -426,22 +426,24 @@ std::string menuHeader(MovieBuilder& mb) {
     return clip.id();
 }
 
-std::string infoPanel(MovieBuilder& mb) {
-    auto clip = mb.clip("main/infoPanel", 1);
-    clip.className("ClosePanel");
+// A panel with one message and a button that closes it.
+std::string closablePanel(MovieBuilder& mb, const std::string& id, const std::string& className,
+                          const std::string& message, const std::string& button) {
+    auto clip = mb.clip(id, 1);
+    clip.className(className);
     clip.place(boxShape(mb, 600, 300, colors::panel));
-    addMessage(clip, "Find the way out of sixteen rooms.", {20, 60, 560, 120}, 26);
-    addButton(clip, "mcClose", {200, 210, 200, 60}, "Close");
+    addMessage(clip, message, {20, 60, 560, 120}, 26);
+    addButton(clip, button, {200, 210, 200, 60}, "Close");
     return clip.id();
 }
 
+std::string infoPanel(MovieBuilder& mb) {
+    return closablePanel(mb, "main/infoPanel", "ClosePanel", "Find the way out of sixteen rooms.", "mcClose");
+}
+
 std::string tipNotice(MovieBuilder& mb) {
-    auto clip = mb.clip("main/tipNotice", 1);
-    clip.className("CloseNotice");
-    clip.place(boxShape(mb, 600, 300, colors::panel));
-    addMessage(clip, "Tip: open the daily gift every day for more coins.", {20, 60, 560, 120}, 26);
-    addButton(clip, "btnClose", {200, 210, 200, 60}, "Close");
-    return clip.id();
+    return closablePanel(mb, "main/tipNotice", "CloseNotice", "Tip: open the daily gift every day for more coins.",
+                         "btnClose");
 }
 
 // ---- the pause popup (a library clip) -----------------------------------------------------
