@@ -69,6 +69,8 @@ bool GameShell::gotoWalkthroughPage() {
     int n = walkthorughNum;
     if (n < 1 || n >= static_cast<int>(arrWalkthroughUrl.size()) || !rt::Browser::open(arrWalkthroughUrl[n])) {
         rt::trace::line("shell: the walkthrough page of level " + std::to_string(n) + " did not open");
+        // Said on screen too: without it the press looks lost (nothing was charged).
+        if (auto* notice = getChildByName("mcPageNotice")) notice->setVisible(true);
         return false;
     }
     isWalkthroughEnabled[n] = true;

@@ -446,6 +446,13 @@ std::string tipNotice(MovieBuilder& mb) {
                          "btnClose");
 }
 
+// Said when the browser could not be started for a walkthrough page.
+std::string pageNotice(MovieBuilder& mb) {
+    return closablePanel(mb, "main/pageNotice", "CloseNotice",
+                         "The walkthrough page could not be opened: no web browser started. No coins were taken.",
+                         "btnClose");
+}
+
 // ---- the pause popup (a library clip) -----------------------------------------------------
 
 void pausePopup(MovieBuilder& mb) {
@@ -507,6 +514,7 @@ rt::MoviePtr buildMainMovie() {
     main.place(loadingPanel(mb)).name("mcLoadMC").onFrame(3);
     main.place(updateNotice(mb), 340, 250).name("mcUpdateNotice").onFrame(3);
     main.place(tipNotice(mb), 340, 250).name("mcTipNotice").onFrame(3);
+    main.place(pageNotice(mb), 340, 250).name("mcPageNotice").onFrame(3);
 
     // The busy animation stands above everything on frame 1 and on the menu, hidden until
     // a time request runs, and never takes the pointer (the gift button stays pressable

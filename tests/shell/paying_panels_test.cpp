@@ -53,15 +53,28 @@ TEST_F(Walkthrough, CloseChargesNothing) {
     EXPECT_TRUE(rt::Browser::opened().empty());
 }
 
-TEST_F(Walkthrough, APageThatCannotOpenCostsNothing) {
+TEST_F(Walkthrough, APageThatCannotOpenCostsNothingAndIsSaidOnScreen) {
     writeSave(30);
     startOnMenu();
+    run("expect hidden mcPageNotice");
     game().arrWalkthroughUrl[5] = "no address";  // the browser refuses it
     game().WalkThroughfun(5);
-    run("click mcWalkthrough.btnConfirm\nexpect visible mcWalkthrough");
+    run("click mcWalkthrough.btnConfirm\nexpect visible mcWalkthrough\nexpect visible mcPageNotice");
     EXPECT_EQ(game().totalCoins, 30);
     EXPECT_FALSE(game().walkthroughEnabled(5));
     EXPECT_FALSE(readFile()->get("isWalkthroughEnabled_level_id_5"));
+    // The notice closes and leaves the panel for another try.
+    run("click mcPageNotice.btnClose\nexpect hidden mcPageNotice\nexpect visible mcWalkthrough");
+}
+
+TEST_F(Walkthrough, APaidPageThatCannotOpenIsSaidOnScreen) {
+    writeSave(30, {{"isWalkthroughEnabled_level_id_5", true}});
+    startOnMenu();
+    game().arrWalkthroughUrl[5] = "no address";
+    game().WalkThroughfun(5);
+    run("expect hidden mcWalkthrough\nexpect visible mcPageNotice");
+    EXPECT_EQ(game().totalCoins, 30);
+    EXPECT_TRUE(game().walkthroughEnabled(5));
 }
 
 TEST_F(Walkthrough, LevelNumbersOutsideTheGameAreIgnored) {
