@@ -16,7 +16,12 @@ constexpr double kMinThumb = 40;
 
 void ScrollBar::attach(rt::MovieClip* track, OnScroll onScroll) {
     onScroll_ = std::move(onScroll);
+    watchTrack(false);
+    trackClip_.reset();
+    setVisible(track && track->onStage());
     if (!track || !parent()) return;
+    trackClip_ = track->self<rt::MovieClip>();
+    watchTrack(true);
     track_ = track->bounds(parent());
     setX(track_.x);
     setY(track_.y);
@@ -39,8 +44,32 @@ void ScrollBar::attach(rt::MovieClip* track, OnScroll onScroll) {
 void ScrollBar::detach() {
     rt::MouseEvent up(ev::MouseUp);
     released(up);
+    watchTrack(false);
     removeEventListener(ev::MouseDown, Handler::member(this, &ScrollBar::press));
     onScroll_ = nullptr;
+}
+
+void ScrollBar::watchTrack(bool on) {
+    auto track = trackClip_.lock();
+    if (!track) return;
+    auto shown = Handler::member(this, &ScrollBar::trackShown);
+    auto gone = Handler::member(this, &ScrollBar::trackGone);
+    if (on) {
+        track->addEventListener(ev::AddedToStage, shown);
+        track->addEventListener(ev::RemovedFromStage, gone);
+    } else {
+        track->removeEventListener(ev::AddedToStage, shown);
+        track->removeEventListener(ev::RemovedFromStage, gone);
+    }
+}
+
+void ScrollBar::trackShown() { setVisible(true); }
+
+// A drag in progress ends with the track: nothing is left to drag along.
+void ScrollBar::trackGone() {
+    rt::MouseEvent up(ev::MouseUp);
+    released(up);
+    setVisible(false);
 }
 
 double ScrollBar::travel() const { return thumb_ ? std::max(0.0, track_.height - thumb_->height()) : 0; }

@@ -1,5 +1,7 @@
 // The inventory bar's scroll bar: a thumb laid over the art's track clip `_mcScrollbar`,
-// dragged along it, reporting the scroll position from 0 (top) to 1 (bottom).
+// dragged along it, reporting the scroll position from 0 (top) to 1 (bottom). It shows only
+// while its track is on the stage: the bar stays on the art clip after play, and the title,
+// instructions and finish frames have no track.
 #pragma once
 
 #include <functional>
@@ -30,9 +32,13 @@ private:
     void released(rt::MouseEvent& e);
     void report();
     double travel() const;
+    void trackShown();
+    void trackGone();
+    void watchTrack(bool on);
 
     std::shared_ptr<rt::MovieClip> thumb_;
     std::weak_ptr<rt::Container> stage_;
+    std::weak_ptr<rt::MovieClip> trackClip_;
     OnScroll onScroll_;
     rt::Rect track_;
     double position_ = 0;

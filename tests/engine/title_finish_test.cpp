@@ -1,8 +1,14 @@
 // The title, the instructions and the finish frame.
 #include "tests/engine/test_level.h"
 
+#include <set>
+#include <typeinfo>
+
 #include "engine/play_time.h"
+#include "engine/scroll_bar.h"
+#include "engine/sound_panel.h"
 #include "platform/runtime.h"
+#include "platform/stage.h"
 
 namespace enginetest {
 namespace {
@@ -82,6 +88,45 @@ TEST_F(EngineTest, PlayAgainLeadsToExactlyOnePlayInterval) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play("wait 3000"));
     EXPECT_EQ(level().timeCount, 3);
+}
+
+// The heads-up objects of the play screen, and the engine's own bar and panel, that a player
+// would see now (drawn on the stage, themselves and every ancestor visible).
+std::vector<std::string> playScreenShown(rt::DisplayObject& o) {
+    static const std::set<std::string> hud = {"pauseMc", "mcNewGameInfo", "btnMute",  "pausebut",    "WalkThroughMc",
+                                              "Home_btn", "commentMc",    "mcMoreGames", "timeText", "txtObject",
+                                              "_soundmc", "_mcScrollbar", "mcContent",   "_tween"};
+    std::vector<std::string> shown;
+    bool ours = hud.count(o.name()) || dynamic_cast<engine::ScrollBar*>(&o) || dynamic_cast<engine::SoundPanel*>(&o);
+    bool drawn = o.onStage() && o.bounds(o.stage()).width > 0;
+    for (const rt::DisplayObject* p = &o; p && drawn; p = p->parent()) drawn = p->visible();
+    if (ours && drawn) shown.push_back(o.name().empty() ? "(the engine's " + std::string(typeid(o).name()) + ")" : o.name());
+    if (auto* c = dynamic_cast<rt::Container*>(&o))
+        for (int i = 0; i < c->numChildren(); ++i) {
+            auto more = playScreenShown(*c->childAt(i));
+            shown.insert(shown.end(), more.begin(), more.end());
+        }
+    return shown;
+}
+
+TEST_F(EngineTest, NothingOfThePlayScreenShowsOnTheTitleInstructionsOrFinish) {
+    using Names = std::vector<std::string>;
+    ASSERT_TRUE(playToFirstRoom());
+    ASSERT_FALSE(playScreenShown(art()).empty()) << "the check sees the play screen where it is";
+    ASSERT_TRUE(play("expect visible **.thumb"));
+    // Home, and back in: the title, then the instructions.
+    ASSERT_TRUE(play("click **.Home_btn"));
+    selection().enter();
+    ASSERT_TRUE(play("wait 400\nexpect label **.gameMc start"));
+    EXPECT_EQ(playScreenShown(art()), Names{}) << "start";
+    ASSERT_TRUE(play("click **.btnPlay\nexpect label **.gameMc inst"));
+    EXPECT_EQ(playScreenShown(art()), Names{}) << "inst";
+    ASSERT_TRUE(play("wait 400\nclick **.backbtn\nexpect label **.gameMc main1\nexpect visible **.thumb"));
+    // The finish, and Play again from it.
+    level().finishLevel();
+    EXPECT_EQ(playScreenShown(art()), Names{}) << "cong";
+    ASSERT_TRUE(play("click **.playagnbtn\nexpect label **.gameMc start"));
+    EXPECT_EQ(playScreenShown(art()), Names{}) << "start after Play again";
 }
 
 TEST_F(EngineTest, StrayGoToGameStartsNoSecondInterval) {
