@@ -79,6 +79,7 @@ struct ContentServer::Impl {
     std::uint64_t faultResumes = 0;  // `resumes` when the fault was set
     bool stopping = false;
     std::atomic<int> requests{0};
+    std::atomic<int> feedRequests{0};
     std::atomic<bool> loopEnded{false};
 
     Fault currentFault() const {
@@ -111,6 +112,7 @@ void ContentServer::Impl::routes() {
         reply(res, std::to_string(now()), "text/plain");
     });
     http.Get(endpoints::kFeedPath, [this](const httplib::Request&, httplib::Response& res) {
+        ++feedRequests;
         reply(res, feedBody(), "application/xml");
     });
     http.Get(std::string(endpoints::kMoviePath) + "(.*)", [this](const httplib::Request& req, httplib::Response& res) {
@@ -270,5 +272,6 @@ void ContentServer::setClock(std::function<std::int64_t()> clock) {
 }
 
 int ContentServer::requestCount() const { return impl_->requests.load(); }
+int ContentServer::feedRequestCount() const { return impl_->feedRequests.load(); }
 
 }  // namespace escape_server

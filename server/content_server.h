@@ -78,6 +78,8 @@ public:
     void resume();
     void setClock(std::function<std::int64_t()> clock);
     int requestCount() const;
+    // The requests of the update feed alone, counted as they arrive.
+    int feedRequestCount() const;
 
 private:
     struct Impl;

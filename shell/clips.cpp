@@ -143,12 +143,13 @@ void UpdateNotice::constructed() {
 }
 
 void UpdateNotice::start() {
+    // Art that loops comes back to frame 1 again and again: one check per appearance (the
+    // menu makes a new notice each time it is entered), and a notice shown stays shown.
+    if (loader_) return;
     setVisible(false);
     version = rt::App::instance().version();
-    if (!loader_) {
-        loader_ = rt::make<rt::UrlLoader>(httpClient());
-        loader_->addEventListener(rt::events::Complete, rt::Handler::member(this, &UpdateNotice::onFeed));
-    }
+    loader_ = rt::make<rt::UrlLoader>(httpClient());
+    loader_->addEventListener(rt::events::Complete, rt::Handler::member(this, &UpdateNotice::onFeed));
     auto* runtime = rt::Runtime::current();
     loader_->load(rt::endpoints::feedUrl(serverBase(), runtime ? runtime->timerMs() : 0));
     onClick(getChildByName("closeBtn"), this, "close", [this] { setVisible(false); });

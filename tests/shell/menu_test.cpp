@@ -2,6 +2,7 @@
 #include "platform/app.h"
 #include "platform/browser.h"
 #include "platform/movie.h"
+#include "shell/clips.h"
 #include "tests/shell/support.h"
 
 namespace shelltest {
@@ -125,6 +126,32 @@ TEST_F(UpdateFeed, NoticeFollowsTheLanguageChosen) {
     toTitle();
     run("click mcLanguage.l14\nclick Titlecontinue\nexpect visible mcUpdateNotice\n"
         "expect label mcUpdateNotice.txt1 spanish\nexpect label mcUpdateNotice.txt2 spanish");
+}
+
+// A minute of the menu asks for the feed once; so does a notice whose art loops, which
+// comes back to its frame 1 every few frames, and a notice shown stays shown.
+TEST_F(UpdateFeed, AskedOncePerAppearance) {
+    rt::App::instance().setVersion("1.2");
+    startServer("1.3");
+    startOnMenu();
+    run("wait 60000\nexpect visible mcUpdateNotice");
+    EXPECT_EQ(server->feedRequestCount(), 1);
+
+    static const rt::MoviePtr movie = [] {
+        auto m = std::make_shared<rt::Movie>();
+        rt::ClipDef d;
+        d.className = "UpdateNotice";
+        d.frames = 3;
+        m->add("looping notice", d);
+        return m;
+    }();
+    auto looping = movie->instantiateClip("looping notice");
+    ASSERT_TRUE(dynamic_cast<shell::UpdateNotice*>(looping.get()));
+    looping->setName("mcLoopingNotice");
+    game().addChild(looping);
+    run("wait 60000\nexpect visible mcLoopingNotice");
+    EXPECT_TRUE(looping->isPlaying());
+    EXPECT_EQ(server->feedRequestCount(), 2);
 }
 
 TEST_F(UpdateFeed, ABadFeedLeavesTheNoticeHidden) {
