@@ -1,11 +1,13 @@
 // The game's entry point: the window by default, the script driver with --headless.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/headless.h"
 #include "platform/host.h"
 #include "platform/sdl/window_host.h"
 #include "platform/session.h"
+#include "platform/storage.h"
 #include "shell/classes.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(rt::hostUsage().c_str(), stdout);
+        // Where this run would keep the saved games, so a player can find them or start over.
+        std::filesystem::path dir = rt::storageDir(options->dataDir);
+        std::printf("saved games: %s\n", dir.empty() ? "none (no home directory; give --data-dir)" : dir.c_str());
         return rt::exitcode::kOk;
     }
     rt::Session::setClassRegistrar(shell::registerGameClasses);

@@ -163,5 +163,18 @@ TEST_F(HeadlessBinaryTest, UsageAndStartErrorsHaveTheirOwnCodes) {
     EXPECT_NE(r.err.find("Main.movie"), std::string::npos) << r.err;
 }
 
+TEST_F(HeadlessBinaryTest, HelpNamesWhereTheGamesAreSaved) {
+    auto r = escape("", "--help");
+    EXPECT_EQ(r.code, exitcode::kOk) << r.err;
+    EXPECT_NE(r.out.find("saved games: " + (dir.path() / "data").string() + "\n"), std::string::npos) << r.out;
+    // Without --data-dir: the XDG data directory.
+    auto out = dir.path() / "help";
+    std::string cmd = "XDG_DATA_HOME='" + dir.path().string() + "' '" + ESCAPE_BINARY_DIR + "/escape' --help >'" +
+                      out.string() + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_NE(slurp(out).find("saved games: " + (dir.path() / "escape-quarvel").string() + "\n"), std::string::npos)
+        << slurp(out);
+}
+
 }  // namespace
 }  // namespace rt::testing
