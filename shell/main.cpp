@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/host.h"
+#include "platform/host/headless.h"
+#include "platform/host/host.h"
 #include "platform/sdl/window_host.h"
-#include "platform/session.h"
+#include "platform/host/session.h"
 #include "shell/classes.h"
 
 int main(int argc, char** argv) {

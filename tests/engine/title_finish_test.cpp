@@ -2,7 +2,7 @@
 #include "tests/engine/test_level.h"
 
 #include "engine/play_time.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace enginetest {
 namespace {
