@@ -16,7 +16,7 @@ struct HostOptions {
     bool headless = false;
     std::string script;        // --script FILE ("-" for standard input); headless only
     std::string dataDir;       // --data-dir DIR; empty: the user's data directory
-    std::string serverUrl;     // --server URL; empty: the default of platform/endpoints.h
+    std::string serverUrl;     // --server URL; empty: the default of platform/net/endpoints.h
     std::string packageDir;    // --package DIR; empty: the build's package directory
     std::optional<std::uint64_t> seed;  // --seed N
     bool trace = false;        // --trace: debug trace on standard error

@@ -1,5 +1,5 @@
 // Draws the display tree with Cairo (figures) and Pango (text): the window's picture, PNG
-// screenshots, and the off-screen drawing of bitmaps (platform/bitmap.h).
+// screenshots, and the off-screen drawing of bitmaps (platform/render/bitmap.h).
 //
 // A host redraws only when Runtime::revision() differs from the value at its last drawing; the
 // renderer itself keeps the text layouts between drawings, so a redraw of an unchanged field
