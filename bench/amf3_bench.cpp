@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/amf3.h"
-#include "platform/storage.h"
+#include "platform/storage/amf3.h"
+#include "platform/storage/storage.h"
 
 namespace {
 

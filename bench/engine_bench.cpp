@@ -8,10 +8,10 @@
 
 #include "engine/escape_engine.h"
 #include "engine/hit_test.h"
-#include "platform/movie.h"
-#include "platform/runtime.h"
-#include "platform/shape.h"
-#include "platform/stage.h"
+#include "platform/runtime/movie.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "platform/movie.h"
-#include "platform/movie_clip.h"
-#include "platform/movie_file.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
+#include "platform/runtime/movie.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/endpoints.h"
-#include "platform/http.h"
+#include "platform/net/endpoints.h"
+#include "platform/net/http.h"
 #include "server/content_server.h"
 
 namespace {
@@ -57,10 +57,10 @@ BENCHMARK(BM_DownloadMovie1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-#include "platform/loader.h"
-#include "platform/movie.h"
-#include "platform/movie_file.h"
-#include "platform/runtime.h"
+#include "platform/movie/loader.h"
+#include "platform/runtime/movie.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 

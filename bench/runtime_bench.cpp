@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "platform/movie_clip.h"
-#include "platform/runtime.h"
-#include "platform/shape.h"
-#include "platform/stage.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/scroll_bar.h"
 #include "engine/sound_panel.h"
 #include "engine/sounds.h"
-#include "platform/runtime.h"
-#include "platform/session.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
+#include "platform/runtime/runtime.h"
+#include "platform/host/session.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "platform/display_object.h"
-#include "platform/renderer.h"
+#include "platform/runtime/display_object.h"
+#include "platform/render/renderer.h"
 
 namespace engine {
 

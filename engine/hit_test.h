@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/geom.h"
+#include "platform/runtime/geom.h"
 
 namespace rt {
 class DisplayObject;

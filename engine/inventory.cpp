@@ -7,9 +7,9 @@
 
 #include "engine/play_time.h"
 #include "engine/scroll_bar.h"
-#include "platform/runtime.h"
-#include "platform/text_field.h"
-#include "platform/tween.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/text_field.h"
+#include "platform/runtime/tween.h"
 
 namespace engine {
 

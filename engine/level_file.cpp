@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/runtime.h"
-#include "platform/storage.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/storage.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/scroll_bar.h"
 #include "engine/sound_panel.h"
 #include "engine/sounds.h"
-#include "platform/runtime.h"
-#include "platform/text_field.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/text_field.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/shape.h"
-#include "platform/stage.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
 
 namespace engine {
 

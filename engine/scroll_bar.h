@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/geom.h"
-#include "platform/movie_clip.h"
+#include "platform/runtime/geom.h"
+#include "platform/runtime/movie_clip.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/escape_engine.h"
 #include "engine/play_time.h"
 #include "engine/sounds.h"
-#include "platform/stage.h"
+#include "platform/runtime/stage.h"
 
 namespace engine {
 

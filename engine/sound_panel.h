@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/geom.h"
-#include "platform/movie_clip.h"
-#include "platform/sound.h"
+#include "platform/runtime/geom.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/sound/sound.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/store_page_button.h"
 
-#include "platform/browser.h"
-#include "platform/movie.h"
+#include "platform/net/browser.h"
+#include "platform/runtime/movie.h"
 
 namespace engine {
 

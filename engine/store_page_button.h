@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/movie_clip.h"
+#include "platform/runtime/movie_clip.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/play_time.h"
 #include "engine/sounds.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace engine {
 

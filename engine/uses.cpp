@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "levelselect/kestrin_35.h"
 #include "levelselect/stand_in_level.h"
-#include "platform/movie.h"
+#include "platform/runtime/movie.h"
 
 namespace levelselect {
 

@@ -4,7 +4,7 @@
 
 #include "levelselect/kestrin_35.h"
 #include "levelselect/links.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace levelselect {
 

@@ -4,8 +4,8 @@
 #include "engine/sound_panel.h"
 #include "levelselect/kestrin_35.h"
 #include "levelselect/links.h"
-#include "platform/runtime.h"
-#include "platform/sound.h"
+#include "platform/runtime/runtime.h"
+#include "platform/sound/sound.h"
 
 namespace levelselect {
 

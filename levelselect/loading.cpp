@@ -5,12 +5,12 @@
 #include "levelselect/links.h"
 #include "levelselect/progress.h"
 #include "levelselect/stand_in_level.h"
-#include "platform/endpoints.h"
-#include "platform/loader.h"
-#include "platform/movie.h"
-#include "platform/runtime.h"
-#include "platform/session.h"
-#include "platform/text_field.h"
+#include "platform/net/endpoints.h"
+#include "platform/movie/loader.h"
+#include "platform/runtime/movie.h"
+#include "platform/runtime/runtime.h"
+#include "platform/host/session.h"
+#include "platform/runtime/text_field.h"
 
 namespace levelselect {
 

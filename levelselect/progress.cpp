@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "levelselect/constants.h"
-#include "platform/ecma.h"
+#include "platform/runtime/ecma.h"
 
 namespace levelselect {
 

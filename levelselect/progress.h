@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/amf3.h"
+#include "platform/storage/amf3.h"
 
 namespace levelselect {
 

@@ -4,13 +4,13 @@
 
 #include "levelselect/links.h"
 #include "levelselect/progress.h"
-#include "platform/loader.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
-#include "platform/storage.h"
-#include "platform/text_field.h"
-#include "platform/timer.h"
-#include "platform/url_loader.h"
+#include "platform/movie/loader.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
+#include "platform/storage/storage.h"
+#include "platform/runtime/text_field.h"
+#include "platform/runtime/timer.h"
+#include "platform/net/url_loader.h"
 
 namespace levelselect {
 

@@ -1,7 +1,7 @@
 #include "levelselect/stand_in_level.h"
 
 #include "levelselect/constants.h"
-#include "platform/movie.h"
+#include "platform/runtime/movie.h"
 
 namespace levelselect {
 

@@ -4,10 +4,10 @@
 #include "levelselect/kestrin_35.h"
 #include "levelselect/links.h"
 #include "levelselect/progress.h"
-#include "platform/endpoints.h"
-#include "platform/runtime.h"
-#include "platform/timer.h"
-#include "platform/url_loader.h"
+#include "platform/net/endpoints.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/timer.h"
+#include "platform/net/url_loader.h"
 
 namespace levelselect {
 

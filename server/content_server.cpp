@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/endpoints.h"
+#include "platform/net/endpoints.h"
 
 namespace escape_server {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/endpoints.h"
+#include "platform/net/endpoints.h"
 #include "server/content_server.h"
 
 namespace {

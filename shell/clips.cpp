@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/app.h"
-#include "platform/browser.h"
-#include "platform/endpoints.h"
-#include "platform/feed.h"
-#include "platform/movie.h"
-#include "platform/runtime.h"
-#include "platform/url_loader.h"
+#include "platform/services/app.h"
+#include "platform/net/browser.h"
+#include "platform/net/endpoints.h"
+#include "platform/net/feed.h"
+#include "platform/runtime/movie.h"
+#include "platform/runtime/runtime.h"
+#include "platform/net/url_loader.h"
 #include "shell/constants.h"
 #include "shell/environment.h"
 #include "shell/game_shell.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/movie_clip.h"
+#include "platform/runtime/movie_clip.h"
 
 namespace rt {
 class UrlLoader;

@@ -1,8 +1,8 @@
 // The coin balance, its texts and the earn-coins panel: its tiles, the dispatch of a press
 // and the return to a paying panel once the balance suffices.
-#include "platform/browser.h"
-#include "platform/runtime.h"
-#include "platform/text_field.h"
+#include "platform/net/browser.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/text_field.h"
 #include "shell/constants.h"
 #include "shell/game_shell.h"
 #include "shell/tree.h"

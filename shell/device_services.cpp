@@ -1,7 +1,7 @@
 // The calls into the device services: advertising, push registration, the social network
 // and the store rating prompt. Each asks first whether the device has the service.
-#include "platform/runtime.h"
-#include "platform/services.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/services.h"
 #include "shell/constants.h"
 #include "shell/environment.h"
 #include "shell/game_shell.h"

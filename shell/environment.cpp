@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/endpoints.h"
-#include "platform/session.h"
+#include "platform/net/endpoints.h"
+#include "platform/host/session.h"
 #include "shell/constants.h"
 
 namespace shell {

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "platform/app.h"
-#include "platform/endpoints.h"
-#include "platform/movie.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
-#include "platform/timer.h"
+#include "platform/services/app.h"
+#include "platform/net/endpoints.h"
+#include "platform/runtime/movie.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
+#include "platform/runtime/timer.h"
 #include "shell/constants.h"
 #include "shell/environment.h"
 #include "shell/links.h"

@@ -17,9 +17,9 @@
 
 #include "engine/links.h"
 #include "levelselect/links.h"
-#include "platform/amf3.h"
-#include "platform/event.h"
-#include "platform/movie_clip.h"
+#include "platform/storage/amf3.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/movie_clip.h"
 
 namespace rt {
 class SharedObject;

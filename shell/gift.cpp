@@ -1,9 +1,9 @@
 // The daily gift box against the server's clock: the time request, availability, the
 // weighted draw, the opening animation, the offline opening and the busy animation.
-#include "platform/endpoints.h"
-#include "platform/random.h"
-#include "platform/runtime.h"
-#include "platform/url_loader.h"
+#include "platform/net/endpoints.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/runtime.h"
+#include "platform/net/url_loader.h"
 #include "shell/constants.h"
 #include "shell/environment.h"
 #include "shell/game_shell.h"

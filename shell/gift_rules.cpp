@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/ecma.h"
+#include "platform/runtime/ecma.h"
 
 namespace shell {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/host.h"
+#include "platform/host/headless.h"
+#include "platform/host/host.h"
 #include "platform/sdl/window_host.h"
-#include "platform/session.h"
-#include "platform/storage.h"
+#include "platform/host/session.h"
+#include "platform/storage/storage.h"
 #include "shell/classes.h"
 
 int main(int argc, char** argv) {

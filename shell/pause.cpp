@@ -1,7 +1,7 @@
 // The pause popup over a running level (idle, deactivation, an ad screen) and the timed
 // save of the running level.
-#include "platform/runtime.h"
-#include "platform/sound.h"
+#include "platform/runtime/runtime.h"
+#include "platform/sound/sound.h"
 #include "shell/game_shell.h"
 #include "shell/links.h"
 

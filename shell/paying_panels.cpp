@@ -1,8 +1,8 @@
 // The panels that take coins: the walkthrough panel (the first opening of a level's
 // walkthrough page) and the level-unlock panel (a locked level opened early).
-#include "platform/browser.h"
-#include "platform/runtime.h"
-#include "platform/text_field.h"
+#include "platform/net/browser.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/text_field.h"
 #include "shell/constants.h"
 #include "shell/game_shell.h"
 #include "shell/tree.h"

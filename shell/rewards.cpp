@@ -1,9 +1,9 @@
 // The share reward (once per installation, checked against server time) and the rewarded
 // video (every time).
-#include "platform/endpoints.h"
-#include "platform/runtime.h"
-#include "platform/services.h"
-#include "platform/url_loader.h"
+#include "platform/net/endpoints.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/services.h"
+#include "platform/net/url_loader.h"
 #include "shell/constants.h"
 #include "shell/environment.h"
 #include "shell/game_shell.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/runtime.h"
-#include "platform/storage.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/storage.h"
 #include "shell/constants.h"
 #include "shell/environment.h"
 #include "shell/game_shell.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/container.h"
+#include "platform/runtime/container.h"
 
 namespace shell {
 

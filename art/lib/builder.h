@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/movie.h"
+#include "platform/runtime/movie.h"
 
 namespace art {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "art/lib/movies.h"
-#include "platform/movie_file.h"
+#include "platform/movie/movie_file.h"
 
 namespace {
 

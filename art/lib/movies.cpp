@@ -1,6 +1,6 @@
 #include "art/lib/movies.h"
 
-#include "platform/endpoints.h"
+#include "platform/net/endpoints.h"
 
 namespace art {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/movie.h"
+#include "platform/runtime/movie.h"
 
 namespace art {
 

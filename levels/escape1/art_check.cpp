@@ -4,7 +4,7 @@
 #include <set>
 
 #include "levels/escape1/escape1.h"
-#include "platform/movie.h"
+#include "platform/runtime/movie.h"
 
 namespace levels {
 

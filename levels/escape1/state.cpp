@@ -2,8 +2,8 @@
 // thirty objects, the map from the art's frame labels to the handlers, and the resets.
 #include "levels/escape1/escape1.h"
 
-#include "platform/movie.h"
-#include "platform/runtime.h"
+#include "platform/runtime/movie.h"
+#include "platform/runtime/runtime.h"
 
 namespace levels {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/tween.h"
+#include "platform/runtime/tween.h"
 
 namespace levels {
 

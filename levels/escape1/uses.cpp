@@ -3,7 +3,7 @@
 // level's title and finish differ from the engine's.
 #include "levels/escape1/escape1.h"
 
-#include "platform/text_field.h"
+#include "platform/runtime/text_field.h"
 
 namespace levels {
 

@@ -2,7 +2,7 @@
 // chain from the opened exit door to "cong".
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/tables.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace levels {
 

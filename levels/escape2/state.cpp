@@ -5,7 +5,7 @@
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/sound_panel.h"
 #include "levels/escape2/tables.h"
-#include "platform/movie.h"
+#include "platform/runtime/movie.h"
 
 namespace levels {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace rt::sdl {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace rt::sdl {
 

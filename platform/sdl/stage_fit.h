@@ -4,8 +4,8 @@
 // pointer position in the window back into stage coordinates.
 #pragma once
 
-#include "platform/geom.h"
-#include "platform/stage.h"
+#include "platform/runtime/geom.h"
+#include "platform/runtime/stage.h"
 
 namespace rt::sdl {
 

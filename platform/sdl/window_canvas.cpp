@@ -1,6 +1,6 @@
 #include "platform/sdl/window_canvas.h"
 
-#include "platform/stage.h"
+#include "platform/runtime/stage.h"
 
 namespace rt::sdl {
 

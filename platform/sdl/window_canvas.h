@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/sdl/stage_fit.h"
 
 namespace rt::sdl {

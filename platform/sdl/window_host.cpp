@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/app.h"
-#include "platform/headless.h"
-#include "platform/runtime.h"
+#include "platform/services/app.h"
+#include "platform/host/headless.h"
+#include "platform/runtime/runtime.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/stage_fit.h"
 #include "platform/sdl/window_canvas.h"
-#include "platform/session.h"
-#include "platform/sound.h"
-#include "platform/stage.h"
+#include "platform/host/session.h"
+#include "platform/sound/sound.h"
+#include "platform/runtime/stage.h"
 
 namespace rt::sdl {
 

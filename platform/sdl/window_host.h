@@ -12,7 +12,7 @@
 //   back to an invisible window): a message that points to --headless, and exit code 1.
 #pragma once
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 
 namespace rt::sdl {
 

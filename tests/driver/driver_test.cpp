@@ -6,11 +6,11 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/app.h"
-#include "platform/browser.h"
-#include "platform/driver.h"
-#include "platform/endpoints.h"
-#include "platform/services.h"
+#include "platform/services/app.h"
+#include "platform/net/browser.h"
+#include "platform/host/driver.h"
+#include "platform/net/endpoints.h"
+#include "platform/services/services.h"
 #include "server/content_server.h"
 #include "tests/driver/sample.h"
 

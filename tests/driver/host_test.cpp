@@ -7,10 +7,10 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "platform/headless.h"
-#include "platform/host.h"
-#include "platform/movie_file.h"
-#include "platform/session.h"
+#include "platform/host/headless.h"
+#include "platform/host/host.h"
+#include "platform/movie/movie_file.h"
+#include "platform/host/session.h"
 #include "tests/driver/sample.h"
 
 namespace rt::testing {

@@ -11,13 +11,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/event.h"
-#include "platform/movie.h"
-#include "platform/movie_clip.h"
-#include "platform/runtime.h"
-#include "platform/session.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/movie.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/runtime.h"
+#include "platform/host/session.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
 
 namespace rt::testing {
 

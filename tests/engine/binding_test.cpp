@@ -2,8 +2,8 @@
 #include "tests/engine/test_level.h"
 
 #include "art/lib/builder.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
 
 namespace enginetest {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "platform/bitmap.h"
-#include "platform/movie_clip.h"
-#include "platform/runtime.h"
-#include "platform/shape.h"
-#include "platform/stage.h"
+#include "platform/render/bitmap.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
 
 namespace enginetest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/scroll_bar.h"
 #include "engine/sound_panel.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace enginetest {
 namespace {

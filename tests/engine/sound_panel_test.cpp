@@ -2,7 +2,7 @@
 #include "tests/engine/test_level.h"
 
 #include "engine/sound_panel.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace enginetest {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "art/lib/builder.h"
 #include "art/lib/pieces.h"
-#include "platform/browser.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
+#include "platform/net/browser.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
 
 namespace enginetest {
 namespace {

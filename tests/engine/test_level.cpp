@@ -4,10 +4,10 @@
 
 #include "art/lib/level_art.h"
 #include "art/lib/pieces.h"
-#include "platform/sound.h"
-#include "platform/storage.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
+#include "platform/sound/sound.h"
+#include "platform/storage/storage.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
 #include "tests/support/level_file.h"
 
 namespace enginetest {

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "engine/escape_engine.h"
-#include "platform/driver.h"
-#include "platform/movie.h"
-#include "platform/session.h"
+#include "platform/host/driver.h"
+#include "platform/runtime/movie.h"
+#include "platform/host/session.h"
 #include "tests/support/hosted_level.h"
 #include "tests/support/stand_in_level.h"
 

@@ -7,8 +7,8 @@
 #include "engine/play_time.h"
 #include "engine/scroll_bar.h"
 #include "engine/sound_panel.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
 
 namespace enginetest {
 namespace {

@@ -2,8 +2,8 @@
 // how a drag ends.
 #include "tests/engine/test_level.h"
 
-#include "platform/runtime.h"
-#include "platform/text_field.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/text_field.h"
 
 namespace enginetest {
 namespace {

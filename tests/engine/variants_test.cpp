@@ -2,7 +2,7 @@
 // dropped when a lock opens, and flights started by a level's own taps.
 #include "tests/engine/test_level.h"
 
-#include "platform/text_field.h"
+#include "platform/runtime/text_field.h"
 
 namespace enginetest {
 namespace {

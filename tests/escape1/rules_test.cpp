@@ -4,7 +4,7 @@
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "levels/escape1/escape1.h"
-#include "platform/movie_file.h"
+#include "platform/movie/movie_file.h"
 #include "tests/escape1/walkthrough.h"
 
 namespace level1test {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/store_page_button.h"
-#include "platform/movie.h"
-#include "platform/services.h"
+#include "platform/runtime/movie.h"
+#include "platform/services/services.h"
 #include "tests/escape1/support.h"
 #include "tests/escape1/walkthrough.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/play_time.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "tests/escape1/support.h"
 #include "tests/escape1/walkthrough.h"
 

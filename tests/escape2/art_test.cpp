@@ -8,7 +8,7 @@
 #include "art/lib/movies.h"
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/tables.h"
-#include "platform/movie.h"
+#include "platform/runtime/movie.h"
 
 namespace l2test {
 namespace {

@@ -1,6 +1,6 @@
 // Room 4 in the dark: the darkness, the torch that lights a circle, the drag of the circle,
 // the way back that the dark never hides, and the closing chain from the open exit.
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "tests/escape2/support.h"
 
 namespace l2test {

@@ -2,8 +2,8 @@
 // number, its navigation extras, the loose objects of room 1, the names of its objects.
 #include <algorithm>
 
-#include "platform/runtime.h"
-#include "platform/text_field.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/text_field.h"
 #include "tests/escape2/support.h"
 
 namespace l2test {

@@ -1,7 +1,7 @@
 // The turning puzzles in their close-ups: the disc (one turn at a time, a turn ends on its
 // count, leaving the view ends it), the rings and the blocks.
 #include "levels/escape2/tables.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "tests/escape2/support.h"
 #include "tests/escape2/walkthrough.h"
 

@@ -3,7 +3,7 @@
 #include "tests/escape2/walkthrough.h"
 
 #include "engine/play_time.h"
-#include "platform/text_field.h"
+#include "platform/runtime/text_field.h"
 #include "tests/escape2/support.h"
 
 namespace l2test {

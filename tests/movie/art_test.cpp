@@ -9,12 +9,12 @@
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
-#include "platform/endpoints.h"
-#include "platform/movie_clip.h"
-#include "platform/movie_file.h"
-#include "platform/runtime.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
+#include "platform/net/endpoints.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
 
 namespace {
 

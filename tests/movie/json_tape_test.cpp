@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/json_tape.h"
+#include "platform/movie/json_tape.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/endpoints.h"
-#include "platform/loader.h"
-#include "platform/movie_clip.h"
-#include "platform/movie_file.h"
-#include "platform/runtime.h"
-#include "platform/url_loader.h"
+#include "platform/net/endpoints.h"
+#include "platform/movie/loader.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/runtime.h"
+#include "platform/net/url_loader.h"
 #include "tests/net/net_support.h"
 
 namespace {

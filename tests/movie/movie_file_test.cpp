@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/movie.h"
-#include "platform/movie_clip.h"
-#include "platform/movie_file.h"
+#include "platform/runtime/movie.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/movie/movie_file.h"
 
 namespace rt {
 // Field-by-field equality of the symbol model, for the round trip.

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "net_support.h"
-#include "platform/browser.h"
+#include "platform/net/browser.h"
 
 namespace {
 

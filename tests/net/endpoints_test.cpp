@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/endpoints.h"
+#include "platform/net/endpoints.h"
 
 namespace {
 

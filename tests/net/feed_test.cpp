@@ -1,7 +1,7 @@
 // The update feed: what counts as a feed, and the version comparison behind the notice.
 #include <gtest/gtest.h>
 
-#include "platform/feed.h"
+#include "platform/net/feed.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "net_support.h"
-#include "platform/endpoints.h"
-#include "platform/http.h"
+#include "platform/net/endpoints.h"
+#include "platform/net/http.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include <thread>
 
-#include "platform/http.h"
+#include "platform/net/http.h"
 #include "server/content_server.h"
 
 namespace nettest {

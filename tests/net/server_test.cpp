@@ -11,8 +11,8 @@
 #include <mutex>
 
 #include "net_support.h"
-#include "platform/endpoints.h"
-#include "platform/feed.h"
+#include "platform/net/endpoints.h"
+#include "platform/net/feed.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/services.h"
+#include "platform/services/services.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "net_support.h"
-#include "platform/endpoints.h"
-#include "platform/url_loader.h"
+#include "platform/net/endpoints.h"
+#include "platform/net/url_loader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/amf3.h"
+#include "platform/storage/amf3.h"
 
 #include <cmath>
 #include <cstdlib>

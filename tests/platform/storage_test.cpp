@@ -1,4 +1,4 @@
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 
 #include <algorithm>
 #include <csignal>

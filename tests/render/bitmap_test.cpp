@@ -1,4 +1,4 @@
-#include "platform/bitmap.h"
+#include "platform/render/bitmap.h"
 
 #include <cmath>
 #include <filesystem>

@@ -3,7 +3,7 @@
 
 #include "tests/render/scene.h"
 
-#include "platform/movie_clip.h"
+#include "platform/runtime/movie_clip.h"
 
 namespace rt::testing {
 namespace {

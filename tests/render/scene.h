@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/container.h"
-#include "platform/renderer.h"
-#include "platform/runtime.h"
-#include "platform/shape.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
+#include "platform/runtime/container.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
 
 namespace rt::testing {
 

@@ -1,7 +1,7 @@
 #include "tests/runtime/fixture.h"
 
-#include "platform/timer.h"
-#include "platform/tween.h"
+#include "platform/runtime/timer.h"
+#include "platform/runtime/tween.h"
 
 namespace rt::testing {
 namespace {

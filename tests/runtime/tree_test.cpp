@@ -1,6 +1,6 @@
 #include "tests/runtime/fixture.h"
 
-#include "platform/text_field.h"
+#include "platform/runtime/text_field.h"
 
 namespace rt::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The earn-coins panel: the daily gift against the server's clock (online, offline, the
 // notices), the share reward and the rewarded video, and the hand-back to a waiting panel.
-#include "platform/browser.h"
+#include "platform/net/browser.h"
 #include "tests/shell/support.h"
 
 namespace shelltest {

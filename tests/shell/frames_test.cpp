@@ -1,9 +1,9 @@
 // Start-up, the intro, the title with the language choice, and the menu frame.
-#include "platform/app.h"
-#include "platform/browser.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
-#include "platform/timer.h"
+#include "platform/services/app.h"
+#include "platform/net/browser.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
+#include "platform/runtime/timer.h"
 #include "tests/shell/support.h"
 
 namespace shelltest {

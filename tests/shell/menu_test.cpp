@@ -1,7 +1,7 @@
 // The menu's game tiles and their locks, and the update notice against the feed.
-#include "platform/app.h"
-#include "platform/browser.h"
-#include "platform/movie.h"
+#include "platform/services/app.h"
+#include "platform/net/browser.h"
+#include "platform/runtime/movie.h"
 #include "shell/clips.h"
 #include "tests/shell/support.h"
 

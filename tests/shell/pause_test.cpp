@@ -1,7 +1,7 @@
 // The pause popup over a shown level (idle, deactivation, ad screens) and the timed save,
 // with a stand-in level selection and level.
-#include "platform/app.h"
-#include "platform/sound.h"
+#include "platform/services/app.h"
+#include "platform/sound/sound.h"
 #include "shell/links.h"
 #include "tests/shell/support.h"
 

@@ -1,6 +1,6 @@
 // The walkthrough and level-unlock panels: payment, the hand-off to the earn-coins panel
 // and the level selection's callback.
-#include "platform/browser.h"
+#include "platform/net/browser.h"
 #include "tests/shell/support.h"
 
 namespace shelltest {

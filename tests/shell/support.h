@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/amf3.h"
-#include "platform/driver.h"
-#include "platform/session.h"
+#include "platform/storage/amf3.h"
+#include "platform/host/driver.h"
+#include "platform/host/session.h"
 #include "server/content_server.h"
 #include "shell/classes.h"
 #include "shell/game_shell.h"

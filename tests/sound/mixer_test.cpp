@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/movie.h"
+#include "platform/runtime/movie.h"
 #include "platform/sdl/mixer_backend.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace rt::sdl {
 namespace {

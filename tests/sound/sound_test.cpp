@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/movie.h"
-#include "platform/movie_file.h"
-#include "platform/runtime.h"
-#include "platform/sound.h"
+#include "platform/runtime/movie.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/runtime.h"
+#include "platform/sound/sound.h"
 
 namespace rt {
 namespace {

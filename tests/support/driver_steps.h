@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/driver.h"
+#include "platform/host/driver.h"
 
 namespace testsupport {
 

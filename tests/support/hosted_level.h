@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "art/lib/builder.h"
-#include "platform/amf3.h"
-#include "platform/driver.h"
-#include "platform/movie.h"
-#include "platform/session.h"
-#include "platform/sound.h"
-#include "platform/storage.h"
+#include "platform/storage/amf3.h"
+#include "platform/host/driver.h"
+#include "platform/runtime/movie.h"
+#include "platform/host/session.h"
+#include "platform/sound/sound.h"
+#include "platform/storage/storage.h"
 #include "tests/support/level_file.h"
 #include "tests/support/stand_in_level.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/escape_engine.h"
-#include "platform/amf3.h"
-#include "platform/sound.h"
+#include "platform/storage/amf3.h"
+#include "platform/sound/sound.h"
 #include "tests/support/amf_file.h"
 
 namespace testsupport {

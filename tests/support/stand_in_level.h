@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/links.h"
-#include "platform/movie.h"
-#include "platform/sound.h"
+#include "platform/runtime/movie.h"
+#include "platform/sound/sound.h"
 
 namespace testsupport {
 

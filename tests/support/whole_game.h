@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/driver.h"
-#include "platform/session.h"
-#include "platform/sound.h"
+#include "platform/host/driver.h"
+#include "platform/host/session.h"
+#include "platform/sound/sound.h"
 #include "server/content_server.h"
 #include "shell/classes.h"
 #include "tests/net/net_support.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/text_field.h"
+#include "platform/runtime/text_field.h"
 #include "tests/runtime/fixture.h"
 
 namespace rt::testing {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/movie.h"
-#include "platform/movie_file.h"
+#include "platform/runtime/movie.h"
+#include "platform/movie/movie_file.h"
 #include "tests/window/close_request.h"
 #include "tests/window/game_window.h"
 

@@ -1,0 +1,825 @@
+#include "platform/movie/movie_file.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/movie/json_tape.h"
+
+namespace rt {
+
+namespace {
+
+// Files are written with nlohmann (keeping our order of fields) and read with our tape.
+using ojson = nlohmann::ordered_json;
+
+// Bounds that keep a hostile file from asking for absurd work at load or later.
+constexpr int kMaxFrames = 100000;
+constexpr int kMaxNesting = 64;           // clips inside clips (instantiation recurses)
+constexpr double kMaxSoundSeconds = 120;  // sounds are rendered to samples whole
+constexpr double kMaxCoordinate = 1e7;
+
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const char* pathKindName(Path::Kind k) {
+    switch (k) {
+        case Path::Kind::Rect: return "rect";
+        case Path::Kind::RoundRect: return "roundRect";
+        case Path::Kind::Ellipse: return "ellipse";
+        case Path::Kind::Polygon: return "polygon";
+        case Path::Kind::Polyline: return "polyline";
+    }
+    return "rect";
+}
+
+const char* alignName(TextDef::Align a) {
+    switch (a) {
+        case TextDef::Align::Left: return "left";
+        case TextDef::Align::Center: return "center";
+        case TextDef::Align::Right: return "right";
+    }
+    return "left";
+}
+
+const char* waveName(SoundDef::Wave w) {
+    switch (w) {
+        case SoundDef::Wave::Sine: return "sine";
+        case SoundDef::Wave::Square: return "square";
+        case SoundDef::Wave::Triangle: return "triangle";
+        case SoundDef::Wave::Saw: return "saw";
+        case SoundDef::Wave::Noise: return "noise";
+    }
+    return "sine";
+}
+
+std::string colorText(std::uint32_t rgb) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(rgb & 0xffffff));
+    return buf;
+}
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+// ---- field names ----------------------------------------------------------------------------
+
+// Every field name of the format. The reader compares fields by their number in this list:
+// a key of the file is looked up once, when it is read.
+constexpr std::string_view kFieldNames[] = {
+    "format", "version", "name", "stage", "mainSymbol", "symbols", "width", "height", "frameRate", "id",
+    "kind", "className", "frames", "labels", "placements", "actions", "sounds", "clipRect", "depth",
+    "symbol", "first", "last", "keys", "mouseEnabled", "mouseChildren", "buttonMode", "frame", "matrix",
+    "alpha", "visible", "tween", "paths", "x", "y", "radius", "points", "fill", "stroke", "color", "text",
+    "font", "size", "bold", "align", "wordWrap", "multiline", "wave", "notes", "volume", "attack", "release"};
+constexpr std::uint8_t kUnknownField = tape::kUnknownKey;
+
+constexpr std::uint8_t fieldNumber(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kFieldNames); ++i)
+        if (kFieldNames[i] == name) return static_cast<std::uint8_t>(i);
+    return kUnknownField;
+}
+
+std::uint8_t fieldOfKey(const std::string& key) {
+    static const std::unordered_map<std::string_view, std::uint8_t> table = [] {
+        std::unordered_map<std::string_view, std::uint8_t> t;
+        for (std::size_t i = 0; i < std::size(kFieldNames); ++i) t[kFieldNames[i]] = static_cast<std::uint8_t>(i);
+        return t;
+    }();
+    auto it = table.find(key);
+    return it == table.end() ? kUnknownField : it->second;
+}
+
+// A field name written in the reader's code, checked against the list when it compiles.
+struct Field {
+    consteval Field(const char* n) : id(fieldNumber(n)), name(n) {
+        if (id == kUnknownField) throw "not a field of the movie format";
+    }
+    std::uint8_t id;
+    const char* name;
+};
+
+using tape::Node;
+using tape::Tape;
+
+Node member(Node object, Field f) { return object.find(f.id); }
+
+// ---- reading ---------------------------------------------------------------------------
+
+// Reads the tape into a movie, failing with the place of the first fault
+// ("symbol "box": placement 2: keyframe 1: "alpha" must be ..."). The places are kept as
+// cheap references and put into words only when something fails.
+class Reader {
+public:
+    MoviePtr read(Node doc);
+
+private:
+    struct Place {
+        const char* what;
+        std::size_t index;          // 0: none
+        const std::string* name;    // null: none
+    };
+    struct Within {
+        Within(Reader& r, const char* what, std::size_t index = 0, const std::string* name = nullptr) : r(r) {
+            r.where_.push_back({what, index, name});
+        }
+        ~Within() { r.where_.pop_back(); }
+        Reader& r;
+    };
+
+    [[noreturn]] void fail(const std::string& what) const;
+
+    void onlyKeys(Node o, std::initializer_list<Field> known) const;
+    Node need(Node o, Field key) const;
+    void needObject(Node v, const char* what) const;
+    Node needArray(Node o, Field key) const;
+    double number(Node v, const char* what, double lo, double hi) const;
+    double needNumber(Node o, Field key, double lo, double hi) const;
+    double optNumber(Node o, Field key, double dflt, double lo, double hi) const;
+    int integer(Node v, const char* what, int lo, int hi) const;
+    int needInt(Node o, Field key, int lo, int hi) const;
+    const std::string& text(Node v, const char* what, bool allowEmpty) const;
+    const std::string& needText(Node o, Field key) const;
+    std::string optText(Node o, Field key, const std::string& dflt) const;
+    bool optBool(Node o, Field key, bool dflt) const;
+    std::optional<bool> optFlag(Node o, Field key) const;
+    std::uint32_t color(Node v, const char* key) const;
+    std::pair<int, std::string> frameEntry(Node v, int frames) const;
+
+    void readStage(Movie& m, Node stage);
+    void readSymbol(Movie& m, Node s, std::size_t index);
+    ClipDef readClip(Node s);
+    Placement readPlacement(Node p);
+    Keyframe readKey(Node k);
+    ShapeDef readShape(Node s);
+    Path readPath(Node p);
+    Fill readFill(Node f);
+    Stroke readStroke(Node s);
+    TextDef readText(Node s);
+    SoundDef readSound(Node s);
+    void checkSoundCues(const Movie& m);
+    void checkNesting(const Movie& m);
+    int nestingHeight(const Movie& m, const std::string& id, int depth, std::map<std::string, int>& heights);
+
+    std::vector<Place> where_;
+};
+
+void Reader::fail(const std::string& what) const {
+    std::string msg;
+    for (auto& w : where_) {
+        msg += w.what;
+        if (w.index) msg += " " + std::to_string(w.index);
+        if (w.name) msg += " " + inQuotes(*w.name);
+        msg += ": ";
+    }
+    throw FormatError(msg + what);
+}
+
+// Also refuses a field given twice, which would leave it unclear which one counts.
+void Reader::onlyKeys(Node o, std::initializer_list<Field> known) const {
+    for (Node c : o) {
+        bool ok = false;
+        for (Field k : known)
+            if (c.keyNumber() == k.id) {
+                ok = true;
+                break;
+            }
+        if (!ok) fail("unknown field " + inQuotes(c.key()));
+        for (Node before : o) {
+            if (before.sameAs(c)) break;
+            if (before.keyNumber() == c.keyNumber()) fail("field " + inQuotes(c.key()) + " twice");
+        }
+    }
+}
+
+Node Reader::need(Node o, Field key) const {
+    Node v = member(o, key);
+    if (!v) fail("missing " + inQuotes(key.name));
+    return v;
+}
+
+void Reader::needObject(Node v, const char* what) const {
+    if (!v.isObject()) fail(std::string(what) + " must be an object");
+}
+
+Node Reader::needArray(Node o, Field key) const {
+    Node v = need(o, key);
+    if (!v.isArray()) fail(inQuotes(key.name) + " must be a list");
+    return v;
+}
+
+double Reader::number(Node v, const char* what, double lo, double hi) const {
+    if (!v.isNumber()) fail(std::string(what) + " must be a number");
+    double d = v.number();
+    if (!std::isfinite(d) || d < lo || d > hi) {
+        char range[96];
+        std::snprintf(range, sizeof range, " must be from %g to %g", lo, hi);
+        fail(what + std::string(range));
+    }
+    return d;
+}
+
+// Field names are quoted in messages, element descriptions ("a point's x") are not.
+double Reader::needNumber(Node o, Field key, double lo, double hi) const {
+    Node v = need(o, key);
+    if (v.isNumber() && v.number() >= lo && v.number() <= hi) return v.number();
+    return number(v, inQuotes(key.name).c_str(), lo, hi);
+}
+
+double Reader::optNumber(Node o, Field key, double dflt, double lo, double hi) const {
+    Node v = member(o, key);
+    if (!v) return dflt;
+    if (v.isNumber() && v.number() >= lo && v.number() <= hi) return v.number();
+    return number(v, inQuotes(key.name).c_str(), lo, hi);
+}
+
+int Reader::integer(Node v, const char* what, int lo, int hi) const {
+    if (!v.isInteger()) fail(std::string(what) + " must be a whole number");
+    std::int64_t n = v.integer();
+    if (n < lo || n > hi) fail(std::string(what) + " must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return static_cast<int>(n);
+}
+
+int Reader::needInt(Node o, Field key, int lo, int hi) const {
+    Node v = need(o, key);
+    if (v.isInteger() && v.integer() >= lo && v.integer() <= hi) return static_cast<int>(v.integer());
+    return integer(v, inQuotes(key.name).c_str(), lo, hi);
+}
+
+const std::string& Reader::text(Node v, const char* what, bool allowEmpty) const {
+    if (!v.isString()) fail(std::string(what) + " must be a text");
+    if (!allowEmpty && v.text().empty()) fail(std::string(what) + " must not be empty");
+    return v.text();
+}
+
+const std::string& Reader::needText(Node o, Field key) const {
+    Node v = need(o, key);
+    if (v.isString() && !v.text().empty()) return v.text();
+    return text(v, inQuotes(key.name).c_str(), false);
+}
+
+std::string Reader::optText(Node o, Field key, const std::string& dflt) const {
+    Node v = member(o, key);
+    if (!v) return dflt;
+    if (v.isString()) return v.text();
+    return text(v, inQuotes(key.name).c_str(), true);
+}
+
+bool Reader::optBool(Node o, Field key, bool dflt) const {
+    Node v = member(o, key);
+    if (!v) return dflt;
+    if (!v.isBool()) fail(inQuotes(key.name) + " must be true or false");
+    return v.flag();
+}
+
+std::optional<bool> Reader::optFlag(Node o, Field key) const {
+    if (!member(o, key)) return std::nullopt;
+    return optBool(o, key, false);
+}
+
+std::uint32_t Reader::color(Node v, const char* key) const {
+    auto bad = [&] { fail(inQuotes(key) + " must be a colour \"#rrggbb\""); };
+    if (!v.isString()) bad();
+    const std::string& s = v.text();
+    if (s.size() != 7 || s[0] != '#') bad();
+    std::uint32_t rgb = 0;
+    for (std::size_t i = 1; i < 7; ++i) {
+        char c = s[i];
+        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) bad();
+        rgb = rgb * 16 + static_cast<std::uint32_t>(d);
+    }
+    return rgb;
+}
+
+// [frame, name]: a label, a frame action or a sound cue.
+std::pair<int, std::string> Reader::frameEntry(Node v, int frames) const {
+    if (!v.isArray() || v.size() != 2) fail("each entry must be a pair [frame, name]");
+    int frame = integer(v[0], "its frame", 1, frames);
+    return {frame, text(v[1], "its name", false)};
+}
+
+MoviePtr Reader::read(Node doc) {
+    if (!doc.isObject()) fail("not a movie file (no JSON object)");
+    Node format = member(doc, "format");
+    if (!format || !format.isString() || format.text() != kMovieFormat)
+        fail("not an escape movie (\"format\" is not \"" + std::string(kMovieFormat) + "\")");
+    Node version = need(doc, "version");
+    if (!version.isInteger() || version.integer() != kMovieFormatVersion)
+        fail("movie format version " + version.describe() + " is not supported (this game reads version " +
+             std::to_string(kMovieFormatVersion) + ")");
+    onlyKeys(doc, {"format", "version", "name", "stage", "mainSymbol", "symbols"});
+
+    auto movie = std::make_shared<Movie>();
+    movie->name = needText(doc, "name");
+    readStage(*movie, need(doc, "stage"));
+    movie->mainSymbol = needText(doc, "mainSymbol");
+    std::size_t index = 0;
+    for (Node s : needArray(doc, "symbols")) readSymbol(*movie, s, ++index);
+
+    const Symbol* main = movie->find(movie->mainSymbol);
+    if (main && !std::holds_alternative<ClipDef>(main->def))
+        fail("main symbol " + inQuotes(movie->mainSymbol) + " is not a clip");
+    checkSoundCues(*movie);
+    checkNesting(*movie);
+    auto problems = movie->check();
+    if (!problems.empty()) {
+        std::string more = problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : "";
+        fail("inconsistent movie: " + problems.front() + more);
+    }
+    return movie;
+}
+
+void Reader::readStage(Movie& m, Node stage) {
+    Within w(*this, "stage");
+    needObject(stage, "\"stage\"");
+    onlyKeys(stage, {"width", "height", "frameRate"});
+    m.width = needNumber(stage, "width", 1, 100000);
+    m.height = needNumber(stage, "height", 1, 100000);
+    m.frameRate = needNumber(stage, "frameRate", 0.01, 1000);
+}
+
+void Reader::readSymbol(Movie& m, Node s, std::size_t index) {
+    Within w(*this, "symbol", index);
+    needObject(s, "a symbol");
+    const std::string& id = needText(s, "id");
+    where_.back() = {"symbol", 0, &id};  // the id says more than the position
+    if (m.hasSymbol(id)) fail("a second symbol with this id");
+    const std::string& kind = needText(s, "kind");
+    if (kind == "clip") m.add(id, readClip(s));
+    else if (kind == "shape") m.add(id, readShape(s));
+    else if (kind == "text") m.add(id, readText(s));
+    else if (kind == "sound") m.add(id, readSound(s));
+    else fail("unknown symbol kind " + inQuotes(kind));
+}
+
+ClipDef Reader::readClip(Node s) {
+    onlyKeys(s, {"id", "kind", "className", "frames", "labels", "placements", "actions", "sounds", "clipRect"});
+    ClipDef d;
+    d.className = optText(s, "className", "");
+    d.frames = needInt(s, "frames", 1, kMaxFrames);
+    if (member(s, "labels")) {
+        Within w(*this, "labels");
+        for (Node entry : needArray(s, "labels")) {
+            auto label = frameEntry(entry, d.frames);
+            if (!d.labels.empty() && label.first < d.labels.back().first)
+                fail("label " + inQuotes(label.second) + " out of frame order");
+            d.labels.push_back(std::move(label));
+        }
+    }
+    if (member(s, "placements")) {
+        Node list = needArray(s, "placements");
+        d.placements.reserve(list.size());
+        std::size_t index = 0;
+        for (Node p : list) {
+            Within w(*this, "placement", ++index);
+            Placement placement = readPlacement(p);
+            if (!d.placements.empty() && placement.depth < d.placements.back().depth) fail("placements out of depth order");
+            d.placements.push_back(std::move(placement));
+        }
+    }
+    if (member(s, "actions")) {
+        Within w(*this, "actions");
+        for (Node entry : needArray(s, "actions")) {
+            auto [frame, action] = frameEntry(entry, d.frames);
+            if (action != "stop" && action != "play") fail("unknown frame action " + inQuotes(action));
+            d.actions[frame].push_back(action);
+        }
+    }
+    if (member(s, "sounds")) {
+        Within w(*this, "sounds");
+        for (Node entry : needArray(s, "sounds")) {
+            auto [frame, sound] = frameEntry(entry, d.frames);
+            d.sounds[frame].push_back(sound);
+        }
+    }
+    if (Node r = member(s, "clipRect")) {
+        if (!r.isArray() || r.size() != 4) fail("\"clipRect\" must be [x, y, width, height]");
+        d.clipRect = Rect{number(r[0], "clipRect x", -kMaxCoordinate, kMaxCoordinate),
+                          number(r[1], "clipRect y", -kMaxCoordinate, kMaxCoordinate),
+                          number(r[2], "clipRect width", 0, kMaxCoordinate),
+                          number(r[3], "clipRect height", 0, kMaxCoordinate)};
+    }
+    return d;
+}
+
+Placement Reader::readPlacement(Node p) {
+    needObject(p, "a placement");
+    onlyKeys(p, {"depth", "symbol", "name", "first", "last", "keys", "mouseEnabled", "mouseChildren", "buttonMode"});
+    Placement out;
+    out.depth = needInt(p, "depth", -1000000, 1000000);
+    out.symbol = needText(p, "symbol");
+    out.name = optText(p, "name", "");
+    out.first = needInt(p, "first", 1, kMaxFrames);
+    out.last = needInt(p, "last", 1, kMaxFrames);
+    out.mouseEnabled = optFlag(p, "mouseEnabled");
+    out.mouseChildren = optFlag(p, "mouseChildren");
+    out.buttonMode = optFlag(p, "buttonMode");
+    if (member(p, "keys")) {
+        Node keys = needArray(p, "keys");
+        out.keys.reserve(keys.size());
+        std::size_t index = 0;
+        for (Node k : keys) {
+            Within w(*this, "keyframe", ++index);
+            Keyframe key = readKey(k);
+            if (out.keys.empty() && key.frame != out.first) fail("the first keyframe must be on the first frame");
+            if (!out.keys.empty() && key.frame <= out.keys.back().frame) fail("keyframes out of frame order");
+            out.keys.push_back(key);
+        }
+    }
+    return out;
+}
+
+Keyframe Reader::readKey(Node k) {
+    needObject(k, "a keyframe");
+    onlyKeys(k, {"frame", "matrix", "alpha", "visible", "tween"});
+    Keyframe out;
+    out.frame = needInt(k, "frame", 1, kMaxFrames);
+    if (Node m = member(k, "matrix")) {
+        if (!m.isArray() || m.size() != 6) fail("\"matrix\" must be [a, b, c, d, tx, ty]");
+        double v[6];
+        std::size_t i = 0;
+        for (Node e : m) v[i++] = number(e, "a matrix entry", -kMaxCoordinate, kMaxCoordinate);
+        out.matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
+    }
+    out.alpha = optNumber(k, "alpha", 1, 0, 1);
+    out.visible = optBool(k, "visible", true);
+    out.tween = optBool(k, "tween", false);
+    return out;
+}
+
+ShapeDef Reader::readShape(Node s) {
+    onlyKeys(s, {"id", "kind", "paths"});
+    ShapeDef d;
+    std::size_t index = 0;
+    for (Node p : needArray(s, "paths")) {
+        Within w(*this, "path", ++index);
+        d.paths.push_back(readPath(p));
+    }
+    return d;
+}
+
+Path Reader::readPath(Node p) {
+    needObject(p, "a path");
+    Path out;
+    const std::string& kind = needText(p, "kind");
+    if (kind == "rect") out.kind = Path::Kind::Rect;
+    else if (kind == "roundRect") out.kind = Path::Kind::RoundRect;
+    else if (kind == "ellipse") out.kind = Path::Kind::Ellipse;
+    else if (kind == "polygon") out.kind = Path::Kind::Polygon;
+    else if (kind == "polyline") out.kind = Path::Kind::Polyline;
+    else fail("unknown path kind " + inQuotes(kind));
+
+    if (out.kind == Path::Kind::Polygon || out.kind == Path::Kind::Polyline) {
+        onlyKeys(p, {"kind", "points", "fill", "stroke"});
+        Node points = needArray(p, "points");
+        std::size_t least = out.kind == Path::Kind::Polygon ? 3 : 2;
+        if (points.size() < least) fail(kind + " needs at least " + std::to_string(least) + " points");
+        for (Node pt : points) {
+            if (!pt.isArray() || pt.size() != 2) fail("each point must be [x, y]");
+            out.points.push_back({number(pt[0], "a point's x", -kMaxCoordinate, kMaxCoordinate),
+                                  number(pt[1], "a point's y", -kMaxCoordinate, kMaxCoordinate)});
+        }
+    } else {
+        if (out.kind == Path::Kind::RoundRect) onlyKeys(p, {"kind", "x", "y", "width", "height", "radius", "fill", "stroke"});
+        else onlyKeys(p, {"kind", "x", "y", "width", "height", "fill", "stroke"});
+        out.x = optNumber(p, "x", 0, -kMaxCoordinate, kMaxCoordinate);
+        out.y = optNumber(p, "y", 0, -kMaxCoordinate, kMaxCoordinate);
+        out.width = needNumber(p, "width", 0, kMaxCoordinate);
+        out.height = needNumber(p, "height", 0, kMaxCoordinate);
+        out.radius = optNumber(p, "radius", 0, 0, kMaxCoordinate);
+    }
+    if (Node f = member(p, "fill")) out.fill = readFill(f);
+    if (Node s = member(p, "stroke")) out.stroke = readStroke(s);
+    return out;
+}
+
+Fill Reader::readFill(Node f) {
+    Within w(*this, "fill");
+    needObject(f, "\"fill\"");
+    onlyKeys(f, {"color", "alpha"});
+    Fill out;
+    out.on = true;
+    out.rgb = color(need(f, "color"), "color");
+    out.alpha = optNumber(f, "alpha", 1, 0, 1);
+    return out;
+}
+
+Stroke Reader::readStroke(Node s) {
+    Within w(*this, "stroke");
+    needObject(s, "\"stroke\"");
+    onlyKeys(s, {"color", "alpha", "width"});
+    Stroke out;
+    out.on = true;
+    out.rgb = color(need(s, "color"), "color");
+    out.alpha = optNumber(s, "alpha", 1, 0, 1);
+    out.width = optNumber(s, "width", 1, 0, 1000);
+    return out;
+}
+
+TextDef Reader::readText(Node s) {
+    onlyKeys(s, {"id", "kind", "text", "font", "size", "color", "bold", "align", "width", "height", "wordWrap",
+                 "multiline"});
+    TextDef d;
+    d.text = optText(s, "text", d.text);
+    d.font = optText(s, "font", d.font);
+    d.size = optNumber(s, "size", d.size, 0.5, 1000);
+    if (Node c = member(s, "color")) d.color = color(c, "color");
+    d.bold = optBool(s, "bold", d.bold);
+    std::string align = optText(s, "align", alignName(d.align));
+    if (align == "left") d.align = TextDef::Align::Left;
+    else if (align == "center") d.align = TextDef::Align::Center;
+    else if (align == "right") d.align = TextDef::Align::Right;
+    else fail("unknown alignment " + inQuotes(align));
+    d.width = optNumber(s, "width", d.width, 0, kMaxCoordinate);
+    d.height = optNumber(s, "height", d.height, 0, kMaxCoordinate);
+    d.wordWrap = optBool(s, "wordWrap", d.wordWrap);
+    d.multiline = optBool(s, "multiline", d.multiline);
+    return d;
+}
+
+SoundDef Reader::readSound(Node s) {
+    onlyKeys(s, {"id", "kind", "wave", "notes", "volume", "attack", "release"});
+    SoundDef d;
+    std::string wave = optText(s, "wave", waveName(d.wave));
+    if (wave == "sine") d.wave = SoundDef::Wave::Sine;
+    else if (wave == "square") d.wave = SoundDef::Wave::Square;
+    else if (wave == "triangle") d.wave = SoundDef::Wave::Triangle;
+    else if (wave == "saw") d.wave = SoundDef::Wave::Saw;
+    else if (wave == "noise") d.wave = SoundDef::Wave::Noise;
+    else fail("unknown wave " + inQuotes(wave));
+    Node notes = needArray(s, "notes");
+    if (notes.size() == 0) fail("a sound needs at least one note");
+    double total = 0;
+    for (Node n : notes) {
+        if (!n.isArray() || n.size() != 2) fail("each note must be [hz, seconds]");
+        SoundDef::Note note{number(n[0], "a note's hz", 0, 24000), number(n[1], "a note's seconds", 0, kMaxSoundSeconds)};
+        total += note.seconds;
+        d.notes.push_back(note);
+    }
+    if (total > kMaxSoundSeconds) fail("a sound may last at most " + std::to_string(int(kMaxSoundSeconds)) + " seconds");
+    d.volume = optNumber(s, "volume", d.volume, 0, 1);
+    d.attack = optNumber(s, "attack", d.attack, 0, 10);
+    d.release = optNumber(s, "release", d.release, 0, 10);
+    return d;
+}
+
+void Reader::checkSoundCues(const Movie& m) {
+    for (auto& [id, sym] : m.symbols) {
+        auto* clip = std::get_if<ClipDef>(&sym->def);
+        if (!clip) continue;
+        for (auto& [frame, sounds] : clip->sounds)
+            for (auto& s : sounds)
+                if (!m.sound(s))
+                    fail("symbol " + inQuotes(id) + ": frame " + std::to_string(frame) + " plays " + inQuotes(s) +
+                         ", which is not a sound of the movie");
+    }
+}
+
+// A clip that contains itself, or a chain of clips too deep, would recurse without end when
+// an instance is built.
+void Reader::checkNesting(const Movie& m) {
+    std::map<std::string, int> heights;  // -1 while its clip is being walked
+    for (auto& [id, sym] : m.symbols)
+        if (std::holds_alternative<ClipDef>(sym->def)) nestingHeight(m, id, 1, heights);
+}
+
+int Reader::nestingHeight(const Movie& m, const std::string& id, int depth, std::map<std::string, int>& heights) {
+    auto known = heights.find(id);
+    if (known != heights.end()) {
+        if (known->second < 0) fail("clip " + inQuotes(id) + " contains itself");
+        return known->second;
+    }
+    if (depth > kMaxNesting) fail("clips nested more than " + std::to_string(kMaxNesting) + " deep");
+    const Symbol* sym = m.find(id);
+    const auto* clip = sym ? std::get_if<ClipDef>(&sym->def) : nullptr;
+    if (!clip) return 0;
+    heights[id] = -1;
+    int below = 0;
+    for (auto& p : clip->placements) below = std::max(below, nestingHeight(m, p.symbol, depth + 1, heights));
+    heights[id] = below + 1;
+    return below + 1;
+}
+
+// ---- writing ---------------------------------------------------------------------------
+
+ojson frameEntries(const std::vector<std::pair<int, std::string>>& entries) {
+    ojson out = ojson::array();
+    for (auto& [frame, name] : entries) out.push_back(ojson::array({frame, name}));
+    return out;
+}
+
+ojson frameEntries(const std::map<int, std::vector<std::string>>& byFrame) {
+    ojson out = ojson::array();
+    for (auto& [frame, names] : byFrame)
+        for (auto& n : names) out.push_back(ojson::array({frame, n}));
+    return out;
+}
+
+ojson writeKey(const Keyframe& k) {
+    ojson out;
+    out["frame"] = k.frame;
+    if (!(k.matrix == Matrix{})) {
+        const Matrix& m = k.matrix;
+        // (+ 0.0 writes a negative zero as 0)
+        out["matrix"] = ojson::array({m.a + 0.0, m.b + 0.0, m.c + 0.0, m.d + 0.0, m.tx + 0.0, m.ty + 0.0});
+    }
+    if (k.alpha != 1) out["alpha"] = k.alpha;
+    if (!k.visible) out["visible"] = false;
+    if (k.tween) out["tween"] = true;
+    return out;
+}
+
+ojson writePlacement(const Placement& p) {
+    ojson out;
+    out["depth"] = p.depth;
+    out["symbol"] = p.symbol;
+    if (!p.name.empty()) out["name"] = p.name;
+    out["first"] = p.first;
+    out["last"] = p.last;
+    if (!p.keys.empty()) {
+        ojson keys = ojson::array();
+        for (auto& k : p.keys) keys.push_back(writeKey(k));
+        out["keys"] = std::move(keys);
+    }
+    if (p.mouseEnabled) out["mouseEnabled"] = *p.mouseEnabled;
+    if (p.mouseChildren) out["mouseChildren"] = *p.mouseChildren;
+    if (p.buttonMode) out["buttonMode"] = *p.buttonMode;
+    return out;
+}
+
+void writeClip(ojson& out, const ClipDef& d) {
+    if (!d.className.empty()) out["className"] = d.className;
+    out["frames"] = d.frames;
+    if (!d.labels.empty()) out["labels"] = frameEntries(d.labels);
+    if (!d.placements.empty()) {
+        ojson list = ojson::array();
+        for (auto& p : d.placements) list.push_back(writePlacement(p));
+        out["placements"] = std::move(list);
+    }
+    if (!d.actions.empty()) out["actions"] = frameEntries(d.actions);
+    if (!d.sounds.empty()) out["sounds"] = frameEntries(d.sounds);
+    if (d.clipRect) {
+        const Rect& r = *d.clipRect;
+        out["clipRect"] = ojson::array({r.x, r.y, r.width, r.height});
+    }
+}
+
+ojson writePath(const Path& p) {
+    ojson out;
+    out["kind"] = pathKindName(p.kind);
+    if (p.kind == Path::Kind::Polygon || p.kind == Path::Kind::Polyline) {
+        ojson points = ojson::array();
+        for (auto& pt : p.points) points.push_back(ojson::array({pt.x, pt.y}));
+        out["points"] = std::move(points);
+    } else {
+        out["x"] = p.x;
+        out["y"] = p.y;
+        out["width"] = p.width;
+        out["height"] = p.height;
+        if (p.kind == Path::Kind::RoundRect) out["radius"] = p.radius;
+    }
+    if (p.fill.on) out["fill"] = ojson{{"color", colorText(p.fill.rgb)}, {"alpha", p.fill.alpha}};
+    if (p.stroke.on)
+        out["stroke"] = ojson{{"color", colorText(p.stroke.rgb)}, {"alpha", p.stroke.alpha}, {"width", p.stroke.width}};
+    return out;
+}
+
+void writeShape(ojson& out, const ShapeDef& d) {
+    ojson paths = ojson::array();
+    for (auto& p : d.paths) paths.push_back(writePath(p));
+    out["paths"] = std::move(paths);
+}
+
+void writeText(ojson& out, const TextDef& d) {
+    out["text"] = d.text;
+    out["font"] = d.font;
+    out["size"] = d.size;
+    out["color"] = colorText(d.color);
+    out["bold"] = d.bold;
+    out["align"] = alignName(d.align);
+    out["width"] = d.width;
+    out["height"] = d.height;
+    out["wordWrap"] = d.wordWrap;
+    out["multiline"] = d.multiline;
+}
+
+void writeSound(ojson& out, const SoundDef& d) {
+    out["wave"] = waveName(d.wave);
+    ojson notes = ojson::array();
+    for (auto& n : d.notes) notes.push_back(ojson::array({n.hz, n.seconds}));
+    out["notes"] = std::move(notes);
+    out["volume"] = d.volume;
+    out["attack"] = d.attack;
+    out["release"] = d.release;
+}
+
+ojson writeSymbol(const std::string& id, const Symbol& s) {
+    ojson out;
+    out["id"] = id;
+    if (auto* clip = std::get_if<ClipDef>(&s.def)) {
+        out["kind"] = "clip";
+        writeClip(out, *clip);
+    } else if (auto* shape = std::get_if<ShapeDef>(&s.def)) {
+        out["kind"] = "shape";
+        writeShape(out, *shape);
+    } else if (auto* text = std::get_if<TextDef>(&s.def)) {
+        out["kind"] = "text";
+        writeText(out, *text);
+    } else if (auto* sound = std::get_if<SoundDef>(&s.def)) {
+        out["kind"] = "sound";
+        writeSound(out, *sound);
+    }
+    return out;
+}
+
+}  // namespace
+
+MoviePtr readMovie(std::string_view bytes, std::string& error) {
+    error.clear();
+    if (bytes.empty()) {
+        error = "empty movie file";
+        return nullptr;
+    }
+    if (bytes.size() > kMaxMovieBytes) {
+        error = "movie file too large (" + std::to_string(bytes.size()) + " bytes; at most " +
+                std::to_string(kMaxMovieBytes) + ")";
+        return nullptr;
+    }
+    try {
+        Tape tape;
+        std::string syntax;
+        if (!tape::read(bytes, tape, fieldOfKey, syntax)) {
+            error = "malformed movie file: " + syntax;
+            return nullptr;
+        }
+        return Reader().read(Node(&tape, 0));
+    } catch (const FormatError& e) {
+        error = std::string("bad movie file: ") + e.what();
+    } catch (const std::bad_alloc&) {
+        error = "movie file too large to read";
+    } catch (const std::exception& e) {
+        error = std::string("unreadable movie file: ") + e.what();
+    }
+    return nullptr;
+}
+
+MoviePtr readMovieFile(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "no movie file " + path.string();
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = path.string() + " is not a file";
+        return nullptr;
+    }
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        error = "cannot read " + path.string() + ": " + ec.message();
+        return nullptr;
+    }
+    if (size > kMaxMovieBytes) {
+        error = "movie file too large (" + std::to_string(size) + " bytes; at most " + std::to_string(kMaxMovieBytes) +
+                ")";
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        error = "cannot read " + path.string();
+        return nullptr;
+    }
+    return readMovie(bytes, error);
+}
+
+// One symbol a line: compact, yet a person (or a diff) can find their way through a file.
+std::string writeMovie(const Movie& movie) {
+    ojson head;
+    head["format"] = kMovieFormat;
+    head["version"] = kMovieFormatVersion;
+    head["name"] = movie.name;
+    head["stage"] = ojson{{"width", movie.width}, {"height", movie.height}, {"frameRate", movie.frameRate}};
+    head["mainSymbol"] = movie.mainSymbol;
+    std::string out = head.dump();
+    out.pop_back();  // the closing brace: the symbols follow
+    out += ",\"symbols\":[";
+    bool first = true;
+    for (auto& [id, sym] : movie.symbols) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += writeSymbol(id, *sym).dump();
+    }
+    out += "\n]}\n";
+    return out;
+}
+
+}  // namespace rt

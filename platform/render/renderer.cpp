@@ -1,0 +1,695 @@
+#include "platform/render/renderer.h"
+
+#include "platform/runtime/runtime.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/runtime/container.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
+
+namespace rt {
+
+namespace {
+
+// Text fields keep a gutter between their box and the text.
+constexpr double kGutter = 2;
+// A layout not drawn for this many drawings is let go.
+constexpr std::uint64_t kLayoutKeep = 64;
+// The largest screenshot side, in pixels (Cairo's own limit).
+constexpr int kMaxImageSide = 32767;
+
+// Whole values, so a bitmap drawn through a colour transform gets exact channels.
+double channel(double v, double multiplier, double offset) {
+    return std::round(std::clamp(v * multiplier + offset, 0.0, 255.0));
+}
+
+void setSource(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransform& t) {
+    cairo_set_source_rgba(cr, channel((rgb >> 16) & 0xFF, t.redMultiplier, t.redOffset) / 255,
+                          channel((rgb >> 8) & 0xFF, t.greenMultiplier, t.greenOffset) / 255,
+                          channel(rgb & 0xFF, t.blueMultiplier, t.blueOffset) / 255,
+                          channel(alpha * 255, t.alphaMultiplier, t.alphaOffset) / 255);
+}
+
+// outer ∘ inner: the inner transform applies first, as a parent's applies over a child's.
+ColorTransform concat(const ColorTransform& outer, const ColorTransform& inner) {
+    ColorTransform c;
+    c.redMultiplier = outer.redMultiplier * inner.redMultiplier;
+    c.greenMultiplier = outer.greenMultiplier * inner.greenMultiplier;
+    c.blueMultiplier = outer.blueMultiplier * inner.blueMultiplier;
+    c.alphaMultiplier = outer.alphaMultiplier * inner.alphaMultiplier;
+    c.redOffset = outer.redMultiplier * inner.redOffset + outer.redOffset;
+    c.greenOffset = outer.greenMultiplier * inner.greenOffset + outer.greenOffset;
+    c.blueOffset = outer.blueMultiplier * inner.blueOffset + outer.blueOffset;
+    c.alphaOffset = outer.alphaMultiplier * inner.alphaOffset + outer.alphaOffset;
+    return c;
+}
+
+ColorTransform withAlpha(ColorTransform c, double alpha) {
+    c.alphaMultiplier *= alpha;
+    c.alphaOffset *= alpha;
+    return c;
+}
+
+bool drawable(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty) && m.invertible();
+}
+
+void transform(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_transform(cr, &cm);
+}
+
+// A length of `px` device pixels in user units (at least a little, for degenerate matrices).
+double userLength(cairo_t* cr, double px) {
+    double ux = px, uy = px;
+    cairo_device_to_user_distance(cr, &ux, &uy);
+    return std::max(std::hypot(ux, uy) / std::sqrt(2.0), 1e-6);
+}
+
+void clipTo(cairo_t* cr, const Rect& r) {
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+}
+
+Rect grown(const Rect& r, double dx, double dy) {
+    return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
+}
+
+void traceRoundRect(cairo_t* cr, const Path& p) {
+    double r = std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2);
+    if (r <= 0) {
+        cairo_rectangle(cr, p.x, p.y, p.width, p.height);
+        return;
+    }
+    double l = p.x, t = p.y, rt = p.x + p.width, b = p.y + p.height;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, rt - r, t + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, rt - r, b - r, r, 0, M_PI / 2);
+    cairo_arc(cr, l + r, b - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, l + r, t + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void traceEllipse(cairo_t* cr, const Path& p) {
+    double rx = p.width / 2, ry = p.height / 2;
+    if (rx <= 0 || ry <= 0) return;
+    cairo_save(cr);
+    cairo_translate(cr, p.x + rx, p.y + ry);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);  // the path stays; the stroke keeps the shape's own line width
+}
+
+void tracePoints(cairo_t* cr, const std::vector<Point>& pts, bool closed) {
+    if (pts.empty()) return;
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+    if (closed) cairo_close_path(cr);
+}
+
+// The outline of a rectangle, round rectangle or ellipse as a ring to fill: the area within
+// half the stroke width of the figure's edge, which is what a stroke with round joins covers.
+// Filling it is several times cheaper than Cairo's general stroker.
+bool traceOutlineRing(cairo_t* cr, const Path& p, double h) {
+    Path outer = p, inner = p;
+    outer.x -= h;
+    outer.y -= h;
+    outer.width += 2 * h;
+    outer.height += 2 * h;
+    inner.x += h;
+    inner.y += h;
+    inner.width -= 2 * h;
+    inner.height -= 2 * h;
+    bool hollow = inner.width > 0 && inner.height > 0;
+    cairo_new_path(cr);
+    switch (p.kind) {
+        case Path::Kind::Rect:
+            outer.radius = h;
+            traceRoundRect(cr, outer);
+            if (hollow) cairo_rectangle(cr, inner.x, inner.y, inner.width, inner.height);
+            return true;
+        case Path::Kind::RoundRect:
+            outer.radius = std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2) + h;
+            inner.radius = std::max(std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2) - h, 0.0);
+            traceRoundRect(cr, outer);
+            if (hollow) traceRoundRect(cr, inner);
+            return true;
+        case Path::Kind::Ellipse:
+            if (p.width <= 0 || p.height <= 0) return false;
+            traceEllipse(cr, outer);
+            if (hollow) traceEllipse(cr, inner);
+            return true;
+        default: return false;
+    }
+}
+
+void tracePath(cairo_t* cr, const Path& p) {
+    cairo_new_path(cr);
+    switch (p.kind) {
+        case Path::Kind::Rect: cairo_rectangle(cr, p.x, p.y, p.width, p.height); break;
+        case Path::Kind::RoundRect: traceRoundRect(cr, p); break;
+        case Path::Kind::Ellipse: traceEllipse(cr, p); break;
+        case Path::Kind::Polygon: tracePoints(cr, p.points, true); break;
+        case Path::Kind::Polyline: tracePoints(cr, p.points, false); break;
+    }
+}
+
+// A container with nothing visible in it draws nothing (and needs no group or glow).
+bool hasVisibleContent(const DisplayObject& o) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return true;
+    return std::any_of(c->children().begin(), c->children().end(),
+                       [](const DisplayObjectPtr& child) { return child->visible(); });
+}
+
+// Whether alpha has to apply to the drawn group as a whole: children that overlap would
+// otherwise show through each other.
+bool needsGroup(const DisplayObject& o) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (!c) return false;
+    int shown = 0;
+    for (auto& child : c->children())
+        if (child->visible() && ++shown > 1) return true;
+    return false;
+}
+
+}  // namespace
+
+// Pango layouts kept per text field, rebuilt when the text or its format changes. Keyed by
+// the field's address; the stored format is compared on every use, so an address taken
+// over by a new field can never show the old field's text.
+struct Renderer::Texts {
+    struct Entry {
+        TextDef format;
+        PangoLayout* layout = nullptr;
+        double dx = 0;  // where the layout starts in the field, after alignment
+        std::uint64_t used = 0;
+    };
+
+    Texts() {
+        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // Unhinted metrics keep a layout valid at any scale, so it is made once per text.
+        cairo_font_options_t* fo = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(context, fo);
+        cairo_font_options_destroy(fo);
+    }
+    ~Texts() {
+        for (auto& [field, e] : entries) g_object_unref(e.layout);
+        g_object_unref(context);
+    }
+    Texts(const Texts&) = delete;
+    Texts& operator=(const Texts&) = delete;
+
+    static bool sameLayout(const TextDef& a, const TextDef& b) {
+        return a.text == b.text && a.font == b.font && a.size == b.size && a.bold == b.bold &&
+               a.align == b.align && a.width == b.width && a.wordWrap == b.wordWrap;
+    }
+
+    const Entry& layoutFor(const TextField& field) {
+        Entry& e = entries[&field];
+        e.used = drawing;
+        if (e.layout && sameLayout(e.format, field.format())) return e;
+        if (!e.layout) e.layout = pango_layout_new(context);
+        e.format = field.format();
+        build(e);
+        return e;
+    }
+
+    void build(Entry& e) {
+        const TextDef& f = e.format;
+        PangoLayout* l = e.layout;
+        pango_layout_set_text(l, f.text.c_str(), static_cast<int>(f.text.size()));
+        PangoFontDescription* desc = pango_font_description_new();
+        pango_font_description_set_family(desc, f.font.c_str());
+        pango_font_description_set_weight(desc, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(desc, std::max(f.size, 1.0) * PANGO_SCALE);
+        pango_layout_set_font_description(l, desc);
+        pango_font_description_free(desc);
+        PangoAlignment align = f.align == TextDef::Align::Center  ? PANGO_ALIGN_CENTER
+                               : f.align == TextDef::Align::Right ? PANGO_ALIGN_RIGHT
+                                                                  : PANGO_ALIGN_LEFT;
+        pango_layout_set_alignment(l, align);
+        // Line breaks in the text break lines in any field; `multiline` only governs typing.
+        double inner = std::max(f.width - 2 * kGutter, 0.0);
+        e.dx = kGutter;
+        if (f.wordWrap) {
+            pango_layout_set_width(l, static_cast<int>(inner * PANGO_SCALE));
+            pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+            return;
+        }
+        // Unwrapped lines align among themselves; the block aligns in the box.
+        pango_layout_set_width(l, -1);
+        PangoRectangle logical;
+        pango_layout_get_extents(l, nullptr, &logical);
+        double w = static_cast<double>(logical.width) / PANGO_SCALE;
+        if (align == PANGO_ALIGN_CENTER) e.dx += (inner - w) / 2;
+        if (align == PANGO_ALIGN_RIGHT) e.dx += inner - w;
+    }
+
+    // Ends one drawing; now and then lets go of the layouts of fields no longer drawn.
+    void endDrawing() {
+        if (++drawing % kLayoutKeep != 0) return;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.used + kLayoutKeep < drawing) {
+                g_object_unref(it->second.layout);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    PangoContext* context = nullptr;
+    std::unordered_map<const TextField*, Entry> entries;
+    std::uint64_t drawing = 1;
+};
+
+namespace {
+
+bool sameStyle(const Fill& a, const Fill& b) { return a.on == b.on && a.rgb == b.rgb && a.alpha == b.alpha; }
+bool sameStyle(const Stroke& a, const Stroke& b) {
+    return a.on == b.on && a.rgb == b.rgb && a.alpha == b.alpha && a.width == b.width;
+}
+bool samePath(const Path& a, const Path& b) {
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+           a.radius == b.radius && a.points == b.points && sameStyle(a.fill, b.fill) && sameStyle(a.stroke, b.stroke);
+}
+bool samePaths(const std::vector<Path>& a, const std::vector<Path>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), samePath);
+}
+bool sameTint(const ColorTransform& a, const ColorTransform& b) {
+    return a.redMultiplier == b.redMultiplier && a.greenMultiplier == b.greenMultiplier &&
+           a.blueMultiplier == b.blueMultiplier && a.alphaMultiplier == b.alphaMultiplier &&
+           a.redOffset == b.redOffset && a.greenOffset == b.greenOffset && a.blueOffset == b.blueOffset &&
+           a.alphaOffset == b.alphaOffset;
+}
+
+}  // namespace
+
+// Shapes drawn as they were last time (same figures, colours, scale and rotation, and the
+// same fraction of a pixel in their position) are copied from a picture kept from then:
+// most of a view stands still from frame to frame, and copying pixels is far cheaper than
+// filling figures again. Something that changes every time is drawn directly for a while.
+struct Renderer::Rasters {
+    // Caching costs memory; these keep it bounded.
+    static constexpr long kMaxPixels = 16L << 20;     // all pictures together
+    static constexpr int kMaxSide = 4096;
+    static constexpr int kMissesBeforeDirect = 3;
+    static constexpr std::uint64_t kDirectFor = 30;    // drawings
+
+    struct Entry {
+        std::vector<Path> paths;
+        ColorTransform tint;
+        double xx = 0, yx = 0, xy = 0, yy = 0, fx = 0, fy = 0;  // the device transform drawn with
+        int left = 0, top = 0;                              // picture origin, device pixels
+        cairo_surface_t* picture = nullptr;
+        std::uint64_t used = 0;
+        std::uint64_t directUntil = 0;
+        int misses = 0;
+    };
+
+    ~Rasters() {
+        for (auto& [shape, e] : entries) release(e);
+    }
+
+    void release(Entry& e) {
+        if (!e.picture) return;
+        pixels -= static_cast<long>(cairo_image_surface_get_width(e.picture)) * cairo_image_surface_get_height(e.picture);
+        cairo_surface_destroy(e.picture);
+        e.picture = nullptr;
+    }
+
+    static bool sameDrawing(const Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m,
+                            double fx, double fy) {
+        return e.xx == m.xx && e.yx == m.yx && e.xy == m.xy && e.yy == m.yy && e.fx == fx && e.fy == fy &&
+               sameTint(e.tint, tint) && samePaths(e.paths, s.paths());
+    }
+
+    void endDrawing(std::uint64_t drawing) {
+        if (drawing % kLayoutKeep != 0) return;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.used + kLayoutKeep < drawing) {
+                release(it->second);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::unordered_map<const Shape*, Entry> entries;
+    long pixels = 0;
+};
+
+Renderer::Renderer() : texts_(std::make_unique<Texts>()), rasters_(std::make_unique<Rasters>()) {}
+Renderer::~Renderer() = default;
+Renderer::Renderer(Renderer&&) noexcept = default;
+Renderer& Renderer::operator=(Renderer&&) noexcept = default;
+
+size_t Renderer::cachedLayouts() const { return texts_->entries.size(); }
+
+size_t Renderer::cachedPictures() const {
+    size_t n = 0;
+    for (auto& [shape, e] : rasters_->entries) n += e.picture != nullptr;
+    return n;
+}
+
+void Renderer::draw(const Stage& stage, cairo_t* cr, double sx, double sy) {
+    cairo_save(cr);
+    cairo_scale(cr, sx, sy);
+    unitX_ = sx;
+    unitY_ = sy;
+    clipTo(cr, {0, 0, stage.stageWidth(), stage.stageHeight()});
+    std::uint32_t bg = stage.color();
+    cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+    cairo_paint(cr);
+    transform(cr, stage.matrix());
+    caching_ = true;
+    // An object the player drags out of a window (a slot leaving the inventory strip) must
+    // stay in sight: it is drawn after everything, without its ancestors' clipping.
+    const DisplayObject* lifted = liftedDrag(stage);
+    skip_ = lifted;
+    drawInner(stage, cr, stage.colorTransform());
+    skip_ = nullptr;
+    if (lifted) drawLifted(*lifted, cr);
+    caching_ = false;
+    cairo_restore(cr);
+    rasters_->endDrawing(texts_->drawing);
+    texts_->endDrawing();
+}
+
+bool Renderer::writePng(const Stage& stage, const std::string& path, int width, int height) {
+    int w = width > 0 ? width : static_cast<int>(std::lround(stage.stageWidth()));
+    int h = height > 0 ? height : static_cast<int>(std::lround(stage.stageHeight()));
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return false;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_t* cr = cairo_create(surface);
+    Renderer r;
+    r.draw(stage, cr, w / stage.stageWidth(), h / stage.stageHeight());
+    cairo_destroy(cr);
+    bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+void Renderer::drawContent(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint) {
+    cairo_save(cr);
+    unitX_ = unitY_ = 1;
+    drawInner(o, cr, tint);
+    cairo_restore(cr);
+    rasters_->endDrawing(texts_->drawing);
+    texts_->endDrawing();
+}
+
+const DisplayObject* Renderer::liftedDrag(const Stage& stage) const {
+    auto* runtime = Runtime::current();
+    const DisplayObject* d = runtime ? runtime->dragged() : nullptr;
+    if (!d || d->stage() != &stage) return nullptr;
+    for (const Container* p = d->parent(); p; p = p->parent())
+        if (p->clipRect()) return d;
+    return nullptr;
+}
+
+void Renderer::drawLifted(const DisplayObject& o, cairo_t* cr) {
+    // The ancestors' transforms and fading still apply; only their clipping does not.
+    ColorTransform tint;
+    for (const Container* p = o.parent(); p; p = p->parent()) {
+        if (!p->visible()) return;
+        tint = concat(withAlpha(p->colorTransform(), p->alpha()), tint);
+    }
+    cairo_save(cr);
+    Matrix parent = o.parent() ? o.parent()->concatenatedMatrix() : Matrix{};
+    if (drawable(parent)) {
+        transform(cr, parent);
+        drawObject(o, cr, tint);
+    }
+    cairo_restore(cr);
+}
+
+void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransform& parentTint) {
+    if (&o == skip_) return;
+    // Fully faded things are skipped, unless an alpha offset from above brings them back.
+    if (!o.visible() || (o.alpha() <= 0 && parentTint.alphaOffset <= 0) || !hasVisibleContent(o)) return;
+    Matrix m = o.matrix();
+    // A flat (or broken) matrix draws nothing, and would stop the whole drawing in Cairo.
+    if (!drawable(m)) return;
+    cairo_save(cr);
+    transform(cr, m);
+    // An alpha offset from above (a bitmap drawn opaque) has to reach the children's alpha.
+    bool group = o.alpha() < 1 && needsGroup(o) && parentTint.alphaOffset == 0;
+    ColorTransform own = group ? o.colorTransform() : withAlpha(o.colorTransform(), o.alpha());
+    ColorTransform tint = concat(parentTint, own);
+    if (group)
+        drawGrouped(o, cr, tint, o.alpha());
+    else if (!o.filters().empty())
+        drawGlowing(o, cr, tint);
+    else
+        drawInner(o, cr, tint);
+    cairo_restore(cr);
+}
+
+void Renderer::drawInner(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint) {
+    if (auto* s = dynamic_cast<const Shape*>(&o)) {
+        if (!caching_ || !drawCachedShape(*s, cr, tint)) drawShape(*s, cr, tint);
+    } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        drawText(*t, cr, tint);
+    } else if (auto* c = dynamic_cast<const Container*>(&o)) {
+        if (!c->clipRect()) {
+            drawChildren(*c, cr, tint);
+            return;
+        }
+        cairo_save(cr);
+        clipTo(cr, *c->clipRect());
+        drawChildren(*c, cr, tint);
+        cairo_restore(cr);
+    }
+}
+
+void Renderer::drawChildren(const Container& c, cairo_t* cr, const ColorTransform& tint) {
+    for (auto& child : c.children()) drawObject(*child, cr, tint);
+}
+
+// The group surface only needs the object's own area (with room for a glow and the soft edge).
+void Renderer::drawGrouped(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint, double alpha) {
+    cairo_save(cr);
+    double edge = userLength(cr, 2);
+    clipTo(cr, grown(o.bounds(), edge, edge));
+    cairo_push_group(cr);
+    if (o.filters().empty())
+        drawInner(o, cr, tint);
+    else
+        drawGlowing(o, cr, tint);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+namespace {
+
+// An outer glow, roughly: the object's silhouette stamped faintly in the glow colour around
+// itself at three rings of offsets out to the blur radius. Near the object most stamps
+// overlap, toward the rim only a few, so the glow fades outward.
+void paintHalo(cairo_t* cr, cairo_pattern_t* art, const GlowFilter& f, double alpha, double unitX,
+               double unitY) {
+    double q = std::clamp(f.alpha * alpha * f.strength * 0.08, 0.0, 1.0);
+    if (q <= 0) return;
+    std::uint32_t c = f.color;
+    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, q);
+    for (double ring : {1.0 / 3, 2.0 / 3, 1.0}) {
+        for (int k = 0; k < 8; ++k) {
+            double ang = k * M_PI / 4;
+            double dx = std::cos(ang) * f.blurX / 2 * ring * unitX;
+            double dy = std::sin(ang) * f.blurY / 2 * ring * unitY;
+            cairo_device_to_user_distance(cr, &dx, &dy);
+            cairo_save(cr);
+            cairo_translate(cr, dx, dy);
+            cairo_mask(cr, art);
+            cairo_restore(cr);
+        }
+    }
+}
+
+// An inner glow, roughly: a wash of the glow colour over the object itself.
+void paintWash(cairo_t* cr, cairo_pattern_t* art, const GlowFilter& f, double alpha) {
+    std::uint32_t c = f.color;
+    double q = std::clamp(f.alpha * alpha * 0.35, 0.0, 1.0);
+    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, q);
+    cairo_mask(cr, art);
+}
+
+}  // namespace
+
+void Renderer::drawGlowing(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint) {
+    double reachX = 0, reachY = 0;
+    bool knockout = false;
+    for (auto& f : o.filters()) {
+        reachX = std::max(reachX, f.blurX * unitX_);
+        reachY = std::max(reachY, f.blurY * unitY_);
+        knockout = knockout || f.knockout;
+    }
+    cairo_save(cr);
+    double edge = userLength(cr, 2);
+    clipTo(cr, grown(o.bounds(), userLength(cr, reachX) + edge, userLength(cr, reachY) + edge));
+    cairo_push_group(cr);
+    drawInner(o, cr, tint);
+    cairo_pattern_t* art = cairo_pop_group(cr);
+
+    cairo_push_group(cr);
+    for (auto& f : o.filters())
+        if (!f.inner) paintHalo(cr, art, f, tint.alphaMultiplier, unitX_, unitY_);
+    cairo_set_source(cr, art);
+    // A knockout leaves the glow alone: the object's own pixels are cut out of it.
+    cairo_set_operator(cr, knockout ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (auto& f : o.filters())
+        if (f.inner && !knockout) paintWash(cr, art, f, tint.alphaMultiplier);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+
+    cairo_pattern_destroy(art);
+    cairo_restore(cr);
+}
+
+namespace {
+
+void drawStroke(cairo_t* cr, const Path& p, const ColorTransform& tint) {
+    setSource(cr, p.stroke.rgb, p.stroke.alpha, tint);
+    // A zero width is a hairline: one device pixel at any scale.
+    double width = p.stroke.width > 0 ? p.stroke.width : userLength(cr, 1);
+    if (traceOutlineRing(cr, p, width / 2)) {
+        cairo_fill(cr);
+        return;
+    }
+    tracePath(cr, p);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
+    // Even-odd, as the art's figures and the stroke rings expect.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const Path& p : s.paths()) {
+        if (p.fill.on && p.kind != Path::Kind::Polyline) {
+            tracePath(cr, p);
+            setSource(cr, p.fill.rgb, p.fill.alpha, tint);
+            cairo_fill(cr);
+        }
+        if (p.stroke.on) drawStroke(cr, p, tint);
+    }
+}
+
+// Copies the shape from its kept picture, making the picture first when the shape looks
+// different from last time. False: draw it directly instead.
+bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
+    Rasters& rs = *rasters_;
+    std::uint64_t now = texts_->drawing;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double ix = std::floor(m.x0), iy = std::floor(m.y0);
+    double fx = m.x0 - ix, fy = m.y0 - iy;
+    Rasters::Entry& e = rs.entries[&s];
+    e.used = now;
+    if (!e.picture || !Rasters::sameDrawing(e, s, tint, m, fx, fy)) {
+        if (now < e.directUntil) return false;
+        if (e.picture && ++e.misses >= Rasters::kMissesBeforeDirect) {
+            rs.release(e);
+            e.misses = 0;
+            e.directUntil = now + Rasters::kDirectFor;
+            return false;
+        }
+        if (!paintPicture(s, cr, tint, m, fx, fy)) return false;
+    } else {
+        e.misses = 0;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.picture, ix + e.left, iy + e.top);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
+                            double fx, double fy) {
+    Rasters& rs = *rasters_;
+    Rasters::Entry& e = rs.entries[&s];
+    Rect local = s.contentBounds();
+    if (local.empty()) return false;
+    Matrix at{m.xx, m.yx, m.xy, m.yy, fx, fy};
+    Rect box = at.transformRect(local);
+    if (!std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.right()) || !std::isfinite(box.bottom()))
+        return false;
+    double left = std::floor(box.x) - 1, top = std::floor(box.y) - 1;
+    double w = std::ceil(box.right()) + 1 - left, h = std::ceil(box.bottom()) + 1 - top;
+    if (w > Rasters::kMaxSide || h > Rasters::kMaxSide) return false;
+    long area = static_cast<long>(w) * static_cast<long>(h);
+    bool reuse = e.picture && cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
+    if (!reuse) {
+        rs.release(e);
+        if (rs.pixels + area > Rasters::kMaxPixels) return false;
+        e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+        rs.pixels += area;
+    }
+    cairo_t* pc = cairo_create(e.picture);
+    if (reuse) {
+        cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(pc);
+        cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
+    }
+    cairo_set_antialias(pc, cairo_get_antialias(cr));
+    cairo_matrix_t pm = m;
+    pm.x0 = fx - left;
+    pm.y0 = fy - top;
+    cairo_set_matrix(pc, &pm);
+    drawShape(s, pc, tint);
+    cairo_destroy(pc);
+    e.paths = s.paths();
+    e.tint = tint;
+    e.xx = m.xx;
+    e.yx = m.yx;
+    e.xy = m.xy;
+    e.yy = m.yy;
+    e.fx = fx;
+    e.fy = fy;
+    e.left = static_cast<int>(left);
+    e.top = static_cast<int>(top);
+    return true;
+}
+
+void Renderer::drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint) {
+    const TextDef& f = t.format();
+    if (f.text.empty() || f.width <= 0 || f.height <= 0) return;
+    const Texts::Entry& e = texts_->layoutFor(t);
+    cairo_save(cr);
+    clipTo(cr, {0, 0, f.width, f.height});
+    setSource(cr, f.color, 1, tint);
+    cairo_move_to(cr, e.dx, kGutter);
+    pango_cairo_show_layout(cr, e.layout);
+    cairo_restore(cr);
+}
+
+}  // namespace rt

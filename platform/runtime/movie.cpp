@@ -1,0 +1,148 @@
+#include "platform/runtime/movie.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/shape.h"
+#include "platform/sound/sound.h"
+#include "platform/runtime/text_field.h"
+
+namespace rt {
+
+namespace {
+constexpr int kMaxNesting = 64;
+}
+
+ClassRegistry& ClassRegistry::instance() {
+    static ClassRegistry registry;
+    return registry;
+}
+
+void ClassRegistry::add(const std::string& className, Factory f) { factories_[className] = std::move(f); }
+
+bool ClassRegistry::has(const std::string& className) const { return factories_.count(className) > 0; }
+
+std::shared_ptr<MovieClip> ClassRegistry::create(const std::string& className) const {
+    auto it = factories_.find(className);
+    return it == factories_.end() ? nullptr : it->second();
+}
+
+const Symbol* Movie::find(const std::string& id) const {
+    auto it = symbols.find(id);
+    return it == symbols.end() ? nullptr : it->second.get();
+}
+
+Symbol& Movie::add(const std::string& id, SymbolDef def) {
+    auto s = std::make_shared<Symbol>();
+    s->id = id;
+    s->def = std::move(def);
+    s->movie = weak_from_this();
+    symbols[id] = s;
+    return *s;
+}
+
+std::shared_ptr<DisplayObject> Movie::instantiate(const std::string& id) const {
+    auto it = symbols.find(id);
+    if (it == symbols.end()) return nullptr;
+    std::shared_ptr<Symbol> sym = it->second;
+    if (sym->movie.expired()) sym->movie = weak_from_this();
+    if (auto* clipDef = std::get_if<ClipDef>(&sym->def)) {
+        // A clip that holds itself (directly or through others) would build without end.
+        static thread_local int nesting = 0;
+        if (nesting >= kMaxNesting) {
+            trace::line("symbol \"" + id + "\" nests deeper than " + std::to_string(kMaxNesting) + " clips");
+            return nullptr;
+        }
+        struct Nest {
+            Nest() { ++nesting; }
+            ~Nest() { --nesting; }
+        } nest;
+        std::shared_ptr<MovieClip> clip;
+        if (!clipDef->className.empty()) {
+            clip = ClassRegistry::instance().create(clipDef->className);
+            if (!clip) trace::line("no class \"" + clipDef->className + "\" for symbol \"" + id + "\"");
+        }
+        if (!clip) clip = std::make_shared<MovieClip>();
+        clip->build(sym);
+        clip->constructed();
+        return clip;
+    }
+    if (auto* shapeDef = std::get_if<ShapeDef>(&sym->def))
+        return std::make_shared<Shape>(std::shared_ptr<const ShapeDef>(sym, shapeDef));
+    if (auto* textDef = std::get_if<TextDef>(&sym->def)) return std::make_shared<TextField>(*textDef);
+    return nullptr;
+}
+
+std::shared_ptr<MovieClip> Movie::instantiateClip(const std::string& id) const {
+    return std::dynamic_pointer_cast<MovieClip>(instantiate(id));
+}
+
+const SoundDef* Movie::sound(const std::string& id) const {
+    const Symbol* s = find(id);
+    return s ? std::get_if<SoundDef>(&s->def) : nullptr;
+}
+
+std::vector<std::string> Movie::check() const {
+    std::vector<std::string> problems;
+    for (auto& [id, sym] : symbols) {
+        auto* clip = std::get_if<ClipDef>(&sym->def);
+        if (!clip) continue;
+        std::set<std::string> seen;
+        for (auto& [frame, label] : clip->labels) {
+            if (frame < 1 || frame > clip->frames)
+                problems.push_back(id + ": label \"" + label + "\" on frame " + std::to_string(frame) +
+                                   " outside 1.." + std::to_string(clip->frames));
+            if (!seen.insert(label).second) problems.push_back(id + ": label \"" + label + "\" twice");
+        }
+        for (auto& p : clip->placements) {
+            const Symbol* target = find(p.symbol);
+            if (!target) problems.push_back(id + ": placement of unknown symbol \"" + p.symbol + "\"");
+            else if (std::holds_alternative<SoundDef>(target->def))
+                problems.push_back(id + ": placement of sound \"" + p.symbol + "\"");
+            if (p.first < 1 || p.last < p.first || p.last > clip->frames)
+                problems.push_back(id + ": placement \"" + p.name + "\" spans frames " + std::to_string(p.first) +
+                                   ".." + std::to_string(p.last));
+            for (auto& k : p.keys)
+                if (!p.activeOn(k.frame))
+                    problems.push_back(id + ": keyframe " + std::to_string(k.frame) + " of \"" + p.name +
+                                       "\" outside its span");
+        }
+    }
+    if (!mainSymbol.empty() && !find(mainSymbol)) problems.push_back("main symbol \"" + mainSymbol + "\" missing");
+    return problems;
+}
+
+MovieSet& MovieSet::instance() {
+    static MovieSet set;
+    return set;
+}
+
+void MovieSet::add(MoviePtr m) {
+    remove(m.get());
+    // Sounds are rendered once, when their movie arrives, not at their first play.
+    SoundSystem::instance().preload(*m);
+    movies_.insert(movies_.begin(), std::move(m));
+}
+
+void MovieSet::remove(const Movie* m) {
+    movies_.erase(std::remove_if(movies_.begin(), movies_.end(), [m](auto& p) { return p.get() == m; }),
+                  movies_.end());
+}
+
+void MovieSet::clear() { movies_.clear(); }
+
+std::shared_ptr<DisplayObject> MovieSet::instantiate(const std::string& id) const {
+    for (auto& m : movies_)
+        if (m->hasSymbol(id)) return m->instantiate(id);
+    return nullptr;
+}
+
+const SoundDef* MovieSet::sound(const std::string& id) const {
+    for (auto& m : movies_)
+        if (auto* s = m->sound(id)) return s;
+    return nullptr;
+}
+
+}  // namespace rt

@@ -1,0 +1,31 @@
+// The stage: the root of everything shown.
+#pragma once
+
+#include "platform/runtime/container.h"
+
+namespace rt {
+
+class Stage : public Container {
+public:
+    Stage(double width, double height, double frameRate);
+
+    double stageWidth() const { return width_; }
+    double stageHeight() const { return height_; }
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double fps) { frameRate_ = fps; }
+    // How the host fits the stage into its window; the game asks for exact fit.
+    enum class ScaleMode { ExactFit, ShowAll, NoScale };
+    ScaleMode scaleMode() const { return scaleMode_; }
+    void setScaleMode(ScaleMode m) { scaleMode_ = m; }
+    std::uint32_t color() const { return color_; }
+    void setColor(std::uint32_t rgb) { color_ = rgb; }
+
+    Pick pick(Point local) override;
+
+private:
+    double width_, height_, frameRate_;
+    ScaleMode scaleMode_ = ScaleMode::ExactFit;
+    std::uint32_t color_ = 0xFFFFFF;
+};
+
+}  // namespace rt

@@ -1,0 +1,254 @@
+#include "platform/sound/sound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/runtime/movie.h"
+#include "platform/runtime/runtime.h"
+
+namespace rt {
+
+namespace {
+
+double clampVolume(double v) {
+    if (!std::isfinite(v)) return v > 0 ? 1 : 0;  // +inf: full; -inf and NaN: silent
+    return std::clamp(v, 0.0, 1.0);
+}
+
+double orZero(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
+
+// A small fixed-seed generator, so noise is the same on every run.
+struct Noise {
+    std::uint32_t state = 0x9E3779B9u;
+    double next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state / 2147483647.5 - 1.0;
+    }
+};
+
+double wave(SoundDef::Wave w, double phase) {
+    switch (w) {
+        case SoundDef::Wave::Sine: return std::sin(2 * std::numbers::pi * phase);
+        case SoundDef::Wave::Square: return phase < 0.5 ? 1 : -1;
+        case SoundDef::Wave::Triangle: return 4 * std::abs(phase - 0.5) - 1;
+        case SoundDef::Wave::Saw: return 2 * phase - 1;
+        case SoundDef::Wave::Noise: return 0;  // drawn by the caller
+    }
+    return 0;
+}
+
+// Rises over `attack` samples from 0 and falls over the last `release` to 0, so notes
+// start and end without a click. Both shrink together on a note too short for them.
+struct Envelope {
+    double attack, release;
+    std::size_t length;
+    Envelope(double attackSeconds, double releaseSeconds, std::size_t n) : length(n) {
+        attack = orZero(attackSeconds) * Pcm::kRate;
+        release = orZero(releaseSeconds) * Pcm::kRate;
+        if (attack + release > static_cast<double>(n) && attack + release > 0) {
+            double k = n / (attack + release);
+            attack *= k;
+            release *= k;
+        }
+    }
+    double at(std::size_t i) const {
+        double e = 1;
+        if (attack > 0) e = std::min(e, i / attack);
+        if (release > 0) e = std::min(e, (length - 1 - i) / release);
+        return std::max(e, 0.0);
+    }
+};
+
+void renderNote(const SoundDef& def, const SoundDef::Note& note, std::size_t n, Noise& noise,
+                std::vector<std::int16_t>& out) {
+    double hz = std::isfinite(note.hz) ? std::min(note.hz, Pcm::kRate / 2.0) : 0;
+    if (hz <= 0) {
+        out.insert(out.end(), n, 0);  // a rest
+        return;
+    }
+    Envelope env(def.attack, def.release, n);
+    double gain = clampVolume(def.volume) * 32767;
+    // Noise changes value twice per period of the note, which gives it a pitch of sorts:
+    // low notes rumble (a door), high ones hiss (a slide).
+    auto hold = static_cast<std::size_t>(std::max(1.0, Pcm::kRate / (2 * hz)));
+    double held = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        double v;
+        if (def.wave == SoundDef::Wave::Noise) {
+            if (i % hold == 0) held = noise.next();
+            v = held;
+        } else {
+            v = wave(def.wave, std::fmod(i * hz / Pcm::kRate, 1.0));
+        }
+        double s = std::lround(v * env.at(i) * gain);
+        out.push_back(static_cast<std::int16_t>(std::clamp(s, -32768.0, 32767.0)));
+    }
+}
+
+// The recipe's exact contents: two movies may give the same name to different sounds.
+std::string recipeKey(const SoundDef& def) {
+    std::string key;
+    auto put = [&key](const void* p, std::size_t n) { key.append(static_cast<const char*>(p), n); };
+    int w = static_cast<int>(def.wave);
+    put(&w, sizeof w);
+    put(&def.volume, sizeof def.volume);
+    put(&def.attack, sizeof def.attack);
+    put(&def.release, sizeof def.release);
+    for (auto& n : def.notes) {
+        put(&n.hz, sizeof n.hz);
+        put(&n.seconds, sizeof n.seconds);
+    }
+    return key;
+}
+
+}  // namespace
+
+Pcm synthesize(const SoundDef& def) {
+    Pcm pcm;
+    Noise noise;
+    const auto limit = static_cast<std::size_t>(kMaxSoundSeconds * Pcm::kRate);
+    for (auto& note : def.notes) {
+        std::size_t room = limit - pcm.samples.size();
+        if (room == 0) {
+            trace::line("sound recipe longer than " + std::to_string(int(kMaxSoundSeconds)) + " s: cut");
+            break;
+        }
+        double seconds = orZero(note.seconds);
+        auto n = static_cast<std::size_t>(std::round(std::min(seconds * Pcm::kRate, double(room))));
+        renderNote(def, note, n, noise, pcm.samples);
+    }
+    return pcm;
+}
+
+// ---- recording backend ---------------------------------------------------------------
+
+void RecordingBackend::record(Call c) {
+    calls_.push_back(std::move(c));
+    if (calls_.size() > kKeep) calls_.pop_front();
+}
+
+void RecordingBackend::start(int voice, const std::string& name, const std::shared_ptr<const Pcm>&,
+                             std::size_t startSample, int plays, double volume) {
+    names_[voice] = name;
+    record({Call::Kind::Play, name, plays, volume, startSample * 1000.0 / Pcm::kRate});
+}
+
+void RecordingBackend::setVolume(int voice, double volume) {
+    auto it = names_.find(voice);
+    record({Call::Kind::Volume, it == names_.end() ? "" : it->second, 0, volume, 0});
+}
+
+void RecordingBackend::stop(int voice) {
+    auto it = names_.find(voice);
+    if (it == names_.end()) return;
+    record({Call::Kind::Stop, it->second, 0, 0, 0});
+    names_.erase(it);
+}
+
+void RecordingBackend::stopAll() {
+    names_.clear();
+    record({Call::Kind::StopAll, "", 0, 0, 0});
+}
+
+// ---- channels ------------------------------------------------------------------------
+
+SoundChannel::SoundChannel(std::string name, int voice, int plays, double volume)
+    : name_(std::move(name)), voice_(voice), plays_(plays), volume_(volume) {}
+
+void SoundChannel::setVolume(double v) { SoundSystem::instance().setChannelVolume(*this, v); }
+
+void SoundChannel::stop() { SoundSystem::instance().stopChannel(*this); }
+
+// ---- the system ----------------------------------------------------------------------
+
+SoundSystem::SoundSystem() : backend_(std::make_shared<RecordingBackend>()) {}
+
+SoundSystem& SoundSystem::instance() {
+    static SoundSystem system;
+    return system;
+}
+
+SoundChannelPtr SoundSystem::play(const std::string& linkageName, double startMs, int loops, double volume) {
+    const SoundDef* def = MovieSet::instance().sound(linkageName);
+    if (!def) {
+        trace::line("no sound \"" + linkageName + "\"");
+        return nullptr;
+    }
+    auto pcm = samples(*def);
+    int plays = loops >= kLoopForever ? kLoopForever : std::max(1, loops);
+    double v = clampVolume(volume);
+    auto startSample = std::min(pcm->samples.size(),
+                                static_cast<std::size_t>(orZero(startMs) * Pcm::kRate / 1000));
+    auto channel = std::make_shared<SoundChannel>(linkageName, nextVoice_++, plays, v);
+    playing_.push_back(channel);
+    backend_->start(channel->voice_, linkageName, pcm, startSample, plays, v);
+    if (plays != kLoopForever)
+        scheduleEnd(channel, (pcm->samples.size() - startSample) * 1000.0 / Pcm::kRate * plays);
+    return channel;
+}
+
+void SoundSystem::scheduleEnd(const SoundChannelPtr& c, double ms) {
+    // Without a runtime there is no clock to end on; the channel plays until stopped.
+    Runtime* runtime = Runtime::current();
+    if (!runtime) return;
+    std::weak_ptr<SoundChannel> weak = c;
+    runtime->setTimeout([weak] {
+        if (auto channel = weak.lock()) SoundSystem::instance().finished(*channel);
+    }, ms);
+}
+
+void SoundSystem::finished(SoundChannel& c) {
+    if (!c.playing_) return;  // stopped before its end
+    auto keep = c.self<SoundChannel>();
+    c.playing_ = false;
+    forget(&c);
+    Event e(events::SoundComplete);
+    c.dispatchEvent(e);
+}
+
+void SoundSystem::forget(const SoundChannel* c) {
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(), [c](auto& p) { return p.get() == c; }),
+                   playing_.end());
+}
+
+void SoundSystem::stopChannel(SoundChannel& c) {
+    if (!c.playing_) return;
+    auto keep = c.self<SoundChannel>();
+    c.playing_ = false;
+    forget(&c);
+    backend_->stop(c.voice_);
+}
+
+void SoundSystem::setChannelVolume(SoundChannel& c, double v) {
+    c.volume_ = clampVolume(v);
+    if (c.playing_) backend_->setVolume(c.voice_, c.volume_);
+}
+
+void SoundSystem::stopAll() {
+    auto stopped = std::move(playing_);
+    playing_.clear();
+    for (auto& c : stopped) c->playing_ = false;
+    backend_->stopAll();
+}
+
+std::shared_ptr<const Pcm> SoundSystem::samples(const SoundDef& def) {
+    auto& slot = cache_[recipeKey(def)];
+    if (!slot) slot = std::make_shared<const Pcm>(synthesize(def));
+    return slot;
+}
+
+void SoundSystem::preload(const Movie& movie) {
+    for (auto& [id, symbol] : movie.symbols)
+        if (auto* def = std::get_if<SoundDef>(&symbol->def)) samples(*def);
+}
+
+void SoundSystem::setBackend(std::shared_ptr<SoundBackend> backend) {
+    stopAll();
+    backend_ = backend ? std::move(backend) : std::make_shared<RecordingBackend>();
+}
+
+}  // namespace rt
