@@ -131,6 +131,9 @@ TEST_P(BadDownloads, ShowTheErrorAndRetrySucceeds) {
     ASSERT_TRUE(until([&] { return errorShown(); }));
     run("expect visible mcLoadMC");
     run("expect visible mcLoadMC.txtInfo1");
+    EXPECT_EQ(panelText("txtInfo1")->text(), "The level could not be loaded. Check the connection and retry.");
+    EXPECT_EQ(panelText("txtInfo")->text(), "") << "no percentage of the failed load";
+    EXPECT_EQ(panel()->clip("LoaderBar")->currentFrame(), 1);
     run("expect visible game1.mcHider");
     EXPECT_EQ(shownArt(), nullptr);
     EXPECT_EQ(sel()->levelObjects[3], nullptr) << "nothing is bound from a bad movie";
