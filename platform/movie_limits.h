@@ -14,7 +14,7 @@ namespace rt {
 class Movie;
 
 // Display objects one instance of a symbol may hold at once, itself included.
-inline constexpr std::uint64_t kMaxDisplayObjects = 100000;
+inline constexpr std::uint64_t kMaxDisplayObjects = 200000;
 // Clips inside clips (building an instance recurses this deep).
 inline constexpr int kMaxClipNesting = 64;
 // All the sounds of one movie, rendered when it loads: their length and their samples.

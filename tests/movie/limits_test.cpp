@@ -55,7 +55,7 @@ TEST(MovieLimits, PlacementsThatExpandPastTheLimitAreRefusedUnbuilt) {
     EXPECT_LT(exploding.dump().size(), 5000u);
     std::string error = refusal(exploding);
     EXPECT_NE(error.find("past a limit"), std::string::npos) << error;
-    EXPECT_NE(error.find("more than 100000 display objects"), std::string::npos) << error;
+    EXPECT_NE(error.find("more than 200000 display objects"), std::string::npos) << error;
 
     // Four levels of ten (11,112 objects) are within it, and build.
     std::string none;
