@@ -101,7 +101,9 @@ std::vector<std::string> Movie::check(std::size_t* count) const {
         const std::string& at = id;
         auto where = [&at] { return shownName(at) + ": "; };
         std::set<std::string_view> seen;
-        for (auto& [frame, label] : clip->labels) {
+        for (auto& entry : clip->labels) {
+            const int frame = entry.first;  // (not a structured binding: lambdas below capture it)
+            const std::string& label = entry.second;
             if (frame < 1 || frame > clip->frames)
                 problem([&] {
                     return where() + "label " + q(label) + " on frame " + std::to_string(frame) + " outside 1.." +
