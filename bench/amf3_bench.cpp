@@ -74,6 +74,22 @@ void BM_Amf3RoundTripTypicalSave(benchmark::State& state) {
     }
 }
 
+// A hostile save: one object giving the same name N times (by string reference). The
+// decoder keeps one member; its time must grow with N, not N squared (target: N = 100,000
+// within 20 ms; it took 15.6 s when every repeat was matched against the earlier ones).
+void BM_Amf3DecodeRepeatedName(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    std::vector<uint8_t> in = {0x0A, 0x0B, 0x01, 0x03, 'n', 0x04, 0x00};
+    for (size_t i = 1; i < n; ++i) in.insert(in.end(), {0x00, 0x03});
+    in.push_back(0x01);
+    for (auto _ : state) {
+        amf3::DecodeResult d = amf3::decode(in);
+        if (!d) state.SkipWithError(d.error.c_str());
+        benchmark::DoNotOptimize(d.value);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 // A whole save on this disk: encode, write a temporary file, flush, rename.
 void BM_StorageSaveLevelStore(benchmark::State& state) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "escape-bench-XXXXXX").string();
@@ -98,6 +114,8 @@ BENCHMARK(BM_Amf3DecodeLevelStore);
 BENCHMARK(BM_Amf3EncodeTypicalSave);
 BENCHMARK(BM_Amf3DecodeTypicalSave);
 BENCHMARK(BM_Amf3RoundTripTypicalSave);
+BENCHMARK(BM_Amf3DecodeRepeatedName)
+    ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_StorageSaveLevelStore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

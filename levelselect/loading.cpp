@@ -153,8 +153,10 @@ void kestrin_35::ErrorOnLoading(rt::Event& e) {
 void kestrin_35::showLoadError() {
     rt::MovieClip* panel = loadPanel();
     if (!panel) return;
-    // A download that reached 100 % hid the panel; its error text and retry must show.
+    // A download that reached 100 % hid the panel; its error text and retry must show, and
+    // the percentage of the failed load must not.
     panel->setVisible(true);
+    resetDownloadBar();
     setPanelShown("txtInfo1", true);
     setPanelShown("refresBtn", true);
     if (auto* retry = panel->getChildByName("refresBtn"))

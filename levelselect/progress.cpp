@@ -5,6 +5,7 @@
 
 #include "levelselect/constants.h"
 #include "platform/runtime/ecma.h"
+#include "platform/net/server_time.h"
 
 namespace levelselect {
 
@@ -46,11 +47,9 @@ std::int64_t storedSeconds(const amf3::Value& v) {
 bool storedFlag(const amf3::Value& v) { return v.truthy(); }
 
 std::optional<double> serverSeconds(const std::string& body) {
-    // Number("") is 0 in the scripts; an empty reply is no time at all.
-    if (body.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
-    double d = ecma::toNumber(body);
-    if (!std::isfinite(d)) return std::nullopt;
-    return d;
+    auto seconds = rt::readServerTime(body);
+    if (!seconds) return std::nullopt;
+    return static_cast<double>(*seconds);
 }
 
 int downloadPercent(double loaded, double total) {

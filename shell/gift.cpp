@@ -39,7 +39,14 @@ void GameShell::getGiftOpenTime() {
 }
 
 void GameShell::htmlLoaded() {
-    numCurrentTime = parseServerTime(timeLoader_ ? timeLoader_->data() : std::string());
+    auto reply = parseServerTime(timeLoader_ ? timeLoader_->data() : std::string());
+    if (!reply) {
+        // A reply that is no time is no better than no reply.
+        rt::trace::line("gift: the time reply is not a time");
+        timeloadingError();
+        return;
+    }
+    numCurrentTime = *reply;
     stopanim();
     if (isCheckingTime) {
         if (numCurrentTime - numLastGiftOpenTime >= totalWaitTime * 60) giftAvailable();

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/runtime/ecma.h"
+#include "platform/net/server_time.h"
 
 namespace shell {
 
@@ -26,7 +26,7 @@ std::int64_t wholeSeconds(double v) {
     return static_cast<std::int64_t>(v);
 }
 
-std::int64_t parseServerTime(const std::string& body) { return wholeSeconds(ecma::toNumber(body)); }
+std::optional<std::int64_t> parseServerTime(const std::string& body) { return rt::readServerTime(body); }
 
 std::int64_t deviceTimeMs() {
     using namespace std::chrono;

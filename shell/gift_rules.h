@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace shell {
@@ -11,9 +12,9 @@ namespace shell {
 // 0, and values beyond any clock (past 2^53) are held at that bound.
 std::int64_t wholeSeconds(double v);
 
-// The time endpoint's reply: the body read as one decimal number (white space around it
-// allowed, an empty body is 0, anything else not-a-number, hence 0).
-std::int64_t parseServerTime(const std::string& body);
+// The time endpoint's reply (rt::readServerTime): whole seconds of this century, or none for
+// anything else, which the callers take as a failed request.
+std::optional<std::int64_t> parseServerTime(const std::string& body);
 
 // The device's clock in milliseconds since the epoch (the time request's "id").
 std::int64_t deviceTimeMs();

@@ -50,7 +50,12 @@ void GameShell::gettimeFbTimeShare() {
 }
 
 void GameShell::htmlLoaded1() {
-    std::int64_t reply = parseServerTime(shareLoader_ ? shareLoader_->data() : std::string());
+    auto time = parseServerTime(shareLoader_ ? shareLoader_->data() : std::string());
+    if (!time) {
+        rt::trace::line("share: the time reply is not a time");  // as if it had not come
+        return;
+    }
+    std::int64_t reply = *time;
     // With no recorded share time the difference is not a number and never reaches a day.
     bool due = lastFbShare && reply - *lastFbShare >= totalWaitTime * 60;
     if (due) {

@@ -392,7 +392,10 @@ std::string loadingPanel(MovieBuilder& mb) {
     panel.place(bar.id(), 340, 380).name("LoaderBar");
     panel.place(packaged.id(), 340, 430).name("LoaderBar1");
     panel.place(textSymbol(mb, "", 24, 300, 36, rt::TextDef::Align::Center, colors::paper), 490, 480).name("txtInfo");
-    panel.place(textSymbol(mb, "", 22, 800, 36, rt::TextDef::Align::Center, colors::paper), 240, 530).name("txtInfo1");
+    panel.place(textSymbol(mb, "The level could not be loaded. Check the connection and retry.", 22, 800, 36,
+                           rt::TextDef::Align::Center, colors::paper),
+                240, 530)
+        .name("txtInfo1");
     addButton(panel, "refresBtn", {540, 590, 200, 60}, "Retry");
     return panel.id();
 }

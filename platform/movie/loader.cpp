@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 #include "platform/runtime/movie_clip.h"
 #include "platform/movie/movie_file.h"
@@ -177,7 +178,14 @@ void Loader::complete(MoviePtr movie) {
     for (auto& m : older) set.remove(m.get());
     movie_ = std::move(movie);
     set.add(movie_);
-    content_ = movie_->instantiateClip(movie_->mainSymbol);
+    try {
+        content_ = movie_->instantiateClip(movie_->mainSymbol);
+    } catch (const std::bad_alloc&) {
+        // The movie's limits make this unlikely; a machine short of memory still must not abort.
+        unload();
+        ioError("movie " + url_ + " cannot be built: out of memory");
+        return;
+    }
     Event e(events::Complete);
     dispatchEvent(e);
 }

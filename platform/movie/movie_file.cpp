@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/movie/json_tape.h"
+#include "platform/runtime/movie_limits.h"
 
 namespace rt {
 
@@ -329,9 +330,12 @@ MoviePtr Reader::read(Node doc) {
         fail("main symbol " + inQuotes(movie->mainSymbol) + " is not a clip");
     checkSoundCues(*movie);
     checkNesting(*movie);
-    auto problems = movie->check();
+    // Before anything is built or rendered from it.
+    if (std::string over = checkLimits(*movie); !over.empty()) fail("movie past a limit: " + over);
+    std::size_t count = 0;
+    auto problems = movie->check(&count);
     if (!problems.empty()) {
-        std::string more = problems.size() > 1 ? " (and " + std::to_string(problems.size() - 1) + " more)" : "";
+        std::string more = count > 1 ? " (and " + std::to_string(count - 1) + " more)" : "";
         fail("inconsistent movie: " + problems.front() + more);
     }
     return movie;

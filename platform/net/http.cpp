@@ -70,6 +70,7 @@ struct HttpClient::Transfer {
     std::uint64_t moves = 0;
     std::uint64_t movesSeen = 0;
     std::int64_t lastActivityUs = 0;
+    std::int64_t startUs = 0;
     bool stalled = false;
 
     bool overLimit = false;
@@ -119,7 +120,7 @@ int HttpClient::get(const std::string& url, Callbacks cb, Options opt) {
     t->id = nextId_++;
     t->cb = std::move(cb);
     t->opt = opt;
-    t->lastActivityUs = nowUs_();
+    t->lastActivityUs = t->startUs = nowUs_();
     transfers_[t->id] = t;
 
     std::string why;
@@ -262,6 +263,10 @@ void HttpClient::deliver(const TransferPtr& t, std::int64_t now) {
         detach(*t);
         t->end = Transfer::End::Failed;
         t->error = "time-out";
+    } else if (t->end == Transfer::End::None && now - t->startUs >= t->opt.deadlineUs) {
+        detach(*t);
+        t->end = Transfer::End::Failed;
+        t->error = "no end within " + std::to_string(t->opt.deadlineUs / 1'000'000) + " s";
     }
     if (t->end == Transfer::End::None) return;
     // The request is over before its callback runs, so the callback may cancel it, start

@@ -22,6 +22,9 @@ struct HttpOptions {
     // A request fails with "time-out" once this much game-clock time has passed without
     // a byte arriving (counted from the start, and again from each arrival).
     std::int64_t timeoutUs = 20'000'000;
+    // And once this much has passed since the start, however the bytes trickle in: a server
+    // sending a byte now and then must not keep a request alive for ever.
+    std::int64_t deadlineUs = 300'000'000;
     // A longer body (announced or received) fails the request.
     std::uint64_t maxBodyBytes = 32ull << 20;
 };
@@ -36,7 +39,7 @@ public:
         // The whole body and the final HTTP status (below 400).
         std::function<void(std::string body, int status)> onComplete;
         // Anything else: a bad address, no connection, a status of 400 or more, a body over
-        // maxBodyBytes, or a time-out. Exactly one of onComplete and onError ends a request.
+        // maxBodyBytes, a time-out ("time-out") or the deadline ("no end within N s"). Exactly one of onComplete and onError ends a request.
         std::function<void(std::string message)> onError;
     };
     using Options = HttpOptions;

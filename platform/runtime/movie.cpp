@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "platform/runtime/movie_clip.h"
+#include "platform/runtime/movie_limits.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/shape.h"
 #include "platform/sound/sound.h"
@@ -84,33 +86,50 @@ const SoundDef* Movie::sound(const std::string& id) const {
     return s ? std::get_if<SoundDef>(&s->def) : nullptr;
 }
 
-std::vector<std::string> Movie::check() const {
+std::vector<std::string> Movie::check(std::size_t* count) const {
+    // A hostile file may hold millions of problems under megabyte names: the first few are
+    // described, with names cut short, and the rest only counted.
     std::vector<std::string> problems;
+    std::size_t found = 0;
+    auto problem = [&](auto describe) {
+        if (++found <= kMaxReportedProblems) problems.push_back(describe());
+    };
+    auto q = [](const std::string& name) { return "\"" + shownName(name) + "\""; };
     for (auto& [id, sym] : symbols) {
         auto* clip = std::get_if<ClipDef>(&sym->def);
         if (!clip) continue;
-        std::set<std::string> seen;
-        for (auto& [frame, label] : clip->labels) {
+        const std::string& at = id;
+        auto where = [&at] { return shownName(at) + ": "; };
+        std::set<std::string_view> seen;
+        for (auto& entry : clip->labels) {
+            const int frame = entry.first;  // (not a structured binding: lambdas below capture it)
+            const std::string& label = entry.second;
             if (frame < 1 || frame > clip->frames)
-                problems.push_back(id + ": label \"" + label + "\" on frame " + std::to_string(frame) +
-                                   " outside 1.." + std::to_string(clip->frames));
-            if (!seen.insert(label).second) problems.push_back(id + ": label \"" + label + "\" twice");
+                problem([&] {
+                    return where() + "label " + q(label) + " on frame " + std::to_string(frame) + " outside 1.." +
+                           std::to_string(clip->frames);
+                });
+            if (!seen.insert(label).second) problem([&] { return where() + "label " + q(label) + " twice"; });
         }
         for (auto& p : clip->placements) {
             const Symbol* target = find(p.symbol);
-            if (!target) problems.push_back(id + ": placement of unknown symbol \"" + p.symbol + "\"");
+            if (!target) problem([&] { return where() + "placement of unknown symbol " + q(p.symbol); });
             else if (std::holds_alternative<SoundDef>(target->def))
-                problems.push_back(id + ": placement of sound \"" + p.symbol + "\"");
+                problem([&] { return where() + "placement of sound " + q(p.symbol); });
             if (p.first < 1 || p.last < p.first || p.last > clip->frames)
-                problems.push_back(id + ": placement \"" + p.name + "\" spans frames " + std::to_string(p.first) +
-                                   ".." + std::to_string(p.last));
+                problem([&] {
+                    return where() + "placement " + q(p.name) + " spans frames " + std::to_string(p.first) + ".." +
+                           std::to_string(p.last);
+                });
             for (auto& k : p.keys)
                 if (!p.activeOn(k.frame))
-                    problems.push_back(id + ": keyframe " + std::to_string(k.frame) + " of \"" + p.name +
-                                       "\" outside its span");
+                    problem([&] {
+                        return where() + "keyframe " + std::to_string(k.frame) + " of " + q(p.name) + " outside its span";
+                    });
         }
     }
-    if (!mainSymbol.empty() && !find(mainSymbol)) problems.push_back("main symbol \"" + mainSymbol + "\" missing");
+    if (!mainSymbol.empty() && !find(mainSymbol)) problem([&] { return "main symbol " + q(mainSymbol) + " missing"; });
+    if (count) *count = found;
     return problems;
 }
 
@@ -120,18 +139,23 @@ MovieSet& MovieSet::instance() {
 }
 
 void MovieSet::add(MoviePtr m) {
-    remove(m.get());
+    std::erase(movies_, m);
     // Sounds are rendered once, when their movie arrives, not at their first play.
     SoundSystem::instance().preload(*m);
     movies_.insert(movies_.begin(), std::move(m));
 }
 
 void MovieSet::remove(const Movie* m) {
-    movies_.erase(std::remove_if(movies_.begin(), movies_.end(), [m](auto& p) { return p.get() == m; }),
-                  movies_.end());
+    auto gone = std::remove_if(movies_.begin(), movies_.end(), [m](auto& p) { return p.get() == m; });
+    if (gone == movies_.end()) return;
+    movies_.erase(gone, movies_.end());
+    SoundSystem::instance().releaseUnused(movies_);
 }
 
-void MovieSet::clear() { movies_.clear(); }
+void MovieSet::clear() {
+    movies_.clear();
+    SoundSystem::instance().releaseUnused(movies_);
+}
 
 std::shared_ptr<DisplayObject> MovieSet::instantiate(const std::string& id) const {
     for (auto& m : movies_)

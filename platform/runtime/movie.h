@@ -51,8 +51,9 @@ public:
     // Adds a symbol (art sources and the file reader use this).
     Symbol& add(const std::string& id, SymbolDef def);
     // Problems that would make the movie misbehave: placements of unknown symbols,
-    // keyframes outside their span, labels outside the timeline, duplicate labels.
-    std::vector<std::string> check() const;
+    // keyframes outside their span, labels outside the timeline, duplicate labels. At most
+    // kMaxReportedProblems are described; `count`, when given, receives how many there are.
+    std::vector<std::string> check(std::size_t* count = nullptr) const;
 };
 
 using MoviePtr = std::shared_ptr<Movie>;

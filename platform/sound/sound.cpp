@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <set>
 
 #include "platform/runtime/movie.h"
 #include "platform/runtime/runtime.h"
@@ -107,21 +108,37 @@ std::string recipeKey(const SoundDef& def) {
 
 }  // namespace
 
+namespace {
+
+constexpr auto kMaxSamples = static_cast<std::size_t>(kMaxSoundSeconds * Pcm::kRate);
+
+// The samples of a note when `room` are left before the cut.
+std::size_t noteSamples(const SoundDef::Note& note, std::size_t room) {
+    double seconds = orZero(note.seconds);
+    return static_cast<std::size_t>(std::round(std::min(seconds * Pcm::kRate, double(room))));
+}
+
+}  // namespace
+
 Pcm synthesize(const SoundDef& def) {
     Pcm pcm;
     Noise noise;
-    const auto limit = static_cast<std::size_t>(kMaxSoundSeconds * Pcm::kRate);
+    pcm.samples.reserve(renderedSamples(def));
     for (auto& note : def.notes) {
-        std::size_t room = limit - pcm.samples.size();
+        std::size_t room = kMaxSamples - pcm.samples.size();
         if (room == 0) {
             trace::line("sound recipe longer than " + std::to_string(int(kMaxSoundSeconds)) + " s: cut");
             break;
         }
-        double seconds = orZero(note.seconds);
-        auto n = static_cast<std::size_t>(std::round(std::min(seconds * Pcm::kRate, double(room))));
-        renderNote(def, note, n, noise, pcm.samples);
+        renderNote(def, note, noteSamples(note, room), noise, pcm.samples);
     }
     return pcm;
+}
+
+std::size_t renderedSamples(const SoundDef& def) {
+    std::size_t total = 0;
+    for (auto& note : def.notes) total += noteSamples(note, kMaxSamples - total);
+    return total;
 }
 
 // ---- recording backend ---------------------------------------------------------------
@@ -244,6 +261,20 @@ std::shared_ptr<const Pcm> SoundSystem::samples(const SoundDef& def) {
 void SoundSystem::preload(const Movie& movie) {
     for (auto& [id, symbol] : movie.symbols)
         if (auto* def = std::get_if<SoundDef>(&symbol->def)) samples(*def);
+}
+
+void SoundSystem::releaseUnused(const std::vector<std::shared_ptr<Movie>>& kept) {
+    std::set<std::string> used;
+    for (auto& movie : kept)
+        for (auto& [id, symbol] : movie->symbols)
+            if (auto* def = std::get_if<SoundDef>(&symbol->def)) used.insert(recipeKey(*def));
+    std::erase_if(cache_, [&used](auto& entry) { return !used.count(entry.first); });
+}
+
+std::size_t SoundSystem::cachedBytes() const {
+    std::size_t bytes = 0;
+    for (auto& [key, pcm] : cache_) bytes += pcm->samples.size() * sizeof(std::int16_t);
+    return bytes;
 }
 
 void SoundSystem::setBackend(std::shared_ptr<SoundBackend> backend) {

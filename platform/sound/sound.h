@@ -40,6 +40,8 @@ struct Pcm {
 // that are not numbers) are rests or are left out; a sound is cut at kMaxSoundSeconds.
 inline constexpr double kMaxSoundSeconds = 60;
 Pcm synthesize(const SoundDef& def);
+// How many samples synthesize gives for the recipe, without rendering them.
+std::size_t renderedSamples(const SoundDef& def);
 
 // Where the samples are played. Voice ids are chosen by the sound system and name one
 // playback in the other calls. `plays` counts whole plays (kLoopForever: endless), each
@@ -127,6 +129,11 @@ public:
     std::shared_ptr<const Pcm> samples(const SoundDef& def);
     // Synthesizes every sound of a movie now (at load), so the first play has no delay.
     void preload(const Movie& movie);
+    // Forgets the samples of every recipe no movie in `kept` has (a playing channel keeps its
+    // own), so an unloaded or replaced movie gives its rendered sounds back.
+    void releaseUnused(const std::vector<std::shared_ptr<Movie>>& kept);
+    // The bytes of samples kept for later plays.
+    std::size_t cachedBytes() const;
 
     // Null puts back a fresh recording backend. Playing channels are stopped first.
     void setBackend(std::shared_ptr<SoundBackend> backend);

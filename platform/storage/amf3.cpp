@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <new>
 #include <set>
 #include <stdexcept>
@@ -467,23 +468,29 @@ struct NameKey {
 
 // Keeps the first place of each name with the value of its last appearance.
 // Sorting hashes, not names: a save holds a few hundred names sharing long
-// prefixes, and comparing those was most of the decoder's time.
+// prefixes, and comparing those was most of the decoder's time. Members of one
+// hash are matched through a map of the names kept so far, so a name repeated
+// many times costs one comparison per repeat, not one per earlier member.
 void dropRepeatedNames(std::vector<Member>& list, NameKey* keys, size_t count) {
     if (count < 2) return;
     std::sort(keys, keys + count);
     std::vector<bool> drop;
-    for (size_t i = 1; i < count; ++i) {
-        if (keys[i].hash != keys[i - 1].hash) continue;
-        // Same hash: find an earlier kept member of the same name.
-        for (size_t j = i; j-- > 0 && keys[j].hash == keys[i].hash;) {
-            Member& first = list[keys[j].index];
-            Member& later = list[keys[i].index];
+    std::map<std::string_view, size_t> firstPlace;  // by name, within one hash
+    for (size_t run = 0; run < count;) {
+        size_t end = run + 1;
+        while (end < count && keys[end].hash == keys[run].hash) ++end;
+        if (end - run > 1) {
             if (drop.empty()) drop.resize(list.size(), false);
-            if (drop[keys[j].index] || first.first != later.first) continue;
-            first.second = std::move(later.second);
-            drop[keys[i].index] = true;
-            break;
+            firstPlace.clear();
+            for (size_t i = run; i < end; ++i) {  // in order of place
+                size_t index = keys[i].index;
+                auto [at, isNew] = firstPlace.try_emplace(list[index].first, index);
+                if (isNew) continue;
+                list[at->second].second = std::move(list[index].second);
+                drop[index] = true;
+            }
         }
+        run = end;
     }
     if (drop.empty()) return;
     size_t kept = 0;

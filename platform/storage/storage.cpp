@@ -3,13 +3,18 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <system_error>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/runtime/runtime.h"
 
 namespace rt {
 
@@ -24,6 +29,9 @@ constexpr const char* kBadSuffix = ".bad";
 constexpr int kMaxBadCopies = 1000;
 // Room for the endings of temporary and kept-aside files within NAME_MAX.
 constexpr size_t kMaxNameBytes = 200;
+// A temporary file this much older than the storage's opening was left by a write that never
+// finished (the game was killed); a younger one may be another run's write in flight.
+constexpr std::time_t kStaleTempSeconds = 60;
 
 std::string errnoText() {
     return std::strerror(errno);
@@ -100,6 +108,24 @@ bool copySynced(const fs::path& from, const fs::path& to) {
     return ::fsync(out.get()) == 0 && out.close();
 }
 
+// "<name>.tmp.XXXXXX", as mkstemp makes them in replaceFile.
+bool isTempName(const std::string& file) {
+    size_t at = file.rfind(kTempInfix);
+    return at != std::string::npos && at > 0 && file.size() - at == std::strlen(kTempInfix) + 6;
+}
+
+// Moves what stands at `from` (a folder, a link) to `to`, never over an existing entry.
+bool renameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    struct stat st;  // a file system without the flag: check first
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 std::string badCopyName(const std::string& name, int index) {
     std::string s = name + kBadSuffix;
     if (index > 0) s += "." + std::to_string(index);
@@ -131,7 +157,26 @@ fs::path storageDir(const std::string& dataDirOption) {
 // ---------------------------------------------------------------------------
 // Storage
 
-Storage::Storage(fs::path dir, amf3::Limits limits) : dir_(std::move(dir)), limits_(limits) {}
+Storage::Storage(fs::path dir, amf3::Limits limits) : dir_(std::move(dir)), limits_(limits) {
+    removeStaleTemps();
+}
+
+// Each killed write leaves its temporary file behind; without this they pile up for ever.
+void Storage::removeStaleTemps() {
+    if (dir_.empty()) return;
+    DIR* d = ::opendir(dir_.c_str());
+    if (!d) return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        std::string file = e->d_name;
+        if (!isTempName(file)) continue;
+        struct stat st;
+        if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtime < kStaleTempSeconds) continue;
+        ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
 
 Storage::~Storage() = default;
 
@@ -170,9 +215,12 @@ Storage::ReadResult Storage::read(const std::string& name) {
         r.error = "no storage folder";
         return r;
     }
-    Fd fd(::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(::open(pathOf(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.ok()) {
         if (errno == ENOENT || errno == ENOTDIR) {
+            struct stat link;
+            if (errno == ENOENT && ::lstat(pathOf(name).c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+                return corrupt("a link to nothing");
             r.error = pathOf(name).string() + ": no such file";
             return r;
         }
@@ -254,15 +302,28 @@ bool Storage::keepAsideIfCorrupt(const std::string& name) {
     if (trusted_.count(name)) return true;
     ReadResult current = read(name);
     if (current.state != ReadResult::Corrupt) return true;
-    return keepAside(name);
+    if (keepAside(name)) return true;
+    // The callers keep their values in memory and try again at the next save; say why once.
+    if (unkeptReported_.insert(name).second) trace::line("storage: " + lastError_);
+    return false;
 }
 
 // A hard link keeps the old bytes without copying and fails on an existing
-// name; a folder without links gets a flushed copy instead.
+// name; a folder without links gets a flushed copy instead. What is not a
+// regular file (a folder, a link to nothing) cannot be linked or copied, and
+// is moved aside whole, so the save can take its place.
 bool Storage::keepAside(const std::string& name) {
     const fs::path from = pathOf(name);
+    struct stat st;
+    const bool plainFile = ::lstat(from.c_str(), &st) != 0 || S_ISREG(st.st_mode);
     for (int i = 0; i < kMaxBadCopies; ++i) {
         const fs::path to = pathOf(badCopyName(name, i));
+        if (!plainFile) {
+            if (renameNoReplace(from, to)) return true;
+            if (errno == EEXIST || errno == ENOTEMPTY) continue;
+            if (errno == ENOENT) return true;
+            return fail(to.string() + ": cannot move the unusable save aside: " + errnoText());
+        }
         if (::link(from.c_str(), to.c_str()) == 0) return true;
         if (errno == EEXIST) continue;
         if (errno == ENOENT) return true;  // gone meanwhile: nothing to keep

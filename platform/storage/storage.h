@@ -32,7 +32,8 @@ std::filesystem::path storageDir(const std::string& dataDirOption, const char* x
 
 class Storage {
 public:
-    // The folder is created (private to the user) by the first write.
+    // The folder is created (private to the user) by the first write. Temporary files of
+    // writes that never finished (the game was killed) are removed here.
     explicit Storage(std::filesystem::path dir, amf3::Limits limits = {});
     ~Storage();
     Storage(const Storage&) = delete;
@@ -76,7 +77,10 @@ private:
     // need not check them for corruption again.
     std::unordered_set<std::string> trusted_;
     std::unordered_map<std::string, std::weak_ptr<SharedObject>> shared_;
+    // Names whose unusable file could not be moved aside, already told on the trace.
+    std::unordered_set<std::string> unkeptReported_;
 
+    void removeStaleTemps();
     bool fail(std::string message);
     bool writeChecked(const std::string& name, const amf3::ObjectPtr& data);
     bool removeChecked(const std::string& name);

@@ -1,6 +1,9 @@
 // The level file: what a start finds in it, when it is written, and writes that fail.
 #include "tests/engine/test_level.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <sys/stat.h>
 
 namespace enginetest {
@@ -142,15 +145,20 @@ TEST_F(EngineTest, NothingIsWrittenBetweenSavePoints) {
 
 TEST_F(EngineTest, AFailedWriteIsReportedAndLeavingGoesOn) {
     ASSERT_TRUE(playToFirstRoom());
-    // A folder where the file should be: every write of it fails.
-    std::filesystem::create_directories(levelFile());
+    // A file where the storage folder should be: every write fails.
+    const auto folder = levelFile().parent_path();
+    const auto away = folder.string() + ".away";
+    std::filesystem::create_directories(folder);
+    std::filesystem::rename(folder, away);
+    std::ofstream(folder) << "x";
     EXPECT_FALSE(level().save());
     EXPECT_FALSE(level().lastSaveError().empty());
     EXPECT_NO_THROW(level().saveData());
     ASSERT_TRUE(play("click **.Home_btn"));
     EXPECT_EQ(selection().rootCalls, 1);
     EXPECT_FALSE(art().onStage());
-    std::filesystem::remove_all(levelFile());
+    std::filesystem::remove(folder);
+    std::filesystem::rename(away, folder);
     EXPECT_TRUE(level().save());
     EXPECT_TRUE(level().lastSaveError().empty());
 }

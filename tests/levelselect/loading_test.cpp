@@ -131,6 +131,9 @@ TEST_P(BadDownloads, ShowTheErrorAndRetrySucceeds) {
     ASSERT_TRUE(until([&] { return errorShown(); }));
     run("expect visible mcLoadMC");
     run("expect visible mcLoadMC.txtInfo1");
+    EXPECT_EQ(panelText("txtInfo1")->text(), "The level could not be loaded. Check the connection and retry.");
+    EXPECT_EQ(panelText("txtInfo")->text(), "") << "no percentage of the failed load";
+    EXPECT_EQ(panel()->clip("LoaderBar")->currentFrame(), 1);
     run("expect visible game1.mcHider");
     EXPECT_EQ(shownArt(), nullptr);
     EXPECT_EQ(sel()->levelObjects[3], nullptr) << "nothing is bound from a bad movie";
@@ -168,6 +171,27 @@ rt::MoviePtr movieWithout(const std::string& what) {
     return m;
 }
 
+// A level whose main clip would expand to ten million display objects: eight clips, each
+// placing the next ten times.
+rt::MoviePtr explodingLevel() {
+    auto m = art::buildEscapePlaceholder(3);
+    for (int i = 0; i < 8; ++i) {
+        rt::ClipDef clip;
+        for (int n = 0; i < 7 && n < 10; ++n) {
+            rt::Placement p;
+            p.depth = n;
+            p.symbol = "fan" + std::to_string(i + 1);
+            clip.placements.push_back(p);
+        }
+        m->add("fan" + std::to_string(i), clip);
+    }
+    rt::Placement top;
+    top.depth = 1000000;  // above the level's own art
+    top.symbol = "fan0";
+    std::get<rt::ClipDef>(m->symbols.at(m->mainSymbol)->def).placements.push_back(top);
+    return m;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadDownloads,
     ::testing::Values(
@@ -182,6 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadDownload{"NoCongLabel",
                     [](auto&, auto& movies) {
                         nettest::writeFile(movies / "Escape3.movie", rt::writeMovie(*movieWithout("cong")));
+                    }},
+        BadDownload{"PastAMovieLimit",
+                    [](auto&, auto& movies) {
+                        nettest::writeFile(movies / "Escape3.movie", rt::writeMovie(*explodingLevel()));
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -59,7 +59,10 @@ TEST(StoredValues, FlagsReadAsTheScriptsRead) {
 TEST(ServerTime, OnlyAFiniteNumberIsATime) {
     EXPECT_EQ(serverSeconds("1700000000"), 1700000000.0);
     EXPECT_EQ(serverSeconds(" 1700000000\n"), 1700000000.0);
-    EXPECT_EQ(serverSeconds("1.5e9"), 1.5e9);
+    EXPECT_FALSE(serverSeconds("1.5e9"));
+    EXPECT_FALSE(serverSeconds("0x7fffffff"));
+    EXPECT_FALSE(serverSeconds("-1700000000"));
+    EXPECT_FALSE(serverSeconds("1e23"));
     EXPECT_FALSE(serverSeconds(""));
     EXPECT_FALSE(serverSeconds("  "));
     EXPECT_FALSE(serverSeconds("<html>busy</html>"));

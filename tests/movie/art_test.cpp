@@ -12,6 +12,7 @@
 #include "platform/net/endpoints.h"
 #include "platform/runtime/movie_clip.h"
 #include "platform/movie/movie_file.h"
+#include "platform/runtime/movie_limits.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
@@ -49,6 +50,12 @@ TEST(BuiltMovies, EveryMovieIsWhereTheGameLooksAndReadsBack) {
         EXPECT_EQ(movie->height, 800);
         EXPECT_EQ(movie->frameRate, 30);
         EXPECT_EQ(movie->name + ".movie", e.file);
+        // The limits on hostile movies leave the game's own art ten times the room it needs.
+        rt::MovieCost cost = rt::measure(*movie);
+        EXPECT_LT(cost.displayObjects * 10, rt::kMaxDisplayObjects);
+        EXPECT_LT(cost.nesting * 4, rt::kMaxClipNesting);
+        EXPECT_LT(cost.soundSeconds * 10, rt::kMaxMovieSoundSeconds);
+        EXPECT_LT(cost.soundBytes * 10, rt::kMaxMovieSoundBytes);
     }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -202,6 +204,55 @@ TEST_F(HttpTest, TimeOutRunsOnTheGameClockFromTheLastArrival) {
     ASSERT_TRUE(slow.error);
     EXPECT_EQ(*slow.error, "time-out");
     site.server->resume();
+}
+
+// A server sending one byte now and then: each restarts the time-out, but the request still
+// ends at its deadline on the game clock. The test hands the server each byte it sends.
+TEST_F(HttpTest, ATricklingServerMeetsTheDeadline) {
+    struct Trickle {
+        std::mutex m;
+        std::condition_variable cv;
+        int bytesToSend = 0;
+        bool closing = false;
+        void give() {
+            std::lock_guard lock(m);
+            ++bytesToSend;
+            cv.notify_all();
+        }
+        void close() {
+            std::lock_guard lock(m);
+            closing = true;
+            cv.notify_all();
+        }
+    } trickle;
+    nettest::LocalServer slow;
+    slow.http.Get("/slow", [&trickle](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1'000'000, "application/octet-stream",
+                                 [&trickle](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     std::unique_lock lock(trickle.m);
+                                     trickle.cv.wait(lock, [&] { return trickle.closing || trickle.bytesToSend > 0; });
+                                     if (trickle.closing) return false;
+                                     --trickle.bytesToSend;
+                                     return sink.write("x", 1);
+                                 });
+    });
+    slow.start();
+    struct Closer {
+        Trickle& t;
+        ~Closer() { t.close(); }  // before the server stops, whatever the test's end
+    } closer{trickle};
+
+    Outcome o;
+    client.get(slow.url("/slow"), record(o), {.timeoutUs = 20'000'000, .deadlineUs = 60'000'000});
+    for (int byte = 1; byte <= 10 && !o.ended(); ++byte) {
+        trickle.give();
+        ASSERT_TRUE(pumpUntil(client, [&] { return o.ended() || (!o.progress.empty() && o.progress.back().first >= std::uint64_t(byte)); }));
+        nowUs += 10'000'000;  // well inside the time-out
+        client.pump();
+    }
+    ASSERT_TRUE(o.error) << "still loading after " << nowUs / 1'000'000 << " s";
+    EXPECT_EQ(*o.error, "no end within 60 s");
+    EXPECT_EQ(nowUs, 60'000'000);
 }
 
 TEST_F(HttpTest, SettleWaitsForTheServerOnceThenSkipsAStalledTransfer) {

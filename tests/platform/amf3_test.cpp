@@ -217,6 +217,21 @@ TEST(Amf3Known, RepeatedNamesInALongObjectKeepTheirFirstPlace) {
     EXPECT_EQ(o->value("k6").asInt(), 6);
 }
 
+// A save of about 1 MB that gives one name half a million times (by string reference) must
+// load at once: matching every repeat against all earlier ones never finished.
+TEST(Amf3Known, ANameRepeatedHalfAMillionTimesKeepsOneMember) {
+    constexpr int kRepeats = 500000;
+    Bytes b = {0x0A, 0x0B, 0x01, 0x03, 'n', 0x04, 0x00};
+    b.reserve(b.size() + 2 * kRepeats + 1);
+    for (int i = 1; i < kRepeats; ++i) b.insert(b.end(), {0x00, 0x03});  // "n" again: true
+    b.push_back(0x01);
+    amf3::DecodeResult d = amf3::decode(b);
+    ASSERT_TRUE(d) << d.error;
+    auto o = d.value->asObject();
+    ASSERT_EQ(o->size(), 1u);
+    EXPECT_TRUE(o->value("n").isBool());
+}
+
 // ---------------------------------------------------------------------------
 // Reference tables
 

@@ -1,6 +1,7 @@
 #include "platform/storage/storage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "platform/runtime/runtime.h"
 
 namespace {
 
@@ -259,13 +262,70 @@ TEST_F(StorageTest, FailedWritesReturnFalseAndKeepTheOldFile) {
     EXPECT_FALSE(storage.write(kShellFile, nullptr));
     EXPECT_EQ(slurp(dir / kShellFile), before);
     EXPECT_EQ(filesIn(dir), std::vector<std::string>{kShellFile});
+}
 
-    // A folder in the file's place can be neither kept aside nor replaced.
-    fs::create_directories(dir / kSelectionFile / "inside");
-    EXPECT_EQ(storage.read(kSelectionFile).state, State::Corrupt);
+// Whatever stands in a save's place and is no file is moved aside whole, like a corrupt file,
+// so the saves of the run are kept.
+TEST_F(StorageTest, AFolderOrADanglingLinkInTheSavesPlaceIsMovedAside) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& at);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }, "not a regular file"},
+        {"a link to nothing", [](const fs::path& at) { fs::create_symlink("gone.conf", at); }, "a link to nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(dir / kSelectionFile);
+        rt::Storage storage(dir);
+        rt::Storage::ReadResult r = storage.read(kSelectionFile);
+        EXPECT_EQ(r.state, State::Corrupt);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        ASSERT_TRUE(storage.write(kSelectionFile, freshShellFile())) << storage.lastError();
+        EXPECT_EQ(rt::Storage(dir).read(kSelectionFile).state, State::Ok);
+        EXPECT_EQ(filesIn(dir), (std::vector<std::string>{kSelectionFile, kSelectionFile + ".bad"}));
+        c.make(dir / "probe");  // the copy kept aside is what stood there
+        EXPECT_EQ(fs::symlink_status(dir / (kSelectionFile + ".bad")).type(), fs::symlink_status(dir / "probe").type());
+    }
+}
+
+// When not even that works, the saves fail, the game goes on, and the trace says why once.
+TEST_F(StorageTest, ASaveThatCannotBeMovedAsideIsToldOnceOnTheTrace) {
+    fs::create_directories(dir / kSelectionFile);
+    spit(dir / (kSelectionFile + ".bad"), "");
+    for (int i = 1; i < 1000; ++i) spit(dir / (kSelectionFile + ".bad." + std::to_string(i)), "");
+    rt::trace::clearRecent();
+    rt::Storage storage(dir);
     EXPECT_FALSE(storage.write(kSelectionFile, freshShellFile()));
-    EXPECT_FALSE(storage.lastError().empty());
-    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{kShellFile, kSelectionFile}));
+    EXPECT_FALSE(storage.write(kSelectionFile, freshShellFile()));
+    EXPECT_NE(storage.lastError().find("copies already kept aside"), std::string::npos) << storage.lastError();
+    auto lines = rt::trace::recent();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("copies already kept aside") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(fs::is_directory(dir / kSelectionFile));
+}
+
+// Every killed save leaves its temporary file; opening the folder removes those of earlier
+// runs and leaves one young enough to be another run's save in flight.
+TEST_F(StorageTest, StaleTemporaryFilesAreRemovedWhenTheFolderIsOpened) {
+    fs::create_directories(dir);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* stale : {".tmp.Ab12Cd", ".tmp.zzzzzz"}) {
+        spit(dir / (kShellFile + stale), "\x0A");
+        fs::last_write_time(dir / (kShellFile + stale), longAgo);
+    }
+    spit(dir / (kShellFile + ".tmp.Fresh1"), "");
+    spit(dir / "notes.tmp.txt", "");  // not one of ours
+    fs::last_write_time(dir / "notes.tmp.txt", longAgo);
+    spit(dir / kShellFile, encoded(freshShellFile()));
+    rt::Storage storage(dir);
+    EXPECT_EQ(filesIn(dir), (std::vector<std::string>{kShellFile, kShellFile + ".tmp.Fresh1", "notes.tmp.txt"}));
+    EXPECT_EQ(storage.read(kShellFile).state, State::Ok);
 }
 
 TEST_F(StorageTest, FolderTakenByAFileGivesFalse) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "shell/gift_rules.h"
 
@@ -39,22 +40,35 @@ TEST(GiftDraw, ChancesMatchTheTable) {
     EXPECT_EQ(paid, (std::map<int, int>{{100, 70}, {110, 7}, {120, 6}, {130, 7}, {140, 5}, {145, 3}, {150, 2}}));
 }
 
-TEST(ServerTime, ReplyBodyReadsAsOneNumber) {
+// Only decimal digits of a time between 2000 and 2100 are a time; anything else is a failed
+// request (a reply of 1e23 once became 2^53 seconds, and the gift never came back).
+TEST(ServerTime, OnlyWholeSecondsOfThisCenturyAreATime) {
     struct Case {
         const char* body;
-        std::int64_t seconds;
+        std::optional<std::int64_t> seconds;
     };
     const Case cases[] = {
         {"1700000000", 1700000000},
         {"  1700000000\r\n", 1700000000},  // white space around it
-        {"", 0},                           // an empty body is 0
-        {"1700000000.75", 1700000000},     // cut to whole seconds
-        {"abc", 0},                        // not a number
-        {"17 00", 0},
-        {"<html>error</html>", 0},
         {"2208988800", 2208988800},        // 2040: past the 32-bit range
-        {"1e300", 9007199254740992},       // held at 2^53
-        {"-5", -5},
+        {"946684800", 946684800},          // 2000-01-01
+        {"4102444799", 4102444799},        // the last second of 2099
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"1700000000.75", std::nullopt},
+        {"1.7e9", std::nullopt},
+        {"1e23", std::nullopt},
+        {"0x7fffffff", std::nullopt},
+        {"-1700000000", std::nullopt},
+        {"+1700000000", std::nullopt},
+        {"946684799", std::nullopt},       // 1999
+        {"4102444800", std::nullopt},      // 2100
+        {"99999999999999999999999", std::nullopt},
+        {"0", std::nullopt},
+        {"abc", std::nullopt},
+        {"17 00", std::nullopt},
+        {"<html>error</html>", std::nullopt},
+        {"Infinity", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(shell::parseServerTime(c.body), c.seconds) << '"' << c.body << '"';
 }
