@@ -115,7 +115,7 @@ std::vector<std::string> faultsOf(const Seen& seen, const std::string& where) {
 }
 
 // Movies still drawn in the old look of labelled boxes, until they move onto the drawing kit.
-const std::set<std::string> kOldLook = {"Escape1.movie", "Escape2.movie"};
+const std::set<std::string> kOldLook = {"Escape2.movie"};
 
 class EveryBuiltMovie : public ::testing::TestWithParam<std::string> {
 protected:
