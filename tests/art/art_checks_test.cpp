@@ -70,6 +70,21 @@ rt::Rect inkOf(const rt::TextField& t, const rt::Stage& stage) {
     return {box.x + dx * scaleX, box.y + 2 * scaleY, w * scaleX, std::min(size.height, f.height - 2) * scaleY};
 }
 
+// Whether an object paints anything: a spot that is only a hit area covers nothing.
+bool paints(const rt::DisplayObject& o) {
+    if (!o.visible() || o.alpha() <= 0) return false;
+    if (auto* shape = dynamic_cast<const rt::Shape*>(&o)) {
+        for (auto& p : shape->paths())
+            if ((p.fill.on && p.fill.alpha > 0) || (p.stroke.on && p.stroke.alpha > 0)) return true;
+        return false;
+    }
+    if (dynamic_cast<const rt::TextField*>(&o)) return true;
+    if (auto* c = dynamic_cast<const rt::Container*>(&o))
+        for (auto& child : c->children())
+            if (paints(*child)) return true;
+    return false;
+}
+
 void look(const rt::DisplayObject& o, const rt::Stage& stage, Seen& seen, int& order) {
     if (!o.visible() || o.alpha() <= 0) return;
     ++order;
@@ -77,7 +92,7 @@ void look(const rt::DisplayObject& o, const rt::Stage& stage, Seen& seen, int& o
         if (!t->text().empty()) seen.words.push_back({t, inkOf(*t, stage), order});
         return;
     }
-    if (o.buttonMode()) seen.spots.push_back({&o, o.bounds(&stage), order});
+    if (o.buttonMode() && paints(o)) seen.spots.push_back({&o, o.bounds(&stage), order});
     if (auto* c = dynamic_cast<const rt::Container*>(&o))
         for (auto& child : c->children()) look(*child, stage, seen, order);
 }
@@ -114,14 +129,9 @@ std::vector<std::string> faultsOf(const Seen& seen, const std::string& where) {
     return faults;
 }
 
-// Movies still drawn in the old look of labelled boxes, until they move onto the drawing kit.
-const std::set<std::string> kOldLook = {"Escape2.movie"};
 
 class EveryBuiltMovie : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        if (kOldLook.count(GetParam())) GTEST_SKIP() << GetParam() << " is not drawn with the kit yet";
-    }
     EveryBuiltMovie() : runtime(1280, 800, 30) {
         for (auto& e : art::movieTable())
             if (e.file == GetParam()) {
@@ -177,11 +187,13 @@ TEST_P(EveryBuiltMovie, EveryTextFitsItsBox) {
 }
 
 // What a frame of a clip draws, written out: two frames that draw the same are one picture.
+// (A strip's placements on every frame, such as a slot's hit area, are left out: depth 0.)
 std::string drawing(const rt::Movie& m, const rt::ClipDef& clip, int frame, int depth = 0) {
     std::string out;
     if (depth > 16) return out;
     for (auto& p : clip.placements) {
         if (!p.activeOn(frame)) continue;
+        if (depth == 0 && clip.frames > 1 && p.first == 1 && p.last == clip.frames) continue;
         const rt::Symbol* s = m.find(p.symbol);
         if (!s) continue;
         auto k = p.at(frame);
@@ -238,7 +250,6 @@ protected:
 };
 
 TEST_F(MainMovieScreens, WordsStandClearOfWordsAndSpots) {
-    if (kOldLook.count("Main.movie")) GTEST_SKIP() << "the main movie is not drawn with the kit yet";
     std::vector<std::string> all;
     auto add = [&](const std::string& where) {
         auto more = faults(where);
