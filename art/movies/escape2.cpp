@@ -7,6 +7,10 @@
 // and stand open on their last frame, which carries what they uncover. Dials start on
 // frame 1 and show the value of their frame.
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,11 +147,63 @@ std::string looks(MovieBuilder& mb, const std::string& id, double w, double h,
 }
 
 // A clip that opens: closed on frames 1 .. N-1 (a cover lifts from "a1" on), open on frame N.
+// What a clip that opens shows, closed and open, by its id.
+using OpenLook = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
+const OpenLook* openLookOf(const std::string& id) {
+    static const std::map<std::string, OpenLook> looks = {
+        {"e2/cloth", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             if (!open) k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent);
+         }},
+        {"e2/puz12", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open); }},
+        {"e2/puz16", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open, p.metal); }},
+        {"e2/puz18", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open, 0xb8463c); }},
+        {"e2/puz19", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open); }},
+        {"e2/puz22", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::safe(k, b, p, open); }},
+        {"e2/puz23", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, b, p, open); }},
+        {"e2/puz13", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, b, p, open); }},
+        {"e2/puz24", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::vase(k, Box{b.r(25, 0, 50, 100)}, p); }},
+        {"e2/puz25", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::drawers(k, b, p, 2, open); }},
+        {"e2/puz27", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             if (!open) draw::crate(k, Box{b.r(15, 0, 70, 100)}, p);
+         }},
+        {"e2/puz28", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::lamp(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
+        {"e2/puz34", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::shelf(k, b, p, 3); }},
+        {"e2/puz35", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
+        {"e2/tube1", [](Sketch& k, const Box& b, const Palette&, bool open) {
+             if (!open) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Pipe});
+         }},
+        {"e2/book", [](Sketch& k, const Box& b, const Palette&, bool open) {
+             if (!open) draw::drawThing(k, Box{b.r(30, 0, 40, 100)}, {draw::Thing::Book});
+         }},
+    };
+    auto it = looks.find(id);
+    return it == looks.end() ? nullptr : &it->second;
+}
+
+// A clip that opens: closed on frames 1 .. N-1 (from "a1" on the thing opens), open on frame N.
 ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& closed, const std::string& open,
                     double w, double h, int frames = kOpenFrames) {
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames).label(2, "a1");
     card(clip, "", 0, 0, w, h, colors::closeUp, 1, 1, frames - 1);
+    if (const OpenLook* look = openLookOf(id)) {
+        // The thing itself, shut, then open under what it holds.
+        for (bool isOpen : {false, true}) {
+            auto shape = draw::propShape(mb, id + (isOpen ? "/open" : "/shut"), w, h, palette(),
+                                         [look, isOpen](Sketch& k, const Box& b, const Palette& p) {
+                                             (*look)(k, Box{b.r(10, 18, 80, 78)}, p, isOpen);
+                                         });
+            if (isOpen) {
+                card(clip, "", 0, 0, w, h, colors::paper, 1, frames, frames);
+                clip.place(shape).onFrame(frames);
+            } else {
+                clip.place(shape).span(1, frames - 1);
+            }
+        }
+        clip.place(caption(mb, closed, 22, w)).at(0, 8).span(1, frames - 1);
+        clip.place(caption(mb, open, 22, w)).at(0, 8).onFrame(frames);
+        return clip;
+    }
     Pose lifted;
     lifted.y = -h * 0.6;
     lifted.alpha = 0.2;
