@@ -142,6 +142,11 @@ PlaceBuilder LevelArt::addObject(const std::string& view, const std::string& nam
     return addToView(view, draw::objectClip(mb_, *look, size)).at(x, y).name(name);
 }
 
+PlaceBuilder LevelArt::addRoomCopy(const std::string& view, const std::string& symbol, const std::string& name,
+                                   double x, double y, double scale) {
+    return addToView(view, symbol).at(x, y).scale(scale).name(name);
+}
+
 void LevelArt::addNote(const std::string& view, rt::Rect sheet, const std::vector<std::string>& lines, double size) {
     addToView(view, draw::noteShape(mb_, sheet.width, sheet.height, palette_)).at(sheet.x, sheet.y);
     int f = frame(view);

@@ -79,6 +79,10 @@ public:
     // An object to pick up, drawn as its picture, centred on (x, y).
     PlaceBuilder addObject(const std::string& view, const std::string& name, int frame, double x, double y,
                            double size = kObjectSize);
+    // A room's copy of a close-up's clip, small, under the clip's own name: one symbol in both
+    // views, so the room shows the state the close-up left.
+    PlaceBuilder addRoomCopy(const std::string& view, const std::string& symbol, const std::string& name, double x,
+                             double y, double scale);
     // A note on a view: a sheet with lines of words.
     void addNote(const std::string& view, rt::Rect sheet, const std::vector<std::string>& lines,
                  double size = draw::type::body);

@@ -116,15 +116,10 @@ constexpr std::uint32_t kDone = 0xd9ead3;
 
 const draw::Palette& palette() { return draw::levelPalette(1); }
 
-// Lines of text in a clip, from (x, y), on frames first..last (0: all); each line shrinks to
-// fit the width.
+// Lines of words in the level's ink.
 void lines(ClipBuilder& c, const std::vector<std::string>& text, double x, double y, double w, double size, int first = 0,
            int last = 0) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto t = draw::text(c.movie(), text[i], w, size * 1.4, {size, palette().ink});
-        auto p = c.place(t).at(x, y + static_cast<double>(i) * size * 1.5);
-        if (first > 0) p.span(first, last);
-    }
+    textLines(c, text, x, y, w, size, first, last, palette().ink);
 }
 
 // How a clip's thing looks in each state: at rest, moving, done.
@@ -141,8 +136,8 @@ struct Stretch {
 };
 
 ClipBuilder staged(MovieBuilder& mb, const std::string& name, double w, double h, int frames,
-                   const std::vector<Stretch>& stretches) {
-    auto c = mb.clip(kId + name, frames);
+                   const std::vector<Stretch>& stretches, bool opens = false) {
+    auto c = opens ? art::opening(mb, kId + name, frames) : mb.clip(kId + name, frames);
     c.stop(1).stop(frames);
     auto look = clipLooks().find(name);
     for (auto& s : stretches) {
@@ -179,10 +174,8 @@ ClipBuilder staged(MovieBuilder& mb, const std::string& name, double w, double h
 // A clip that a tap opens: at rest on frame 1, "a1" on frame 2, open on its last frame.
 ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double h, const std::string& closed,
                     const std::string& open, int frames = 10) {
-    auto c = staged(mb, name, w, h, frames,
-                    {{1, 1, closed, kRest}, {2, frames - 1, "...", kMoving}, {frames, frames, open, kDone}});
-    c.label(2, "a1");
-    return c;
+    return staged(mb, name, w, h, frames,
+                  {{1, 1, closed, kRest}, {2, frames - 1, "...", kMoving}, {frames, frames, open, kDone}}, true);
 }
 
 // A stroked frame without fill, for highlights.
@@ -320,11 +313,9 @@ void pad(MovieBuilder& mb, const std::string& name, int buttons, const std::stri
 void dialLock(MovieBuilder& mb, const std::string& name, int dials, const std::string& prefix, const std::string& caption,
               int reward) {
     double w = 100 + dials * 80;
-    auto c = staged(mb, name, w, 300, kAnim, {{1, 1, caption, kRest}, {2, kAnim - 1, "opening...", kMoving},
-                                             {kAnim, kAnim, "open", kDone}});
-    c.label(2, "a1");
-    for (int k = 1; k <= dials; ++k)
-        c.place(lockDial(mb), 60 + (k - 1) * 80, 90).onFrame(1).name(prefix + std::to_string(k)).button();
+    auto c = staged(mb, name, w, 300, kAnim,
+                    {{1, 1, caption, kRest}, {2, kAnim - 1, "opening...", kMoving}, {kAnim, kAnim, "open", kDone}}, true);
+    dialRow(c, lockDial(mb), prefix, dials, 60, 90, 80);
     addPt(c, reward, w / 2, 170).onFrame(kAnim);
 }
 
@@ -381,8 +372,7 @@ void cupboard(MovieBuilder& mb) {
                      {21, 21, "a dial lock inside", kRest}, {22, 29, "opening...", kMoving},
                      {30, 30, "the cupboard is open", kDone}});
     c.label(1, "s1").label(21, "a1").stop(21);
-    for (int k = 1; k <= 4; ++k)
-        c.place(lockDial(mb), 60 + (k - 1) * 80, 100).onFrame(21).name("N" + std::to_string(k)).button();
+    dialRow(c, lockDial(mb), "N", 4, 60, 100, 80, 21);
     addPt(c, 19, 210, 200).onFrame(30);
 }
 
@@ -668,7 +658,7 @@ private:
                   const std::string& caption, double scale = kRoomScale) {
         (void)caption;  // the thing shows what it is
         rt::Point at = cell(col, row);
-        art_.addToView(view, kId + clip).at(at.x, at.y).scale(scale).name(clip);
+        art_.addRoomCopy(view, kId + clip, clip, at.x, at.y, scale);
         if (!zoom.empty()) art_.addSpot(view, zoom, {at.x, at.y + 200, 210, 60}, "e1/stand", stand);
     }
 

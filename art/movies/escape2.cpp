@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 constexpr int kDialFaces = 13;  // values 1 ... 12 (the 13th frame turns back to 1)
-constexpr double kRoomScale = 0.36;
 
 const std::vector<std::string>& views() {
     static const std::vector<std::string> v = [] {
@@ -126,13 +125,10 @@ std::string caption(MovieBuilder& mb, const std::string& text, double size, doub
     return draw::text(mb, text, w, size * 1.5, {size, color == colors::ink ? palette().ink : color});
 }
 
-// Lines of text centred in a box of width w from (x, y).
+// Lines of words centred in a box of width w from (x, y).
 void writeLines(ClipBuilder& clip, const std::vector<std::string>& lines, double x, double y, double w, double size,
                 int first = 0, int last = 0) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto p = clip.place(caption(clip.movie(), lines[i], size, w)).at(x, y + static_cast<double>(i) * size * 1.6);
-        if (first > 0) p.span(first, last);
-    }
+    textLines(clip, lines, x, y, w, size, first, last, palette().ink);
 }
 
 // A clip of two looks: frame 1 and frame 2 (and more, one caption each), stopped.
@@ -183,8 +179,7 @@ const OpenLook* openLookOf(const std::string& id) {
 // A clip that opens: closed on frames 1 .. N-1 (from "a1" on the thing opens), open on frame N.
 ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& closed, const std::string& open,
                     double w, double h, int frames = kOpenFrames) {
-    auto clip = mb.clip(id, frames);
-    clip.stop(1).stop(frames).label(2, "a1");
+    auto clip = art::opening(mb, id, frames);
     card(clip, "", 0, 0, w, h, colors::closeUp, 1, 1, frames - 1);
     if (const OpenLook* look = openLookOf(id)) {
         // The thing itself, shut, then open under what it holds.
@@ -242,8 +237,7 @@ std::string dialSymbol(MovieBuilder& mb) { return kitDial(mb, "e2/dial", kDialFa
 ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, const std::string& what, int dials) {
     double w = 60 + dials * 80.0;
     auto clip = opening(mb, id, what + ": locked", what + ": open", w, 260);
-    for (int k = 1; k <= dials; ++k)
-        clip.place(dialSymbol(mb), 40 + (k - 1) * 80.0, 70).onFrame(1).name("q" + std::to_string(k)).button();
+    dialRow(clip, dialSymbol(mb), "q", dials, 40, 70, 80);
     return clip;
 }
 
@@ -271,22 +265,9 @@ ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& ti
             .onFrame(4);
     }
     auto clip = opening(mb, id, title, title + ": complete", w, h);
-    double pitch = (w - 40) / slots;
-    for (int k = 1; k <= slots; ++k)
-        clip.place(slot, 20 + (k - 1) * pitch + (pitch - 100) / 2, 100)
-            .span(1, clip.frames() - 1)
-            .name("i" + std::to_string(k));
+    slotRow(clip, slot, slots, 20, 100, w - 40, 100, 1, clip.frames() - 1);
     return clip;
 }
-
-// A room's small copy of a close-up's clip, under its own hotspot.
-void roomCopy(LevelArt& a, const std::string& view, const std::string& symbol, const std::string& name, rt::Rect spot,
-              double scale = kRoomScale) {
-    a.addToView(view, symbol).at(spot.x + 10, spot.y + 30).scale(scale).name(name);
-}
-
-void back(LevelArt& a, const std::string& view) { a.addBack(view); }
-void closeInner(LevelArt& a, const std::string& view) { a.addClose(view); }
 
 void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 200) {
     a.addNote(view, {180, y - 40, 800, 100 + lines.size() * 40.0}, lines, 24);
@@ -633,7 +614,7 @@ void copies(LevelArt& a, const std::string& view, std::initializer_list<Copy> li
     for (auto& cp : list) {
         rt::Rect spot = cell(cp.col, cp.row);
         a.addProp(view, "e2/stand", spot, standUnder);
-        roomCopy(a, view, *cp.symbol, cp.name, spot, scale);
+        a.addRoomCopy(view, *cp.symbol, cp.name, spot.x + 10, spot.y + 30, scale);
         a.addSpot(view, cp.zoom, spot);
     }
 }
@@ -719,9 +700,9 @@ void room4(LevelArt& a, const Clips& c) {
     a.addSpot("main4", "zoom31", {240, 140, 200, 160}, "e2/drawer31", [](Sketch& s, const Box& b, const Palette& p) {
         draw::drawers(s, Box{b.r(15, 20, 70, 80)}, p, 2);
     });
-    roomCopy(a, "main4", c.puz32, "puz32", kDarkSpots[0].spot, 0.3);
-    roomCopy(a, "main4", c.puz34, "puz34", kDarkSpots[2].spot, 0.3);
-    roomCopy(a, "main4", c.puz35, "puz35", kDarkSpots[3].spot, 0.4);
+    a.addRoomCopy("main4", c.puz32, "puz32", kDarkSpots[0].spot.x + 10, kDarkSpots[0].spot.y + 30, 0.3);
+    a.addRoomCopy("main4", c.puz34, "puz34", kDarkSpots[2].spot.x + 10, kDarkSpots[2].spot.y + 30, 0.3);
+    a.addRoomCopy("main4", c.puz35, "puz35", kDarkSpots[3].spot.x + 10, kDarkSpots[3].spot.y + 30, 0.4);
     a.addToView("main4", sparks(a.movie())).at(900, 380).name("pop");
     for (auto& d : kDarkSpots) a.addSpot("main4", d.zoom, d.spot);
     a.addToView("main4", c.fade).name("fade");
@@ -737,7 +718,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         "The door", "A painting", "A drawer", "The squares", "A scribble", "A book case", "The way out", "A shelf"};
     for (int n = 1; n <= 36; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
-        back(a, "zoom" + std::to_string(n));
+        a.addBack("zoom" + std::to_string(n));
     }
     for (int n : {1, 2, 3, 7, 8, 9}) a.addProp("zoom" + std::to_string(n), "e2/closeuptable", {280, 430, 600, 250}, draw::table);
     const char* loose[] = {"feather1", "feather2", "feather3", "", "", "", "flower1", "flower2", "flower3"};
@@ -787,7 +768,7 @@ void innerViews(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"", "The pipe", "The gold", "The torch", "The book", "A clue paper"};
     for (int n = 1; n <= 5; ++n) {
         a.caption("iner" + std::to_string(n), captions[n]);
-        closeInner(a, "iner" + std::to_string(n));
+        a.addClose("iner" + std::to_string(n));
     }
     a.addToView("iner1", c.tube1).at(300, 250).name("tube1");
     note(a, "iner2", {"a bar of gold, engraved:", "10  2  8  9  1"});
