@@ -11,12 +11,12 @@
 
 #include "art/lib/draw/look.h"
 #include "art/lib/movies.h"
-#include "platform/movie_clip.h"
-#include "platform/movie_file.h"
-#include "platform/runtime.h"
-#include "platform/shape.h"
-#include "platform/stage.h"
-#include "platform/text_field.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
 #include "tests/support/driver_steps.h"
 #include "tests/support/whole_game.h"
 

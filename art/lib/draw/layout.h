@@ -4,7 +4,7 @@
 // the inventory bar at the right edge. A level's own art keeps to the play area.
 #pragma once
 
-#include "platform/geom.h"
+#include "platform/runtime/geom.h"
 
 namespace art::layout {
 

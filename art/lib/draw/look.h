@@ -6,7 +6,7 @@
 #include <string>
 
 #include "art/lib/builder.h"
-#include "platform/symbol.h"
+#include "platform/runtime/symbol.h"
 
 namespace art::draw {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "art/lib/builder.h"
-#include "platform/geom.h"
-#include "platform/symbol.h"
+#include "platform/runtime/geom.h"
+#include "platform/runtime/symbol.h"
 
 namespace art::draw {
 
