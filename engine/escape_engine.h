@@ -288,7 +288,8 @@ public:
     // Frames of the cells prefix1 ... prefixN (element 0 unused); empty when one is missing.
     static Cells readCells(rt::MovieClip& clip, const std::string& prefix, int count);
     static void showCells(rt::MovieClip& clip, const std::string& prefix, const Cells& frames);
-    // A pad's presses so far, by its clip name, kept for the life of the level object.
+    // A pad's presses so far, by its clip name, kept for the life of the level object (the
+    // reference stays valid as long as the level).
     const std::string& padProgress(const std::string& padClip) const;
     // The cell a swap puzzle has picked (0 none), by its clip name.
     int pickedTile(const std::string& tilesClip) const;
@@ -455,7 +456,7 @@ private:
     };
     std::map<const rt::DisplayObject*, PadState> pads_;      // by pad clip
     std::map<const rt::DisplayObject*, TilesState> tiles_;   // by tiles clip
-    std::map<std::string, std::string> padProgress_;         // by pad clip name
+    mutable std::map<std::string, std::string> padProgress_;  // by pad clip name
     void runStart(rt::MovieClip& clip, const ClipRow& row);
     void runStop(rt::MovieClip& clip, const ClipRow& row);
     void armPad(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row);
@@ -473,6 +474,12 @@ private:
         Stage stage;
     };
     std::map<const rt::DisplayObject*, StageTap> stageTaps_;  // by tapped child
+    struct FirstTap {
+        std::weak_ptr<rt::MovieClip> clip;
+        int frame = 0;
+    };
+    std::map<const rt::DisplayObject*, FirstTap> firstTaps_;  // clips waiting for their first tap
+    void firstTap(rt::MouseEvent& e);
     std::shared_ptr<rt::MovieClip> flightClip_;
     std::shared_ptr<ScrollBar> scrollBar_;
     std::set<int> pending_;
