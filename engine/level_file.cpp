@@ -64,6 +64,8 @@ void EscapeEngine::resets() {
         stack->count = 0;
         stack->slot.clear();
     }
+    // A half-entered pad of the game before must not count in the new one.
+    for (auto& [_, progress] : padProgress_) progress.clear();
     resetLevel();
 }
 

@@ -62,6 +62,9 @@ const std::vector<std::string>& Escape1::flagNames() {
 
 Escape1::Escape1() : EscapeEngine(kLevel) {
     stateFlags = flagNames();
+    kitRules.stopClipsWhenBound = true;
+    clipRows = clipRules();
+    viewRows = closeUps();
     strInventoryObject.assign(kObjects + 1, "");
     for (auto& o : objects()) strInventoryObject[static_cast<std::size_t>(o.frame)] = o.name;
     fillUses();
@@ -70,15 +73,8 @@ Escape1::Escape1() : EscapeEngine(kLevel) {
 // Play, the finish and Play again start a fresh game: a half-entered pad from the game
 // before must not count in the new one.
 void Escape1::resetLevel() {
-    padProgress_.clear();
     selections_.clear();
     turn42_ = RotationTurn{};
-}
-
-const std::string& Escape1::padProgress(const std::string& padClip) const {
-    static const std::string empty;
-    auto it = padProgress_.find(padClip);
-    return it == padProgress_.end() ? empty : it->second;
 }
 
 const TileSelection& Escape1::tileSelection(const std::string& puzzleClip) const {
@@ -92,18 +88,9 @@ std::shared_ptr<engine::SoundPanel> Escape1::makeSoundPanel() { return std::make
 // ---- the label map ---------------------------------------------------------------------------
 
 std::vector<engine::LabelEntry> Escape1::levelLabels() {
-    using engine::LabelEntry;
-    using engine::ViewKind;
-    std::vector<LabelEntry> table;
-    table.push_back(room("main1", &Escape1::main1Handler));
-    table.push_back(room("main2", &Escape1::main2Handler));
-    table.push_back(room("main3", &Escape1::main3Handler));
-    table.push_back(room("main4", &Escape1::main4Handler));
     // main5 is the room of zoom24; main5 ... main12 only record the view to resume.
-    for (int n = 5; n <= 12; ++n) table.push_back({"main" + std::to_string(n), {}, ViewKind::Room, ""});
-    // The close-ups and inner views (close_ups.cpp).
-    for (auto& e : closeUpLabels()) table.push_back(std::move(e));
-    return table;
+    return viewEntries({room("main1", &Escape1::main1Handler), room("main2", &Escape1::main2Handler),
+                        room("main3", &Escape1::main3Handler), room("main4", &Escape1::main4Handler)});
 }
 
 // The art is checked once, when the level is first shown.
