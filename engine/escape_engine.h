@@ -25,7 +25,6 @@
 #include "platform/amf3.h"
 #include "platform/event.h"
 #include "platform/movie_clip.h"
-#include "shell/links.h"
 
 namespace rt {
 class Storage;
@@ -38,7 +37,7 @@ namespace engine {
 class SoundPanel;
 class ScrollBar;
 
-class EscapeEngine : public rt::MovieClip, public shell::RunningLevel {
+class EscapeEngine : public rt::MovieClip, public RunningLevel {
 public:
     static constexpr int kSlots = 34;
 
@@ -113,8 +112,10 @@ public:
     void moregameclickfun(rt::MouseEvent& e);
     // Level hook: the walkthrough button; the engine's asks the shell for this level.
     virtual void WalkThroughfun(rt::MouseEvent& e);
-    void stopPlayTimer();
+    void stopPlayTimer() override;
     bool playTimerRunning() const { return id != 0; }
+    void keepPaused() override { pausevar = true; }
+    void resumeMusic() override;
 
     void playsound(const std::string& soundName);
     void enablefalse();

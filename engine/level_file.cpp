@@ -57,7 +57,7 @@ void EscapeEngine::resets() {
     effctsound = false;
     timeCount = 0;
     currentlabel = "main1";
-    if (gameMc) gameMc->setField("sount", false);
+    if (gameMc) gameMc->setField(fields::sount, false);
     for (auto& [name, value] : flags_) value = false;
     for (auto& name : stateFlags) flags_[name] = false;
     if (stack) {
