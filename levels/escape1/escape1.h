@@ -18,6 +18,7 @@
 #include "engine/escape_engine.h"
 #include "engine/sound_panel.h"
 #include "levels/escape1/rules.h"
+#include "levels/escape1/tables.h"
 
 namespace rt {
 class Movie;
@@ -67,8 +68,8 @@ public:
 
 class Escape1 : public engine::EscapeEngine {
 public:
-    static constexpr int kLevel = 1;
-    static constexpr int kObjects = 30;
+    static constexpr int kLevel = escape1::kLevel;
+    static constexpr int kObjects = escape1::kObjects;
 
     Escape1();
 
@@ -76,9 +77,11 @@ public:
     using TileSelection = escape1::TileSelection;
 
     // ---- constant data of the puzzles ------------------------------------------------------
-    static const std::vector<int> ansarrz14, ansarrz16, ansarrz18, ansarrz21, ansarrz25, ansarrz26, ansarrz27,
-        ansarrz36, ansarrz40;
-    static const std::string mc10strsz3, mc12strsz3, mc22strsz3, mc34strsz3;
+    // Dial k of a lock must show frame answer[k - 1]; a pad's answer is its buttons' names in
+    // the order to press them (tables.h).
+    static const std::vector<int>&ansarrz14, &ansarrz16, &ansarrz18, &ansarrz21, &ansarrz25, &ansarrz26, &ansarrz27,
+        &ansarrz36, &ansarrz40;
+    static const std::string &mc10strsz3, &mc12strsz3, &mc22strsz3, &mc34strsz3;
     static const std::vector<int> arr1, arr29, mc39arr1, mc42array;
     static const std::vector<std::vector<int>> adjarr, adjarr29, mc39adjarr, mc42arrWheels;
 

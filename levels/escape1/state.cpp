@@ -10,23 +10,20 @@ namespace levels {
 using namespace escape1;
 
 const std::vector<Escape1::Object>& Escape1::objects() {
-    static const std::vector<Object> table = {
-        {1, "Stick", "branch_taken"},         {2, "Stick", "wood_taken"},
-        {3, "Rope", "rope_taken"},            {4, "Stone", "rock_taken"},
-        {5, "Iron", "iron_taken6"},           {6, "Stone", "stone_taken"},
-        {7, "Iron", "stone_taken10"},         {8, "Clue Paper", "clue_taken12"},
-        {9, "Lever Part", "lever_taken14"},   {10, "Magnet", "magnet_taken"},
-        {11, "Mobile", "mob_taken"},          {12, "Key", "key_taken18"},
-        {13, "Clue Paper", "clue_taken21"},   {14, "Knife", "knife_taken"},
-        {15, "Pillow", "pillow_taken"},       {16, "Clue Paper", "clue_takeni11"},
-        {17, "Clue Paper", "clue_taken25"},   {18, "Key", "key_taken26"},
-        {19, "ScrewDriver", "screwdriver_taken"}, {20, "Symbol", "wheel_taken32"},
-        {21, "Symbol", "wheel_taken34"},      {22, "Star", "star_taken37"},
-        {23, "Symbol", "wheel_taken38"},      {24, "Clue Paper", "clue_taken39"},
-        {25, "Lever", "lever_taken40"},       {26, "Star", "star_taken36"},
-        {27, "Sling Shot", "sling_taken"},    {28, "Iron Key", "ikey_taken"},
-        {29, "Box", "box_taken"},             {30, "Wood", "wood2_taken"},
-    };
+    static const std::vector<Object> table = [] {
+        // The taken flag of each object, by picture frame.
+        const char* const taken[] = {
+            "branch_taken",  "wood_taken",        "rope_taken",    "rock_taken",    "iron_taken6",   "stone_taken",
+            "stone_taken10", "clue_taken12",      "lever_taken14", "magnet_taken",  "mob_taken",     "key_taken18",
+            "clue_taken21",  "knife_taken",       "pillow_taken",  "clue_takeni11", "clue_taken25",  "key_taken26",
+            "screwdriver_taken", "wheel_taken32", "wheel_taken34", "star_taken37",  "wheel_taken38", "clue_taken39",
+            "lever_taken40", "star_taken36",      "sling_taken",   "ikey_taken",    "box_taken",     "wood2_taken",
+        };
+        std::vector<Object> t;
+        for (int f = 1; f <= kObjects; ++f)
+            t.push_back({f, std::string(kObjectNames[static_cast<std::size_t>(f)]), taken[f - 1]});
+        return t;
+    }();
     return table;
 }
 
