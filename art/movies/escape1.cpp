@@ -17,6 +17,8 @@
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
+#include "levels/escape1/tables.h"
+#include "levels/level_movie.h"
 
 namespace art {
 
@@ -26,13 +28,7 @@ const std::string kId = "Escape1/";
 
 // ---- the objects --------------------------------------------------------------------------
 
-const char* const kObjectNames[] = {
-    "",           "Stick",      "Stick",       "Rope",  "Stone",      "Iron",   "Stone",      "Iron",
-    "Clue Paper", "Lever Part", "Magnet",      "Mobile", "Key",       "Clue Paper", "Knife", "Pillow",
-    "Clue Paper", "Clue Paper", "Key",         "ScrewDriver", "Symbol", "Symbol", "Star",   "Symbol",
-    "Clue Paper", "Lever",      "Star",        "Sling Shot", "Iron Key", "Box",  "Wood",
-};
-constexpr int kObjects = 30;
+using namespace levels::escape1;
 
 // Each object's picture; the two stones, the two irons, the two sticks, the keys and the clue
 // papers of one name differ plainly in form and colour.
@@ -561,9 +557,9 @@ const std::map<std::string, Look>& clipLooks() {
 const std::vector<std::string>& viewLabels() {
     static const std::vector<std::string> views = [] {
         std::vector<std::string> v;
-        for (int n = 1; n <= 5; ++n) v.push_back("main" + std::to_string(n));
-        for (int n = 1; n <= 44; ++n) v.push_back("zoom" + std::to_string(n));
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) v.push_back("iner" + std::to_string(n));
+        for (int n = 1; n <= kRooms; ++n) v.push_back("main" + std::to_string(n));
+        for (int n = 1; n <= kCloseUps; ++n) v.push_back("zoom" + std::to_string(n));
+        for (int n : kInnerViews) v.push_back("iner" + std::to_string(n));
         return v;
     }();
     return views;
@@ -611,7 +607,7 @@ private:
         pad(mb(), "mc10", 4, "a pad of four buttons", 7);
         pad(mb(), "mc12", 4, "four buttons", 8);
         dialLock(mb(), "mc14", 4, "n", "a box with four dials", 9);
-        mechanism(mb(), "mc15", "a lever without its handle", "a drawer slid out", {"4  3  2  1"});
+        mechanism(mb(), "mc15", "a lever without its handle", "a drawer slid out", {codeText(kAnswer16)});
         dialLock(mb(), "mc16", 4, "N", "a safe", 10);
         mechanism(mb(), "mc17", "a grate: metal glints below", "something came up", {}, 11);
         dialLock(mb(), "mc18", 5, "N", "a chest with five dials", 12);
@@ -629,8 +625,8 @@ private:
         pad(mb(), "mc34", 4, "four buttons", 21);
         {
             auto c = mb().clip(kId + "mc35", 2);
-            drawLabelledBox(c, "a screen flickers: 2 1 4 6", 0, 0, 420, 200, 0xaed6f1, 1, 1, 1);
-            drawLabelledBox(c, "a screen flickers: 2 1 4 6", 0, 0, 420, 200, 0x85c1e9, 1, 2, 2);
+            drawLabelledBox(c, "a screen flickers: " + codeText(kAnswer36, " "), 0, 0, 420, 200, 0xaed6f1, 1, 1, 1);
+            drawLabelledBox(c, "a screen flickers: " + codeText(kAnswer36, " "), 0, 0, 420, 200, 0x85c1e9, 1, 2, 2);
         }
         dialLock(mb(), "mc36", 4, "n", "a dial lock", 26);
         {
@@ -644,12 +640,12 @@ private:
         closing(mb());
         innerClip(mb(), "mci1", "a stick: with a rope, a sling?", "a sling shot", 27, true);
         woodOfIner2(mb());
-        clueClip(mb(), "mci3", "a folded paper: tap it", {"the box: ? ? 8 9"});
-        clueClip(mb(), "mci4", "a folded paper: tap it", {"six buttons:", "2 3 6 5 4 1"});
+        clueClip(mb(), "mci3", "a folded paper: tap it", {"the box: ? ? " + codeText(kAnswer14, " ", 2)});
+        clueClip(mb(), "mci4", "a folded paper: tap it", {"six buttons:", pressText(kPad22)});
         innerClip(mb(), "mci5", "a pillow: a knife would cut it", "a box was inside", 29, false);
-        clueClip(mb(), "mci6", "a folded paper: tap it", {"key box: 4 2 1 3"});
-        clueClip(mb(), "mci7", "a folded paper: tap it", {"lever box: 5 4 3 2"});
-        clueClip(mb(), "mci8", "a mobile: tap to switch on", {"chest: 7 5 4 6 3"});
+        clueClip(mb(), "mci6", "a folded paper: tap it", {"key box: " + codeText(kAnswer26, " ")});
+        clueClip(mb(), "mci7", "a folded paper: tap it", {"lever box: " + codeText(kAnswer40, " ")});
+        clueClip(mb(), "mci8", "a mobile: tap to switch on", {"chest: " + codeText(kAnswer18, " ")});
         clueClip(mb(), "mci11", "a box: tap to open", {}, 16);
     }
 
@@ -788,7 +784,7 @@ private:
             draw::painting(s, b, q, 0x6fa3c7);
         });
         art_.addProp("main3", "e1/paintingplaque", {p.x + 35, p.y + 128, 140, 34}, draw::plaque);
-        art_.addToView("main3", draw::text(mb(), "5 4 6 8", 130, 30, {draw::type::body, palette().ink, true}))
+        art_.addToView("main3", draw::text(mb(), codeText(kAnswer27, " "), 130, 30, {draw::type::body, palette().ink, true}))
             .at(p.x + 40, p.y + 130);
         rt::Point b = cell(4, 1);
         doorBack("main3", "main2", {b.x + 60, b.y + 60, 110, 200});
@@ -866,14 +862,14 @@ private:
         closeUpOf("zoom10", "mc10", "A pad", 420);
         closeUpWith("zoom11", "A note", {"four buttons:", "1 five times, 2 three times,", "3 twice, 4 once"});
         closeUpOf("zoom12", "mc12", "Four buttons", 420);
-        closeUpWith("zoom13", "A torn paper", {"the box:", "5  6  ?  ?"});
+        closeUpWith("zoom13", "A torn paper", {"the box:", codeText(kAnswer14, "  ", 0, 2) + "  ?  ?"});
         closeUpOf("zoom14", "mc14", "A box", 420);
         closeUpOf("zoom15", "mc15", "A lever", 400);
         closeUpOf("zoom16", "mc16", "A safe", 420);
         closeUpOf("zoom17", "mc17", "A grate", 400);
         closeUpOf("zoom18", "mc18", "A chest", 500);
         closeUpOf("zoom19", "mc19", "A door", 400);
-        closeUpWith("zoom20", "A calendar", {"the small safe:", "2  4  3  1"});
+        closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)});
         closeUpOf("zoom21", "mc21", "A small safe", 420);
         art_.addToView("zoom21", draw::wordButtonClip(mb(), "Six buttons", 200, 64, palette()))
             .at(900, 300)
@@ -891,7 +887,7 @@ private:
         closeUpWith("zoom30", "A note", {"dial pairs:", "a 3 goes with a 5"});
         closeUpWith("zoom31", "Another note", {"dial pairs:", "a 4 goes with a 6"});
         closeUpOf("zoom32", "mc32", "Dial pairs", 420);
-        closeUpWith("zoom33", "A poster", {"four buttons:", "1 2 4 2 1 3"});
+        closeUpWith("zoom33", "A poster", {"four buttons:", pressText(kPad34)});
         closeUpOf("zoom34", "mc34", "Four buttons", 420);
         caption("zoom35", "A screen");
         art_.addToView("zoom35", kId + "mc35").at(360, 250).name("mc35");
@@ -929,7 +925,7 @@ private:
         innerOf("iner7", "mci7", "A clue paper");
         innerOf("iner8", "mci8", "The mobile");
         caption("iner10", "A clue paper");
-        art_.addNote("iner10", {360, 200, 420, 300}, {"the drawer:", "3  1  4  2"}, 30);
+        art_.addNote("iner10", {360, 200, 420, 300}, {"the drawer:", codeText(kAnswer25)}, 30);
         art_.addClose("iner10");
         innerOf("iner11", "mci11", "The box");
     }
@@ -942,6 +938,11 @@ private:
 rt::MoviePtr buildEscape1Movie() {
     Level1Art art;
     return art.build();
+}
+
+template <>
+rt::MoviePtr levelMovie<1>() {
+    return buildEscape1Movie();
 }
 
 }  // namespace art
