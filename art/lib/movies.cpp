@@ -19,6 +19,10 @@ const std::vector<MovieEntry>& movieTable() {
                 t.push_back({rt::endpoints::movieFileName(level), dest, buildEscape2Movie});
                 continue;
             }
+            if (level == 3) {
+                t.push_back({rt::endpoints::movieFileName(level), dest, buildEscape3Movie});
+                continue;
+            }
             t.push_back({rt::endpoints::movieFileName(level), dest, [level] { return buildEscapePlaceholder(level); }});
         }
         return t;
