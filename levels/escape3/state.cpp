@@ -75,7 +75,7 @@ Escape3::Escape3() : EscapeEngine(kLevel) {
     strInventoryObject.assign(kObjectNames.begin(), kObjectNames.end());
     for (auto& e : kExamined) examinable[std::string(e.object)] = std::string(e.inner);
     // The way to the symbol behind the lock of zoom14 opens with the lock, silently.
-    gates = {{"zoom16", {"puzzlesolved11", true}}};
+    gates = {{"zoom16", {"puzzlesolved11", true, true}}};
     for (auto& board : kBoards) addBoard(uses, board);
     for (auto& s : kSockets) {
         UseRow row;
