@@ -12,6 +12,7 @@
 
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
+#include "levels/level_movie.h"
 #include "art/lib/pieces.h"
 #include "art/lib/draw/kit.h"
 #include "levels/escape3/tables.h"
@@ -655,8 +656,6 @@ void instructions(LevelArt& a) {
              {140, 160, 1000, 420}, {type::body, a.palette().ink}, inst, inst);
 }
 
-}  // namespace
-
 rt::MoviePtr buildEscape3Movie() {
     LevelArt a(kLevel, views(), kObjects);
     a.setObjectLooks(objectLooks());
@@ -667,6 +666,13 @@ rt::MoviePtr buildEscape3Movie() {
     innerViews(a, c);
     tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
     return a.finish();
+}
+
+}  // namespace
+
+template <>
+rt::MoviePtr levelMovie<3>() {
+    return buildEscape3Movie();
 }
 
 }  // namespace art

@@ -84,7 +84,4 @@ private:
     int swapMove_ = 0;     // counts moves and armings: a tween of an earlier one is ignored
 };
 
-// Registers "Escape3" with the class registry (the level selection creates it by name).
-void registerEscape3();
-
 }  // namespace levels

@@ -4,7 +4,6 @@
 
 #include "levels/escape3/escape3.h"
 #include "levels/escape3/sound_panel.h"
-#include "platform/movie.h"
 
 namespace levels {
 
@@ -117,9 +116,5 @@ std::vector<engine::LabelEntry> Escape3::levelLabels() {
 }
 
 std::shared_ptr<engine::SoundPanel> Escape3::makeSoundPanel() { return std::make_shared<EscapesoundMc3>(); }
-
-void registerEscape3() {
-    rt::ClassRegistry::instance().add("Escape3", [] { return std::make_shared<Escape3>(); });
-}
 
 }  // namespace levels

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "art/lib/movies.h"
+#include "levels/level_movie.h"
 #include "levels/escape3/tables.h"
 #include "platform/movie.h"
 
@@ -18,7 +18,7 @@ std::string str(std::string_view s) { return std::string(s); }
 
 class Level3Art : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { movie_ = art::buildEscape3Movie(); }
+    static void SetUpTestSuite() { movie_ = art::levelMovie<3>(); }
     static void TearDownTestSuite() { movie_.reset(); }
 
     static const rt::ClipDef* def(const std::string& symbol) {

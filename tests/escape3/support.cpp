@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "art/lib/movies.h"
+#include "levels/level_movie.h"
+#include "levels/registry.h"
 #include "tests/support/level_file.h"
 
 namespace l3test {
@@ -11,7 +12,7 @@ namespace {
 
 // The movie is built once per test run; every session shows a new instance of it.
 const rt::MoviePtr& level3Movie() {
-    static rt::MoviePtr movie = art::buildEscape3Movie();
+    static rt::MoviePtr movie = art::levelMovie<3>();
     return movie;
 }
 
@@ -54,7 +55,7 @@ std::string examine(int object, const std::string& steps) {
 }  // namespace lines
 
 Level3Test::Level3Test() : HostedLevelTest("Level3Test", "level3-test", 3) {
-    levels::registerEscape3();
+    levels::registerLevelClasses();
     levelMovie = level3Movie();
     startSession();
 }
