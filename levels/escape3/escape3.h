@@ -1,11 +1,11 @@
 // Level 3 (`Escape3`): six rooms around 38 close-ups and five inner views, 23 objects. The
-// class is the room engine with Level 3's tables (tables.h, state.cpp), the handlers of its
-// views (views.cpp), the scripts of its clips (clips.cpp: locks, clips opened by a tap, slot
-// boards, ladders, the sequence and the ending) and its seven-node swap (swap.cpp).
+// class is the room engine with Level 3's rows (state.cpp: a clip row for every lock, tapped
+// clip, slot, ladder and the sequence, a view row for every room, close-up and inner view),
+// the few scripts no row says (scripts.cpp: the wall safe's tap, spent objects, the boards'
+// last slots, the hearts, the ending) and its seven-node swap (swap.cpp).
 //
 // A room carries copies of its close-ups' clips under the same names and binds the same
-// scripts to them; every script acts on the clip it was bound to, so each copy keeps its
-// own pick-up, lock and tap.
+// rows to them; every copy acts for itself, so each keeps its own pick-up, lock and tap.
 #pragma once
 
 #include <memory>
@@ -22,7 +22,7 @@ public:
     Escape3();
 
     // ---- working state, readable by tests ----------------------------------------------------
-    std::string m4zm30stz3;  // the sequence's presses so far
+    const std::string& sequenceEntry() const { return padProgress("m4zm30"); }
     bool swapMoving() const { return !swapTapped_.expired(); }
 
 protected:
@@ -31,43 +31,18 @@ protected:
     void inerwindowfun() override {}  // nothing leaves the bar when play starts
 
 private:
-    // ---- views (views.cpp) ------------------------------------------------------------------
-    void roomHandler(const std::string& room);
-    void closeUpHandler(int zoom);
+    // The clip rows of every lock, tapped clip, slot, ladder, the sequence, the swap and the
+    // ending (state.cpp).
+    static std::vector<engine::ClipRow> clipRowsOf();
+
+    // ---- scripts no row says (scripts.cpp) --------------------------------------------------
+    void grantCabinetClue();
+    void showSymbolBehindSafe();
     void iner2Handler();
-    void innerHandler(const std::string& clip);
-    void bindNamed(const std::string& clipName);
-
-    // ---- clip scripts (clips.cpp) -----------------------------------------------------------
-    // Runs `fn` on the clip it was bound to, while both the level and the clip live.
-    using ClipScript = void (Escape3::*)(rt::MovieClip& clip);
-    std::function<void()> on(rt::MovieClip& clip, ClipScript fn);
-    template <class Row>
-    std::function<void()> on(rt::MovieClip& clip, const Row& row, void (Escape3::*fn)(const Row&, rt::MovieClip&));
-
-    void bindLock(const escape3::Lock& lock, rt::MovieClip& clip);
-    void startLock(const escape3::Lock& lock, rt::MovieClip& clip);
-    void stopLock(const escape3::Lock& lock, rt::MovieClip& clip);
-    void armLock(const escape3::Lock& lock, rt::MovieClip& clip);
+    void startm2zm14(rt::MovieClip& safe);
     void tapToDials(rt::MouseEvent& e);
-    void dialsShown(const escape3::Lock& lock, rt::MovieClip& clip);
-
-    void bindOpening(const escape3::Opening& row, rt::MovieClip& clip);
-    void startOpening(const escape3::Opening& row, rt::MovieClip& clip);
-    void stopOpening(const escape3::Opening& row, rt::MovieClip& clip);
-
-    void bindBoard(const escape3::Board& board, rt::MovieClip* boardClip);
-    void bindSocket(const escape3::Socket& socket, rt::MovieClip& clip);
-    void stopSocket(const escape3::Socket& socket, rt::MovieClip& clip);
-    void bindSlot(rt::MovieClip& slot, const std::string& useFlag, std::function<void()> atEnd = {});
-    void bindLadder(const escape3::Ladder& ladder, rt::MovieClip& clip);
-
-    void startm4zm30(rt::MovieClip& seq);
-    void m4zm30z3fun(rt::MouseEvent& e);
-    void stopm4zm30(rt::MovieClip& seq);
-
-    void startm6zm39(rt::MovieClip& clip);
-    void stopm6zm39(rt::MovieClip& clip);
+    void dialsShown(rt::MovieClip& safe);
+    void startm6zm39(rt::MovieClip& door);
     void startboy(rt::MovieClip& boy);
     void stopboy(rt::MovieClip& boy);
 
@@ -76,7 +51,6 @@ private:
     void fun2(rt::MouseEvent& e);
     void tweenEndFun();
     void checkFun(rt::MovieClip& board);
-    void m3zm20fun2(rt::MovieClip& board);
     void setNodesInput(rt::MovieClip& board, bool on);
 
     std::weak_ptr<rt::MovieClip> swapTapped_, swapEmpty_;

@@ -55,14 +55,4 @@ std::vector<int> shortestSwap(const SwapBoard& from) {
     return {};
 }
 
-SequenceStep sequencePress(std::string& entry, std::string_view button, std::string_view answer) {
-    entry += button;
-    std::size_t last = entry.size() - 1;
-    if (button.empty() || last >= answer.size() || entry[last] != answer[last]) {
-        entry.clear();
-        return SequenceStep::Wrong;
-    }
-    return entry == answer ? SequenceStep::Complete : SequenceStep::Right;
-}
-
 }  // namespace levels::escape3

@@ -1,6 +1,7 @@
 // The seven-node swap of "zoom20" (and its copy in "main3"): a tap on a node next to the
 // empty one slides its picture there in half a second; 600 ms after each move the board is
-// tested, and the goal opens it 200 ms later with a frame inside.
+// tested, and the goal opens it 200 ms later (its row then offers the frame inside). The
+// toolkit's sliding tiles move at once; this board's timed slides are its own.
 #include <charconv>
 
 #include "levels/escape3/escape3.h"
@@ -30,12 +31,8 @@ const rt::GlowFilter kGlow{0xFFFFFF, 1, 10, 10, 2, true, false};
 
 }  // namespace
 
+// Arms the board while it is unsolved (its row shows it open once solved).
 void Escape3::m3zm20fun1(rt::MovieClip& board) {
-    board.stop();
-    if (flag("puzzlesolved24")) {
-        board.gotoAndStop(board.totalFrames());
-        return;
-    }
     // Every visit starts from the start layout; a move of an earlier visit is forgotten.
     swapTapped_.reset();
     swapEmpty_.reset();
@@ -132,11 +129,6 @@ void Escape3::checkFun(rt::MovieClip& board) {
     later(kSwapOpenDelayMs, &board, [weakBoard] {
         if (auto b = weakBoard.lock()) b->gotoAndPlay(2);
     });
-}
-
-void Escape3::m3zm20fun2(rt::MovieClip& board) {
-    board.stop();
-    offer(board.clip("mc"), 17, "frame4_taken");
 }
 
 }  // namespace levels

@@ -84,12 +84,12 @@ TEST_F(Level3Test, TheSequenceJudgesEachPressAndWaitsForItsClue) {
     };
     ASSERT_TRUE(startAt("zoom30"));
     ASSERT_TRUE(play(press({"n1", "n1"})));
-    EXPECT_EQ(level().m4zm30stz3, "") << "a wrong press clears the entry";
+    EXPECT_EQ(level().sequenceEntry(), "") << "a wrong press clears the entry";
     ASSERT_TRUE(play(press(answer) + "wait 600"));
-    EXPECT_EQ(level().m4zm30stz3, "n1n2n2n1n2n1n2n1");
+    EXPECT_EQ(level().sequenceEntry(), "n1n2n2n1n2n1n2n1");
     EXPECT_FALSE(flag("puzzlesolved21")) << "the whole entry without its clue waits";
     ASSERT_TRUE(play(press({"n1"})));
-    EXPECT_EQ(level().m4zm30stz3, "") << "and the next press clears it";
+    EXPECT_EQ(level().sequenceEntry(), "") << "and the next press clears it";
 
     // With the painting seen, the same entry opens the case.
     ASSERT_TRUE(play("click **.downbtn\nclick **.gameMc.zoom29\nclick **.downbtn\nclick **.gameMc.zoom30\n" +

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/puzzle_rules.h"
 #include "levels/escape3/rules.h"
 #include "levels/escape3/tables.h"
 
@@ -79,7 +80,7 @@ TEST(Level3Swap, TheShortestWayTakesEighteenTaps) {
 }
 
 TEST(Level3Sequence, EachPressIsJudgedAtOnce) {
-    using S = SequenceStep;
+    using S = engine::PressStep;
     struct Case {
         const char* what;
         std::vector<std::string> presses;
@@ -101,7 +102,8 @@ TEST(Level3Sequence, EachPressIsJudgedAtOnce) {
         SCOPED_TRACE(c.what);
         std::string entry;
         ASSERT_EQ(c.presses.size(), c.steps.size());
-        for (std::size_t i = 0; i < c.presses.size(); ++i) EXPECT_EQ(sequencePress(entry, c.presses[i]), c.steps[i]) << i;
+        for (std::size_t i = 0; i < c.presses.size(); ++i)
+            EXPECT_EQ(engine::pressInOrder(entry, kSequenceAnswer, c.presses[i]), c.steps[i]) << i;
         EXPECT_EQ(entry, c.entryAfter);
     }
 }
