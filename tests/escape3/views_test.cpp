@@ -97,3 +97,22 @@ TEST_F(Level3Test, EitherSymbolBoardTakesAnySymbol) {
 
 }  // namespace
 }  // namespace l3test
+
+namespace l3test {
+namespace {
+
+// Once the way out has been seen open, entering it goes on to the boy at once, and the boy
+// ends the level.
+TEST_F(Level3Test, TheWayOutOpensOncePerGame) {
+    ASSERT_TRUE(startAt("main6", {}, {"puzzlesolved26"}));
+    ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
+    // The way out's close-up entered again (only room 6 leads there; the test goes at once).
+    ASSERT_TRUE(startAt("zoom24", {}, {"puzzlesolved26"}));
+    level().show("zoom39");
+    EXPECT_EQ(view(), "main6") << "straight on, without playing the door again";
+    ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
+    EXPECT_EQ(shell().selection->finishes, 1);
+}
+
+}  // namespace
+}  // namespace l3test
