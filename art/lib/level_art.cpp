@@ -286,6 +286,10 @@ std::string LevelArt::pictures() {
     if (looks_.empty()) return objectStrip(mb_, id, pictureFrames_, captions_);
     auto strip = mb_.clip(id, pictureFrames_);
     strip.stopOnEveryFrame();
+    // A press anywhere on a slot takes its object, also where the picture leaves gaps.
+    Sketch hit;
+    hit.hitArea({-kBarObject / 2, -kBarObject / 2, kBarObject, kBarObject});
+    strip.place(hit.shape(mb_, prefix_ + "objecthit"));
     for (auto& [f, look] : looks_)
         if (f >= 1 && f <= pictureFrames_) strip.place(draw::objectShape(mb_, look, kBarObject)).onFrame(f);
     return id;

@@ -1,5 +1,6 @@
 #include "art/lib/draw/kit.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace art::draw {
@@ -58,7 +59,11 @@ std::string wordButtonClip(MovieBuilder& mb, const std::string& words, double w,
         wordButton(s, b, q);
     }));
     TextStyle style{type::heading, kWhite, true};
-    clip.place(text(mb, words, w - h * 0.6, h * 0.8, style), h * 0.3, h * 0.04);
+    double inset = std::min(h * 0.3, w * 0.12);
+    // One line of words in the middle of the face (the face is the top 92 % of the button).
+    double size = fittedSize(words, w - 2 * inset, h * 0.9, style.size, true);
+    double lineH = std::min(h * 0.9, size * 1.25 + 4);
+    clip.place(text(mb, words, w - 2 * inset, lineH, style), inset, (h * 0.92 - lineH) / 2 + 1);
     return id;
 }
 

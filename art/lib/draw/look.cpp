@@ -33,7 +33,7 @@ const Palette& levelPalette(int level) {
 }
 
 const Palette& menuPalette() {
-    static const Palette p{0x2f3b52, 0x1f2738, 0x8a5a36, 0x9aa7b8, 0xf2b134};
+    static const Palette p{0xe6dcc6, 0x8a6a4a, 0x6b4a33, 0x9aa7b8, 0xd9822b};
     return p;
 }
 
@@ -94,6 +94,17 @@ bool fitsItsBox(const rt::TextDef& def) {
     TextSize s = measureText(def.text, def.size, def.bold, def.wordWrap ? inner : 0);
     // Half a pixel of slack for rounding in the layout.
     return s.width <= inner + 0.5 && s.height <= def.height - kGutter + 0.5;
+}
+
+double fittedSize(const std::string& words, double w, double h, double size, bool bold) {
+    rt::TextDef def;
+    def.text = words;
+    def.size = size;
+    def.bold = bold;
+    def.width = w;
+    def.height = h;
+    while (def.size > type::fine && !fitsItsBox(def)) def.size = std::max(type::fine, def.size - 1);
+    return def.size;
 }
 
 std::string text(MovieBuilder& mb, const std::string& words, double w, double h, const TextStyle& style) {

@@ -44,6 +44,9 @@ TextSize measureText(const std::string& text, double size, bool bold = false, do
 // Whether a text field's text shows whole inside its box.
 bool fitsItsBox(const rt::TextDef& def);
 
+// The size a one-line text takes to fit a w x h box: `size`, or less down to type::fine.
+double fittedSize(const std::string& words, double w, double h, double size, bool bold = false);
+
 // A text symbol in the kit's style. With fit, the size shrinks (down the scale, never below
 // type::fine) until the text fits the box on one line.
 struct TextStyle {
