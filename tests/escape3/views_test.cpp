@@ -1,6 +1,7 @@
 // Level 3's views and objects: the silent way to "zoom16", the further name of "zoom22", the
 // hearts of "iner2", what a press on the bar does inside an inner view, and the boards'
 // order of slots.
+#include "levels/escape3/sound_panel.h"
 #include "tests/escape3/support.h"
 
 namespace l3test {
@@ -112,6 +113,24 @@ TEST_F(Level3Test, TheWayOutOpensOncePerGame) {
     EXPECT_EQ(view(), "main6") << "straight on, without playing the door again";
     ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
     EXPECT_EQ(shell().selection->finishes, 1);
+}
+
+}  // namespace
+}  // namespace l3test
+
+namespace l3test {
+namespace {
+
+TEST_F(Level3Test, ItsSoundPanelLoopsItsOwnMusicAndItsCloseButtonShowsNoHand) {
+    ASSERT_TRUE(playToFirstRoom());
+    auto* panel = dynamic_cast<levels::EscapesoundMc3*>(level().soundmc.get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->bgsound, "Esc_soundBg3");
+    auto close = panel->_closeBtn.lock();
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->buttonMode());
+    EXPECT_TRUE(panel->bgsoundBtn.lock()->buttonMode());
+    EXPECT_TRUE(panel->effectsoundBtn.lock()->buttonMode());
 }
 
 }  // namespace
