@@ -464,7 +464,12 @@ PropFn placeProp(const std::string& zoom) {
         return [](Sketch& sk, const Box& b, const Palette& p) { noteOnWall(sk, b, p); };
     if (zoom == "zoom29") return [](Sketch& sk, const Box& b, const Palette& p) { painting(sk, b, p); };
     if (zoom == "zoom14") return [](Sketch& sk, const Box& b, const Palette& p) { safe(sk, b, p, false); };
-    return [](Sketch& sk, const Box& b, const Palette& p) { grate(sk, b, p); };  // a scratched panel
+    // A wooden panel with scratches on it.
+    return [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.round(b.r(0, 10, 100, 80), 6, p.wood);
+        for (int i = 0; i < 4; ++i)
+            sk.line({b.at(18 + i * 18.0, 28), b.at(28 + i * 18.0, 72)}, lighter(p.wood, 0.5), 3);
+    };
 }
 
 void room(LevelArt& a, const Clips& c, const std::string& view, const std::vector<RoomThing>& things) {
@@ -652,6 +657,7 @@ void instructions(LevelArt& a) {
               "Tap an object to pick it up; drag it from the bar onto its place.",
               "Press the remote, a paper, a heart or the flask in the bar to examine it.",
               "Tap a dial to turn it: a lock opens once its code is set.",
+              "Fill a board with its stars, frames or symbols to open what it guards.",
               "On the round board, tap a number beside the empty place to slide it."},
              {140, 160, 1000, 420}, {type::body, a.palette().ink}, inst, inst);
 }
