@@ -29,10 +29,12 @@ struct LabelEntry {
 };
 
 // A navigation gate: the hotspot of this name leads anywhere only while the flag has the
-// given value; otherwise the click does nothing and no sound plays.
+// given value; otherwise the click does nothing and no sound plays. A silent gate, once
+// open, leads to its label without the arrow sound.
 struct Gate {
     std::string flag;
     bool whenSet = true;
+    bool silent = false;
 };
 
 // Objects that leave the bar once a flag shows them spent (picture frames, in order).

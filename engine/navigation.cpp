@@ -30,9 +30,17 @@ void EscapeEngine::zoomFun(rt::MouseEvent& e) {
 
 bool EscapeEngine::navigate(const std::string& name) {
     if (name.empty()) return false;
-    if (auto g = gates.find(name); g != gates.end() && flag(g->second.flag) != g->second.whenSet) return false;
+    auto gate = gates.find(name);
+    if (gate != gates.end() && flag(gate->second.flag) != gate->second.whenSet) return false;
     // A name that leads to no label of the art does nothing, not even a sound.
     auto known = [this](const std::string& label) { return gameMc && gameMc->frameOfLabel(label) != 0; };
+    if (gate != gates.end() && gate->second.silent) {
+        auto a = aliases.find(name);
+        const std::string& label = a != aliases.end() ? a->second : name;
+        if (!known(label)) return false;
+        show(label);
+        return true;
+    }
     auto soundThenGo = [this, &known](const std::string& label) {
         if (!known(label)) return false;
         playsound(kArrow);

@@ -60,8 +60,8 @@ void SoundPanel::init(rt::MovieClip* panelClip, const std::shared_ptr<EscapeEngi
     }
     for (auto* w : {&bgsoundBtn, &effectsoundBtn})
         if (auto c = w->lock()) c->setButtonMode(true);
-    if (closeButtonHandCursor)
-        if (auto c = _closeBtn.lock()) c->setButtonMode(true);
+    // The panel class decides the close button's hand, whatever the art set.
+    if (auto c = _closeBtn.lock()) c->setButtonMode(closeButtonHandCursor);
     wire(true);
     if (auto* k = knob()) {
         k->setX(bounds.x + level->volumse * kTrack);

@@ -43,7 +43,8 @@ public:
     bool dragging = false;
 
 protected:
-    // Some levels' panels show the hand cursor over the close button too.
+    // Some levels' panels show the hand cursor over the close button too; the others show
+    // none there, whatever their art sets.
     bool closeButtonHandCursor = false;
 
     void effectcontrol(rt::MouseEvent& e);

@@ -66,6 +66,19 @@ TEST_F(EngineTest, GateOpensWithItsFlag) {
     EXPECT_TRUE(level().flag("lamp_on"));
 }
 
+TEST_F(EngineTest, ASilentGateLeadsOnWithoutASound) {
+    restartWith([](TestLevel& l) { l.gatesForTest()["zoom2"].silent = true; });
+    ASSERT_TRUE(playToFirstRoom());
+    clearSounds();
+    ASSERT_TRUE(play("click **.zoom2\nexpect label **.gameMc main1"));
+    EXPECT_TRUE(soundsPlayed().empty()) << "shut, it does nothing";
+    ASSERT_TRUE(play("click **.lamp\nwait 300"));
+    clearSounds();
+    ASSERT_TRUE(play("click **.zoom2\nexpect label **.gameMc zoom2"));
+    auto played = soundsPlayed();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "Esc_arrowsnd"), 0);
+}
+
 TEST_F(EngineTest, DownbtnLeadsToTheCloseUpsRoomWhateverTheWayIn) {
     ASSERT_TRUE(playToFirstRoom());
     level().show("zoom3");  // reached from main1, though its room is main2

@@ -48,6 +48,12 @@ TEST_F(Panel, StartsWithMusicAndEffectsOnAndTheKnobAtTheVolume) {
     EXPECT_EQ(music->plays(), rt::kLoopForever);
 }
 
+TEST_F(Panel, TheCloseButtonShowsAHandOnlyWhereThePanelClassSaysSo) {
+    // The art draws it as a button; the engine's panel takes the hand away.
+    EXPECT_FALSE(clip("_soundmc._closeBtn")->buttonMode());
+    EXPECT_TRUE(clip("_soundmc.bgsoundBtn")->buttonMode());
+}
+
 TEST_F(Panel, TheKnobSetsTheVolumeInStepsOfTheTrack) {
     slideTo(sliderLeft() - 300);
     EXPECT_EQ(knob()->x(), 0);

@@ -45,6 +45,7 @@ public:
     engine::PlayRules& playRulesForTest() { return playRules; }
     engine::LockRules& lockRulesForTest() { return lockRules; }
     std::vector<engine::SpentObject>& spentOnLockOpenForTest() { return spentOnLockOpen; }
+    std::map<std::string, engine::Gate>& gatesForTest() { return gates; }
     std::map<std::string, int> runs;  // handler runs by label
     int startHooks = 0;
     int finishedAt = -1;  // seconds played when the exit door finished the level

@@ -46,9 +46,10 @@ TEST_F(Game, EveryLevelOpensAndHomeReturnsToTheGrid) {
 }
 
 TEST_F(Game, FinishShowsTheCompletionTextAndTheFinishHomeLeaves) {
-    // Level 3 is still a placeholder, finished by taking its key.
+    // Level 6 is still a placeholder, finished by taking its key.
     run("click game1.L2");
-    run("click game1.icon_clip1.a3");
+    run("click game1.L2");
+    run("click game1.icon_clip1.a6");
     run("click game1.icon_clip2");
     run("wait 1500");
     play();

@@ -1,0 +1,684 @@
+// The art of Level 3 ("Escape3.movie", downloaded from the content server): six rooms, 38
+// close-ups and five inner views. Every clip of a close-up is one symbol, shown full size in
+// its close-up and small in its room under the same instance name, so both show one state.
+//
+// Clips that open (locks, lids, boards, doors) stand closed on frame 1, play from "p1" and
+// stand open on their last frame, which carries what they uncover (the child "mc"). Dials
+// start on frame 1 and show the value of their frame. Every code and order of the level is
+// drawn in a view the player passes on the way.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "levels/level_movie.h"
+#include "art/lib/pieces.h"
+#include "art/lib/draw/kit.h"
+#include "levels/escape3/tables.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape3;
+using namespace draw;
+
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+constexpr double kRoomScale = 0.3;
+
+std::string s(std::string_view v) { return std::string(v); }
+std::string num(int n) { return std::to_string(n); }
+
+const std::vector<std::string>& views() {
+    static const std::vector<std::string> v = [] {
+        std::vector<std::string> out;
+        for (int n = 1; n <= kRooms; ++n) out.push_back("main" + num(n));
+        for (int n = 1; n <= kCloseUps; ++n)
+            if (n != kMissingCloseUp) out.push_back("zoom" + num(n));
+        for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + num(n));
+        return out;
+    }();
+    return v;
+}
+
+// The picture of every object: the bar names the stars, symbols, frames and hearts alike,
+// their colours and forms tell them apart.
+std::map<int, ObjectLook> objectLooks() {
+    std::map<int, ObjectLook> l = {
+        {1, {Thing::Star, 0xd9453b}},    {2, {Thing::Star, 0x3b6fd9, 1}}, {3, {Thing::Star, 0xf2c230}},
+        {4, {Thing::Heart, 0xd94a6a}},   {13, {Thing::Remote}},            {14, {Thing::Frame, 0xa0703c}},
+        {15, {Thing::Frame, 0xb8bcc4}},  {16, {Thing::Frame, 0xd4af37}},   {17, {Thing::Frame, 0x3a3a3a}},
+        {18, {Thing::Heart, 0xf08db0}},  {19, {Thing::Heart, 0x6aa0e0}},   {20, {Thing::Coin}},
+        {21, {Thing::Paper}},            {22, {Thing::Paper, 0xe9dcc0, 1}}, {23, {Thing::Flask}},
+    };
+    const std::uint32_t symbolColors[] = {0x3d8eb9, 0xe07a5f, 0x5a9e6f, 0x9b59b6, 0xd9a441, 0x2c3e50, 0xc0392b, 0x16a085};
+    for (int k = 0; k < 8; ++k) l[5 + k] = {Thing::Symbol, symbolColors[k], k};
+    return l;
+}
+
+ObjectLook lookOf(int picture) { return objectLooks().at(picture); }
+
+const Lock& lockOf(std::string_view clip) {
+    for (auto& l : kLocks)
+        if (l.clip == clip) return l;
+    throw std::logic_error("no lock " + s(clip));
+}
+
+std::string spaced(const std::vector<int>& values) {
+    std::string out;
+    for (int v : values) out += (out.empty() ? "" : "  ") + num(v);
+    return out;
+}
+
+// The art's palette: every clip is drawn in the level's colours.
+const Palette& pal() { return levelPalette(kLevel); }
+
+std::string words(MovieBuilder& mb, const std::string& text, double w, double h, double size = type::body,
+                  std::uint32_t color = kInk) {
+    TextStyle style{size, color};
+    return draw::text(mb, text, w, h, style);
+}
+
+// A prop drawn over the box (0, 0, w, h) of a clip, on frames first..last.
+PlaceBuilder propOn(ClipBuilder& clip, const std::string& key, double w, double h, const PropFn& fn, int first,
+                    int last, double x = 0, double y = 0) {
+    return clip.place(propShape(clip.movie(), key, w, h, pal(), fn)).at(x, y).span(first, last);
+}
+
+// A clip that opens from "p1": the closed prop on frames from .. N-1 (it fades as it opens),
+// the open prop on frame N, which carries what it uncovers. `from` is where the closed look
+// starts (a lock that waits for a tap draws its own frame 1).
+ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& key, double w, double h,
+                    const std::function<void(Sketch&, const Box&, const Palette&, bool)>& prop,
+                    int frames = kOpenFrames, int from = 1) {
+    auto clip = mb.clip(id, frames);
+    clip.stop(1).stop(frames).label(from + 1, s(kOpenLabel));
+    auto closed = propOn(clip, key + "/closed", w, h, [prop](Sketch& sk, const Box& b, const Palette& p) {
+        prop(sk, b, p, false);
+    }, from, frames - 1);
+    Pose fading;
+    fading.alpha = 0.4;
+    closed.key(from + 1, Pose{}).tweenTo(frames - 1, fading);
+    propOn(clip, key + "/open", w, h, [prop](Sketch& sk, const Box& b, const Palette& p) { prop(sk, b, p, true); },
+           frames, frames);
+    return clip;
+}
+
+void rewardOn(ClipBuilder& clip, int picture, double x, double y) {
+    clip.place(objectClip(clip.movie(), lookOf(picture))).onFrame(clip.frames()).at(x, y).name("mc");
+}
+
+// A dial: frame f shows the number f on a dial face.
+std::string dialSymbol(MovieBuilder& mb, int faces) {
+    std::string id = "e3/dial" + num(faces);
+    if (mb.has(id)) return id;
+    auto dial = mb.clip(id, faces);
+    dial.stopOnEveryFrame();
+    dial.place(propShape(mb, "dialface", 60, 80, pal(), dialFace));
+    for (int f = 1; f <= faces; ++f) dial.place(words(mb, num(f), 60, 50, type::heading)).at(0, 15).onFrame(f);
+    return id;
+}
+
+// A dial lock: the dials n1 ... on a plate on its dial frame, what it guards on its last
+// frame. Safes, chests and boxes: the prop tells which.
+std::string lockClip(MovieBuilder& mb, const Lock& lock,
+                     const std::function<void(Sketch&, const Box&, const Palette&, bool)>& prop) {
+    int dials = static_cast<int>(lock.answer.size());
+    double w = 80 + dials * 80.0, h = 300;
+    int from = lock.tapFirst ? 2 : 1;
+    auto clip = opening(mb, "e3/" + s(lock.clip), "e3/" + s(lock.clip), w, h, prop, kOpenFrames + from - 1, from);
+    if (lock.tapFirst) {
+        clip.stop(2);
+        // A cover hides the dials until it is tapped aside.
+        propOn(clip, "e3/cover", w, h, [](Sketch& sk, const Box& b, const Palette& p) { hatch(sk, b, p, false); }, 1, 1);
+    }
+    propOn(clip, "e3/plate" + num(dials), w - 20, 120,
+           [dials](Sketch& sk, const Box& b, const Palette& p) { dialPlate(sk, b, p, dials); }, from, from, 10, 70);
+    std::string dial = dialSymbol(mb, dialFrames(lock));
+    for (int k = 1; k <= dials; ++k)
+        clip.place(dial, 50 + (k - 1) * 80.0, 90).onFrame(from).name("n" + num(k)).button();
+    if (lock.reward) rewardOn(clip, lock.reward, w / 2, h / 2 + 30);
+    return clip.id();
+}
+
+// A slot that shows its object once dropped on: a socket on frame 1, the object in it on
+// frame 4; `text` is written on the filled slot.
+std::string slotClip(MovieBuilder& mb, const std::string& id, int hole, const ObjectLook& filled, double w = 100,
+                     double h = 100, const std::string& text = "") {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 4);
+    c.stop(1).stop(4);
+    c.place(propShape(mb, "socket" + num(hole), w, h, pal(),
+                      [hole](Sketch& sk, const Box& b, const Palette& p) { socket(sk, b, p, hole); }));
+    auto in = c.place(objectShape(mb, filled, std::min(w, h) * 0.8)).at(w / 2, h / 2).span(2, 4);
+    Pose small{w / 2, h / 2, 0.3, 0.3};
+    in.key(2, small).tweenTo(4, Pose{w / 2, h / 2});
+    if (!text.empty()) c.place(words(mb, text, w, 40, type::heading, kWhite)).at(0, h - 44).onFrame(4);
+    return id;
+}
+
+// A board: one frame, its slots a1 ... in a row on a plate.
+ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& title, int slots,
+                  const std::string& slotSymbol, double w = 560, double h = 240) {
+    auto clip = mb.clip(id, 1);
+    clip.place(propShape(mb, "board" + num(static_cast<int>(w)) + "x" + num(static_cast<int>(h)), w, h, pal(),
+                         [](Sketch& sk, const Box& b, const Palette& p) { tile(sk, b, p, p.wood); }));
+    clip.place(words(mb, title, w - 20, 40, type::label, kWhite)).at(10, 12);
+    double pitch = (w - 40) / slots;
+    for (int k = 1; k <= slots; ++k) clip.place(slotSymbol, 20 + (k - 1) * pitch + (pitch - 100) / 2, 70).name("a" + num(k));
+    return clip;
+}
+
+// A ladder: up in its hatch on frame 1, down on its last frame with the way up.
+std::string ladder(MovieBuilder& mb, const std::string& id, const std::string& room) {
+    auto clip = mb.clip(id, kOpenFrames);
+    clip.stop(1).stop(kOpenFrames);
+    propOn(clip, "e3/hatch", 200, 80, [](Sketch& sk, const Box& b, const Palette& p) { hatch(sk, b, p, false); }, 1,
+           kOpenFrames - 1);
+    auto rungs = [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.rect(b.r(10, 0, 12, 100), p.wood);
+        sk.rect(b.r(78, 0, 12, 100), p.wood);
+        for (int i = 0; i < 6; ++i) sk.rect(b.r(10, 6 + i * 16.0, 80, 5), lighter(p.wood));
+    };
+    auto coming = propOn(clip, "e3/ladder", 120, 300, rungs, 2, kOpenFrames - 1, 40, -220);
+    coming.key(2, Pose{40, -220}).tweenTo(kOpenFrames - 1, Pose{40, 0});
+    propOn(clip, "e3/hatchopen", 200, 80, [](Sketch& sk, const Box& b, const Palette& p) { hatch(sk, b, p, true); },
+           kOpenFrames, kOpenFrames);
+    clip.place(spotClip(mb, "e3/ladderdown", 120, 300, pal(), rungs)).at(40, 40).onFrame(kOpenFrames).name(room).button();
+    return clip.id();
+}
+
+// ---- the puzzle clips ------------------------------------------------------------------------
+
+using OpenProp = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
+
+OpenProp safeProp() { return [](Sketch& sk, const Box& b, const Palette& p, bool open) { safe(sk, b, p, open); }; }
+OpenProp chestProp(std::uint32_t color = 0) {
+    return [color](Sketch& sk, const Box& b, const Palette& p, bool open) { chest(sk, b, p, open, color); };
+}
+OpenProp drawersProp() {
+    return [](Sketch& sk, const Box& b, const Palette& p, bool open) { drawers(sk, b, p, 2, open); };
+}
+OpenProp cupboardProp() {
+    return [](Sketch& sk, const Box& b, const Palette& p, bool open) { cupboard(sk, b, p, open); };
+}
+
+struct Clips {
+    std::map<std::string, std::string> symbol;  // instance name -> symbol
+};
+
+std::string starBoard(MovieBuilder& mb) {
+    auto slot = slotClip(mb, "e3/starslot", 1, {Thing::Star, 0xf7f1e3});
+    auto clip = board(mb, "e3/m1zm4", "three stars belong here", 3, slot, 560, 340);
+    // The code the lit stars show, on a screen below them.
+    auto code = mb.clip("e3/B1", 4);
+    code.stop(1).stop(4);
+    code.place(propShape(mb, "screenoff", 520, 70, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+        screen(sk, b, p, false);
+    })).span(1, 3);
+    code.place(propShape(mb, "screenon", 520, 70, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+        screen(sk, b, p, true);
+    })).onFrame(4);
+    code.place(words(mb, spaced(lockOf("m1zm5").answer), 520, 60, type::title)).at(0, 5).onFrame(4);
+    clip.place(code.id(), 20, 250).name("B1");
+    return clip.id();
+}
+
+// The door of room 1 opens once the heart is in its hollow; the way through is on it.
+std::string heartSocket(MovieBuilder& mb) {
+    auto clip = mb.clip("e3/m1zm6", 4);
+    clip.stop(1).stop(4);
+    propOn(clip, "e3/door", 300, 440, [](Sketch& sk, const Box& b, const Palette& p) { door(sk, b, p, false); }, 1, 3);
+    clip.place(slotClip(mb, "e3/hearthole", 0, lookOf(4), 90, 90)).at(105, 120).span(1, 3);
+    propOn(clip, "e3/dooropen", 300, 440, [](Sketch& sk, const Box& b, const Palette& p) { door(sk, b, p, true); }, 4, 4);
+    clip.place(spotClip(mb, "e3/through", 200, 360, pal())).at(50, 60).onFrame(4).name("main2").button();
+    return clip.id();
+}
+
+std::string coinSocket(MovieBuilder& mb) {
+    auto clip = mb.clip("e3/m4zm28", 4);
+    clip.stop(1).stop(4);
+    propOn(clip, "e3/coinbox", 400, 300, [](Sketch& sk, const Box& b, const Palette& p) { chest(sk, b, p, false); }, 1, 3);
+    propOn(clip, "e3/coinslot", 80, 40, [](Sketch& sk, const Box& b, const Palette& p) { socket(sk, b, p, 2); }, 1, 3, 160,
+           150);
+    propOn(clip, "e3/coinboxopen", 400, 300, [](Sketch& sk, const Box& b, const Palette& p) { chest(sk, b, p, true); }, 4,
+           4);
+    rewardOn(clip, 10, 200, 170);
+    return clip.id();
+}
+
+// The seven nodes: the ring 1-2-5-6-7-4 around the middle node 3.
+const double kNodeAt[kSwapNodes + 1][2] = {{0, 0},     {300, 70},  {150, 170}, {300, 220},
+                                            {450, 170}, {150, 340}, {300, 410}, {450, 340}};
+// What each node frame shows: around the ring the goal reads 1 to 6, the middle empty.
+std::string nodeFace(int frame) {
+    const char* faces[] = {"", "", "1", "2", "6", "3", "4", "5"};
+    return faces[frame];
+}
+
+std::string swapBoard(MovieBuilder& mb) {
+    auto nodeSym = mb.clip("e3/node", kSwapNodes);
+    nodeSym.stopOnEveryFrame();
+    nodeSym.place(propShape(mb, "nodeempty", 80, 80, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+        socket(sk, b, p, 0);
+    })).at(-40, -40).onFrame(1);
+    for (int f = 2; f <= kSwapNodes; ++f) {
+        nodeSym.place(propShape(mb, "nodetile", 80, 80, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+            tile(sk, b, p, p.accent);
+        })).at(-40, -40).onFrame(f);
+        nodeSym.place(words(mb, nodeFace(f), 80, 60, type::title, kWhite)).at(-40, -30).onFrame(f);
+    }
+    auto clip = mb.clip("e3/m3zm20", 4);
+    clip.stop(1).stop(4);
+    auto grooves = [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.rect(b.r(0, 0, 100, 100), p.wood);
+        const int edges[][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 4}, {2, 5}, {5, 6}, {6, 7}, {7, 4}};
+        for (auto& e : edges)
+            sk.line({{kNodeAt[e[0]][0], kNodeAt[e[0]][1]}, {kNodeAt[e[1]][0], kNodeAt[e[1]][1]}}, darker(p.wood), 14);
+    };
+    propOn(clip, "e3/grooves", 600, 480, grooves, 1, 3);
+    for (int k = 1; k <= kSwapNodes; ++k)
+        clip.place(nodeSym.id(), kNodeAt[k][0], kNodeAt[k][1]).span(1, 3).name("i" + num(k)).button();
+    propOn(clip, "e3/boardaside", 600, 480, [](Sketch& sk, const Box& b, const Palette& p) { cupboard(sk, b, p, true); },
+           4, 4);
+    rewardOn(clip, 17, 300, 260);
+    return clip.id();
+}
+
+// The goal of the swap, scratched beside the board.
+std::string swapGoal(MovieBuilder& mb) {
+    auto clue = mb.clip("e3/swapgoal", 1);
+    clue.place(noteShape(mb, 320, 300, pal()));
+    for (int k = 1; k <= kSwapNodes; ++k) {
+        int f = kSwapGoal[static_cast<std::size_t>(k)];
+        double x = 20 + kNodeAt[k][0] * 0.45, y = 20 + kNodeAt[k][1] * 0.5;
+        if (f == kEmptyFrame) {
+            clue.place(propShape(mb, "goalempty", 44, 44, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+                socket(sk, b, p, 0);
+            })).at(x, y);
+            continue;
+        }
+        clue.place(propShape(mb, "goalnode", 44, 44, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+            tile(sk, b, p, p.accent);
+        })).at(x, y);
+        clue.place(words(mb, nodeFace(f), 44, 36, type::heading, kWhite)).at(x, y + 4);
+    }
+    return clue.id();
+}
+
+std::string sequence(MovieBuilder& mb) {
+    auto clip = mb.clip("e3/m4zm30", kOpenFrames);
+    clip.stop(1).stop(kOpenFrames);
+    propOn(clip, "e3/case", 460, 300, [](Sketch& sk, const Box& b, const Palette& p) { chest(sk, b, p, false, p.metal); },
+           1, kOpenFrames - 1);
+    const char* names[] = {"n1", "n2"};
+    const char* looks[] = {"moon", "sun"};
+    for (int k = 0; k < 2; ++k) {
+        // The word is inside the button, so a press on it is the button's.
+        auto button = mb.clip(std::string("e3/") + looks[k], 1);
+        button.place(propShape(mb, "padbutton", 140, 110, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+            padButton(sk, b, p);
+        }));
+        button.place(words(mb, looks[k], 140, 40, type::heading, kWhite)).at(0, 35);
+        clip.place(button.id(), 60 + k * 200.0, 110).onFrame(1).name(names[k]).button();
+    }
+    propOn(clip, "e3/caseopen", 460, 300, [](Sketch& sk, const Box& b, const Palette& p) { chest(sk, b, p, true, p.metal); },
+           kOpenFrames, kOpenFrames);
+    rewardOn(clip, 11, 230, 180);
+    return clip.id();
+}
+
+std::string exitDoor(MovieBuilder& mb) {
+    auto clip = mb.clip("e3/m6zm39", 10);
+    clip.stop(10);
+    auto shut = propOn(clip, "e3/exitshut", 360, 480, [](Sketch& sk, const Box& b, const Palette& p) {
+        door(sk, b, p, false);
+    }, 1, 9);
+    shut.key(2, Pose{}).tweenTo(9, Pose{0, 0, 0.2, 1});
+    propOn(clip, "e3/exitopen", 360, 480, [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.rect(b.r(0, 0, 100, 100), 0xfdf6d8);
+        door(sk, b, p, true);
+    }, 10, 10);
+    return clip.id();
+}
+
+// The boy who waits in the last room and leads the player out once the door is open.
+std::string boy(MovieBuilder& mb) {
+    auto person = [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.circle(b.at(50, 14), b.len(12), 0xf1c9a5);
+        sk.round(b.r(28, 28, 44, 42), 10, p.accent);
+        sk.rect(b.r(32, 70, 14, 30), p.metal);
+        sk.rect(b.r(54, 70, 14, 30), p.metal);
+    };
+    auto clip = mb.clip("e3/boy", 12);
+    clip.stop(1).stop(12);
+    auto walker = propOn(clip, "e3/person", 120, 300, person, 1, 11);
+    walker.key(2, Pose{}).tweenTo(11, Pose{460, 0, 0.8, 0.8, 0, 0.1});
+    return clip.id();
+}
+
+// A thing examined in an inner view that opens at a tap and shows a clue.
+std::string innerClip(MovieBuilder& mb, const std::string& id, const OpenProp& prop, const std::vector<std::string>& shown) {
+    auto clip = opening(mb, id, id, 640, 320, prop);
+    clip.place(noteShape(mb, 440, 160, pal())).at(100, 80).onFrame(clip.frames());
+    addLines(clip, shown, {120, 95, 400, 130}, {type::heading, kInk}, clip.frames(), clip.frames());
+    return clip.id();
+}
+
+std::string heartPair(MovieBuilder& mb) {
+    const Lock& coinBox = lockOf("m3zm27");
+    auto clip = mb.clip("e3/iner2mc", 1);
+    clip.place(propShape(mb, "e3/tray", 640, 320, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+        tile(sk, b, p, p.paper);
+    }));
+    // Heart 9 (the blue one) is a1 and tells the second dial; heart 8 (the pink one) is a2,
+    // the first.
+    auto heart = [&](const std::string& id, int picture, const std::string& text) {
+        auto h = mb.clip(id, 1);
+        h.place(objectShape(mb, lookOf(picture), 200)).at(130, 110);
+        h.place(words(mb, text, 260, 40, type::heading)).at(0, 220);
+        return h.id();
+    };
+    clip.place(heart("e3/heart9", 19, "second: " + num(coinBox.answer[1])), 350, 20).name("a1");
+    clip.place(heart("e3/heart8", 18, "first: " + num(coinBox.answer[0])), 30, 20).name("a2");
+    return clip.id();
+}
+
+Clips buildClips(MovieBuilder& mb) {
+    Clips c;
+    auto& sym = c.symbol;
+    for (auto& p : kPickups)
+        if (p.clip.find('.') == std::string_view::npos) sym[s(p.clip)] = objectClip(mb, lookOf(p.picture));
+    sym["m1zm4"] = starBoard(mb);
+    sym["m1zm6"] = heartSocket(mb);
+    const std::map<std::string, OpenProp> lockLooks = {
+        {"m1zm5", chestProp(0xd94a6a)}, {"m2zm11", cupboardProp()},       {"m3zm18", safeProp()},
+        {"m2zm23", drawersProp()},      {"m3zm27", chestProp(0xd4af37)},  {"m4zm32", drawersProp()},
+        {"m5zm33", chestProp()},        {"m5zm35", chestProp(0x8d9aa6)},  {"m5zm36", chestProp(0x6b8e5a)},
+        {"m5zm37", safeProp()},         {"m2zm14", safeProp()}};
+    for (auto& l : kLocks) sym[s(l.clip)] = lockClip(mb, l, lockLooks.at(s(l.clip)));
+    const std::map<std::string, OpenProp> lids = {
+        {"m2zm17", chestProp()},
+        {"m3zm19", cupboardProp()},
+        {"m4zm25", [](Sketch& sk, const Box& b, const Palette& p, bool open) {
+             vase(sk, open ? Box{b.r(10, 40, 80, 60)} : b, p);
+         }},
+        {"m4zm26", [](Sketch& sk, const Box& b, const Palette& p, bool open) {
+             cushion(sk, open ? Box{b.r(0, 0, 60, 30)} : b, p);
+         }}};
+    for (auto& o : kOpenings) {
+        auto it = lids.find(s(o.clip));
+        if (it == lids.end()) continue;
+        auto clip = opening(mb, "e3/" + s(o.clip), "e3/" + s(o.clip), 400, 300, it->second);
+        rewardOn(clip, o.reward, 200, 200);
+        sym[s(o.clip)] = clip.id();
+    }
+    auto symbolSlot = slotClip(mb, "e3/symbolslot", 2, {Thing::Symbol, 0xf7f1e3});
+    sym["m2zm24"] = board(mb, "e3/m2zm24", "four symbols open the hatch", 4, symbolSlot).id();
+    sym["m4zm38"] = board(mb, "e3/m4zm38", "four symbols open the hatch", 4, symbolSlot).id();
+    sym["m4zm28"] = coinSocket(mb);
+    sym["m2leader"] = ladder(mb, "e3/m2leader", "main4");
+    sym["m4leader"] = ladder(mb, "e3/m4leader", "main6");
+    sym["m3zm20"] = swapBoard(mb);
+    sym["m4zm30"] = sequence(mb);
+    sym["m6zm39"] = exitDoor(mb);
+    sym["boy"] = boy(mb);
+    // The frame hooks: each frame hung shows one number of the drawer's code.
+    const Lock& drawer = lockOf("m2zm23");
+    for (int k = 1; k <= 4; ++k)
+        sym["a" + num(k)] = slotClip(mb, "e3/framehook" + num(k), 2, lookOf(13 + k), 120, 150,
+                                     num(drawer.answer[static_cast<std::size_t>(k - 1)]));
+    auto screenProp = [](Sketch& sk, const Box& b, const Palette& p, bool on) { screen(sk, b, p, on); };
+    auto paperProp = [](Sketch& sk, const Box& b, const Palette& p, bool open) {
+        noteOnWall(sk, open ? b : Box{b.r(30, 20, 40, 60)}, p, open ? 0 : 3);
+    };
+    sym["iner1mc"] = innerClip(mb, "e3/iner1mc", screenProp, {"the remote's screen:", spaced(lockOf("m3zm18").answer)});
+    sym["iner2mc"] = heartPair(mb);
+    sym["iner3mc"] = innerClip(mb, "e3/iner3mc", paperProp, {"the paper reads:", spaced(lockOf("m5zm33").answer)});
+    sym["iner4mc"] = innerClip(mb, "e3/iner4mc", paperProp, {"the torn paper reads:", spaced(lockOf("m5zm36").answer)});
+    sym["iner5mc"] = innerClip(mb, "e3/iner5mc",
+                               [](Sketch& sk, const Box& b, const Palette& p, bool shaken) {
+                                   tile(sk, b, p, shaken ? p.paper : lighter(p.metal));
+                               },
+                               {"letters rise in the flask:", spaced(lockOf("m5zm37").answer)});
+    return c;
+}
+
+// ---- the views -------------------------------------------------------------------------------
+
+// Room places: four across, three down, in the play area.
+rt::Rect cell(int col, int row) { return {20 + col * 280.0, 90 + row * 205.0, 260, 195}; }
+
+struct RoomThing {
+    std::string clip;  // the copy shown ("" none)
+    std::string zoom;  // the close-up it leads to ("" none)
+    std::string text;  // the words on its button
+    int col, row;
+    bool loose = false;  // an object lying there: the whole place leads to its close-up
+};
+
+// What a room shows where no clip stands: a prop that leads to its close-up.
+PropFn placeProp(const std::string& zoom) {
+    if (zoom == "zoom13" || zoom == "zoom31" || zoom == "zoom34")
+        return [](Sketch& sk, const Box& b, const Palette& p) { noteOnWall(sk, b, p); };
+    if (zoom == "zoom29") return [](Sketch& sk, const Box& b, const Palette& p) { painting(sk, b, p); };
+    if (zoom == "zoom14") return [](Sketch& sk, const Box& b, const Palette& p) { safe(sk, b, p, false); };
+    // A wooden panel with scratches on it.
+    return [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.round(b.r(0, 10, 100, 80), 6, p.wood);
+        for (int i = 0; i < 4; ++i)
+            sk.line({b.at(18 + i * 18.0, 28), b.at(28 + i * 18.0, 72)}, lighter(p.wood, 0.5), 3);
+    };
+}
+
+void room(LevelArt& a, const Clips& c, const std::string& view, const std::vector<RoomThing>& things) {
+    auto& mb = a.movie();
+    for (auto& t : things) {
+        rt::Rect spot = cell(t.col, t.row);
+        if (t.clip.empty()) {
+            a.addSpot(view, t.zoom, {spot.x + 30, spot.y + 10, spot.width - 60, spot.height - 60}, "place/" + t.zoom,
+                      placeProp(t.zoom));
+        } else if (t.loose) {
+            a.addToView(view, c.symbol.at(t.clip)).at(spot.x + spot.width / 2, spot.y + 70).name(t.clip);
+            a.addSpot(view, t.zoom, {spot.x + 60, spot.y + 20, spot.width - 120, 100});
+        } else {
+            a.addToView(view, c.symbol.at(t.clip)).at(spot.x + 5, spot.y + 5).scale(kRoomScale).name(t.clip);
+        }
+        if (!t.zoom.empty())
+            a.addToView(view, wordButtonClip(mb, t.text, spot.width - 40, 40, a.palette()))
+                .at(spot.x + 20, spot.y + spot.height - 44)
+                .name(t.zoom)
+                .button();
+    }
+}
+
+// An arrow to another room, named after it.
+void arrow(LevelArt& a, const std::string& view, const std::string& room, const std::string& text, double x) {
+    a.addToView(view, wordButtonClip(a.movie(), text, 160, 46, a.palette())).at(x, 736).name(room).button();
+}
+
+void rooms(LevelArt& a, const Clips& c) {
+    a.caption("main1", "The star room");
+    room(a, c, "main1",
+         {{"m1zm1", "zoom1", "the shelf", 0, 0, true},
+          {"m1zm2", "zoom2", "the chair", 1, 0, true},
+          {"m1zm3", "zoom3", "the plant", 2, 0, true},
+          {"m1zm4", "zoom4", "star board", 3, 0},
+          {"m1zm5", "zoom5", "heart box", 0, 1},
+          {"", "zoom13", "a note", 1, 1},
+          {"m1zm6", "zoom6", "the door", 2, 1}});
+
+    a.caption("main2", "The hall of frames");
+    room(a, c, "main2",
+         {{"", "zoom7", "a scratch", 0, 0},
+          {"", "zoom8", "a scratch", 1, 0},
+          {"m2zm11", "zoom11", "cabinet", 2, 0},
+          {"m2zm12", "zoom12", "the floor", 3, 0, true},
+          {"", "zoom14", "wall safe", 0, 1},
+          {"m2zm16", "zoom16", "behind the safe", 1, 1, true},
+          {"m2zm17", "zoom17", "a box", 2, 1},
+          {"m2zm21", "zoom21", "the window", 3, 1, true},
+          {"m2zm23", "zoom23", "drawers", 1, 2},
+          {"m2zm24", "zoom24", "symbol board", 2, 2}});
+    // The frame hooks are the art clip's own slots a1 ... a4, here and in their close-up.
+    rt::Rect hooks = cell(0, 2);
+    for (int k = 1; k <= 4; ++k)
+        a.addToView("main2", c.symbol.at("a" + num(k))).at(hooks.x + 10 + (k - 1) * 62.0, hooks.y + 10).scale(0.4)
+            .name("a" + num(k));
+    a.addToView("main2", wordButtonClip(a.movie(), "frame hooks", hooks.width - 40, 40, a.palette()))
+        .at(hooks.x + 20, hooks.y + hooks.height - 44)
+        .name("zoom22")
+        .button();
+    a.addToView("main2", c.symbol.at("m2leader")).at(cell(3, 2).x + 30, cell(3, 2).y - 10).scale(0.6).name("m2leader");
+    arrow(a, "main2", "main1", "room 1", 800);
+    arrow(a, "main2", "main3", "room 3", 970);
+
+    a.caption("main3", "The round room");
+    room(a, c, "main3",
+         {{"", "zoom9", "a scratch", 0, 0},
+          {"", "zoom10", "a scratch", 1, 0},
+          {"m3zm18", "zoom18", "safe", 2, 0},
+          {"m3zm19", "zoom19", "cupboard", 3, 0},
+          {"m3zm20", "zoom20", "round board", 0, 1},
+          {"m3zm27", "zoom27", "coin box", 1, 1}});
+    arrow(a, "main3", "main2", "room 2", 970);
+
+    a.caption("main4", "The attic");
+    room(a, c, "main4",
+         {{"m4zm25", "zoom25", "vase", 0, 0},
+          {"m4zm26", "zoom26", "pillow", 1, 0},
+          {"m4zm28", "zoom28", "coin box", 2, 0},
+          {"", "zoom29", "painting", 3, 0},
+          {"m4zm30", "zoom30", "case", 0, 1},
+          {"", "zoom31", "a note", 1, 1},
+          {"m4zm32", "zoom32", "desk", 2, 1},
+          {"m4zm38", "zoom38", "symbol board", 3, 1}});
+    a.addToView("main4", c.symbol.at("m4leader")).at(cell(1, 2).x + 30, cell(1, 2).y - 10).scale(0.6).name("m4leader");
+    arrow(a, "main4", "main2", "down", 800);
+    arrow(a, "main4", "main5", "room 5", 970);
+
+    a.caption("main5", "The store room");
+    room(a, c, "main5",
+         {{"m5zm33", "zoom33", "long chest", 0, 0},
+          {"", "zoom34", "a note", 1, 0},
+          {"m5zm35", "zoom35", "letter box", 2, 0},
+          {"m5zm36", "zoom36", "green chest", 0, 1},
+          {"m5zm37", "zoom37", "flask case", 2, 1}});
+    arrow(a, "main5", "main4", "room 4", 970);
+
+    a.caption("main6", "The roof room");
+    a.addToView("main6", c.symbol.at("boy")).at(200, 260).name("boy");
+    a.addSpot("main6", "zoom39", {700, 160, 260, 420}, "exitdoor",
+              [](Sketch& sk, const Box& b, const Palette& p) { door(sk, b, p, false); });
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    const std::map<int, std::string> captions = {
+        {1, "The shelf"},        {2, "The chair"},       {3, "The plant"},      {4, "The star board"},
+        {5, "The heart box"},    {6, "The door"},        {7, "A scratch"},      {8, "A scratch"},
+        {9, "A scratch"},        {10, "A scratch"},      {11, "The cabinet"},   {12, "The floor"},
+        {13, "A note"},          {14, "The wall safe"},  {16, "Behind the safe"}, {17, "A box"},
+        {18, "The safe"},        {19, "The cupboard"},   {20, "The round board"}, {21, "The window"},
+        {22, "The frame hooks"}, {23, "The drawers"},    {24, "The symbol board"}, {25, "The vase"},
+        {26, "The pillow"},      {27, "The coin box"},   {28, "The coin box"},  {29, "A painting"},
+        {30, "The case"},        {31, "A note"},         {32, "The desk"},      {33, "The long chest"},
+        {34, "A note"},          {35, "The letter box"}, {36, "The green chest"}, {37, "The flask case"},
+        {38, "The symbol board"}, {39, "The way out"}};
+    for (auto& [n, text] : captions) {
+        a.caption("zoom" + num(n), text);
+        a.addBack("zoom" + num(n));
+    }
+    auto put = [&](const std::string& view, const std::string& name, double x = 280, double y = 160) {
+        a.addToView(view, c.symbol.at(name)).at(x, y).name(name);
+    };
+    for (auto& p : kPickups)
+        if (p.clip.find('.') == std::string_view::npos) put(s(p.view), s(p.clip), 570, 420);
+    put("zoom4", "m1zm4");
+    put("zoom5", "m1zm5");
+    put("zoom6", "m1zm6", 420, 120);
+    const Lock& cabinet = lockOf("m2zm11");
+    const char* places[] = {"first", "second", "third", "fourth"};
+    const char* views[] = {"zoom7", "zoom8", "zoom9", "zoom10"};
+    for (int k = 0; k < 4; ++k)
+        a.addNote(views[k], {240, 220, 680, 220},
+                  {"scratched into the wood:", "the cabinet's " + std::string(places[k]) + " dial shows " +
+                                                    num(cabinet.answer[static_cast<std::size_t>(k)])});
+    put("zoom11", "m2zm11");
+    a.addNote("zoom13", {240, 220, 680, 220}, {"the wall safe, under its cover:", spaced(lockOf("m2zm14").answer)});
+    put("zoom14", "m2zm14");
+    put("zoom17", "m2zm17");
+    put("zoom18", "m3zm18", 160);
+    put("zoom19", "m3zm19");
+    put("zoom20", "m3zm20", 120, 130);
+    a.addToView("zoom20", swapGoal(a.movie())).at(780, 200);
+    a.addToView("zoom21", wordButtonClip(a.movie(), "the frame hooks", 220, 50, a.palette()))
+        .at(900, 660)
+        .name("zoom21A")
+        .button();
+    for (int k = 1; k <= 4; ++k) put("zoom22", "a" + num(k), 200 + (k - 1) * 200.0, 260);
+    put("zoom23", "m2zm23");
+    put("zoom24", "m2zm24");
+    put("zoom25", "m4zm25");
+    put("zoom26", "m4zm26");
+    put("zoom27", "m3zm27");
+    put("zoom28", "m4zm28");
+    std::string painted;
+    for (std::size_t i = 1; i < kSequenceAnswer.size(); i += 2)
+        painted += std::string(painted.empty() ? "" : ", ") + (kSequenceAnswer[i] == '1' ? "moon" : "sun");
+    a.addNote("zoom29", {140, 220, 880, 220}, {"a painting of the sky, from left to right:", painted});
+    put("zoom30", "m4zm30");
+    a.addNote("zoom31", {240, 220, 680, 220}, {"the desk opens with", spaced(lockOf("m4zm32").answer)});
+    put("zoom32", "m4zm32");
+    put("zoom33", "m5zm33", 120);
+    a.addNote("zoom34", {240, 220, 680, 220}, {"the letter box opens with", spaced(lockOf("m5zm35").answer)});
+    put("zoom35", "m5zm35");
+    put("zoom36", "m5zm36", 120);
+    put("zoom37", "m5zm37");
+    put("zoom38", "m4zm38");
+    put("zoom39", "m6zm39", 390, 120);
+}
+
+void innerViews(LevelArt& a, const Clips& c) {
+    const char* captions[] = {"The remote", "The hearts", "A folded paper", "A torn paper", "The flask"};
+    for (int n = 1; n <= kInnerViews; ++n) {
+        std::string view = "iner" + num(n);
+        a.caption(view, captions[n - 1]);
+        a.addClose(view);
+        a.addToView(view, c.symbol.at(view + "mc")).at(250, 200).name(view + "mc");
+    }
+}
+
+// How to play, on the instructions card above its "Start" button.
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    addLines(a.gameMc(),
+             {"Tap a place to look closer; Back returns to the room.",
+              "Tap an object to pick it up; drag it from the bar onto its place.",
+              "Press the remote, a paper, a heart or the flask in the bar to examine it.",
+              "Tap a dial to turn it: a lock opens once its code is set.",
+              "Fill a board with its stars, frames or symbols to open what it guards.",
+              "On the round board, tap a number beside the empty place to slide it."},
+             {140, 160, 1000, 420}, {type::body, a.palette().ink}, inst, inst);
+}
+
+rt::MoviePtr buildEscape3Movie() {
+    LevelArt a(kLevel, views(), kObjects);
+    a.setObjectLooks(objectLooks());
+    Clips c = buildClips(a.movie());
+    instructions(a);
+    rooms(a, c);
+    closeUps(a, c);
+    innerViews(a, c);
+    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    return a.finish();
+}
+
+}  // namespace
+
+template <>
+rt::MoviePtr levelMovie<3>() {
+    return buildEscape3Movie();
+}
+
+}  // namespace art

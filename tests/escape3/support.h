@@ -1,0 +1,51 @@
+// Level 3 in a game session: the real "Escape3" movie and class (created by name, as the
+// level selection does) inside the stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/escape3/escape3.h"
+#include "levels/escape3/tables.h"
+#include "platform/storage/amf3.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l3test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape3> {
+protected:
+    std::shared_ptr<levels::Escape3> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+// Turns the dials n<k> of a lock from frame 1 to its answer (frame v takes v - 1 taps).
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+// The lock of the table by its clip, set to its answer.
+std::string openLock(const std::string& lock);
+// Takes an offered clip and lets it fly into the bar.
+std::string take(const std::string& path);
+// Drags the bar's object N onto a path.
+std::string use(int object, const std::string& target);
+// Enters a close-up by its hotspot, does `steps`, and goes back.
+std::string visit(int zoom, const std::string& steps = "");
+// Presses an object of the bar to examine it, does `steps` in its inner view, and closes it.
+std::string examine(int object, const std::string& steps = "");
+}  // namespace lines
+
+class Level3Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level3Test();
+
+    // A saved game written, the game started again and continued: play stands on `label`.
+    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
+                                       const std::vector<std::string>& flags = {});
+    bool flag(const std::string& name) { return level().flag(name); }
+};
+
+}  // namespace l3test
