@@ -88,7 +88,7 @@ void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX
                  stage.colorTransform().alphaOffset == 0;
     for (auto& child : stage.children()) place(*child, device, top);
     places_[&stage] = all;
-    findCovered();
+    findCovered(pixelsAround(all));
 }
 
 namespace {
@@ -184,22 +184,25 @@ void DrawnPlaces::noteDrawn(const DisplayObject& o, const Rect& r, const Matrix&
 }
 
 // From the top down: whatever lies wholly inside an opaque fill drawn after it is covered.
-void DrawnPlaces::findCovered() {
+// Only what is on the stage counts: nothing is drawn beyond its edge.
+void DrawnPlaces::findCovered(const PixelRect& stage) {
     std::vector<PixelRect> above;
     for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
+        PixelRect seen = meet(it->place, stage);
         bool hidden = false;
         for (auto& f : above)
-            if (inside(it->place, f)) {
+            if (seen.empty() || inside(seen, f)) {
                 hidden = true;
                 break;
             }
         if (hidden) {
-            covered_.insert(it->object);
+            covered_.push_back(it->object);
             continue;
         }
         if (it->fills.area() >= kSmallestFiller) above.push_back(it->fills);
     }
     fillers_ = std::move(above);
+    std::sort(covered_.begin(), covered_.end());
 }
 
 bool DrawnPlaces::covers(const PixelRect& r) const {

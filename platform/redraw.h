@@ -2,6 +2,7 @@
 // is now, and the rectangles that cover the changed ones (platform/changes.h).
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -53,7 +54,9 @@ public:
 
     // Whether an opaque figure drawn later covers every pixel of the object's place: it
     // need not be drawn (a level's room over the menu, a backdrop over the stage's own).
-    bool covered(const void* object) const { return covered_.count(object) != 0; }
+    bool covered(const void* object) const {
+        return !covered_.empty() && std::binary_search(covered_.begin(), covered_.end(), object);
+    }
     // Whether opaque figures cover all of `r` (the stage's background under a room).
     bool covers(const PixelRect& r) const;
 
@@ -67,7 +70,7 @@ private:
     };
     Rect place(const DisplayObject& o, const Matrix& parent, const Around& around);
     void noteDrawn(const DisplayObject& o, const Rect& r, const Matrix& m, const Around& above, const Around& own);
-    void findCovered();
+    void findCovered(const PixelRect& stage);
 
     std::unordered_map<const void*, Rect> places_;
     std::vector<Rect> glows_;
@@ -81,7 +84,7 @@ private:
     };
     std::vector<Drawn> drawn_;
     std::vector<PixelRect> fillers_;  // the larger fills, for covers()
-    std::unordered_set<const void*> covered_;
+    std::vector<const void*> covered_;  // sorted
 };
 
 // The pixels of `frame` to draw again after `changes`, from where the changed objects were

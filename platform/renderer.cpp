@@ -334,8 +334,11 @@ struct Renderer::Rasters {
         cairo_surface_t* picture = nullptr;
         std::uint64_t used = 0;
         std::uint64_t directUntil = 0;
-        std::uint64_t judged = 0;  // the drawing that last chose between picture and direct
-        int misses = 0;
+        std::uint64_t judged = 0;      // the drawing that last chose between picture and direct
+        std::uint64_t lastChange = 0;  // the last drawing in which it looked different
+        bool described = false;        // paths ... fy hold its last drawing
+        bool direct = false;           // drawn directly in the drawing `judged`
+        int misses = 0;                // drawings in a row in which it changed
         // Whose entry this is: a new shape made where a gone one was starts afresh, so how
         // a shape is drawn follows its own history only.
         std::weak_ptr<const Object> owner;
@@ -357,6 +360,19 @@ struct Renderer::Rasters {
 
     ~Rasters() {
         for (auto& [shape, e] : entries) release(e);
+    }
+
+    static void describe(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
+                         double fy) {
+        e.paths = s.paths();
+        e.tint = tint;
+        e.xx = m.xx;
+        e.yx = m.yx;
+        e.xy = m.xy;
+        e.yy = m.yy;
+        e.fx = fx;
+        e.fy = fy;
+        e.described = true;
     }
 
     void release(Entry& e) {
@@ -481,14 +497,23 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
         cairo_paint(cr);
         std::vector<PixelRect> one{r};
         redrawn_ = part ? &one : nullptr;
-        frameRects_ = &rects;
         drawStage(stage, cr, sx, sy);
-        redrawn_ = frameRects_ = nullptr;
+        redrawn_ = nullptr;
         cairo_restore(cr);
     }
     endFrame();
     return rects;
 }
+
+namespace {
+bool reaches(const Rect* place, const std::vector<PixelRect>& rects) {
+    if (!place) return false;
+    PixelRect p = pixelsAround(*place);
+    for (auto& q : rects)
+        if (q.intersects(p)) return true;
+    return false;
+}
+}  // namespace
 
 bool Renderer::outsideRedraw(const Rect& local, cairo_t* cr, const std::vector<PixelRect>& rects) const {
     cairo_matrix_t m;
@@ -602,6 +627,8 @@ void Renderer::drawLifted(const DisplayObject& o, cairo_t* cr) {
 void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransform& parentTint) {
     if (&o == skip_) return;
     if (covering_ && covering_->covered(&o)) return;
+    // Nothing of it reaches the rectangle being drawn.
+    if (redrawn_ && !reaches(placed_->places.find(&o), *redrawn_)) return;
     // Fully faded things are skipped, unless an alpha offset from above brings them back.
     if (!o.visible() || (o.alpha() <= 0 && parentTint.alphaOffset <= 0) || !hasVisibleContent(o)) return;
     Matrix m = o.matrix();
@@ -624,23 +651,10 @@ void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransf
 
 void Renderer::drawInner(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint) {
     if (auto* s = dynamic_cast<const Shape*>(&o)) {
-        if (redrawn_ && outsideRedraw(s->contentBounds(), cr, *redrawn_)) {
-            // Outside every rectangle of the frame it is unchanged: as if its kept picture
-            // had been copied again.
-            auto it = rasters_->entries.find(s);
-            if (it != rasters_->entries.end() && outsideRedraw(s->contentBounds(), cr, *frameRects_)) {
-                it->second.used = texts_->drawing;
-                it->second.misses = 0;
-            }
-            return;
-        }
+        if (redrawn_ && outsideRedraw(s->contentBounds(), cr, *redrawn_)) return;
         if (!caching_ || !drawCachedShape(*s, cr, tint)) drawShape(*s, cr, tint);
     } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
-        if (redrawn_ && outsideRedraw(t->contentBounds(), cr, *redrawn_)) {
-            auto it = texts_->entries.find(t);
-            if (it != texts_->entries.end()) it->second.used = texts_->drawing;
-            return;
-        }
+        if (redrawn_ && outsideRedraw(t->contentBounds(), cr, *redrawn_)) return;
         drawText(*t, cr, tint);
     } else if (auto* c = dynamic_cast<const Container*>(&o)) {
         if (!c->clipRect()) {
@@ -784,28 +798,27 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
     Rasters::Entry& e = rs.entryFor(s);
     e.used = now;
     // A frame drawn in several rectangles meets a shape once in each: it is judged once.
-    if (e.judged == now) {
-        if (!e.picture || !Rasters::sameDrawing(e, s, tint, m, fx, fy)) return false;
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, e.picture, ix + e.left, iy + e.top);
-        cairo_paint(cr);
-        cairo_restore(cr);
-        return true;
-    }
-    e.judged = now;
-    if (!e.picture || !Rasters::sameDrawing(e, s, tint, m, fx, fy)) {
-        if (now < e.directUntil) return false;
-        if (e.picture && ++e.misses >= Rasters::kMissesBeforeDirect) {
+    // The judgement rests on the shape's own drawings only (not on which frames drew it,
+    // which a redraw of changes leaves out), so a partial and a whole drawing agree.
+    if (e.judged != now) {
+        e.judged = now;
+        bool changed = !e.described || !Rasters::sameDrawing(e, s, tint, m, fx, fy);
+        if (changed) {
+            e.misses = e.lastChange + 1 == now ? e.misses + 1 : 1;  // frames in a row
+            e.lastChange = now;
+            rs.describe(e, s, tint, m, fx, fy);
+        }
+        e.direct = now < e.directUntil;
+        if (!e.direct && changed && e.misses >= Rasters::kMissesBeforeDirect) {
             rs.release(e);
             e.misses = 0;
             e.directUntil = now + Rasters::kDirectFor;
-            return false;
+            e.direct = true;
         }
-        if (!paintPicture(s, cr, tint, m, fx, fy)) return false;
-    } else {
-        e.misses = 0;
+        if (e.direct) rs.release(e);
+        else if ((changed || !e.picture) && !paintPicture(s, cr, tint, m, fx, fy)) e.direct = true;
     }
+    if (e.direct || !e.picture) return false;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, e.picture, ix + e.left, iy + e.top);

@@ -91,8 +91,7 @@ private:
     std::unique_ptr<Placed> measure(const Stage& stage, cairo_t* cr, double sx, double sy);
     std::unique_ptr<Placed> placed_;
     const DrawnPlaces* covering_ = nullptr;  // what hides what, while the stage is drawn
-    const std::vector<PixelRect>* redrawn_ = nullptr;     // set while drawChanges draws a part
-    const std::vector<PixelRect>* frameRects_ = nullptr;  // and all the frame's rectangles
+    const std::vector<PixelRect>* redrawn_ = nullptr;  // set while drawChanges draws a part
 
     std::unique_ptr<Texts> texts_;
     std::unique_ptr<Rasters> rasters_;
