@@ -3,7 +3,8 @@
 // loopback), every room and close-up of every built level:
 //
 //   FrameOfView/<movie>/<label>       a whole redraw of the view, warm
-//   FirstFrameOfView/<movie>/<label>  entering the view and its first frame, cold
+//   FirstFrameOfView/<movie>/<label>  entering the view (from another) and drawing its first
+//                                     frame, cold: its figures and texts are new
 //   ChangedFrame/<movie>/<label>      a frame in which only the play clock's text changed
 //   StageComposite                    one stage-sized ARGB picture painted onto another: the
 //                                     floor every whole redraw pays
@@ -100,9 +101,10 @@ public:
 
     // Goes to the view and lets its first second play (flights, fades), then draws it once.
     void enter(const std::string& label) {
-        art_->gotoAndStop(label);
+        goTo(label);
         settle();
     }
+    void goTo(const std::string& label) { art_->gotoAndStop(label); }
     void settle() {
         session_->runtime().advanceBy(1'000'000);
         drawChanges();
@@ -177,7 +179,8 @@ void firstFrameOfView(benchmark::State& state, int level, std::string label) {
         state.PauseTiming();
         s->enter(away);
         state.ResumeTiming();
-        s->enter(label);  // the first second is played by the runtime: what it costs is counted
+        s->goTo(label);  // the view's handler runs, its clips are made
+        s->drawChanges();
         benchmark::ClobberMemory();
     }
 }
