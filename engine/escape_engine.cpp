@@ -58,6 +58,13 @@ void EscapeEngine::gamecontaineraddFrameScriptsToLabels() {
 
 void EscapeEngine::gameHandler1() { addFrameScriptsToLabels(); }
 
+std::vector<std::string> EscapeEngine::roomsAndCloseUps() {
+    std::vector<std::string> views;
+    for (auto& e : levelLabels())
+        if (e.kind == ViewKind::Room || e.kind == ViewKind::CloseUp) views.push_back(e.label);
+    return views;
+}
+
 std::vector<LabelEntry> EscapeEngine::labelTable() {
     std::vector<LabelEntry> table = {
         {"add", script(&EscapeEngine::addHandler), ViewKind::Engine, ""},

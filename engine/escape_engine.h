@@ -317,6 +317,9 @@ public:
     std::weak_ptr<rt::MovieClip> globalMc;
     std::optional<StackCounter> stack;
 
+    // The labels of the level's rooms and close-ups, in the level's order.
+    std::vector<std::string> roomsAndCloseUps();
+
 protected:
     explicit EscapeEngine(int levelNumber);
 

@@ -129,6 +129,9 @@ void ContentServer::Impl::routes() {
     // An idle kept-alive connection holds a worker until this runs out, and stop() waits
     // for the workers: keep it short (reconnecting on loopback costs nothing).
     http.set_keep_alive_timeout(1);
+    // Headers and body leave in separate sends; with Nagle's wait the body of a small
+    // answer sat behind the client's delayed acknowledgement (about 40 ms on loopback).
+    http.set_tcp_nodelay(true);
     // Address reuse for quick restarts, but no port sharing: a second server on a taken
     // port must fail rather than split the requests.
     http.set_socket_options([](socket_t sock) {

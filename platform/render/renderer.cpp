@@ -289,6 +289,16 @@ bool samePath(const Path& a, const Path& b) {
     return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
            a.radius == b.radius && a.points == b.points && sameStyle(a.fill, b.fill) && sameStyle(a.stroke, b.stroke);
 }
+// A few rectangles, round rectangles and ellipses: figures Cairo fills about as fast as it
+// copies a picture of them.
+bool plainFigures(const Shape& s) {
+    constexpr std::size_t kFew = 4;
+    const auto& paths = s.paths();
+    return paths.size() <= kFew && std::all_of(paths.begin(), paths.end(), [](const Path& p) {
+               return p.kind == Path::Kind::Rect || p.kind == Path::Kind::RoundRect || p.kind == Path::Kind::Ellipse;
+           });
+}
+
 bool samePaths(const std::vector<Path>& a, const std::vector<Path>& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), samePath);
 }
@@ -306,9 +316,13 @@ bool sameTint(const ColorTransform& a, const ColorTransform& b) {
 // most of a view stands still from frame to frame, and copying pixels is far cheaper than
 // filling figures again. Something that changes every time is drawn directly for a while.
 struct Renderer::Rasters {
-    // Caching costs memory; these keep it bounded.
-    static constexpr long kMaxPixels = 16L << 20;     // all pictures together
+    // Caching costs memory; these keep it bounded. Past the budget the pictures drawn
+    // longest ago make room (makeRoom); a picture of a shape that is gone (its level left)
+    // goes at the end of the next drawing.
+    static constexpr long kMaxBytes = 24L << 20;  // all pictures together
+    static constexpr long kMaxPixels = kMaxBytes / 4;
     static constexpr int kMaxSide = 4096;
+    static constexpr long kLargestPlain = 256L * 256;  // device pixels
     static constexpr int kMissesBeforeDirect = 3;
     static constexpr std::uint64_t kDirectFor = 30;    // drawings
 
@@ -320,11 +334,45 @@ struct Renderer::Rasters {
         cairo_surface_t* picture = nullptr;
         std::uint64_t used = 0;
         std::uint64_t directUntil = 0;
-        int misses = 0;
+        std::uint64_t judged = 0;      // the drawing that last chose between picture and direct
+        std::uint64_t lastChange = 0;  // the last drawing in which it looked different
+        bool described = false;        // paths ... fy hold its last drawing
+        bool direct = false;           // drawn directly in the drawing `judged`
+        int misses = 0;                // drawings in a row in which it changed
+        // Whose entry this is: a new shape made where a gone one was starts afresh, so how
+        // a shape is drawn follows its own history only.
+        std::weak_ptr<const Object> owner;
+        bool owned = false;  // made by a shared_ptr: the owner tells when it is gone
     };
+
+    Entry& entryFor(const Shape& s) {
+        Entry& e = entries[&s];
+        std::weak_ptr<const Object> owner = s.weak_from_this();
+        bool shared = !owner.expired();
+        if (shared && e.owner.lock().get() != &s) {
+            release(e);
+            e = Entry{};
+            e.owner = std::move(owner);
+            e.owned = true;
+        }
+        return e;
+    }
 
     ~Rasters() {
         for (auto& [shape, e] : entries) release(e);
+    }
+
+    static void describe(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
+                         double fy) {
+        e.paths = s.paths();
+        e.tint = tint;
+        e.xx = m.xx;
+        e.yx = m.yx;
+        e.xy = m.xy;
+        e.yy = m.yy;
+        e.fx = fx;
+        e.fy = fy;
+        e.described = true;
     }
 
     void release(Entry& e) {
@@ -340,10 +388,25 @@ struct Renderer::Rasters {
                sameTint(e.tint, tint) && samePaths(e.paths, s.paths());
     }
 
+    // Lets go of the pictures drawn longest ago until `area` more pixels fit. Which shapes
+    // are kept decides only how soon one is drawn again, never how it looks.
+    void makeRoom(long area) {
+        if (pixels + area <= kMaxPixels) return;
+        std::vector<Entry*> kept;
+        for (auto& [shape, e] : entries)
+            if (e.picture) kept.push_back(&e);
+        std::sort(kept.begin(), kept.end(), [](const Entry* a, const Entry* b) { return a->used < b->used; });
+        for (Entry* e : kept) {
+            if (pixels + area <= kMaxPixels) break;
+            release(*e);
+        }
+    }
+
     void endDrawing(std::uint64_t drawing) {
-        if (drawing % kLayoutKeep != 0) return;
+        bool aged = drawing % kLayoutKeep == 0;
         for (auto it = entries.begin(); it != entries.end();) {
-            if (it->second.used + kLayoutKeep < drawing) {
+            bool gone = it->second.owned && it->second.owner.expired();
+            if (gone || (aged && it->second.used + kLayoutKeep < drawing)) {
                 release(it->second);
                 it = entries.erase(it);
             } else {
@@ -356,7 +419,8 @@ struct Renderer::Rasters {
     long pixels = 0;
 };
 
-Renderer::Renderer() : texts_(std::make_unique<Texts>()), rasters_(std::make_unique<Rasters>()) {}
+Renderer::Renderer()
+    : placed_(std::make_unique<Placed>()), texts_(std::make_unique<Texts>()), rasters_(std::make_unique<Rasters>()) {}
 Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
@@ -369,15 +433,124 @@ size_t Renderer::cachedPictures() const {
     return n;
 }
 
+std::unique_ptr<Renderer::Placed> Renderer::measure(const Stage& stage, cairo_t* cr, double sx, double sy) {
+    cairo_matrix_t base;
+    cairo_save(cr);
+    cairo_scale(cr, sx, sy);
+    cairo_get_matrix(cr, &base);
+    cairo_restore(cr);
+    Matrix device = Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0} * stage.matrix();
+    auto now = std::make_unique<Placed>();
+    now->places.measure(stage, device, sx, sy);
+    now->valid = true;
+    now->xx = base.xx, now->yx = base.yx, now->xy = base.xy, now->yy = base.yy, now->x0 = base.x0, now->y0 = base.y0;
+    now->color = stage.color();
+    now->width = stage.stageWidth();
+    now->height = stage.stageHeight();
+    return now;
+}
+
+std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, double sx, double sy,
+                                             const ChangeLog::Taken& changes, std::uint32_t surround) {
+    auto now = measure(stage, cr, sx, sy);
+    cairo_matrix_t base{now->xx, now->yx, now->xy, now->yy, now->x0, now->y0};
+    const Placed& was = *placed_;
+    bool same = was.valid && was.xx == now->xx && was.yx == now->yx && was.xy == now->xy && was.yy == now->yy &&
+                was.x0 == now->x0 && was.y0 == now->y0 && was.color == now->color && was.width == now->width &&
+                was.height == now->height;
+
+    // The picture's pixels that the stage covers.
+    Rect stageBox = Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0}.transformRect(
+        {0, 0, stage.stageWidth(), stage.stageHeight()});
+    PixelRect frame = pixelsAround(stageBox);
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        double ox = 0, oy = 0;
+        cairo_surface_get_device_offset(target, &ox, &oy);
+        PixelRect picture{static_cast<int>(-ox), static_cast<int>(-oy), cairo_image_surface_get_width(target),
+                          cairo_image_surface_get_height(target)};
+        int l = std::max(frame.x, picture.x), t = std::max(frame.y, picture.y);
+        int r = std::min(frame.right(), picture.right()), b = std::min(frame.bottom(), picture.bottom());
+        frame = r > l && b > t ? PixelRect{l, t, r - l, b - t} : PixelRect{};
+    }
+    ChangeLog::Taken all;
+    std::vector<PixelRect> rects = changedArea(was.places, now->places, same ? changes : all, frame);
+    placed_ = std::move(now);
+    if (rects.empty()) {
+        endFrame();
+        return rects;
+    }
+
+    bool part = !(rects.size() == 1 && rects[0] == frame);
+    // One rectangle at a time: under a single box, Cairo composites exactly as it does
+    // unclipped (a clip of several boxes takes another path that rounds differently).
+    for (auto& r : rects) {
+        cairo_save(cr);
+        cairo_matrix_t user;
+        cairo_get_matrix(cr, &user);
+        cairo_identity_matrix(cr);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+        cairo_set_matrix(cr, &user);
+        cairo_set_source_rgb(cr, ((surround >> 16) & 0xFF) / 255.0, ((surround >> 8) & 0xFF) / 255.0,
+                             (surround & 0xFF) / 255.0);
+        cairo_paint(cr);
+        std::vector<PixelRect> one{r};
+        redrawn_ = part ? &one : nullptr;
+        drawStage(stage, cr, sx, sy);
+        redrawn_ = nullptr;
+        cairo_restore(cr);
+    }
+    endFrame();
+    return rects;
+}
+
+namespace {
+bool reaches(const Rect* place, const std::vector<PixelRect>& rects) {
+    if (!place) return false;
+    PixelRect p = pixelsAround(*place);
+    for (auto& q : rects)
+        if (q.intersects(p)) return true;
+    return false;
+}
+}  // namespace
+
+bool Renderer::outsideRedraw(const Rect& local, cairo_t* cr, const std::vector<PixelRect>& rects) const {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    Rect r = Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.transformRect(local);
+    PixelRect p = pixelsAround(grown(r, 2, 2));
+    for (auto& q : rects)
+        if (q.intersects(p)) return false;
+    return true;
+}
+
 void Renderer::draw(const Stage& stage, cairo_t* cr, double sx, double sy) {
+    // It may go to another picture: the next drawChanges draws all.
+    placed_ = measure(stage, cr, sx, sy);
+    placed_->valid = false;
+    drawStage(stage, cr, sx, sy);
+    endFrame();
+}
+
+void Renderer::drawStage(const Stage& stage, cairo_t* cr, double sx, double sy) {
     cairo_save(cr);
     cairo_scale(cr, sx, sy);
     unitX_ = sx;
     unitY_ = sy;
     clipTo(cr, {0, 0, stage.stageWidth(), stage.stageHeight()});
-    std::uint32_t bg = stage.color();
-    cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
-    cairo_paint(cr);
+    // Under a backdrop that fills every pixel drawn, the stage's own colour never shows.
+    double x1, y1, x2, y2;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    covering_ = &placed_->places;
+    if (!covering_->covers(pixelsAround({x1, y1, x2 - x1, y2 - y1}))) {
+        std::uint32_t bg = stage.color();
+        cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+        cairo_paint(cr);
+    }
     transform(cr, stage.matrix());
     caching_ = true;
     // An object the player drags out of a window (a slot leaving the inventory strip) must
@@ -386,9 +559,15 @@ void Renderer::draw(const Stage& stage, cairo_t* cr, double sx, double sy) {
     skip_ = lifted;
     drawInner(stage, cr, stage.colorTransform());
     skip_ = nullptr;
+    covering_ = nullptr;  // drawn over everything
     if (lifted) drawLifted(*lifted, cr);
     caching_ = false;
     cairo_restore(cr);
+}
+
+// Kept pictures and layouts age by frames, however many rectangles a frame drew: a shape's
+// kept or direct drawing then goes the same way as in a whole drawing of every frame.
+void Renderer::endFrame() {
     rasters_->endDrawing(texts_->drawing);
     texts_->endDrawing();
 }
@@ -447,6 +626,9 @@ void Renderer::drawLifted(const DisplayObject& o, cairo_t* cr) {
 
 void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransform& parentTint) {
     if (&o == skip_) return;
+    if (covering_ && covering_->covered(&o)) return;
+    // Nothing of it reaches the rectangle being drawn.
+    if (redrawn_ && !reaches(placed_->places.find(&o), *redrawn_)) return;
     // Fully faded things are skipped, unless an alpha offset from above brings them back.
     if (!o.visible() || (o.alpha() <= 0 && parentTint.alphaOffset <= 0) || !hasVisibleContent(o)) return;
     Matrix m = o.matrix();
@@ -469,8 +651,10 @@ void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransf
 
 void Renderer::drawInner(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint) {
     if (auto* s = dynamic_cast<const Shape*>(&o)) {
+        if (redrawn_ && outsideRedraw(s->contentBounds(), cr, *redrawn_)) return;
         if (!caching_ || !drawCachedShape(*s, cr, tint)) drawShape(*s, cr, tint);
     } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        if (redrawn_ && outsideRedraw(t->contentBounds(), cr, *redrawn_)) return;
         drawText(*t, cr, tint);
     } else if (auto* c = dynamic_cast<const Container*>(&o)) {
         if (!c->clipRect()) {
@@ -611,20 +795,30 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
     cairo_get_matrix(cr, &m);
     double ix = std::floor(m.x0), iy = std::floor(m.y0);
     double fx = m.x0 - ix, fy = m.y0 - iy;
-    Rasters::Entry& e = rs.entries[&s];
+    Rasters::Entry& e = rs.entryFor(s);
     e.used = now;
-    if (!e.picture || !Rasters::sameDrawing(e, s, tint, m, fx, fy)) {
-        if (now < e.directUntil) return false;
-        if (e.picture && ++e.misses >= Rasters::kMissesBeforeDirect) {
+    // A frame drawn in several rectangles meets a shape once in each: it is judged once.
+    // The judgement rests on the shape's own drawings only (not on which frames drew it,
+    // which a redraw of changes leaves out), so a partial and a whole drawing agree.
+    if (e.judged != now) {
+        e.judged = now;
+        bool changed = !e.described || !Rasters::sameDrawing(e, s, tint, m, fx, fy);
+        if (changed) {
+            e.misses = e.lastChange + 1 == now ? e.misses + 1 : 1;  // frames in a row
+            e.lastChange = now;
+            rs.describe(e, s, tint, m, fx, fy);
+        }
+        e.direct = now < e.directUntil;
+        if (!e.direct && changed && e.misses >= Rasters::kMissesBeforeDirect) {
             rs.release(e);
             e.misses = 0;
             e.directUntil = now + Rasters::kDirectFor;
-            return false;
+            e.direct = true;
         }
-        if (!paintPicture(s, cr, tint, m, fx, fy)) return false;
-    } else {
-        e.misses = 0;
+        if (e.direct) rs.release(e);
+        else if ((changed || !e.picture) && !paintPicture(s, cr, tint, m, fx, fy)) e.direct = true;
     }
+    if (e.direct || !e.picture) return false;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, e.picture, ix + e.left, iy + e.top);
@@ -647,10 +841,14 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
     double w = std::ceil(box.right()) + 1 - left, h = std::ceil(box.bottom()) + 1 - top;
     if (w > Rasters::kMaxSide || h > Rasters::kMaxSide) return false;
     long area = static_cast<long>(w) * static_cast<long>(h);
+    // A large plain figure fills as fast as its picture would be copied, and the picture
+    // would hold megabytes: a room's backdrop, a panel, a shade over the stage.
+    if (area > Rasters::kLargestPlain && plainFigures(s)) return false;
     bool reuse = e.picture && cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
     if (!reuse) {
         rs.release(e);
-        if (rs.pixels + area > Rasters::kMaxPixels) return false;
+        if (area > Rasters::kMaxPixels) return false;
+        rs.makeRoom(area);
         e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
         rs.pixels += area;
     }

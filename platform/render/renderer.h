@@ -10,8 +10,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/runtime/changes.h"
 #include "platform/runtime/geom.h"
+#include "platform/render/redraw.h"
 
 namespace rt {
 
@@ -33,6 +36,14 @@ public:
 
     // Draws the stage into cr, scaled from stage units to device pixels by (sx, sy).
     void draw(const Stage& stage, cairo_t* cr, double sx = 1, double sy = 1);
+    // Draws again only what `changes` touched since this renderer's last drawChanges into
+    // the same picture, which must still hold that drawing (the whole stage when the
+    // changes say so, or the picture's transform, the stage's size or colour changed).
+    // Pixels are exactly those a whole drawing would make. `surround` is the colour beside
+    // the stage. Returns the device rectangles drawn, to present just those.
+    std::vector<PixelRect> drawChanges(const Stage& stage, cairo_t* cr, double sx, double sy,
+                                       const ChangeLog::Taken& changes, std::uint32_t surround = 0x000000);
+
     // Renders the stage to a PNG file of width x height pixels (0 = stage size). False on failure.
     static bool writePng(const Stage& stage, const std::string& path, int width = 0, int height = 0);
 
@@ -47,6 +58,8 @@ public:
     size_t cachedPictures() const;
 
 private:
+    void drawStage(const Stage& stage, cairo_t* cr, double sx, double sy);
+    void endFrame();
     const DisplayObject* liftedDrag(const Stage& stage) const;
     void drawLifted(const DisplayObject& o, cairo_t* cr);
     const DisplayObject* skip_ = nullptr;  // drawn last, see liftedDrag
@@ -63,6 +76,22 @@ private:
     bool drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
     bool paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
                       double fx, double fy);
+
+    // Whether a figure or text at cr's transform lies outside what drawChanges redraws.
+    bool outsideRedraw(const Rect& local, cairo_t* cr, const std::vector<PixelRect>& rects) const;
+
+    // Where things were drawn by the last drawChanges, and the picture it drew into.
+    struct Placed {
+        DrawnPlaces places;
+        bool valid = false;
+        double xx = 0, yx = 0, xy = 0, yy = 0, x0 = 0, y0 = 0;
+        std::uint32_t color = 0;
+        double width = 0, height = 0;
+    };
+    std::unique_ptr<Placed> measure(const Stage& stage, cairo_t* cr, double sx, double sy);
+    std::unique_ptr<Placed> placed_;
+    const DrawnPlaces* covering_ = nullptr;  // what hides what, while the stage is drawn
+    const std::vector<PixelRect>* redrawn_ = nullptr;  // set while drawChanges draws a part
 
     std::unique_ptr<Texts> texts_;
     std::unique_ptr<Rasters> rasters_;

@@ -47,14 +47,15 @@ void Container::attach(const DisplayObjectPtr& child, int index) {
         if (index > from) --index;
         index = std::clamp(index, 0, numChildren());
         children_.insert(children_.begin() + index, child);
-        invalidate();
+        // Only where it overlaps its neighbours can a new stacking order show.
+        child->invalidate();
         return;
     }
     if (child->parent_) child->parent_->removeChild(child.get());
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
-    invalidate();
+    child->invalidate();  // its own place draws, not all of this container's
     Event added(events::Added, true);
     child->dispatchEvent(added);
     if (onStage() && !wasOnStage && child->parent_ == this) notifyStage(*child, true);
@@ -90,9 +91,9 @@ DisplayObjectPtr Container::removeChildAt(int index) {
     if (wasOnStage) notifyStage(*child, false);
     now = childIndex(child.get());
     if (now < 0) return child;
+    child->invalidate();  // while it is still in the tree: where it was draws anew
     children_.erase(children_.begin() + now);
     child->parent_ = nullptr;
-    invalidate();
     return child;
 }
 
@@ -114,14 +115,15 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     DisplayObjectPtr keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
-    invalidate();
+    keep->invalidate();
 }
 
 void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
     int i = childIndex(a), j = childIndex(b);
     if (i < 0 || j < 0) return;
     std::swap(children_[i], children_[j]);
-    invalidate();
+    a->invalidate();
+    b->invalidate();
 }
 
 bool Container::contains(const DisplayObject* o) const { return isAncestorOf(o); }

@@ -20,7 +20,7 @@ void DisplayObject::invalidate() const {
     const DisplayObject* o = this;
     for (; o->parent_; o = o->parent_)
         if (!o->parent_->visible_) return;
-    if (dynamic_cast<const Stage*>(o)) r->invalidate();
+    if (dynamic_cast<const Stage*>(o)) r->changed(*this);
 }
 
 // Code that sets a transform property takes the object over from the timeline.

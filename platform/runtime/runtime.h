@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/changes.h"
 #include "platform/runtime/geom.h"
 
 namespace rt {
@@ -85,7 +86,18 @@ public:
     // Grows whenever something visible changes; a host draws when it differs from the
     // value at its last drawing.
     std::uint64_t revision() const { return revision_; }
-    void invalidate() { ++revision_; }
+    void invalidate() {
+        ++revision_;
+        changes_.noteAll();
+    }
+    // Something visible about this object changed (it moved, changed frame or text, was
+    // shown or hidden, put on or taken off the stage): its old and new places draw anew.
+    void changed(const DisplayObject& o) {
+        ++revision_;
+        changes_.note(&o);
+    }
+    // The changes since the last call, for a host that draws only what changed.
+    ChangeLog::Taken takeChanges() { return changes_.take(); }
 
     // ---- used by the display classes ------------------------------------------------
     void watchEnterFrame(Object* o);
@@ -117,6 +129,7 @@ private:
     std::int64_t nextFrameUs_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t revision_ = 1;
+    ChangeLog changes_;
     bool catchUp_ = false;
     bool inTick_ = false;
 

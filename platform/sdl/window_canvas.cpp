@@ -1,89 +1,104 @@
 #include "platform/sdl/window_canvas.h"
 
+#include <vector>
+
 #include "platform/runtime/stage.h"
 
 namespace rt::sdl {
 
 std::unique_ptr<WindowCanvas> WindowCanvas::create(SDL_Window* window, std::string& why) {
-    // Cairo makes the whole picture, so the renderer only copies it into the window. The
-    // software renderer on the window's own framebuffer (shared memory on X11) does that
-    // without loading a GPU driver, which cost more start-up time than all the rest of the
-    // game (SDL_FRAMEBUFFER_ACCELERATION in the environment still decides). The loop paces
-    // itself by the runtime's clock, so no waiting for vertical sync.
+    // Cairo makes the whole picture, so SDL only has to put it on the screen. The window's
+    // own framebuffer (shared memory on X11) does that without loading a GPU driver, which
+    // cost more start-up time than all the rest of the game (SDL_FRAMEBUFFER_ACCELERATION in
+    // the environment still decides). The loop paces itself by the runtime's clock, so no
+    // waiting for vertical sync.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    if (!SDL_GetWindowSurface(window)) {
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!SDL_GetWindowSurface(window)) {
+            why = SDL_GetError();
+            return nullptr;
+        }
     }
-    if (!renderer) {
-        why = SDL_GetError();
-        return nullptr;
-    }
-    return std::unique_ptr<WindowCanvas>(new WindowCanvas(renderer));
+    return std::unique_ptr<WindowCanvas>(new WindowCanvas(window));
 }
 
 WindowCanvas::~WindowCanvas() {
-    release();
-    SDL_DestroyRenderer(renderer_);
+    if (staging_) cairo_surface_destroy(staging_);
 }
-
-void WindowCanvas::release() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-    width_ = height_ = 0;
-}
-
-void WindowCanvas::lost() { release(); }
 
 std::string WindowCanvas::rendererName() const {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    return std::string("the window's framebuffer, ") + (s ? SDL_GetPixelFormatName(s->format->format) : "none");
 }
 
-bool WindowCanvas::fitSize(int width, int height) {
-    if (texture_ && width == width_ && height == height_) return true;
-    release();
-    // Cairo's ARGB32 is a native-endian 32-bit pixel, which is SDL's ARGB8888.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture_) return false;
-    // The picture is opaque (black under the stage): a plain copy, no blending per pixel.
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    width_ = width;
-    height_ = height;
+namespace {
+// Cairo's pixels are native-endian 32-bit words: SDL's ARGB8888, or RGB888 without alpha.
+bool cairoDrawsIn(const SDL_Surface* s) {
+    return s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+}
+}  // namespace
+
+bool WindowCanvas::show(const Stage& stage, const ChangeLog::Taken& changes) {
+    if (!paint(stage, changes)) {
+        whole_ = true;
+        return false;
+    }
+    whole_ = false;
     return true;
 }
 
-bool WindowCanvas::show(const Stage& stage) {
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
-    if (!fitSize(width, height)) return false;
-    // Cairo draws straight into the texture's pixels: no picture of our own to copy over.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return false;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                                   CAIRO_FORMAT_ARGB32, width, height, pitch);
-    bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    if (drawn) paint(surface, stage, width, height);
-    cairo_surface_destroy(surface);
-    SDL_UnlockTexture(texture_);
-    if (!drawn) return false;
-    // The texture covers the whole output, so there is nothing to clear first.
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    return true;
-}
-
-void WindowCanvas::paint(cairo_surface_t* surface, const Stage& stage, int width, int height) {
-    StageFit fit = fitStage(stage.scaleMode(), stage.stageWidth(), stage.stageHeight(), width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0, 0, 0);  // the bars beside a stage that does not fill the window
-    cairo_paint(cr);
-    cairo_translate(cr, fit.offsetX, fit.offsetY);
-    painter_.draw(stage, cr, fit.scaleX, fit.scaleY);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+bool WindowCanvas::paint(const Stage& stage, const ChangeLog::Taken& changes) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);  // made anew after a resize
+    if (!window || window->w <= 0 || window->h <= 0) return false;
+    bool whole = whole_ || window != surface_ || window->w != width_ || window->h != height_;
+    surface_ = window;
+    width_ = window->w;
+    height_ = window->h;
+    bool direct = cairoDrawsIn(window);
+    if (!direct && (whole || !staging_)) {
+        if (staging_) cairo_surface_destroy(staging_);
+        staging_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+        whole = true;
+    }
+    if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return false;
+    cairo_surface_t* target =
+        direct ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(window->pixels), CAIRO_FORMAT_RGB24,
+                                                     width_, height_, window->pitch)
+               : cairo_surface_reference(staging_);
+    bool ok = cairo_surface_status(target) == CAIRO_STATUS_SUCCESS;
+    std::vector<PixelRect> drawn;
+    if (ok) {
+        StageFit fit = fitStage(stage.scaleMode(), stage.stageWidth(), stage.stageHeight(), width_, height_);
+        cairo_t* cr = cairo_create(target);
+        if (whole) {
+            cairo_set_source_rgb(cr, 0, 0, 0);  // the bars beside a stage that does not fill the window
+            cairo_paint(cr);
+        }
+        cairo_translate(cr, fit.offsetX, fit.offsetY);
+        drawn = painter_.drawChanges(stage, cr, fit.scaleX, fit.scaleY, whole ? ChangeLog::Taken{} : changes);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
+        if (whole) drawn = {PixelRect{0, 0, width_, height_}};
+    }
+    std::vector<SDL_Rect> rects;
+    for (auto& r : drawn) rects.push_back({r.x, r.y, r.width, r.height});
+    if (ok && !direct) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(staging_), width_, height_, 32, cairo_image_surface_get_stride(staging_),
+            SDL_PIXELFORMAT_RGB888);
+        ok = picture != nullptr;
+        if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+        for (SDL_Rect r : rects)
+            if (ok) ok = SDL_BlitSurface(picture, &r, window, &r) == 0;
+        if (picture) SDL_FreeSurface(picture);
+    } else if (SDL_MUSTLOCK(window)) {
+        SDL_UnlockSurface(window);
+    }
+    cairo_surface_destroy(target);
+    if (!ok) return false;
+    if (rects.empty()) return true;
+    return SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) == 0;
 }
 
 }  // namespace rt::sdl

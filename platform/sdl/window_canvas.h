@@ -1,6 +1,7 @@
 // The window's picture: the stage drawn by Cairo at the window's own pixel size straight
-// into a streaming texture, and presented. Drawing at the window's size (rather than
-// stretching a stage-sized picture) keeps edges and text sharp at any fit.
+// into the window's surface, and presented. Drawing at the window's size (rather than
+// stretching a stage-sized picture) keeps edges and text sharp at any fit. The surface keeps
+// the last picture, so a frame draws and presents only the rectangles that changed.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/changes.h"
 #include "platform/render/renderer.h"
 #include "platform/sdl/stage_fit.h"
 
@@ -16,28 +18,30 @@ namespace rt::sdl {
 
 class WindowCanvas {
 public:
-    // Null, with the reason in `why`, when the window gets no renderer.
+    // Null, with the reason in `why`, when the window gets no surface to draw in.
     static std::unique_ptr<WindowCanvas> create(SDL_Window* window, std::string& why);
     ~WindowCanvas();
     WindowCanvas(const WindowCanvas&) = delete;
     WindowCanvas& operator=(const WindowCanvas&) = delete;
 
-    // Draws the stage into the window as the stage's scale mode asks and presents it.
-    // False when the window has no area (minimised) or the picture could not be made.
-    bool show(const Stage& stage);
-    // Forgets the texture (the renderer lost it); the next show makes a new one.
-    void lost();
+    // Draws what changed on the stage (all of it after lost() or a new size) as the stage's
+    // scale mode asks, and presents it. False when the window has no area (minimised) or
+    // the picture could not be made; the next show then draws everything.
+    bool show(const Stage& stage, const ChangeLog::Taken& changes);
+    // Forgets the picture (the window lost it); the next show draws everything.
+    void lost() { whole_ = true; }
     std::string rendererName() const;
 
 private:
-    explicit WindowCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
-    bool fitSize(int width, int height);
-    void paint(cairo_surface_t* surface, const Stage& stage, int width, int height);
-    void release();
+    explicit WindowCanvas(SDL_Window* window) : window_(window) {}
+    bool paint(const Stage& stage, const ChangeLog::Taken& changes);
 
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Window* window_;
+    SDL_Surface* surface_ = nullptr;  // the window's, as of the last drawing
     int width_ = 0, height_ = 0;
+    // The window's surface in a format Cairo cannot draw in: drawn here and converted.
+    cairo_surface_t* staging_ = nullptr;
+    bool whole_ = true;
     Renderer painter_;
 };
 

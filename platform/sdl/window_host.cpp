@@ -262,7 +262,9 @@ void WindowHost::toggleFullscreen() {
 void WindowHost::drawIfChanged() {
     std::uint64_t revision = session_.runtime().revision();
     if (!stale_ && revision == drawnRevision_) return;
-    if (!canvas_->show(session_.runtime().stage())) return;  // minimised: draw when it comes back
+    if (stale_) canvas_->lost();
+    if (!canvas_->show(session_.runtime().stage(), session_.runtime().takeChanges()))
+        return;  // minimised: draw when it comes back
     stale_ = false;
     drawnRevision_ = revision;
     if (!firstFrameShown_) {

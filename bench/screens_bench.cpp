@@ -1,0 +1,257 @@
+// The level screens as the player sees them, in the whole game (the package's main movie, the
+// real shell and the built level movies, Level 2 downloaded from our content server on
+// loopback), every room and close-up of every built level:
+//
+//   FrameOfView/<movie>/<label>       a whole redraw of the view, warm
+//   FirstFrameOfView/<movie>/<label>  entering the view (from another) and drawing its first
+//                                     frame, cold: its figures and texts are new
+//   ChangedFrame/<movie>/<label>      a frame in which only the play clock's text changed
+//   StageComposite                    one stage-sized ARGB picture painted onto another: the
+//                                     floor every whole redraw pays
+//
+// Targets: FrameOfView <= 3x StageComposite, FirstFrameOfView <= 6x, ChangedFrame <= 0.2x.
+// The views are found when the program starts (registerScreenBenchmarks), so the game is
+// opened once per level before the benchmarks run.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/escape_engine.h"
+#include "levelselect/kestrin_35.h"
+#include "platform/host/driver.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/runtime.h"
+#include "platform/host/session.h"
+#include "platform/sound/sound.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
+#include "server/content_server.h"
+#include "shell/classes.h"
+
+namespace {
+
+constexpr int kBuiltLevels = 2;
+
+// One level of the game on its first room, with a picture to draw into.
+class LevelScreens {
+public:
+    explicit LevelScreens(int level) : level_(level) {
+        dataDir_ = std::filesystem::temp_directory_path() / ("escape-bench-screens-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        escape_server::ContentServer::Config c;
+        c.moviesDir = ESCAPE_BINARY_DIR "/server-movies";
+        c.clock = [] { return std::int64_t{1'700'000'000}; };
+        server_ = std::make_unique<escape_server::ContentServer>(c);
+        if (!server_->start(&error)) return;
+        rt::HostOptions o;
+        o.headless = true;
+        o.simulatedServices = true;
+        o.dataDir = dataDir_.string();
+        o.serverUrl = server_->baseUrl();
+        o.packageDir = ESCAPE_BINARY_DIR "/package";
+        rt::Session::setClassRegistrar(shell::registerGameClasses);
+        session_ = rt::Session::open(o, error);
+        if (!session_) return;
+        rt::SoundSystem::instance().setBackend(nullptr);
+        driver_ = std::make_unique<rt::Driver>(*session_, out_);
+        std::string n = std::to_string(level);
+        auto r = driver_->runScript("wait 4000\nclick Titlecontinue\nexpect frame game1 3\n"
+                                    "click game1.icon_clip1.a" + n + "\nclick game1.icon_clip2\nwait 1500\n"
+                                    "expect label game1.gameMc start\n"
+                                    "wait 600\nclick game1.gameMc.btnPlay\nwait 600\nclick game1.gameMc.backbtn\n"
+                                    "expect label game1.gameMc main1\n");
+        if (!r.ok) {
+            error = r.describe("level " + n);
+            return;
+        }
+        auto& sel = *dynamic_cast<levelselect::kestrin_35*>(session_->root()->getChildByName("game1"));
+        engine_ = sel.levelObjects[static_cast<std::size_t>(level)];
+        art_ = sel.shownArtClip();
+        movie_ = "Escape" + n;
+        views = engine_->roomsAndCloseUps();
+        rt::Stage& stage = session_->runtime().stage();
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(stage.stageWidth()),
+                                              static_cast<int>(stage.stageHeight()));
+        cr_ = cairo_create(surface_);
+    }
+    ~LevelScreens() {
+        if (cr_) cairo_destroy(cr_);
+        if (surface_) cairo_surface_destroy(surface_);
+        renderer_.reset();
+        driver_.reset();
+        session_.reset();
+        rt::SoundSystem::instance().stopAll();
+        server_.reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    bool ok() const { return art_ && cr_; }
+    int level() const { return level_; }
+    const std::string& movie() const { return movie_; }
+
+    // Goes to the view and lets its first second play (flights, fades), then draws it once.
+    void enter(const std::string& label) {
+        goTo(label);
+        settle();
+    }
+    void goTo(const std::string& label) { art_->gotoAndStop(label); }
+    void settle() {
+        session_->runtime().advanceBy(1'000'000);
+        drawChanges();
+    }
+    void drawWhole() {
+        renderer_->draw(stage(), cr_);
+        cairo_surface_flush(surface_);
+    }
+    void drawChanges() {
+        renderer_->drawChanges(stage(), cr_, 1, 1, session_->runtime().takeChanges());
+        cairo_surface_flush(surface_);
+    }
+    // The play clock's field in the view, null when the view shows none.
+    rt::TextField* clock() { return findText(*session_->root(), "timeText"); }
+    std::string label() const { return art_->currentLabel(); }
+
+    std::vector<std::string> views;
+    std::string error;
+
+private:
+    rt::Stage& stage() { return session_->runtime().stage(); }
+    static rt::TextField* findText(rt::DisplayObject& o, const std::string& name) {
+        if (auto* t = dynamic_cast<rt::TextField*>(&o)) return t->name() == name && t->onStage() ? t : nullptr;
+        if (auto* c = dynamic_cast<rt::Container*>(&o)) {
+            if (!c->visible()) return nullptr;
+            for (auto& child : c->children())
+                if (auto* t = findText(*child, name)) return t;
+        }
+        return nullptr;
+    }
+
+    int level_;
+    std::string movie_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<escape_server::ContentServer> server_;
+    std::unique_ptr<rt::Session> session_;
+    std::ostringstream out_;
+    std::unique_ptr<rt::Driver> driver_;
+    std::shared_ptr<engine::EscapeEngine> engine_;
+    std::shared_ptr<rt::MovieClip> art_;
+    std::unique_ptr<rt::Renderer> renderer_ = std::make_unique<rt::Renderer>();
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+};
+
+// The game is open on one level at a time (one runtime, one sound system).
+std::unique_ptr<LevelScreens> g_open;
+
+LevelScreens* open(int level) {
+    if (!g_open || g_open->level() != level) {
+        g_open.reset();
+        g_open = std::make_unique<LevelScreens>(level);
+    }
+    return g_open->ok() ? g_open.get() : nullptr;
+}
+
+void frameOfView(benchmark::State& state, int level, std::string label) {
+    LevelScreens* s = open(level);
+    if (!s) return state.SkipWithError("the level did not open");
+    s->enter(label);
+    for (auto _ : state) {
+        s->drawWhole();
+        benchmark::ClobberMemory();
+    }
+}
+
+void firstFrameOfView(benchmark::State& state, int level, std::string label) {
+    LevelScreens* s = open(level);
+    if (!s) return state.SkipWithError("the level did not open");
+    const std::string away = label == s->views.front() ? s->views.back() : s->views.front();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->enter(away);
+        state.ResumeTiming();
+        s->goTo(label);  // the view's handler runs, its clips are made
+        s->drawChanges();
+        benchmark::ClobberMemory();
+    }
+}
+
+void changedFrame(benchmark::State& state, int level, std::string label) {
+    LevelScreens* s = open(level);
+    if (!s) return state.SkipWithError("the level did not open");
+    s->enter(label);
+    rt::TextField* clock = s->clock();
+    if (!clock) return state.SkipWithError("no play clock in this view");
+    s->drawChanges();
+    int seconds = 0;
+    for (auto _ : state) {
+        ++seconds;
+        clock->setText(std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60));
+        s->drawChanges();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_StageComposite(benchmark::State& state) {
+    const int w = static_cast<int>(rt::Session::kDefaultWidth), h = static_cast<int>(rt::Session::kDefaultHeight);
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    {
+        // An opaque room background, as a cached stage-sized layer would hold.
+        cairo_t* c = cairo_create(layer);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, h);
+        cairo_pattern_add_color_stop_rgb(g, 0, 0.2, 0.3, 0.4);
+        cairo_pattern_add_color_stop_rgb(g, 1, 0.6, 0.5, 0.3);
+        cairo_set_source(c, g);
+        cairo_paint(c);
+        cairo_pattern_destroy(g);
+        cairo_destroy(c);
+    }
+    cairo_t* cr = cairo_create(picture);
+    for (auto _ : state) {
+        cairo_set_source_surface(cr, layer, 0, 0);
+        cairo_paint(cr);
+        cairo_surface_flush(picture);
+        benchmark::ClobberMemory();
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(picture);
+    cairo_surface_destroy(layer);
+}
+
+}  // namespace
+
+// Registers the composite and, for each built level, the three benchmarks of each of its
+// rooms and close-ups. Levels that do not open are reported and left out.
+void registerScreenBenchmarks() {
+    benchmark::RegisterBenchmark("StageComposite", BM_StageComposite)->Unit(benchmark::kMillisecond);
+    for (int level = 1; level <= kBuiltLevels; ++level) {
+        LevelScreens* s = open(level);
+        if (!s) {
+            std::fprintf(stderr, "screens of level %d left out: %s\n", level, g_open->error.c_str());
+            continue;
+        }
+        std::string movie = s->movie();
+        std::vector<std::string> views = s->views;
+        for (auto& v : views) {
+            std::string name = movie + "/" + v;
+            benchmark::RegisterBenchmark(("FrameOfView/" + name).c_str(), frameOfView, level, v)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("FirstFrameOfView/" + name).c_str(), firstFrameOfView, level, v)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("ChangedFrame/" + name).c_str(), changedFrame, level, v)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+void closeScreens() { g_open.reset(); }

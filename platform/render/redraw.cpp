@@ -1,0 +1,252 @@
+#include "platform/render/redraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/container.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
+
+namespace rt {
+
+namespace {
+
+// Antialiasing reaches into the pixels around a figure's edge; a hairline is a device pixel.
+constexpr double kSoftEdge = 2;
+// Above this share of the frame, one rectangle of it all draws about as fast.
+constexpr double kWholeShare = 0.6;
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    double l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
+}
+
+Rect grown(const Rect& r, double dx, double dy) {
+    return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
+}
+
+bool drawable(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty) && m.invertible();
+}
+
+PixelRect meet(const PixelRect& a, const PixelRect& b) {
+    int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    int r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
+    if (r <= l || btm <= t) return {};
+    return {l, t, r - l, btm - t};
+}
+
+PixelRect join(const PixelRect& a, const PixelRect& b) {
+    int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
+}
+
+// Overlapping rectangles become their common box, until none overlap: every pixel is then
+// drawn once, whatever way the drawing is split.
+void mergeOverlaps(std::vector<PixelRect>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j)
+                if (rects[i].intersects(rects[j])) {
+                    rects[i] = join(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+}
+
+}  // namespace
+
+PixelRect pixelsAround(const Rect& r) {
+    if (r.empty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) ||
+        !std::isfinite(r.bottom()))
+        return {};
+    // Far outside any picture: clamped before the conversion to int.
+    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    int l = whole(std::floor(r.x)), t = whole(std::floor(r.y));
+    return {l, t, whole(std::ceil(r.right())) - l, whole(std::ceil(r.bottom())) - t};
+}
+
+void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX, double unitY) {
+    places_.clear();
+    glows_.clear();
+    drawn_.clear();
+    fillers_.clear();
+    covered_.clear();
+    unitX_ = unitX;
+    unitY_ = unitY;
+    Rect all = device.transformRect({0, 0, stage.stageWidth(), stage.stageHeight()});
+    Around top;
+    top.clip = all;  // the stage is drawn clipped to its rectangle
+    top.opaque = stage.alpha() >= 1 && stage.colorTransform().alphaMultiplier == 1 &&
+                 stage.colorTransform().alphaOffset == 0;
+    for (auto& child : stage.children()) place(*child, device, top);
+    places_[&stage] = all;
+    findCovered(pixelsAround(all));
+}
+
+namespace {
+
+bool squareToAxes(const Matrix& m) { return m.b == 0 && m.c == 0; }
+
+// The whole pixels inside r.
+PixelRect pixelsInside(const Rect& r) {
+    if (r.empty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) ||
+        !std::isfinite(r.bottom()))
+        return {};
+    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    int l = whole(std::ceil(r.x)), t = whole(std::ceil(r.y));
+    int w = whole(std::floor(r.right())) - l, h = whole(std::floor(r.bottom())) - t;
+    return w > 0 && h > 0 ? PixelRect{l, t, w, h} : PixelRect{};
+}
+
+bool inside(const PixelRect& inner, const PixelRect& outer) {
+    return !inner.empty() && inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+// Fills smaller than this cover too little to be worth looking through.
+constexpr long kSmallestFiller = 64L * 64;
+
+}  // namespace
+
+Rect DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Around& around) {
+    if (!o.visible()) return {};
+    Matrix m = parent * o.matrix();
+    if (!drawable(m)) return {};
+    Around mine = around;
+    const ColorTransform& ct = o.colorTransform();
+    mine.opaque = around.opaque && o.alpha() >= 1 && ct.alphaMultiplier == 1 && ct.alphaOffset == 0 &&
+                  o.filters().empty();
+    mine.glowing = around.glowing || !o.filters().empty();
+    Rect r;
+    if (auto* c = dynamic_cast<const Container*>(&o)) {
+        if (c->clipRect() && mine.clipKnown) {
+            if (squareToAxes(m)) {
+                Rect box = m.transformRect(*c->clipRect());
+                mine.clip = mine.clip ? Rect{std::max(box.x, mine.clip->x), std::max(box.y, mine.clip->y),
+                                             std::min(box.right(), mine.clip->right()) - std::max(box.x, mine.clip->x),
+                                             std::min(box.bottom(), mine.clip->bottom()) - std::max(box.y, mine.clip->y)}
+                                      : box;
+            } else {
+                mine.clipKnown = false;
+            }
+        }
+        for (auto& child : c->children()) r = unite(r, place(*child, m, mine));
+    } else {
+        Rect local = o.contentBounds();
+        if (!local.empty()) r = grown(m.transformRect(local), kSoftEdge, kSoftEdge);
+    }
+    if (r.empty()) return r;
+    if (!o.filters().empty()) {
+        // The renderer makes a glow from a picture of the object's box grown by the reach
+        // (in the object's own units, so a stretched object reaches further on one axis):
+        // all of that box, or the picture would start elsewhere and sample differently.
+        double reach = 0;
+        for (auto& f : o.filters()) reach = std::max({reach, f.blurX * unitX_, f.blurY * unitY_});
+        double most = 2 * (reach + kSoftEdge) + kSoftEdge;
+        r = unite(r, grown(m.transformRect(o.bounds()), most, most));
+        glows_.push_back(r);
+    }
+    places_[&o] = r;
+    noteDrawn(o, r, m, around, mine);
+    return r;
+}
+
+// A glowing object is drawn as one picture, so it is covered as a whole or not at all: what
+// is inside it is not looked at alone. Containers are left to what they hold.
+void DrawnPlaces::noteDrawn(const DisplayObject& o, const Rect& r, const Matrix& m, const Around& above,
+                            const Around& own) {
+    if (above.glowing) return;
+    if (dynamic_cast<const Container*>(&o) && o.filters().empty()) return;
+    Drawn d{&o, pixelsAround(r), {}};
+    auto* shape = dynamic_cast<const Shape*>(&o);
+    if (shape && own.opaque && own.clipKnown && squareToAxes(m)) {
+        for (const Path& p : shape->paths()) {
+            if (p.kind != Path::Kind::Rect || !p.fill.on || p.fill.alpha < 1) continue;
+            Rect box = m.transformRect({p.x, p.y, p.width, p.height});
+            if (own.clip) {
+                const Rect& c = *own.clip;
+                double l = std::max(box.x, c.x), t = std::max(box.y, c.y);
+                box = {l, t, std::min(box.right(), c.right()) - l, std::min(box.bottom(), c.bottom()) - t};
+            }
+            PixelRect fills = pixelsInside(box);
+            if (fills.area() > d.fills.area()) d.fills = fills;
+        }
+    }
+    drawn_.push_back(d);
+}
+
+// From the top down: whatever lies wholly inside an opaque fill drawn after it is covered.
+// Only what is on the stage counts: nothing is drawn beyond its edge.
+void DrawnPlaces::findCovered(const PixelRect& stage) {
+    std::vector<PixelRect> above;
+    for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
+        PixelRect seen = meet(it->place, stage);
+        bool hidden = false;
+        for (auto& f : above)
+            if (seen.empty() || inside(seen, f)) {
+                hidden = true;
+                break;
+            }
+        if (hidden) {
+            covered_.push_back(it->object);
+            continue;
+        }
+        if (it->fills.area() >= kSmallestFiller) above.push_back(it->fills);
+    }
+    fillers_ = std::move(above);
+    std::sort(covered_.begin(), covered_.end());
+}
+
+bool DrawnPlaces::covers(const PixelRect& r) const {
+    for (auto& f : fillers_)
+        if (inside(r, f)) return true;
+    return false;
+}
+
+std::vector<PixelRect> changedArea(const DrawnPlaces& before, const DrawnPlaces& now, const ChangeLog::Taken& changes,
+                                   const PixelRect& frame) {
+    if (frame.empty()) return {};
+    if (changes.everything) return {frame};
+    std::vector<PixelRect> rects;
+    auto add = [&](const Rect* r) {
+        if (!r) return;
+        PixelRect p = meet(pixelsAround(*r), frame);
+        if (!p.empty()) rects.push_back(p);
+    };
+    for (const void* o : changes.objects) {
+        add(before.find(o));
+        add(now.find(o));
+    }
+    mergeOverlaps(rects);
+    // A glow touched by the redraw is drawn whole (it may reach further, once grown).
+    for (bool grew = true; grew && !rects.empty();) {
+        grew = false;
+        for (const Rect& g : now.glows()) {
+            PixelRect p = meet(pixelsAround(g), frame);
+            bool touched = false, inside = false;
+            for (auto& r : rects) {
+                touched = touched || r.intersects(p);
+                inside = inside || meet(r, p) == p;
+            }
+            if (touched && !inside) {
+                rects.push_back(p);
+                mergeOverlaps(rects);
+                grew = true;
+            }
+        }
+    }
+    long area = 0;
+    for (auto& r : rects) area += r.area();
+    if (area > kWholeShare * static_cast<double>(frame.area())) return {frame};
+    return rects;
+}
+
+}  // namespace rt

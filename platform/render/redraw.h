@@ -1,0 +1,96 @@
+// Which pixels a frame has to draw again: where each object was drawn last time, where it
+// is now, and the rectangles that cover the changed ones (platform/runtime/changes.h).
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/runtime/changes.h"
+#include "platform/runtime/geom.h"
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+
+// A rectangle of whole device pixels.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int right() const { return x + width; }
+    int bottom() const { return y + height; }
+    bool empty() const { return width <= 0 || height <= 0; }
+    long area() const { return empty() ? 0 : static_cast<long>(width) * height; }
+    bool intersects(const PixelRect& o) const {
+        return !empty() && !o.empty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+    }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The smallest whole-pixel rectangle around r (empty when r is empty or not finite).
+PixelRect pixelsAround(const Rect& r);
+
+// Where everything on a stage is drawn in one picture, in device pixels: each shown object's
+// box with its strokes, glow and the soft edge of its figures. Boxes are generous (a rotated
+// figure's box, a container's whole content even where it is clipped): drawing too much is
+// only slower, drawing too little leaves old pixels on the screen.
+class DrawnPlaces {
+public:
+    // `device` takes stage units to the picture's pixels; `unitX`, `unitY` are its scale,
+    // which sizes glows as the renderer draws them.
+    void measure(const Stage& stage, const Matrix& device, double unitX, double unitY);
+
+    // The object's place; null when it is not drawn.
+    const Rect* find(const void* object) const {
+        auto it = places_.find(object);
+        return it == places_.end() ? nullptr : &it->second;
+    }
+    // The places of glowing objects: a glow is drawn from its object's whole picture, so a
+    // redraw that touches one redraws all of it.
+    const std::vector<Rect>& glows() const { return glows_; }
+    std::size_t size() const { return places_.size(); }
+
+    // Whether an opaque figure drawn later covers every pixel of the object's place: it
+    // need not be drawn (a level's room over the menu, a backdrop over the stage's own).
+    bool covered(const void* object) const {
+        return !covered_.empty() && std::binary_search(covered_.begin(), covered_.end(), object);
+    }
+    // Whether opaque figures cover all of `r` (the stage's background under a room).
+    bool covers(const PixelRect& r) const;
+
+private:
+    // What the ancestors do to an object's pixels, as far as covering goes.
+    struct Around {
+        bool opaque = true;   // no fading, no alpha transform, no glow above
+        bool glowing = false; // a glow above: its children draw as one
+        bool clipKnown = true;
+        std::optional<Rect> clip;  // device pixels, when the ancestors clip square to the axes
+    };
+    Rect place(const DisplayObject& o, const Matrix& parent, const Around& around);
+    void noteDrawn(const DisplayObject& o, const Rect& r, const Matrix& m, const Around& above, const Around& own);
+    void findCovered(const PixelRect& stage);
+
+    std::unordered_map<const void*, Rect> places_;
+    std::vector<Rect> glows_;
+    double unitX_ = 1, unitY_ = 1;
+    // What is drawn, in drawing order: each figure, text or glowing group, and the whole
+    // pixels an opaque figure of it fills.
+    struct Drawn {
+        const void* object;
+        PixelRect place;
+        PixelRect fills;
+    };
+    std::vector<Drawn> drawn_;
+    std::vector<PixelRect> fillers_;  // the larger fills, for covers()
+    std::vector<const void*> covered_;  // sorted
+};
+
+// The pixels of `frame` to draw again after `changes`, from where the changed objects were
+// (`before`) and are (`now`): non-overlapping rectangles, the whole frame when nearly all of
+// it changed or `changes` says everything, none when nothing visible changed.
+std::vector<PixelRect> changedArea(const DrawnPlaces& before, const DrawnPlaces& now, const ChangeLog::Taken& changes,
+                                   const PixelRect& frame);
+
+}  // namespace rt

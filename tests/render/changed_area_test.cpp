@@ -1,0 +1,161 @@
+// Drawing only what changed: a picture kept between frames and redrawn in the changed
+// rectangles must hold exactly the pixels of a whole drawing, whatever changed.
+#include <cstring>
+#include <functional>
+
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/tween.h"
+#include "tests/render/scene.h"
+
+namespace rt::testing {
+namespace {
+
+// Two renderers watch the same stage: one keeps its picture and draws only the changes, the
+// other draws everything each frame. Both see every frame, so their kept figures agree.
+class ChangedArea : public RenderTest {
+protected:
+    static constexpr double kScale = 1.5;  // device pixels are not stage units
+
+    ChangedArea() {
+        int w = static_cast<int>(stage().stageWidth() * kScale), h = static_cast<int>(stage().stageHeight() * kScale);
+        kept_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cr_ = cairo_create(kept_);
+        stage().setColor(0x203040);
+        room = group({shape({rect(0, 0, 160, 120, 0x556677)}),
+                      shape({figure(Path::Kind::Ellipse, 10, 10, 50, 30, 0xAA3311)}, 5, 60)});
+        stage().addChild(room);
+        box = shape({figure(Path::Kind::RoundRect, 0, 0, 30, 20, 0x33CC66)}, 20, 20);
+        stage().addChild(box);
+        clock = label("0:0", 90, 4, 60, 20, 0xFFFFFF);
+        stage().addChild(clock);
+        lamp = shape({figure(Path::Kind::Ellipse, 0, 0, 16, 16, 0xFFEE00)}, 110, 70);
+        lamp->setFilters({GlowFilter{0xFFFF00, 1, 10, 10, 2, false, false}});
+        stage().addChild(lamp);
+        faded = group({shape({rect(0, 0, 30, 30, 0x0000FF)}), shape({rect(15, 15, 30, 30, 0xFF00FF)})}, 60, 40);
+        faded->setAlpha(0.6);
+        stage().addChild(faded);
+        strip = group({shape({rect(0, 0, 40, 12, 0xDDDDDD)}, 0, 0), shape({rect(0, 0, 12, 12, 0x990000)}, 30, 0)},
+                      10, 100);
+        strip->setClipRect(Rect{0, 0, 60, 14});
+        stage().addChild(strip);
+        frame();  // the first frame draws everything
+    }
+    ~ChangedArea() override {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(kept_);
+    }
+
+    // One frame: the kept picture gets the changes, and is compared with a whole drawing.
+    ::testing::AssertionResult frame() {
+        drawn = partial_.drawChanges(stage(), cr_, kScale, kScale, runtime.takeChanges());
+        cairo_surface_flush(kept_);
+        auto whole = drawStage(renderer, stage(), kScale);
+        auto* a = cairo_image_surface_get_data(kept_);
+        auto* b = cairo_image_surface_get_data(whole->surface());
+        int stride = cairo_image_surface_get_stride(kept_);
+        for (int y = 0; y < whole->height(); ++y)
+            if (std::memcmp(a + y * stride, b + y * stride, static_cast<std::size_t>(whole->width()) * 4) != 0) {
+                for (int x = 0; x < whole->width(); ++x) {
+                    auto pa = reinterpret_cast<const std::uint32_t*>(a + y * stride)[x];
+                    auto pb = reinterpret_cast<const std::uint32_t*>(b + y * stride)[x];
+                    if (pa != pb)
+                        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex << pa
+                                                             << ", a whole drawing makes " << pb;
+                }
+            }
+        return ::testing::AssertionSuccess();
+    }
+    long drawnArea() const {
+        long a = 0;
+        for (auto& r : drawn) a += r.area();
+        return a;
+    }
+    long pictureArea() const {
+        return static_cast<long>(cairo_image_surface_get_width(kept_)) * cairo_image_surface_get_height(kept_);
+    }
+
+    std::shared_ptr<Container> room, faded, strip;
+    std::shared_ptr<Shape> box, lamp;
+    std::shared_ptr<TextField> clock;
+    std::vector<PixelRect> drawn;
+
+private:
+    Renderer partial_;
+    cairo_surface_t* kept_;
+    cairo_t* cr_;
+};
+
+TEST_F(ChangedArea, EveryKindOfChangeGivesTheWholeDrawingsPixels) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a figure moves by whole units", [&] { box->setX(box->x() + 7); }},
+        {"a figure moves by part of a pixel", [&] { box->setX(box->x() + 0.37); }},
+        {"a figure turns", [&] { box->setRotation(box->rotation() + 13); }},
+        {"the clock's text changes", [&] { clock->setText("0:1"); }},
+        {"a longer text", [&] { clock->setText("12:59 and more"); }},
+        {"a figure is hidden", [&] { box->setVisible(false); }},
+        {"and shown elsewhere",
+         [&] {
+             box->setX(130);
+             box->setVisible(true);
+         }},
+        {"a glowing figure moves", [&] { lamp->setX(lamp->x() - 9.5); }},
+        {"a figure moves under the glow", [&] { box->setX(lamp->x() - 4); }},
+        {"a faded group's child moves", [&] { static_cast<Container*>(faded.get())->childAt(1)->setY(-5); }},
+        {"a faded group fades more", [&] { faded->setAlpha(0.3); }},
+        {"a clipped strip scrolls", [&] { strip->childAt(1)->setX(50); }},
+        {"its window narrows", [&] { strip->setClipRect(Rect{0, 0, 30, 14}); }},
+        {"a tint", [&] {
+             ColorTransform t;
+             t.redMultiplier = 0.5;
+             box->setColorTransform(t);
+         }},
+        {"a new figure on the stage", [&] { stage().addChild(shape({rect(0, 0, 20, 20, 0xFFFFFF)}, 70, 90)); }},
+        {"the room taken off",
+         [&] { stage().removeChild(room.get()); }},
+        {"and put back under the rest", [&] { stage().addChildAt(room, 0); }},
+        {"two swap places", [&] { stage().swapChildren(box.get(), faded.get()); }},
+        {"the stage's colour", [&] { stage().setColor(0x102010); }},
+        {"nothing", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(frame());
+    }
+}
+
+TEST_F(ChangedArea, ATweenRedrawsOnlyWhereItsFigureGoes) {
+    auto tween = Tween::to(box, 0.6, {{"x", 120.3}});
+    for (int i = 0; i < 18; ++i) {
+        runtime.stepFrame();
+        ASSERT_TRUE(frame()) << "frame " << i;
+        EXPECT_LT(drawnArea(), pictureArea() / 4) << "frame " << i;
+    }
+}
+
+TEST_F(ChangedArea, ATickingClockCostsTheAreaOfItsText) {
+    clock->setText("0:1");
+    ASSERT_TRUE(frame());
+    ASSERT_EQ(drawn.size(), 1u);
+    // The field's box in device pixels and the soft edge around it.
+    EXPECT_LE(drawn[0].width, 60 * kScale + 8);
+    EXPECT_LE(drawn[0].height, 20 * kScale + 8);
+    // Nothing changed: nothing drawn.
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(drawn.empty());
+}
+
+TEST_F(ChangedArea, ChangesInsideHiddenThingsDrawNothing) {
+    room->setVisible(false);
+    ASSERT_TRUE(frame());
+    static_cast<Container*>(room.get())->childAt(1)->setX(40);
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(drawn.empty());
+}
+
+}  // namespace
+}  // namespace rt::testing
