@@ -19,6 +19,10 @@ const std::vector<MovieEntry>& movieTable() {
                 t.push_back({rt::endpoints::movieFileName(level), dest, buildEscape2Movie});
                 continue;
             }
+            if (level == 4) {
+                t.push_back({rt::endpoints::movieFileName(level), dest, buildEscape4Movie});
+                continue;
+            }
             t.push_back({rt::endpoints::movieFileName(level), dest, [level] { return buildEscapePlaceholder(level); }});
         }
         return t;

@@ -28,5 +28,6 @@ rt::MoviePtr buildMainMovie();                  // main.cpp
 rt::MoviePtr buildEscapePlaceholder(int level);  // escape_placeholder.cpp
 rt::MoviePtr buildEscape1Movie();                // escape1.cpp
 rt::MoviePtr buildEscape2Movie();               // escape2.cpp
+rt::MoviePtr buildEscape4Movie();               // escape4.cpp
 
 }  // namespace art
