@@ -13,6 +13,7 @@
 
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
+#include "levels/level_movie.h"
 #include "art/lib/pieces.h"
 
 namespace art {
@@ -742,6 +743,11 @@ private:
 rt::MoviePtr buildEscape1Movie() {
     Level1Art art;
     return art.build();
+}
+
+template <>
+rt::MoviePtr levelMovie<1>() {
+    return buildEscape1Movie();
 }
 
 }  // namespace art

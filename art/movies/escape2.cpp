@@ -12,6 +12,7 @@
 
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
+#include "levels/level_movie.h"
 #include "art/lib/pieces.h"
 
 namespace art {
@@ -636,6 +637,11 @@ rt::MoviePtr buildEscape2Movie() {
     innerViews(a, c);
     tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
     return a.finish();
+}
+
+template <>
+rt::MoviePtr levelMovie<2>() {
+    return buildEscape2Movie();
 }
 
 }  // namespace art

@@ -15,6 +15,7 @@
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
+#include "levels/level_movie.h"
 #include "levels/escape4/tables.h"
 
 namespace art {
@@ -591,7 +592,8 @@ void instructions(LevelArt& a) {
 
 }  // namespace
 
-rt::MoviePtr buildEscape4Movie() {
+template <>
+rt::MoviePtr levelMovie<4>() {
     LevelArt a(l4::kLevel, views(), l4::kObjects + 1, objectCaptions());
     Clips c = buildClips(a.movie());
     instructions(a);

@@ -277,8 +277,4 @@ private:
     std::vector<std::string> artFaults_;
 };
 
-// Registers the class `Escape1` with the class registry (the level selection creates it by
-// that name).
-void registerEscape1();
-
 }  // namespace levels

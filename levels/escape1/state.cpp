@@ -121,10 +121,4 @@ void Escape1::checkArtOnce() {
     for (auto& fault : artFaults_) rt::trace::line("Escape1 art: " + fault);
 }
 
-// ---- registration ------------------------------------------------------------------------------
-
-void registerEscape1() {
-    rt::ClassRegistry::instance().add("Escape1", [] { return std::make_shared<Escape1>(); });
-}
-
 }  // namespace levels

@@ -161,7 +161,4 @@ private:
     std::weak_ptr<rt::MovieClip> turning_;
 };
 
-// Registers "Escape2" with the class registry (the level selection creates it by name).
-void registerEscape2();
-
 }  // namespace levels

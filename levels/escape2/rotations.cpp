@@ -16,22 +16,6 @@ namespace {
 
 std::string cellName(int k) { return "i" + std::to_string(k); }
 
-// The frames of cells i1 ... iN; empty when one is missing.
-Cells readCells(rt::MovieClip& clip, int n) {
-    Cells frames(static_cast<std::size_t>(n) + 1, 0);
-    for (int k = 1; k <= n; ++k) {
-        auto* cell = clip.clip(cellName(k));
-        if (!cell) return {};
-        frames[static_cast<std::size_t>(k)] = cell->currentFrame();
-    }
-    return frames;
-}
-
-void showCells(rt::MovieClip& clip, const Cells& frames) {
-    for (std::size_t k = 1; k < frames.size(); ++k)
-        if (auto* cell = clip.clip(cellName(static_cast<int>(k)))) cell->gotoAndStop(frames[k]);
-}
-
 // Buttons "n1" ... carry their number as `id`.
 void armButtons(rt::MovieClip& clip, int n, const Handler& onClick) {
     for (int k = 1; k <= n; ++k) {
@@ -69,7 +53,7 @@ rt::MovieClip* puzzleOf(rt::MouseEvent& e) {
 // ---- the rings ---------------------------------------------------------------------------------
 
 void Escape2::startz21(rt::MovieClip& rings) {
-    showCells(rings, ringStart());
+    showCells(rings, "i", ringStart());
     armButtons(rings, static_cast<int>(kRingLists.size()), Handler::member(this, &Escape2::rotateFun6));
 }
 
@@ -77,16 +61,16 @@ void Escape2::rotateFun6(rt::MouseEvent& e) {
     auto* rings = puzzleOf(e);
     const auto* list = pressedList(e, kRingLists);
     if (!rings || !list) return;
-    Cells frames = readCells(*rings, kRingCells);
+    Cells frames = readCells(*rings, "i", kRingCells);
     if (frames.empty()) return;
     shiftList(frames, *list);
-    showCells(*rings, frames);
+    showCells(*rings, "i", frames);
     checkfun6(*rings);
 }
 
 // The goal pattern disarms the buttons; it opens the clip only once the clue was seen.
 void Escape2::checkfun6(rt::MovieClip& rings) {
-    Cells frames = readCells(rings, kRingCells);
+    Cells frames = readCells(rings, "i", kRingCells);
     if (frames.empty() || !ringSolved(frames)) return;
     disarmButtons(rings, static_cast<int>(kRingLists.size()), Handler::member(this, &Escape2::rotateFun6));
     if (!flag("puzzlesolved20")) return;
@@ -197,7 +181,7 @@ void Escape2::finalCheck(rt::MovieClip& disc) {
 
 // Every working value comes from the cells' frames, all laid out here before any test.
 void Escape2::startz32(rt::MovieClip& blocks) {
-    showCells(blocks, blockStart());
+    showCells(blocks, "i", blockStart());
     armButtons(blocks, static_cast<int>(kBlockLists.size()), Handler::member(this, &Escape2::rotateFun5));
 }
 
@@ -206,15 +190,15 @@ void Escape2::rotateFun5(rt::MouseEvent& e) {
     const auto* list = pressedList(e, kBlockLists);
     if (!blocks || !list) return;
     playsound("Esc_click");
-    Cells frames = readCells(*blocks, kBlockCells);
+    Cells frames = readCells(*blocks, "i", kBlockCells);
     if (frames.empty()) return;
     shiftList(frames, *list);
-    showCells(*blocks, frames);
+    showCells(*blocks, "i", frames);
     checkfun5(*blocks);
 }
 
 void Escape2::checkfun5(rt::MovieClip& blocks) {
-    Cells frames = readCells(blocks, kBlockCells);
+    Cells frames = readCells(blocks, "i", kBlockCells);
     if (frames.empty() || !blockSolved(frames)) return;
     disarmButtons(blocks, static_cast<int>(kBlockLists.size()), Handler::member(this, &Escape2::rotateFun5));
     setFlag("puzzlesolved25");

@@ -329,8 +329,4 @@ void Escape2::onLanded(int slot, int pictureFrame, const std::string& flagName) 
     if (flagName == "clue2" && currentView() == "zoom32") rerunStop("puz32");
 }
 
-void registerEscape2() {
-    rt::ClassRegistry::instance().add("Escape2", [] { return std::make_shared<Escape2>(); });
-}
-
 }  // namespace levels

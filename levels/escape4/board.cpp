@@ -18,7 +18,7 @@ namespace ev = rt::events;
 namespace {
 
 // The number after a name's prefix ("i12" -> 12), 0 when there is none.
-int numberOf(const std::string& name, std::size_t prefix) {
+int suffixNumber(const std::string& name, std::size_t prefix) {
     int n = 0;
     if (name.size() <= prefix) return 0;
     auto [p, ec] = std::from_chars(name.data() + prefix, name.data() + name.size(), n);
@@ -91,7 +91,7 @@ void Escape4::zm10_mcm_fun(rt::MouseEvent& e) {
     auto* cell = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
     auto* board = cell ? dynamic_cast<rt::MovieClip*>(cell->parent()) : nullptr;
     if (!board) return;
-    int k = numberOf(cell->name(), 1);
+    int k = suffixNumber(cell->name(), 1);
     switch (ballClick(ballSelection, boardOf(*board), k)) {
         case BallClick::Nothing:
             break;
@@ -188,7 +188,7 @@ void Escape4::barmove(rt::MouseEvent& e) {
     auto* part = e.targetObject();
     auto* board = bar ? dynamic_cast<rt::MovieClip*>(bar->parent()) : nullptr;
     if (!board || !part || part->parent() != bar) return;
-    int k = numberOf(bar->name(), 3);
+    int k = suffixNumber(bar->name(), 3);
     for (std::size_t end = 0; end < kBarEndNames.size(); ++end) {
         if (part->name() != kBarEndNames[end]) continue;
         if (int to = barStep(boardOf(*board), k, static_cast<BarEnd>(end))) bar->gotoAndStop(to);

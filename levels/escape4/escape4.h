@@ -126,7 +126,4 @@ private:
     void disarmCircuit(rt::MovieClip& board);
 };
 
-// Registers "Escape4" with the class registry (the level selection creates it by name).
-void registerEscape4();
-
 }  // namespace levels

@@ -14,7 +14,7 @@ namespace ev = rt::events;
 
 namespace {
 
-int numberOf(const std::string& name) {
+int suffixNumber(const std::string& name) {
     int n = 0;
     if (name.size() < 2) return 0;
     auto [p, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
@@ -135,7 +135,7 @@ void Escape4::wire_Fun(rt::MouseEvent& e) {
     auto* wire = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
     auto* board = wire ? dynamic_cast<rt::MovieClip*>(wire->parent()) : nullptr;
     if (!board) return;
-    int k = numberOf(wire->name());
+    int k = suffixNumber(wire->name());
     bool loose = wire->currentFrame() == 1;
     clickWire(circuit, k);
     showCircuit(*board);
@@ -147,7 +147,7 @@ void Escape4::button_Fun(rt::MouseEvent& e) {
     auto* socket = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
     auto* board = socket ? dynamic_cast<rt::MovieClip*>(socket->parent()) : nullptr;
     if (!board) return;
-    bool plugged = clickSocket(circuit, numberOf(socket->name()));
+    bool plugged = clickSocket(circuit, suffixNumber(socket->name()));
     showCircuit(*board);
     if (!plugged || !circuitSolved(circuit)) return;
     disarmCircuit(*board);

@@ -281,8 +281,4 @@ std::vector<engine::LabelEntry> Escape4::levelLabels() {
 
 std::shared_ptr<engine::SoundPanel> Escape4::makeSoundPanel() { return std::make_shared<EscapesoundMc4>(); }
 
-void registerEscape4() {
-    rt::ClassRegistry::instance().add("Escape4", [] { return std::make_shared<Escape4>(); });
-}
-
 }  // namespace levels

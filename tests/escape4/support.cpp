@@ -1,6 +1,7 @@
 #include "tests/escape4/support.h"
 
-#include "art/lib/movies.h"
+#include "levels/level_movie.h"
+#include "levels/registry.h"
 #include "tests/support/level_file.h"
 
 namespace l4test {
@@ -9,7 +10,7 @@ namespace {
 
 // The movie is built once per test run; every session shows a new instance of it.
 const rt::MoviePtr& level4Movie() {
-    static rt::MoviePtr movie = art::buildEscape4Movie();
+    static rt::MoviePtr movie = art::levelMovie<4>();
     return movie;
 }
 
@@ -43,7 +44,7 @@ std::string visit(int zoom) { return "click **.zoom" + std::to_string(zoom) + "\
 }  // namespace lines
 
 Level4Test::Level4Test() : HostedLevelTest("Level4Test", "level4-test", 4) {
-    levels::registerEscape4();
+    levels::registerLevelClasses();
     levelMovie = level4Movie();
     startSession();
 }
