@@ -33,11 +33,6 @@ const rt::GlowFilter kGlow{0xFF0000, 1, 6, 6, 2, false, false};
 
 }  // namespace
 
-void Escape4::bindBoard(rt::MovieClip& board) {
-    onFrame(board, 1, [](Escape4& s, rt::MovieClip& c) { s.startzm10_mc(c); });
-    onFrame(board, board.totalFrames(), [](Escape4& s, rt::MovieClip& c) { s.stopzm10_mc(c); });
-}
-
 Board Escape4::boardOf(rt::MovieClip& board) const {
     Board b;
     for (int k = 1; k <= kCells; ++k)
@@ -49,11 +44,6 @@ Board Escape4::boardOf(rt::MovieClip& board) const {
 
 // Every entry before the solve starts the board afresh: no ball or bar position is kept.
 void Escape4::startzm10_mc(rt::MovieClip& board) {
-    board.stop();
-    if (flag("puzzlesolved8")) {
-        board.gotoAndStop(board.totalFrames());
-        return;
-    }
     ballSelection = {};
     boardBusy = false;
     homes_.assign(kCells + 1, {});
@@ -73,12 +63,6 @@ void Escape4::startzm10_mc(rt::MovieClip& board) {
         bar->addEventListener(ev::MouseDown, Handler::member(this, &Escape4::barmove));
         bar->gotoAndStop(kBarStart[static_cast<std::size_t>(k)]);
     }
-}
-
-void Escape4::stopzm10_mc(rt::MovieClip& board) {
-    board.stop();
-    enabletrue();
-    offer(board.clip("oc"), pictures::key2, "key_taken2");
 }
 
 void Escape4::glowOff(rt::MovieClip& board) {

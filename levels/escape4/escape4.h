@@ -4,10 +4,10 @@
 // three-stage lever of zoom15 and the wire circuit of zoom17 (lever_circuit.cpp). The class is
 // the room engine with Level 4's tables (state.cpp) and the scripts of its views (views.cpp).
 //
-// Every clip that a use, a tap or a puzzle changes is one row of the clip table: what opens
-// it, the flag that shows it solved, what its last frame offers. A room shows its close-ups'
-// clips under the same names and binds the same rows, each on its own instance, so a room and
-// its close-ups show one state and every copy acts for itself.
+// Every clip that a use, a tap or a puzzle changes is one clip row of the level toolkit: what
+// opens it, the flag that shows it solved, what its last frame offers. A room shows its
+// close-ups' clips under the same names and binds the same rows, each on its own instance, so
+// a room and its close-ups show one state and every copy acts for itself.
 #pragma once
 
 #include <memory>
@@ -20,62 +20,13 @@
 
 namespace levels {
 
-class Escape4;
-
-namespace escape4 {
-
-// How a clip is armed while its flag is clear.
-enum class Opens {
-    Nothing,      // it waits for an object from the bar, or for nothing
-    ClickToOpen,  // a tap plays it from "a1"
-    Lock,         // its dials n1, n2, ... open it
-    Set,          // its sub-clips n1, n2, ... each take one object
-    Own,          // a puzzle of the level, bound by its own step
-};
-
-using ClipStep = void (Escape4::*)(rt::MovieClip& clip);
-
-struct PuzzleClip {
-    std::string clip;  // instance name in the views
-    Opens opens = Opens::Nothing;
-    std::string flag;   // set: the clip shows its last frame
-    int picture = 0;    // what its child `oc` offers on the last frame (0 nothing)
-    std::string taken;  // the object's taken flag
-    const LockData* lock = nullptr;
-    std::string clue;                    // a lock's clue flag
-    std::vector<std::string> clueFrom;   // flags that, all set, set the clue when the lock is armed
-    std::vector<std::string> subFlags;   // a set's sub-clips n1, n2, ... and their flags
-    bool knife = false;                  // the last frame shows or removes the knife
-    ClipStep bind = nullptr;             // Own: binds the clip's frame scripts
-};
-
-// A loose object lying in a view: offered in its close-up, only hidden once taken elsewhere.
-struct Loose {
-    std::string clip;
-    int picture = 0;
-    std::string taken;
-};
-
-// A room, close-up or inner view: where "downbtn" leads ("" for rooms and inner views), the
-// clips it binds, a loose object it offers, what it only hides once taken, the clue its
-// visit sets.
-struct ViewRow {
-    std::string label;
-    std::string back;
-    std::vector<std::string> clips;
-    Loose offers;
-    std::vector<Loose> hides;
-    std::string clue;
-};
-
-}  // namespace escape4
-
 class Escape4 : public engine::EscapeEngine {
 public:
     Escape4();
 
-    static const std::vector<escape4::PuzzleClip>& puzzleClips();
-    static const std::vector<escape4::ViewRow>& viewRows();
+    // The level's clip and view rows (what the art must carry).
+    const std::vector<engine::ClipRow>& clipTable() const { return clipRows; }
+    const std::vector<engine::ViewRow>& viewTable() const { return viewRows; }
 
     // ---- working state, readable by tests ------------------------------------------------------
     escape4::BallSelection ballSelection;  // zm10_mcmc1 / zm10_mcmc2
@@ -84,25 +35,22 @@ public:
 
 protected:
     std::vector<engine::LabelEntry> levelLabels() override;
+    static std::vector<engine::ClipRow> levelClipRows();
+    static std::vector<engine::ViewRow> levelViewRows();
     std::shared_ptr<engine::SoundPanel> makeSoundPanel() override;
 
 private:
-    // ---- views and clip scripts (views.cpp) ----------------------------------------------------
-    void showView(const escape4::ViewRow& row);
-    void bindPuzzle(const std::string& clipName);
-    void startClip(const escape4::PuzzleClip& row, rt::MovieClip& clip);
-    void stopClip(const escape4::PuzzleClip& row, rt::MovieClip& clip);
-    void armSet(const escape4::PuzzleClip& row, rt::MovieClip& clip);
-    void knifeRule();
-    // A script on one frame of a clip, acting on that clip instance.
-    void onFrame(rt::MovieClip& clip, int frame, std::function<void(Escape4&, rt::MovieClip&)> step);
-    void bindKnobBox(rt::MovieClip& box);
-    void bindExit(rt::MovieClip& exit);
+    // ---- own clips (views.cpp) ------------------------------------------------------------------
+    void startzm9_mc(rt::MovieClip& box);
+    void startzm9_9mc(rt::MovieClip& box);
+    void stopzm9_mc(rt::MovieClip& box);
+    void startzm27_mc(rt::MovieClip& exit);
+    void stopzm27_mc(rt::MovieClip& exit);
+    void knifeRule(rt::MovieClip& target);
+    void combinedClue();
 
     // ---- the ball board (board.cpp) ---------------------------------------------------------------
-    void bindBoard(rt::MovieClip& board);
     void startzm10_mc(rt::MovieClip& board);
-    void stopzm10_mc(rt::MovieClip& board);
     void zm10_mcm_fun(rt::MouseEvent& e);
     void barmove(rt::MouseEvent& e);
     void settleMove(rt::MovieClip& board);
@@ -114,10 +62,13 @@ private:
     std::vector<rt::Point> homes_;  // each cell's home position, by cell number
 
     // ---- the lever and the circuit (lever_circuit.cpp) ---------------------------------------------
-    void bindLever(rt::MovieClip& lever);
+    void startzm15_mc(rt::MovieClip& lever);
+    void startzm15_8mc(rt::MovieClip& lever);
+    void startzm15_22mc(rt::MovieClip& lever);
+    void startzm15_35mc(rt::MovieClip& lever);
     void leverWaits(rt::MovieClip& lever, int stage);
     void rotatefun(rt::MouseEvent& e);
-    void bindCircuit(rt::MovieClip& board);
+    void startzm17_mc(rt::MovieClip& board);
     void startzm17_4mc(rt::MovieClip& board);
     void wire_Fun(rt::MouseEvent& e);
     void button_Fun(rt::MouseEvent& e);

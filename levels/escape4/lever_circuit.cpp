@@ -32,24 +32,16 @@ const char* const kStageFlags[] = {"puzzlesolved26", "puzzlesolved27", "puzzleso
 
 // Frame 1 waits for the Lever, frames 8, 22 and 35 for the three turns; each entry resumes
 // at the first turn not yet made.
-void Escape4::bindLever(rt::MovieClip& lever) {
-    onFrame(lever, 1, [](Escape4& s, rt::MovieClip& c) {
-        c.stop();
-        if (s.flag("lever_hit")) c.gotoAndStop(kLeverStageFrames[0]);
-    });
-    for (int stage = 0; stage < 3; ++stage)
-        onFrame(lever, kLeverStageFrames[static_cast<std::size_t>(stage)],
-                [stage](Escape4& s, rt::MovieClip& c) { s.leverWaits(c, stage); });
-    onFrame(lever, lever.totalFrames(), [](Escape4& s, rt::MovieClip& c) {
-        c.stop();
-        s.enabletrue();
-        s.offer(c.clip("oc"), pictures::paper11, "clue_paper");
-    });
+void Escape4::startzm15_mc(rt::MovieClip& lever) {
+    lever.stop();
+    if (flag("lever_hit")) lever.gotoAndStop(kLeverStageFrames[0]);
 }
 
+void Escape4::startzm15_8mc(rt::MovieClip& lever) { leverWaits(lever, 0); }
+void Escape4::startzm15_22mc(rt::MovieClip& lever) { leverWaits(lever, 1); }
+void Escape4::startzm15_35mc(rt::MovieClip& lever) { leverWaits(lever, 2); }
+
 void Escape4::leverWaits(rt::MovieClip& lever, int stage) {
-    lever.stop();
-    enabletrue();
     if (flag(kStageFlags[stage])) {
         lever.gotoAndStop(stage < 2 ? kLeverStageFrames[static_cast<std::size_t>(stage + 1)] : lever.totalFrames());
         return;
@@ -75,26 +67,17 @@ void Escape4::rotatefun(rt::MouseEvent& e) {
 
 // ---- the circuit -----------------------------------------------------------------------------
 
-void Escape4::bindCircuit(rt::MovieClip& board) {
-    onFrame(board, 1, [](Escape4& s, rt::MovieClip& c) {
-        c.stop();
-        if (s.flag("puzzlesolved12"))
-            c.gotoAndStop(kCircuitWaitFrame);
-        else
-            s.Click_Movefun(&c, "puzzlesolved12", "a1", "Esc_click");
-    });
-    onFrame(board, kCircuitWaitFrame, [](Escape4& s, rt::MovieClip& c) { s.startzm17_4mc(c); });
-    onFrame(board, board.totalFrames(), [](Escape4& s, rt::MovieClip& c) {
-        c.stop();
-        s.enabletrue();
-        s.offer(c.clip("oc"), pictures::toy2, "toy_taken2");
-    });
+// The cover opens with a tap; frame 4 holds the circuit.
+void Escape4::startzm17_mc(rt::MovieClip& board) {
+    board.stop();
+    if (flag("puzzlesolved12"))
+        board.gotoAndStop(kCircuitWaitFrame);
+    else
+        Click_Movefun(&board, "puzzlesolved12", "a1", "Esc_click");
 }
 
 // Before the solve every entry starts with all wires loose and all bulbs off.
 void Escape4::startzm17_4mc(rt::MovieClip& board) {
-    board.stop();
-    enabletrue();
     if (flag("puzzlesolved13")) {
         board.gotoAndStop(board.totalFrames());
         return;

@@ -5,7 +5,6 @@
 #include "levels/escape4/escape4.h"
 #include "levels/escape4/sound_panel.h"
 #include "levels/escape4/tables.h"
-#include "platform/movie.h"
 
 namespace levels {
 
@@ -110,174 +109,210 @@ Escape4::Escape4() : EscapeEngine(kLevel) {
     addSet(uses, useSets, "zoom24", "zm24_mc", "symbol_hit", {pictures::symbol1, pictures::symbol2}, pool(17));
     uses.push_back(knifeCut("zoom28", "knife_hit1", "zm28_mc"));
     uses.push_back(knifeCut("iner5", "knife_hit2", "in5_mc"));
+    clipRows = levelClipRows();
+    viewRows = levelViewRows();
 }
 
 // ---- the clips --------------------------------------------------------------------------------
 
-const std::vector<PuzzleClip>& Escape4::puzzleClips() {
-    static const std::vector<PuzzleClip> table = [] {
-        auto lock = [](const LockData& data, int solved, std::string clue, int picture, std::string taken) {
-            PuzzleClip p;
-            p.clip = data.clip;
-            p.opens = Opens::Lock;
-            p.flag = pool(solved);
-            p.lock = &data;
-            p.clue = std::move(clue);
-            p.picture = picture;
-            p.taken = std::move(taken);
-            return p;
-        };
-        auto tap = [](std::string clip, std::string flag, int picture, std::string taken) {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.opens = Opens::ClickToOpen;
-            p.flag = std::move(flag);
-            p.picture = picture;
-            p.taken = std::move(taken);
-            return p;
-        };
-        auto target = [](std::string clip, std::string flag, int picture = 0, std::string taken = "") {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.flag = std::move(flag);
-            p.picture = picture;
-            p.taken = std::move(taken);
-            return p;
-        };
-        auto set = [](std::string clip, int solved, std::string prefix, int count, int picture, std::string taken) {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.opens = Opens::Set;
-            p.flag = pool(solved);
-            for (int k = 1; k <= count; ++k) p.subFlags.push_back(prefix + std::to_string(k));
-            p.picture = picture;
-            p.taken = std::move(taken);
-            return p;
-        };
-        auto own = [](std::string clip, ClipStep bind) {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.opens = Opens::Own;
-            p.bind = bind;
-            return p;
-        };
-        using namespace pictures;
-        std::vector<PuzzleClip> t;
-        t.push_back(tap("zm1_mc", pool(1), 0, ""));
-        t.push_back(lock(kLockZm2, 2, pool(1), wheel1, "wheel_taken1"));
-        t.push_back(lock(kLockZm4, 4, pool(3), egg, "egg_taken1"));
-        t.push_back(set("zm5_mc", 5, "wheel_hit", 3, key1, "key_taken1"));
-        t.push_back(target("zm6_mc", "key_hit1"));
-        t.push_back(tap("zm7_mc", pool(6), knife, "knife_taken1"));
-        t.push_back(lock(kLockZm8, 7, pool(20), box, "box_taken1"));
-        t.push_back(own("zm9_mc", &Escape4::bindKnobBox));
-        t.push_back(own("zm10_mc", &Escape4::bindBoard));
-        t.push_back(target("zm11_mc", "key_hit2"));
-        t.push_back(lock(kLockZm13, 10, pool(9), scroll, "scroll_taken1"));
-        t.push_back(own("zm15_mc", &Escape4::bindLever));
-        t.push_back(lock(kLockZm16, 11, pool(23), toy1, "toy_taken1"));
-        t.push_back(own("zm17_mc", &Escape4::bindCircuit));
-        t.push_back(set("zm18_mc", 14, "toy_hit", 2, key3, "key_taken3"));
-        t.push_back(target("zm19_mc", "key_hit3"));
-        t.push_back(lock(kLockZm22, 16, pool(29), symbol1, "symbol_taken1"));
-        t.back().clueFrom = {pool(24), pool(15)};
-        t.push_back(set("zm24_mc", 17, "symbol_hit", 2, pin, "pin_taken"));
-        t.push_back(target("zm25_mc", "pin_hit", paper19, "clue_taken2"));
-        t.push_back(lock(kLockZm26, 18, pool(25), exitKey, "key_taken4"));
-        t.push_back(own("zm27_mc", &Escape4::bindExit));
-        t.push_back(target("zm28_mc", "knife_hit1", paper6, "paper_taken1"));
-        t.back().knife = true;
-        t.push_back(tap("in1_mc", "egg_Move", wheel3, "wheel_taken3"));
-        t.push_back(tap("in4_mc", pool(21), sponge, "sponge_taken1"));
-        t.push_back(target("in5_mc", "knife_hit2", knob, "knob_taken1"));
-        t.back().knife = true;
-        t.push_back(tap("in6_mc", pool(22), 0, ""));
-        return t;
-    }();
-    return table;
+namespace {
+
+using engine::ClipRow;
+using engine::Opens;
+
+ClipRow lock(const LockData& data, int solved, std::string clue, int picture, std::string taken) {
+    ClipRow r;
+    r.clip = data.clip;
+    r.flag = pool(solved);
+    r.opens = Opens::Lock;
+    r.dial.answer = data.answer;
+    r.dial.clues = {std::move(clue)};
+    r.dial.prefix = "n";
+    r.reward = {{}, "oc", picture, std::move(taken), {}, "", ""};
+    return r;
+}
+
+ClipRow tap(std::string clip, std::string flag, int picture = 0, std::string taken = "") {
+    ClipRow r;
+    r.clip = std::move(clip);
+    r.flag = std::move(flag);
+    r.opens = Opens::ClickToOpen;
+    r.tapSound = "Esc_click";
+    if (picture) r.reward = {{}, "oc", picture, std::move(taken), {}, "", ""};
+    return r;
+}
+
+// A clip that an object from the bar plays (a use row), showing what it uncovered.
+ClipRow target(std::string clip, std::string flag, int picture = 0, std::string taken = "") {
+    ClipRow r;
+    r.clip = std::move(clip);
+    r.flag = std::move(flag);
+    if (picture) r.reward = {{}, "oc", picture, std::move(taken), {}, "", ""};
+    return r;
+}
+
+// A set: the sub-clips n1, n2, ... each show their object once its flag is set.
+ClipRow set(std::string clip, int solved, std::string prefix, int count, int picture, std::string taken) {
+    ClipRow r = target(std::move(clip), pool(solved), picture, std::move(taken));
+    r.opens = Opens::Board;
+    r.board = {std::move(prefix), count, "n"};
+    return r;
+}
+
+}  // namespace
+
+std::vector<engine::ClipRow> Escape4::levelClipRows() {
+    using namespace pictures;
+    using engine::step;
+    std::vector<ClipRow> t;
+    t.push_back(tap("zm1_mc", pool(1)));
+    t.push_back(lock(kLockZm2, 2, pool(1), wheel1, "wheel_taken1"));
+    t.push_back(lock(kLockZm4, 4, pool(3), egg, "egg_taken1"));
+    t.push_back(set("zm5_mc", 5, "wheel_hit", 3, key1, "key_taken1"));
+    t.push_back(target("zm6_mc", "key_hit1"));
+    t.push_back(tap("zm7_mc", pool(6), knife, "knife_taken1"));
+    t.push_back(lock(kLockZm8, 7, pool(20), box, "box_taken1"));
+    {
+        ClipRow r;
+        r.clip = "zm9_mc";
+        r.start = step(&Escape4::startzm9_mc);
+        r.middle = {{kKnobBoxWaitFrame, "", step(&Escape4::startzm9_9mc)}};
+        r.afterStop = step(&Escape4::stopzm9_mc);
+        t.push_back(r);
+    }
+    {
+        ClipRow r = target("zm10_mc", pool(8), key2, "key_taken2");
+        r.opens = Opens::Own;
+        r.arm = step(&Escape4::startzm10_mc);
+        t.push_back(r);
+    }
+    t.push_back(target("zm11_mc", "key_hit2"));
+    t.push_back(lock(kLockZm13, 10, pool(9), scroll, "scroll_taken1"));
+    {
+        ClipRow r = target("zm15_mc", "", paper11, "clue_paper");
+        r.start = step(&Escape4::startzm15_mc);
+        r.middle = {{kLeverStageFrames[0], "", step(&Escape4::startzm15_8mc)},
+                    {kLeverStageFrames[1], "", step(&Escape4::startzm15_22mc)},
+                    {kLeverStageFrames[2], "", step(&Escape4::startzm15_35mc)}};
+        t.push_back(r);
+    }
+    t.push_back(lock(kLockZm16, 11, pool(23), toy1, "toy_taken1"));
+    {
+        ClipRow r = target("zm17_mc", "", toy2, "toy_taken2");
+        r.start = step(&Escape4::startzm17_mc);
+        r.middle = {{kCircuitWaitFrame, "", step(&Escape4::startzm17_4mc)}};
+        t.push_back(r);
+    }
+    t.push_back(set("zm18_mc", 14, "toy_hit", 2, key3, "key_taken3"));
+    t.push_back(target("zm19_mc", "key_hit3"));
+    t.push_back(lock(kLockZm22, 16, pool(29), symbol1, "symbol_taken1"));
+    t.push_back(set("zm24_mc", 17, "symbol_hit", 2, pin, "pin_taken"));
+    t.push_back(target("zm25_mc", "pin_hit", paper19, "clue_taken2"));
+    t.push_back(lock(kLockZm26, 18, pool(25), exitKey, "key_taken4"));
+    {
+        ClipRow r;
+        r.clip = "zm27_mc";
+        r.start = step(&Escape4::startzm27_mc);
+        r.afterStop = step(&Escape4::stopzm27_mc);
+        t.push_back(r);
+    }
+    t.push_back(target("zm28_mc", "knife_hit1", paper6, "paper_taken1"));
+    t.back().afterStop = step(&Escape4::knifeRule);
+    t.push_back(tap("in1_mc", "egg_Move", wheel3, "wheel_taken3"));
+    t.push_back(tap("in4_mc", pool(21), sponge, "sponge_taken1"));
+    t.push_back(target("in5_mc", "knife_hit2", knob, "knob_taken1"));
+    t.back().afterStop = step(&Escape4::knifeRule);
+    t.push_back(tap("in6_mc", pool(22)));
+    return t;
 }
 
 // ---- the views -------------------------------------------------------------------------------
 
-const std::vector<ViewRow>& Escape4::viewRows() {
-    static const std::vector<ViewRow> table = [] {
-        auto zoom = [](int n, std::string back, std::vector<std::string> clips = {}) {
-            return ViewRow{"zoom" + std::to_string(n), std::move(back), std::move(clips), {}, {}, ""};
-        };
-        auto clue = [](int n, std::string back, int flag) {
-            return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {}, {}, pool(flag)};
-        };
-        auto loose = [](int n, std::string back, Loose object) {
-            return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, std::move(object), {}, ""};
-        };
-        auto clip = [](int n) { return "zm" + std::to_string(n) + "_mc"; };
-        auto inner = [](int n, std::vector<std::string> clips, int flag = 0) {
-            return ViewRow{"iner" + std::to_string(n), "", std::move(clips), {}, {}, flag ? pool(flag) : ""};
-        };
-        using namespace pictures;
-        const Loose lever{"zm14_mc", pictures::lever, "lever_taken"};
-        const Loose paper15{"zm20_mc", pictures::paper15, "clu_taken1"};
-        const Loose symbol2{"zm23_mc", pictures::symbol2, "symbol_taken2"};
-        const Loose wheel2{"mn1_mc", pictures::wheel2, "wheel_taken2"};
-        std::vector<ViewRow> t = {
-            {"main1", "", {"zm1_mc", "zm6_mc", "zm2_mc", "zm4_mc", "zm5_mc"}, {}, {wheel2}, ""},
-            {"main2",
-             "",
-             {"zm9_mc", "zm13_mc", "zm7_mc", "zm28_mc", "zm8_mc", "zm16_mc", "zm11_mc"},
-             {},
-             {symbol2, lever},
-             ""},
-            {"main3", "", {"zm19_mc", "zm15_mc", "zm17_mc", "zm18_mc", "zm25_mc"}, {}, {}, ""},
-            {"main4", "", {"zm26_mc", "zm24_mc", "zm22_mc", "zm27_mc"}, {}, {paper15}, ""},
-        };
-        for (int n : {1, 2, 4, 5, 6}) t.push_back(zoom(n, "main1", {clip(n)}));
-        t.push_back(clue(3, "main1", 3));
-        for (int n : {7, 8, 9, 10, 11, 13, 16, 28}) t.push_back(zoom(n, "main2", {clip(n)}));
-        t.push_back(loose(14, "main2", lever));
-        t.push_back(clue(21, "main2", 15));
-        t.push_back(loose(23, "main2", symbol2));
-        t.push_back(clue(12, "main3", 9));
-        for (int n : {15, 17, 18, 19, 25}) t.push_back(zoom(n, "main3", {clip(n)}));
-        t.push_back(zoom(33, "main3"));
-        t.push_back(loose(20, "main4", paper15));
-        for (int n : {22, 24, 26, 27}) t.push_back(zoom(n, "main4", {clip(n)}));
-        for (int n : {30, 31, 32, 34, 35, 36}) t.push_back(zoom(n, "main4"));
-        t.push_back(loose(29, "main1", wheel2));
-        t.push_back(inner(1, {"in1_mc"}));
-        t.push_back(inner(2, {}, 20));
-        t.push_back(inner(3, {}));
-        t.push_back(inner(4, {"in4_mc"}));
-        t.push_back(inner(5, {"in5_mc"}));
-        t.push_back(inner(6, {"in6_mc"}));
-        t.push_back(inner(7, {}, 23));
-        t.push_back(inner(8, {}, 24));
-        t.push_back(inner(9, {}, 25));
-        t.push_back(inner(10, {}));
-        t.push_back(inner(11, {}));
-        return t;
-    }();
-    return table;
+std::vector<engine::ViewRow> Escape4::levelViewRows() {
+    using engine::LoosePickup;
+    using engine::ViewRow;
+    auto clip = [](int n) { return "zm" + std::to_string(n) + "_mc"; };
+    auto zoom = [](int n, std::string back, std::vector<std::string> clips = {}) {
+        ViewRow r;
+        r.label = "zoom" + std::to_string(n);
+        r.back = std::move(back);
+        r.clips = std::move(clips);
+        return r;
+    };
+    const LoosePickup lever{"zm14_mc", pictures::lever, "lever_taken"};
+    const LoosePickup paper15{"zm20_mc", pictures::paper15, "clu_taken1"};
+    const LoosePickup symbol2{"zm23_mc", pictures::symbol2, "symbol_taken2"};
+    const LoosePickup wheel2{"mn1_mc", pictures::wheel2, "wheel_taken2"};
+    // A room only hides the loose objects its close-ups offer.
+    auto hides = [](std::vector<LoosePickup> loose) {
+        return [loose](engine::EscapeEngine& e) { e.hideTaken(loose); };
+    };
+    auto clue = engine::step(&Escape4::combinedClue);
+
+    std::vector<ViewRow> t;
+    t.push_back({"main1", "", {"zm1_mc", "zm6_mc", "zm2_mc", "zm4_mc", "zm5_mc"}, {}, {}, hides({wheel2}), {}});
+    t.push_back({"main2",
+                 "",
+                 {"zm9_mc", "zm13_mc", "zm7_mc", "zm28_mc", "zm8_mc", "zm16_mc", "zm11_mc"},
+                 {},
+                 {},
+                 hides({symbol2, lever}),
+                 {}});
+    t.push_back({"main3", "", {"zm19_mc", "zm15_mc", "zm17_mc", "zm18_mc", "zm25_mc"}, {}, {}, {}, {}});
+    t.push_back({"main4",
+                 "",
+                 {"zm26_mc", "zm24_mc", "zm22_mc", "zm27_mc"},
+                 {},
+                 {},
+                 [paper15, clue](engine::EscapeEngine& e) {
+                     e.hideTaken({paper15});
+                     clue(e);
+                 },
+                 {}});
+    for (int n : {1, 2, 4, 5, 6}) t.push_back(zoom(n, "main1", {clip(n)}));
+    t.push_back(zoom(3, "main1"));
+    t.back().clues = {pool(3)};
+    t.push_back(zoom(29, "main1"));
+    t.back().loose = {wheel2};
+    for (int n : {7, 8, 9, 10, 11, 13, 16, 28}) t.push_back(zoom(n, "main2", {clip(n)}));
+    t.push_back(zoom(14, "main2"));
+    t.back().loose = {lever};
+    t.push_back(zoom(21, "main2"));
+    t.back().clues = {pool(15)};
+    t.push_back(zoom(23, "main2"));
+    t.back().loose = {symbol2};
+    t.push_back(zoom(12, "main3"));
+    t.back().clues = {pool(9)};
+    for (int n : {15, 17, 18, 19, 25}) t.push_back(zoom(n, "main3", {clip(n)}));
+    t.push_back(zoom(33, "main3"));
+    t.push_back(zoom(20, "main4"));
+    t.back().loose = {paper15};
+    for (int n : {22, 24, 26, 27}) t.push_back(zoom(n, "main4", {clip(n)}));
+    for (auto& r : t)
+        if (r.label == "zoom22") r.steps = clue;
+    for (int n : {30, 31, 32, 34, 35, 36}) t.push_back(zoom(n, "main4"));
+    auto inner = [](int n, std::vector<std::string> clips, int clueFlag = 0) {
+        ViewRow r;
+        r.label = "iner" + std::to_string(n);
+        r.clips = std::move(clips);
+        if (clueFlag) r.clues = {pool(clueFlag)};
+        return r;
+    };
+    t.push_back(inner(1, {"in1_mc"}));
+    t.push_back(inner(2, {}, 20));
+    t.push_back(inner(3, {}));
+    t.push_back(inner(4, {"in4_mc"}));
+    t.push_back(inner(5, {"in5_mc"}));
+    t.push_back(inner(6, {"in6_mc"}));
+    t.push_back(inner(7, {}, 23));
+    t.push_back(inner(8, {}, 24));
+    t.push_back(inner(9, {}, 25));
+    t.push_back(inner(10, {}));
+    t.push_back(inner(11, {}));
+    return t;
 }
 
-std::vector<engine::LabelEntry> Escape4::levelLabels() {
-    std::weak_ptr<Escape4> weak = self<Escape4>();
-    using engine::ViewKind;
-    std::vector<engine::LabelEntry> table;
-    for (const auto& row : viewRows()) {
-        const ViewRow* r = &row;
-        auto kind = row.label.rfind("main", 0) == 0 ? ViewKind::Room
-                    : row.back.empty()              ? ViewKind::Inner
-                                                    : ViewKind::CloseUp;
-        table.push_back({row.label,
-                         [weak, r] {
-                             if (auto s = weak.lock()) s->showView(*r);
-                         },
-                         kind, row.back});
-    }
-    // The further rooms carry no state of their own: they only become the view to resume.
-    for (int n = 5; n <= 12; ++n) table.push_back({"main" + std::to_string(n), nullptr, ViewKind::Room, ""});
-    return table;
-}
+std::vector<engine::LabelEntry> Escape4::levelLabels() { return viewEntries(); }
 
 std::shared_ptr<engine::SoundPanel> Escape4::makeSoundPanel() { return std::make_shared<EscapesoundMc4>(); }
 
