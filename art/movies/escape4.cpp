@@ -50,6 +50,23 @@ const std::map<int, std::string>& objectCaptions() {
 
 const std::string& looksOf(int picture) { return objectCaptions().at(picture); }
 
+// The pictures of the objects, no two alike: the wheels, keys and papers differ by colour and form.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    using draw::Thing;
+    static const std::map<int, draw::ObjectLook> looks = {
+        {1, {Thing::Wheel, 0xc8a040, 0}},  {2, {Thing::Ball, 0xf2ead2, 1}},   {3, {Thing::Wheel, 0x707880, 1}},
+        {4, {Thing::Key, 0xc0a030, 0}},    {5, {Thing::Knife}},               {6, {Thing::Paper, 0xf0e0c0, 0}},
+        {7, {Thing::Box}},                 {8, {Thing::Key, 0x8090a0, 1}},    {9, {Thing::Paper, 0xe8d8a0, 2}},
+        {10, {Thing::Lever}},              {11, {Thing::Paper, 0xd0e0f0, 1}}, {12, {Thing::Ball, 0xd04848, 0}},
+        {13, {Thing::Shape, 0x4868d0, 0}}, {14, {Thing::Key, 0xd04848, 2}},   {15, {Thing::Paper, 0x80a0e0, 0}},
+        {16, {Thing::Star, 0xe0c030}},     {17, {Thing::Symbol, 0xb8b8e0}},   {18, {Thing::Rod, 0x909090}},
+        {19, {Thing::Paper, 0x80c090, 1}}, {20, {Thing::Key, 0x48a058, 0}},   {21, {Thing::Wheel, 0x9a6a3a, 2}},
+        {22, {Thing::Pillow, 0xe0d040}},   {23, {Thing::Button, 0x604030}}};
+    return looks;
+}
+
+std::string picture(MovieBuilder& mb, int frame) { return draw::objectClip(mb, objectLooks().at(frame)); }
+
 // The four balls (frames 2 to 5) and the three wire pairs.
 constexpr std::uint32_t kBallColors[] = {0, 0, 0xd04848, 0x48a058, 0x4868d0, 0xe0b830};
 const char* const kBallNames[] = {"", "", "red", "green", "blue", "yellow"};
@@ -88,8 +105,8 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& 
 }
 
 // The object a clip uncovers, on its last frame.
-void uncovers(ClipBuilder& clip, int picture, double x, double y) {
-    clip.place(pickupObject(clip.movie(), looksOf(picture))).at(x, y).onFrame(clip.frames()).name("oc");
+void uncovers(ClipBuilder& clip, int object, double x, double y) {
+    clip.place(picture(clip.movie(), object)).at(x, y).onFrame(clip.frames()).name("oc");
 }
 
 // A dial lock of the level's tables: dials n1 ... on frame 1, what it guards on its last.
@@ -128,13 +145,6 @@ ClipBuilder doorClip(MovieBuilder& mb, const std::string& id, const std::string&
     auto clip = opening(mb, id, title, "", 360, 420);
     addHotspot(clip, room, {60, 60, 240, 320}, "to room " + room.substr(4)).onFrame(clip.frames());
     return clip;
-}
-
-std::string note(MovieBuilder& mb, const std::string& id, const std::vector<std::string>& lines, double w = 520) {
-    auto clip = mb.clip(id, 1);
-    drawLabelledBox(clip, "", 0, 0, w, 60 + lines.size() * 40.0, colors::paper);
-    writeLines(clip, lines, 0, 30, w, 24);
-    return id;
 }
 
 // ---- the ball board ----------------------------------------------------------------------------
@@ -406,7 +416,7 @@ Clips buildClips(MovieBuilder& mb) {
         drawLabelledBox(clip, "the knob is in: the board below holds the lock", 0, 0, 420, 300, colors::cover, 1, 9, 9);
         drawLabelledBox(clip, "the box opens", 0, 0, 420, 300, colors::object, 1, 10, 13);
         drawLabelledBox(clip, "the box is open", 0, 0, 420, 300, colors::paper, 1, kFrames, kFrames);
-        clip.place(pickupObject(mb, looksOf(key2))).at(120, 170).onFrame(kFrames).name("oc");
+        clip.place(picture(mb, key2)).at(120, 170).onFrame(kFrames).name("oc");
         addHotspot(clip, "zoom10", {230, 200, 170, 80}, "the board").span(l4::kKnobBoxWaitFrame, kFrames);
         s["zm9_mc"] = clip.id();
         c.size["zm9_mc"] = {420, 300};
@@ -456,126 +466,168 @@ Clips buildClips(MovieBuilder& mb) {
     }
     for (auto [name, picture] : {std::pair{"zm14_mc", lever}, std::pair{"zm20_mc", paper15},
                                  std::pair{"zm23_mc", symbol2}, std::pair{"mn1_mc", wheel2}})
-        s[name] = pickupObject(mb, looksOf(picture));
+        s[name] = art::picture(mb, picture);
     return c;
 }
 
 // ---- the views -------------------------------------------------------------------------------
 
-rt::Rect cell(int col, int row) { return {20 + col * 280.0, 140 + row * 170.0, 260, 150}; }
+rt::Rect cell(int col, int row) { return {20 + col * 280.0, 110 + row * 190.0, 260, 170}; }
 
-// A working copy of a clip in a room, fitted into its cell, with a tab to the close-up.
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+
+// A working copy of a clip in a room, fitted into its cell, with a button to the close-up.
 void copyIn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
-            const std::string& tab, rt::Rect spot) {
+            rt::Rect spot) {
     rt::Point box = c.size.at(clip);
-    double scale = std::min((spot.width - 80) / box.x, (spot.height - 10) / box.y);
+    double scale = std::min((spot.width - 10) / box.x, (spot.height - 56) / box.y);
     a.addToView(room, c.symbol.at(clip)).at(spot.x + 5, spot.y + 5).scale(scale).name(clip);
-    a.addHotspot(room, zoom, {spot.x + spot.width - 70, spot.y + spot.height - 60, 70, 60}, tab);
+    a.addToView(room, draw::wordButtonClip(a.movie(), "Look", 110, 44, a.palette()))
+        .at(spot.x + spot.width - 110, spot.y + spot.height - 44)
+        .name(zoom)
+        .button();
 }
 
+// A loose object lying in a room, with the spot beside it that leads to its close-up.
+void looseIn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
+             rt::Rect spot, const std::string& key, const draw::PropFn& prop) {
+    a.addSpot(room, zoom, spot, key, prop);
+    a.addToView(room, c.symbol.at(clip)).at(spot.x + 50, spot.y + spot.height / 2).name(clip);
+}
+
+void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }
+void notes(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 4); }
+void balls(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p, 0xd04848); }
+void yard(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
+
 void room1(LevelArt& a, const Clips& c) {
-    copyIn(a, c, "main1", "zm1_mc", "zoom1", "drawer", cell(0, 0));
-    copyIn(a, c, "main1", "zm2_mc", "zoom2", "box", cell(1, 0));
-    copyIn(a, c, "main1", "zm4_mc", "zoom4", "nest", cell(2, 0));
-    copyIn(a, c, "main1", "zm5_mc", "zoom5", "wheels", cell(0, 1));
-    copyIn(a, c, "main1", "zm6_mc", "zoom6", "door", cell(3, 0));
-    a.addHotspot("main1", "zoom3", cell(1, 1), "a chalk board");
-    a.addToView("main1", c.symbol.at("mn1_mc")).at(cell(2, 1).x + 80, cell(2, 1).y + 75).name("mn1_mc");
-    a.addHotspot("main1", "zoom29", {cell(2, 1).x + 150, cell(2, 1).y + 90, 110, 60}, "the shelf");
+    a.caption("main1", "The workshop");
+    copyIn(a, c, "main1", "zm1_mc", "zoom1", cell(0, 0));
+    copyIn(a, c, "main1", "zm2_mc", "zoom2", cell(1, 0));
+    copyIn(a, c, "main1", "zm4_mc", "zoom4", cell(2, 0));
+    copyIn(a, c, "main1", "zm6_mc", "zoom6", cell(3, 0));
+    copyIn(a, c, "main1", "zm5_mc", "zoom5", cell(0, 1));
+    a.addSpot("main1", "zoom3", {cell(1, 1).x + 40, cell(1, 1).y, 180, 160}, "chalkboard", notes);
+    looseIn(a, c, "main1", "mn1_mc", "zoom29", {cell(2, 1).x, cell(2, 1).y + 20, 240, 150}, "shelf",
+            [](Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, b, p, 2); });
 }
 
 void room2(LevelArt& a, const Clips& c) {
-    copyIn(a, c, "main2", "zm7_mc", "zoom7", "cloth", cell(0, 0));
-    copyIn(a, c, "main2", "zm8_mc", "zoom8", "cupboard", cell(1, 0));
-    copyIn(a, c, "main2", "zm9_mc", "zoom9", "knob box", cell(2, 0));
-    copyIn(a, c, "main2", "zm11_mc", "zoom11", "door", cell(3, 0));
-    copyIn(a, c, "main2", "zm13_mc", "zoom13", "case", cell(0, 1));
-    copyIn(a, c, "main2", "zm16_mc", "zoom16", "chest", cell(1, 1));
-    copyIn(a, c, "main2", "zm28_mc", "zoom28", "cushion", cell(2, 1));
-    a.addToView("main2", c.symbol.at("zm14_mc")).at(cell(3, 1).x + 80, cell(3, 1).y + 75).name("zm14_mc");
-    a.addHotspot("main2", "zoom14", {cell(3, 1).x + 150, cell(3, 1).y + 90, 110, 60}, "the floor");
-    a.addToView("main2", c.symbol.at("zm23_mc")).at(cell(0, 2).x + 80, cell(0, 2).y + 75).name("zm23_mc");
-    a.addHotspot("main2", "zoom23", {cell(0, 2).x + 150, cell(0, 2).y + 90, 110, 60}, "the rug");
-    a.addHotspot("main2", "zoom21", cell(1, 2), "a scratched wall");
-    a.addHotspot("main2", "main1", {cell(3, 2).x, cell(3, 2).y + 40, 220, 80}, "back to room 1");
+    a.caption("main2", "The store room");
+    copyIn(a, c, "main2", "zm7_mc", "zoom7", cell(0, 0));
+    copyIn(a, c, "main2", "zm8_mc", "zoom8", cell(1, 0));
+    copyIn(a, c, "main2", "zm9_mc", "zoom9", cell(2, 0));
+    copyIn(a, c, "main2", "zm11_mc", "zoom11", cell(3, 0));
+    copyIn(a, c, "main2", "zm13_mc", "zoom13", cell(0, 1));
+    copyIn(a, c, "main2", "zm16_mc", "zoom16", cell(1, 1));
+    copyIn(a, c, "main2", "zm28_mc", "zoom28", cell(2, 1));
+    looseIn(a, c, "main2", "zm14_mc", "zoom14", {cell(3, 1).x, cell(3, 1).y + 60, 240, 110}, "rug", draw::rug);
+    looseIn(a, c, "main2", "zm23_mc", "zoom23", {cell(0, 2).x, cell(0, 2).y + 40, 240, 120}, "table", draw::table);
+    a.addSpot("main2", "zoom21", {cell(1, 2).x + 40, cell(1, 2).y, 180, 150}, "scratches", notes);
+    a.addSpot("main2", "main1", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
 }
 
 void room3(LevelArt& a, const Clips& c) {
-    copyIn(a, c, "main3", "zm15_mc", "zoom15", "lever", cell(0, 0));
-    copyIn(a, c, "main3", "zm17_mc", "zoom17", "panel", cell(1, 0));
-    copyIn(a, c, "main3", "zm18_mc", "zoom18", "toys", cell(2, 0));
-    copyIn(a, c, "main3", "zm19_mc", "zoom19", "door", cell(3, 0));
-    copyIn(a, c, "main3", "zm25_mc", "zoom25", "case", cell(0, 1));
-    a.addHotspot("main3", "zoom12", cell(1, 1), "a poster");
-    a.addHotspot("main3", "zoom33", cell(2, 1), "a window");
-    a.addHotspot("main3", "main2", {cell(3, 2).x, cell(3, 2).y + 40, 220, 80}, "back to room 2");
+    a.caption("main3", "The engine room");
+    copyIn(a, c, "main3", "zm15_mc", "zoom15", cell(0, 0));
+    copyIn(a, c, "main3", "zm17_mc", "zoom17", cell(1, 0));
+    copyIn(a, c, "main3", "zm18_mc", "zoom18", cell(2, 0));
+    copyIn(a, c, "main3", "zm19_mc", "zoom19", cell(3, 0));
+    copyIn(a, c, "main3", "zm25_mc", "zoom25", cell(0, 1));
+    a.addSpot("main3", "zoom12", {cell(1, 1).x + 40, cell(1, 1).y, 180, 160}, "poster", notes);
+    a.addSpot("main3", "zoom33", {cell(2, 1).x + 20, cell(2, 1).y, 220, 160}, "window", yard);
+    a.addSpot("main3", "main2", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
 }
 
 void room4(LevelArt& a, const Clips& c) {
-    copyIn(a, c, "main4", "zm22_mc", "zoom22", "safe", cell(0, 0));
-    copyIn(a, c, "main4", "zm24_mc", "zoom24", "pieces", cell(1, 0));
-    copyIn(a, c, "main4", "zm26_mc", "zoom26", "key safe", cell(2, 0));
-    copyIn(a, c, "main4", "zm27_mc", "zoom27", "way out", cell(3, 0));
-    a.addToView("main4", c.symbol.at("zm20_mc")).at(cell(0, 1).x + 80, cell(0, 1).y + 75).name("zm20_mc");
-    a.addHotspot("main4", "zoom20", {cell(0, 1).x + 150, cell(0, 1).y + 90, 110, 60}, "the table");
-    a.addHotspot("main4", "zoom30", cell(1, 1), "a painting");
-    a.addHotspot("main4", "main3", {cell(3, 2).x, cell(3, 2).y + 40, 220, 80}, "back to room 3");
+    a.caption("main4", "The last room");
+    copyIn(a, c, "main4", "zm22_mc", "zoom22", cell(0, 0));
+    copyIn(a, c, "main4", "zm24_mc", "zoom24", cell(1, 0));
+    copyIn(a, c, "main4", "zm26_mc", "zoom26", cell(2, 0));
+    copyIn(a, c, "main4", "zm27_mc", "zoom27", cell(3, 0));
+    looseIn(a, c, "main4", "zm20_mc", "zoom20", {cell(0, 1).x, cell(0, 1).y + 40, 240, 120}, "table", draw::table);
+    a.addSpot("main4", "zoom30", {cell(1, 1).x + 20, cell(1, 1).y, 220, 160}, "painting", balls);
+    a.addSpot("main4", "main3", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
 }
 
 void closeUps(LevelArt& a, const Clips& c) {
-    auto& mb = a.movie();
-    for (int n = 1; n <= 36; ++n) a.addHotspot("zoom" + std::to_string(n), "downbtn", {20, 660, 160, 60}, "back");
+    const char* captions[] = {"",           "A drawer",      "The wheel box", "A chalkboard",  "The nest box",
+                              "Three wheels", "A small door", "A cloth",      "The cupboard",  "The knob box",
+                              "The board",  "A square lock", "A poster",      "The scroll case", "The floor",
+                              "The lever",  "The toy chest", "The panel",     "Two toys",      "A red lock",
+                              "The table",  "The wall",      "The star safe", "The rug",       "Two pieces",
+                              "A pin case", "The key safe",  "The way out",   "A cushion",     "The shelf",
+                              "A painting", "A corner",      "A corner",      "The window",    "A corner",
+                              "A corner",   "A corner"};
+    for (int n = 1; n <= 36; ++n) {
+        std::string view = "zoom" + std::to_string(n);
+        a.caption(view, captions[n]);
+        a.addBack(view);
+    }
     auto put = [&](int zoom, const std::string& clip, double x = 300, double y = 170) {
         a.addToView("zoom" + std::to_string(zoom), c.symbol.at(clip)).at(x, y).name(clip);
     };
+    const rt::Rect sheet{300, 240, 560, 200};
     put(1, "zm1_mc");
     put(2, "zm2_mc");
-    a.addToView("zoom3", note(mb, "e4/note3", {"chalked on the board:", "the nest box: 1  3  2"})).at(320, 250);
+    a.addNote("zoom3", sheet, {"Chalked on the board:", "the nest box 1 3 2"});
     put(4, "zm4_mc");
     put(5, "zm5_mc");
-    put(6, "zm6_mc", 400, 150);
+    put(6, "zm6_mc", 400, 120);
     put(7, "zm7_mc");
     put(8, "zm8_mc");
     put(9, "zm9_mc");
-    put(10, "zm10_mc", 300, 125);
-    put(11, "zm11_mc", 400, 150);
-    a.addToView("zoom12", note(mb, "e4/note12", {"a poster of a scroll case:", "1  3  5  2"})).at(320, 250);
+    put(10, "zm10_mc", 300, 100);
+    put(11, "zm11_mc", 400, 120);
+    a.addNote("zoom12", sheet, {"A poster of a scroll case:", "1 3 5 2"});
     put(13, "zm13_mc");
     a.addToView("zoom14", c.symbol.at("zm14_mc")).at(580, 400).name("zm14_mc");
     put(15, "zm15_mc");
     put(16, "zm16_mc");
-    put(17, "zm17_mc", 220, 140);
+    put(17, "zm17_mc", 220, 110);
     put(18, "zm18_mc");
-    put(19, "zm19_mc", 400, 150);
+    put(19, "zm19_mc", 400, 120);
     a.addToView("zoom20", c.symbol.at("zm20_mc")).at(580, 400).name("zm20_mc");
-    a.addToView("zoom21", note(mb, "e4/note21", {"scratched into the wall:", "the star safe: 5  4  ?  ?"})).at(320, 250);
-    a.addHotspot("zoom21", "zoom21A", {960, 660, 180, 60}, "the star safe");
+    a.addNote("zoom21", sheet, {"Scratched into the wall:", "the star safe 5 4 ? ?"});
+    a.addToView("zoom21", draw::wordButtonClip(a.movie(), "To the star safe", 240, 56, a.palette()))
+        .at(880, 724)
+        .name("zoom21A")
+        .button();
     put(22, "zm22_mc");
     a.addToView("zoom23", c.symbol.at("zm23_mc")).at(580, 400).name("zm23_mc");
     put(24, "zm24_mc");
     put(25, "zm25_mc");
     put(26, "zm26_mc", 230, 170);
-    put(27, "zm27_mc", 380, 140);
+    put(27, "zm27_mc", 380, 110);
     put(28, "zm28_mc");
     a.addToView("zoom29", c.symbol.at("mn1_mc")).at(580, 400).name("mn1_mc");
-    a.addToView("zoom30", note(mb, "e4/note30", {"a painting of four balls, each in its own corner"})).at(320, 250);
-    a.addToView("zoom33", note(mb, "e4/note33", {"a grey yard beyond the glass"})).at(320, 250);
+    a.addNote("zoom30", sheet, {"A painting of four balls,", "each in the corner of its colour"});
+    a.addNote("zoom33", sheet, {"A grey yard beyond the glass"});
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
-    auto& mb = a.movie();
-    for (int n : {1, 2, 4, 5, 6, 7, 8, 9})
-        a.addHotspot("iner" + std::to_string(n), "closeBtn", {20, 660, 160, 60}, "close");
-    auto put = [&](const char* view, const std::string& clip) { a.addToView(view, c.symbol.at(clip)).at(320, 200).name(clip); };
+    const std::pair<const char*, const char*> captions[] = {{"iner1", "The egg"},        {"iner2", "The torn paper"},
+                                                            {"iner4", "The box"},        {"iner5", "The sponge"},
+                                                            {"iner6", "The scroll"},     {"iner7", "The folded paper"},
+                                                            {"iner8", "The blue paper"}, {"iner9", "The green paper"}};
+    for (auto [view, text] : captions) {
+        a.caption(view, text);
+        a.addClose(view);
+    }
+    auto put = [&](const char* view, const std::string& clip) {
+        a.addToView(view, c.symbol.at(clip)).at(320, 200).name(clip);
+    };
+    const rt::Rect sheet{300, 240, 560, 200};
     put("iner1", "in1_mc");
-    a.addToView("iner2", note(mb, "e4/note_i2", {"the torn paper reads:", "the cupboard: 6  9  7"})).at(320, 250);
+    a.addNote("iner2", sheet, {"The torn paper reads:", "the cupboard 6 9 7"});
     put("iner4", "in4_mc");
     put("iner5", "in5_mc");
     put("iner6", "in6_mc");
-    a.addToView("iner7", note(mb, "e4/note_i7", {"the folded paper reads:", "the toy chest: 4  11  6"})).at(320, 250);
-    a.addToView("iner8", note(mb, "e4/note_i8", {"the blue paper reads:", "the star safe: ?  ?  3  2"})).at(320, 250);
-    a.addToView("iner9", note(mb, "e4/note_i9", {"the green paper reads:", "the key safe: 6  5  4  3  2  1  8  7"}, 640))
-        .at(260, 250);
+    a.addNote("iner7", sheet, {"The folded paper reads:", "the toy chest 4 11 6"});
+    a.addNote("iner8", sheet, {"The blue paper reads:", "the star safe ? ? 3 2"});
+    a.addNote("iner9", {240, 240, 680, 200}, {"The green paper reads:", "the key safe 6 5 4 3 2 1 8 7"});
 }
 
 // How to play, under the instructions frame's heading and above its "Start" button.
@@ -594,7 +646,8 @@ void instructions(LevelArt& a) {
 
 template <>
 rt::MoviePtr levelMovie<4>() {
-    LevelArt a(l4::kLevel, views(), l4::kObjects + 1, objectCaptions());
+    LevelArt a(l4::kLevel, views(), l4::kObjects + 1);
+    a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie());
     instructions(a);
     room1(a, c);
