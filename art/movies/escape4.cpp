@@ -73,6 +73,14 @@ const char* const kBallNames[] = {"", "", "red", "green", "blue", "yellow"};
 constexpr std::uint32_t kPairColors[] = {0xd04848, 0x48a058, 0x4868d0};
 const char* const kPairNames[] = {"red", "green", "blue"};
 
+// A code as its clue shows it, dial by dial; dials outside [from, to) show "?".
+std::string code(const std::vector<int>& answer, std::size_t from = 0, std::size_t to = 99) {
+    std::string s;
+    for (std::size_t k = 0; k < answer.size(); ++k)
+        s += (s.empty() ? "" : " ") + (k >= from && k < to ? std::to_string(answer[k]) : std::string("?"));
+    return s;
+}
+
 std::string caption(MovieBuilder& mb, const std::string& text, double size, double w,
                     std::uint32_t color = colors::ink) {
     return textSymbol(mb, text, size, w, size * 1.5, rt::TextDef::Align::Center, color);
@@ -360,7 +368,7 @@ Clips buildClips(MovieBuilder& mb) {
     auto& s = c.symbol;
     {
         auto clip = opening(mb, "e4/zm1_mc", "a drawer: tap it", "a note in the drawer", 420, 260);
-        writeLines(clip, {"the wheel box: 3  1  2"}, 0, 120, 420, 26, clip.frames(), clip.frames());
+        writeLines(clip, {"the wheel box " + code(l4::kLockZm2.answer)}, 0, 120, 420, 26, clip.frames(), clip.frames());
         s["zm1_mc"] = clip.id();
         c.size["zm1_mc"] = {420, 260};
     }
@@ -572,7 +580,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     const rt::Rect sheet{300, 240, 560, 200};
     put(1, "zm1_mc");
     put(2, "zm2_mc");
-    a.addNote("zoom3", sheet, {"Chalked on the board:", "the nest box 1 3 2"});
+    a.addNote("zoom3", sheet, {"Chalked on the board:", "the nest box " + code(l4::kLockZm4.answer)});
     put(4, "zm4_mc");
     put(5, "zm5_mc");
     put(6, "zm6_mc", 400, 120);
@@ -581,7 +589,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     put(9, "zm9_mc");
     put(10, "zm10_mc", 300, 100);
     put(11, "zm11_mc", 400, 120);
-    a.addNote("zoom12", sheet, {"A poster of a scroll case:", "1 3 5 2"});
+    a.addNote("zoom12", sheet, {"A poster of a scroll case:", code(l4::kLockZm13.answer)});
     put(13, "zm13_mc");
     a.addToView("zoom14", c.symbol.at("zm14_mc")).at(580, 400).name("zm14_mc");
     put(15, "zm15_mc");
@@ -590,7 +598,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     put(18, "zm18_mc");
     put(19, "zm19_mc", 400, 120);
     a.addToView("zoom20", c.symbol.at("zm20_mc")).at(580, 400).name("zm20_mc");
-    a.addNote("zoom21", sheet, {"Scratched into the wall:", "the star safe 5 4 ? ?"});
+    a.addNote("zoom21", sheet, {"Scratched into the wall:", "the star safe " + code(l4::kLockZm22.answer, 0, 2)});
     a.addToView("zoom21", draw::wordButtonClip(a.movie(), "To the star safe", 240, 56, a.palette()))
         .at(880, 724)
         .name("zoom21A")
@@ -621,13 +629,13 @@ void innerViews(LevelArt& a, const Clips& c) {
     };
     const rt::Rect sheet{300, 240, 560, 200};
     put("iner1", "in1_mc");
-    a.addNote("iner2", sheet, {"The torn paper reads:", "the cupboard 6 9 7"});
+    a.addNote("iner2", sheet, {"The torn paper reads:", "the cupboard " + code(l4::kLockZm8.answer)});
     put("iner4", "in4_mc");
     put("iner5", "in5_mc");
     put("iner6", "in6_mc");
-    a.addNote("iner7", sheet, {"The folded paper reads:", "the toy chest 4 11 6"});
-    a.addNote("iner8", sheet, {"The blue paper reads:", "the star safe ? ? 3 2"});
-    a.addNote("iner9", {240, 240, 680, 200}, {"The green paper reads:", "the key safe 6 5 4 3 2 1 8 7"});
+    a.addNote("iner7", sheet, {"The folded paper reads:", "the toy chest " + code(l4::kLockZm16.answer)});
+    a.addNote("iner8", sheet, {"The blue paper reads:", "the star safe " + code(l4::kLockZm22.answer, 2)});
+    a.addNote("iner9", {240, 240, 680, 200}, {"The green paper reads:", "the key safe " + code(l4::kLockZm26.answer)});
 }
 
 // How to play, under the instructions frame's heading and above its "Start" button.
