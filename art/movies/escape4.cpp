@@ -328,6 +328,15 @@ std::string circuitClip(MovieBuilder& mb) {
         drawLabelledBox(wire, text, 0, 0, 150, 56, kPairColors[pair], 1, 1, 1);
         for (int s = 1; s <= l4::kWires; ++s) {
             drawLabelledBox(wire, "", 0, 0, 150, 56, kPairColors[pair], 0.3, s + 1, s + 1);
+            // The cable from the wire's place to its plug; it takes a press along its length.
+            std::string cable = "e4/cable" + n + "/" + std::to_string(s);
+            rt::Path line;
+            line.kind = rt::Path::Kind::Polyline;
+            line.points = {{75, 28}, {kSocketX - kWireX + 75, wireY(s) - wireY(k) + 28}};
+            line.stroke = {true, kPairColors[pair], 1, 12};
+            rt::ShapeDef shape;
+            shape.paths.push_back(line);
+            wire.place(mb.shape(cable, std::move(shape))).onFrame(s + 1);
             drawLabelledBox(wire, text, kSocketX - kWireX, wireY(s) - wireY(k), 150, 56, kPairColors[pair], 1, s + 1,
                             s + 1);
         }

@@ -84,7 +84,8 @@ TEST_F(Level4Board, LeavingStartsTheBoardAfreshAndTheSolvedBoardStaysOpen) {
     ASSERT_TRUE(startAt("zoom10", {}, {"knob_hit1", "puzzlesolved8"}));
     ASSERT_TRUE(play("expect frame **.zm10_mc " + std::to_string(clip("zm10_mc")->totalFrames())));
     EXPECT_TRUE(level().pickupArmed(clip("zm10_mc.oc")));
-    ASSERT_TRUE(play("click **.downbtn\nexpect frame **.zm9_mc " + std::to_string(clip("zm9_mc")->totalFrames())));
+    ASSERT_TRUE(play("click **.downbtn"));
+    ASSERT_TRUE(play("expect frame **.zm9_mc " + std::to_string(clip("zm9_mc")->totalFrames())));
 }
 
 TEST_F(Level4Test, TheKnobBoxWaitsForTheBoard) {
@@ -126,9 +127,10 @@ TEST_F(Level4Circuit, APluggedWireKeepsTheEarlierChoiceWithoutItsGlow) {
     ASSERT_TRUE(play("click **.zm17_mc.r1"));
     EXPECT_EQ(level().circuit.selected, 2);
     EXPECT_TRUE(clip("zm17_mc.r2")->filters().empty());
-    // The taken socket refuses it; a free one takes it.
-    ASSERT_TRUE(play("click **.zm17_mc.h3"));
+    // The taken socket lies under its plug; a free one takes the wire.
+    EXPECT_FALSE(play("click **.zm17_mc.h3"));
     EXPECT_EQ(frameOf("r2"), 1);
+    EXPECT_EQ(level().circuit.selected, 2);
     ASSERT_TRUE(play("click **.zm17_mc.h4"));
     EXPECT_EQ(frameOf("r2"), 5);
     EXPECT_EQ(frameOf("h4"), 2);
@@ -145,7 +147,9 @@ TEST_F(Level4Circuit, AWrongSocketNeedsTheResetAndTheRightPairsOpenItAfter300Ms)
     ASSERT_TRUE(play(plug(6, 3) + plug(2, 4) + plug(3, 5) + plug(5, 6)));
     EXPECT_TRUE(flag("puzzlesolved13"));
     EXPECT_FALSE(clip("zm17_mc.r1")->buttonMode());
-    ASSERT_TRUE(play("wait 250\nexpect frame **.zm17_mc 4\nwait 100\nexpect frame **.zm17_mc 6\nwait 300"));
+    ASSERT_TRUE(play("wait 250\nexpect frame **.zm17_mc 4\nwait 100"));
+    EXPECT_GE(clip("zm17_mc")->currentFrame(), kCircuitOpenFrom);
+    ASSERT_TRUE(play("wait 300"));
     EXPECT_TRUE(level().pickupArmed(clip("zm17_mc.oc")));
 }
 

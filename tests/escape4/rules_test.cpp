@@ -10,7 +10,7 @@
 namespace l4test {
 namespace {
 
-TEST(Level4Board, NeighboursTouchInRowOrColumnAndEachPocketHasOneDoor) {
+TEST(Level4BoardRules, NeighboursTouchInRowOrColumnAndEachPocketHasOneDoor) {
     struct Case {
         int cell;
         std::vector<int> expected;
@@ -36,7 +36,7 @@ Board board(std::vector<std::pair<int, int>> bars, std::vector<std::pair<int, in
     return b;
 }
 
-TEST(Level4Board, BarsStepOnlyOntoFreeCells) {
+TEST(Level4BoardRules, BarsStepOnlyOntoFreeCells) {
     struct Case {
         const char* what;
         Board b;
@@ -76,13 +76,13 @@ TEST(Level4Board, BarsStepOnlyOntoFreeCells) {
     for (const auto& c : cases) EXPECT_EQ(barStep(c.b, c.bar, c.end), c.expected) << c.what;
 }
 
-TEST(Level4Board, NoReachableBoardPutsTwoBarsOrABarAndABallOnOneCell) {
+TEST(Level4BoardRules, NoReachableBoardPutsTwoBarsOrABarAndABallOnOneCell) {
     auto r = searchBoard(true);
     EXPECT_GT(r.boards, 1000u);
     EXPECT_TRUE(r.faulty.empty()) << r.faulty.size() << " faulty boards";
 }
 
-TEST(Level4Board, TheWayOutSolvesTheBoardStepByStep) {
+TEST(Level4BoardRules, TheWayOutSolvesTheBoardStepByStep) {
     Board b = boardStart();
     for (std::size_t i = 0; i < kWayOut.size(); ++i) {
         const auto& step = kWayOut[i];
@@ -101,7 +101,7 @@ TEST(Level4Board, TheWayOutSolvesTheBoardStepByStep) {
     EXPECT_TRUE(pocketsSolved(b));
 }
 
-TEST(Level4Board, ClicksSelectMoveOneStepCancelOrDoNothing) {
+TEST(Level4BoardRules, ClicksSelectMoveOneStepCancelOrDoNothing) {
     struct Click {
         int cell;
         BallClick expected;
@@ -150,7 +150,7 @@ Circuit wired(const std::vector<Plug>& plugs) {
     return c;
 }
 
-TEST(Level4Circuit, EachPairLightsItsBulbInEitherOrder) {
+TEST(Level4CircuitRules, EachPairLightsItsBulbInEitherOrder) {
     struct Case {
         const char* what;
         std::vector<Plug> plugs;
@@ -172,7 +172,7 @@ TEST(Level4Circuit, EachPairLightsItsBulbInEitherOrder) {
     EXPECT_FALSE(circuitSolved(wired({{1, 1}, {4, 2}, {2, 3}, {6, 4}})));
 }
 
-TEST(Level4Circuit, PluggedWiresAndTakenSocketsStayAsTheyAre) {
+TEST(Level4CircuitRules, PluggedWiresAndTakenSocketsStayAsTheyAre) {
     Circuit c = wired({{1, 3}});
     EXPECT_EQ(c.wires[1], 4);
     EXPECT_EQ(c.sockets[3], 2);
@@ -191,7 +191,7 @@ TEST(Level4Circuit, PluggedWiresAndTakenSocketsStayAsTheyAre) {
     EXPECT_EQ(fresh.sockets[1], 1);
 }
 
-TEST(Level4Circuit, ResetFreesEverythingAndLetsTheWrongPairBeRedone) {
+TEST(Level4CircuitRules, ResetFreesEverythingAndLetsTheWrongPairBeRedone) {
     Circuit c = wired({{1, 1}, {4, 2}, {2, 5}});
     ASSERT_TRUE(c.bulbs[1]);
     resetCircuit(c);
