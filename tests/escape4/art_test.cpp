@@ -230,7 +230,9 @@ TEST_F(Level4Test, BarsLieOverTheirCellsAndClearOfThePockets) {
                 auto* c = clip("zm10_mc.i" + std::to_string(cell));
                 bool covers = barCovers(b, f, cell);
                 EXPECT_EQ(under(c, bar), covers) << "bar" << b << " frame " << f << " cell i" << cell;
-                if (!covers) EXPECT_TRUE(under(c, c)) << "bar" << b << " frame " << f << " cell i" << cell;
+                if (!covers) {
+                    EXPECT_TRUE(under(c, c)) << "bar" << b << " frame " << f << " cell i" << cell;
+                }
             }
         }
     }
