@@ -95,22 +95,53 @@ void writeLines(ClipBuilder& clip, const std::vector<std::string>& lines, double
     }
 }
 
-// A clip that opens: closed on frames 1 .. N-1 (a cover lifts from "a1" on), open on frame N.
+// How a thing that opens is drawn, shut or open, into its box.
+using Thing = std::function<void(draw::Sketch&, const draw::Box&, const draw::Palette&, bool open)>;
+
+const draw::Palette& palette() { return draw::levelPalette(l4::kLevel); }
+
+// A clip that opens: closed on frames 1 .. N-1 (the thing fades open from "a1" on), open on
+// frame N, its words on a band at the top.
 ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& closed, const std::string& open,
-                    double w, double h, int frames = kOpenFrames) {
+                    double w, double h, int frames = kOpenFrames, const Thing& thing = {}) {
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames).label(2, "a1");
-    drawLabelledBox(clip, "", 0, 0, w, h, colors::closeUp, 1, 1, frames - 1);
-    Pose lifted;
-    lifted.y = -h * 0.6;
-    lifted.alpha = 0.2;
-    auto cover = clip.place(boxShape(mb, w, h, colors::cover)).span(1, frames - 1);
-    cover.key(2, Pose{}).tweenTo(frames - 1, lifted);
-    clip.place(caption(mb, closed, 22, w, colors::paper)).at(0, 12).span(1, frames - 1);
-    drawLabelledBox(clip, "", 0, 0, w, h, colors::paper, 1, frames, frames);
-    clip.place(caption(mb, open, 22, w)).at(0, 12).onFrame(frames);
+    std::string key = id.substr(id.find('/') + 1);
+    auto drawn = [&](bool isOpen) {
+        return draw::propShape(mb, "e4" + key + (isOpen ? "/open" : "/shut"), w, h, palette(),
+                               [&](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                   if (thing) thing(s, b, p, isOpen);
+                                   else draw::closeUpBackdrop(s, b, p);
+                               });
+    };
+    auto shut = clip.place(drawn(false)).span(1, frames - 1);
+    Pose faded;
+    faded.alpha = 0.3;
+    shut.key(2, Pose{}).tweenTo(frames - 1, faded);
+    clip.place(drawn(true)).onFrame(frames);
+    auto band = [&](const std::string& words, int first, int last) {
+        if (words.empty()) return;
+        clip.place(boxShape(mb, w, 36, palette().paper, 0.9)).span(first, last);
+        draw::TextStyle style{draw::type::label, palette().ink};
+        clip.place(draw::text(mb, words, w - 12, 32, style)).at(6, 2).span(first, last);
+    };
+    band(closed, 1, frames - 1);
+    band(open, frames, frames);
     return clip;
 }
+
+Thing chestOf(std::uint32_t color = 0) {
+    return [color](draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::chest(s, b, p, o, color); };
+}
+void safeThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::safe(s, b, p, o); }
+void doorThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::door(s, b, p, o); }
+void cupboardThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::cupboard(s, b, p, o); }
+void drawerThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::drawers(s, b, p, 1, o); }
+void cushionThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
+    if (o) draw::closeUpBackdrop(s, b, p);
+    draw::cushion(s, b, p);
+}
+void hatchThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::hatch(s, b, p, o); }
 
 // The object a clip uncovers, on its last frame.
 void uncovers(ClipBuilder& clip, int object, double x, double y) {
@@ -118,10 +149,17 @@ void uncovers(ClipBuilder& clip, int object, double x, double y) {
 }
 
 // A dial lock of the level's tables: dials n1 ... on frame 1, what it guards on its last.
-ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const std::string& what) {
+ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const std::string& what, const Thing& thing) {
     int dials = static_cast<int>(lock.answer.size());
     double w = 60 + dials * 80.0;
-    auto clip = opening(mb, std::string("e4/") + lock.clip, what + ": locked", what + ": open", w, 260);
+    auto clip = opening(mb, std::string("e4/") + lock.clip, what + ": locked", what + ": open", w, 260, kOpenFrames,
+                        thing);
+    clip.place(draw::propShape(mb, "e4plate" + std::to_string(dials), w - 40, 110, palette(),
+                               [dials](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                   draw::dialPlate(s, b, p, dials);
+                               }))
+        .at(20, 65)
+        .onFrame(1);
     std::string dialId = "e4/dial" + std::to_string(lock.dialFrames);
     if (!mb.has(dialId)) digitDial(mb, dialId, lock.dialFrames, 1, 60, 80);
     for (int k = 1; k <= dials; ++k)
@@ -132,7 +170,7 @@ ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const std::stri
 // A clip that takes a set of objects, each into its own place n1, n2, ...
 ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::string& title, const std::vector<int>& objects) {
     double w = 80 + objects.size() * 160.0;
-    auto clip = opening(mb, id, title, title + ": complete", w, 300);
+    auto clip = opening(mb, id, title, title + ": complete", w, 300, kOpenFrames, hatchThing);
     for (std::size_t k = 0; k < objects.size(); ++k) {
         std::string what = looksOf(objects[k]);
         std::string place = "e4/place/" + what;
@@ -150,7 +188,7 @@ ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::string& 
 
 // A door that a key opens: its last frame leads on to the next room.
 ClipBuilder doorClip(MovieBuilder& mb, const std::string& id, const std::string& title, const std::string& room) {
-    auto clip = opening(mb, id, title, "", 360, 420);
+    auto clip = opening(mb, id, title, "", 360, 420, kOpenFrames, doorThing);
     addHotspot(clip, room, {60, 60, 240, 320}, "to room " + room.substr(4)).onFrame(clip.frames());
     return clip;
 }
@@ -376,24 +414,25 @@ Clips buildClips(MovieBuilder& mb) {
     Clips c;
     auto& s = c.symbol;
     {
-        auto clip = opening(mb, "e4/zm1_mc", "a drawer: tap it", "a note in the drawer", 420, 260);
+        auto clip = opening(mb, "e4/zm1_mc", "a drawer: tap it", "a note in the drawer", 420, 260, kOpenFrames, drawerThing);
+        clip.place(draw::noteShape(mb, 340, 80, palette())).at(40, 100).onFrame(clip.frames());
         writeLines(clip, {"the wheel box " + code(l4::kLockZm2.answer)}, 0, 120, 420, 26, clip.frames(), clip.frames());
         s["zm1_mc"] = clip.id();
         c.size["zm1_mc"] = {420, 260};
     }
-    auto lockWith = [&](const l4::LockData& lock, const std::string& what, int picture) {
-        auto clip = lockClip(mb, lock, what);
+    auto lockWith = [&](const l4::LockData& lock, const std::string& what, int picture, const Thing& thing) {
+        auto clip = lockClip(mb, lock, what, thing);
         uncovers(clip, picture, 30 + lock.answer.size() * 40.0, 170);
         s[lock.clip] = clip.id();
         c.size[lock.clip] = {60 + lock.answer.size() * 80.0, 260};
     };
-    lockWith(l4::kLockZm2, "the wheel box", wheel1);
-    lockWith(l4::kLockZm4, "a nest box", egg);
-    lockWith(l4::kLockZm8, "a cupboard", box);
-    lockWith(l4::kLockZm13, "a scroll case", scroll);
-    lockWith(l4::kLockZm16, "a toy chest", toy1);
-    lockWith(l4::kLockZm22, "a star safe", symbol1);
-    lockWith(l4::kLockZm26, "the key safe", exitKey);
+    lockWith(l4::kLockZm2, "the wheel box", wheel1, chestOf(0xb08040));
+    lockWith(l4::kLockZm4, "a nest box", egg, chestOf(0x8a9a50));
+    lockWith(l4::kLockZm8, "a cupboard", box, cupboardThing);
+    lockWith(l4::kLockZm13, "a scroll case", scroll, chestOf(0x7a5030));
+    lockWith(l4::kLockZm16, "a toy chest", toy1, chestOf(0xc05050));
+    lockWith(l4::kLockZm22, "a star safe", symbol1, safeThing);
+    lockWith(l4::kLockZm26, "the key safe", exitKey, safeThing);
     {
         auto clip = setClip(mb, "e4/zm5_mc", "three wheels", {wheel1, wheel2, wheel3});
         uncovers(clip, key1, 280, 180);
@@ -419,7 +458,7 @@ Clips buildClips(MovieBuilder& mb) {
     c.size["zm19_mc"] = {360, 420};
     s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "a door with a red keyhole", "main4").id();
     {
-        auto clip = opening(mb, "e4/zm7_mc", "a cloth: tap it", "under the cloth", 420, 260);
+        auto clip = opening(mb, "e4/zm7_mc", "a cloth: tap it", "under the cloth", 420, 260, kOpenFrames, cushionThing);
         uncovers(clip, knife, 210, 160);
         s["zm7_mc"] = clip.id();
         c.size["zm7_mc"] = {420, 260};
@@ -444,18 +483,18 @@ Clips buildClips(MovieBuilder& mb) {
     c.size["zm15_mc"] = {460, 320};
     c.size["zm17_mc"] = {720, 520};
     {
-        auto clip = opening(mb, "e4/zm25_mc", "a case with a pin hole", "the case is open", 420, 260);
+        auto clip = opening(mb, "e4/zm25_mc", "a case with a pin hole", "the case is open", 420, 260, kOpenFrames, chestOf(0x607080));
         uncovers(clip, paper19, 210, 160);
         s["zm25_mc"] = clip.id();
         c.size["zm25_mc"] = {420, 260};
     }
     {
-        auto clip = opening(mb, "e4/zm27_mc", "the way out: locked", "the way out is open", 420, 480, 12);
+        auto clip = opening(mb, "e4/zm27_mc", "the way out: locked", "the way out is open", 420, 480, 12, doorThing);
         s["zm27_mc"] = clip.id();
         c.size["zm27_mc"] = {420, 480};
     }
     {
-        auto clip = opening(mb, "e4/zm28_mc", "a sewn cushion", "the cushion is cut open", 420, 260);
+        auto clip = opening(mb, "e4/zm28_mc", "a sewn cushion", "the cushion is cut open", 420, 260, kOpenFrames, cushionThing);
         uncovers(clip, paper6, 210, 160);
         s["zm28_mc"] = clip.id();
         c.size["zm28_mc"] = {420, 260};
@@ -466,7 +505,7 @@ Clips buildClips(MovieBuilder& mb) {
         s["in1_mc"] = clip.id();
     }
     {
-        auto clip = opening(mb, "e4/in4_mc", "a box: tap it", "in the box", 460, 320);
+        auto clip = opening(mb, "e4/in4_mc", "a box: tap it", "in the box", 460, 320, kOpenFrames, chestOf(0x9a7040));
         uncovers(clip, sponge, 230, 190);
         s["in4_mc"] = clip.id();
     }
