@@ -257,5 +257,6 @@ template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, Hot
 template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, PadState>&);
 template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, TilesState>&);
 template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, StageTap>&);
+template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, FirstTap>&);
 
 }  // namespace engine

@@ -25,7 +25,6 @@
 #include "platform/amf3.h"
 #include "platform/event.h"
 #include "platform/movie_clip.h"
-#include "shell/links.h"
 
 namespace rt {
 class Storage;
@@ -38,7 +37,7 @@ namespace engine {
 class SoundPanel;
 class ScrollBar;
 
-class EscapeEngine : public rt::MovieClip, public shell::RunningLevel {
+class EscapeEngine : public rt::MovieClip, public RunningLevel {
 public:
     static constexpr int kSlots = 34;
 
@@ -113,8 +112,10 @@ public:
     void moregameclickfun(rt::MouseEvent& e);
     // Level hook: the walkthrough button; the engine's asks the shell for this level.
     virtual void WalkThroughfun(rt::MouseEvent& e);
-    void stopPlayTimer();
+    void stopPlayTimer() override;
     bool playTimerRunning() const { return id != 0; }
+    void keepPaused() override { pausevar = true; }
+    void resumeMusic() override;
 
     void playsound(const std::string& soundName);
     void enablefalse();
@@ -288,7 +289,8 @@ public:
     // Frames of the cells prefix1 ... prefixN (element 0 unused); empty when one is missing.
     static Cells readCells(rt::MovieClip& clip, const std::string& prefix, int count);
     static void showCells(rt::MovieClip& clip, const std::string& prefix, const Cells& frames);
-    // A pad's presses so far, by its clip name, kept for the life of the level object.
+    // A pad's presses so far, by its clip name, kept for the life of the level object (the
+    // reference stays valid as long as the level).
     const std::string& padProgress(const std::string& padClip) const;
     // The cell a swap puzzle has picked (0 none), by its clip name.
     int pickedTile(const std::string& tilesClip) const;
@@ -455,7 +457,7 @@ private:
     };
     std::map<const rt::DisplayObject*, PadState> pads_;      // by pad clip
     std::map<const rt::DisplayObject*, TilesState> tiles_;   // by tiles clip
-    std::map<std::string, std::string> padProgress_;         // by pad clip name
+    mutable std::map<std::string, std::string> padProgress_;  // by pad clip name
     void runStart(rt::MovieClip& clip, const ClipRow& row);
     void runStop(rt::MovieClip& clip, const ClipRow& row);
     void armPad(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row);
@@ -473,6 +475,12 @@ private:
         Stage stage;
     };
     std::map<const rt::DisplayObject*, StageTap> stageTaps_;  // by tapped child
+    struct FirstTap {
+        std::weak_ptr<rt::MovieClip> clip;
+        int frame = 0;
+    };
+    std::map<const rt::DisplayObject*, FirstTap> firstTaps_;  // clips waiting for their first tap
+    void firstTap(rt::MouseEvent& e);
     std::shared_ptr<rt::MovieClip> flightClip_;
     std::shared_ptr<ScrollBar> scrollBar_;
     std::set<int> pending_;

@@ -57,6 +57,14 @@ void EscapeEngine::bindRow(rt::MovieClip* clip, const ClipRow& rowIn) {
     auto row = std::make_shared<const ClipRow>(rowIn);
     bindClip(clip, clipScript(clip, [row](EscapeEngine& e, rt::MovieClip& c) { e.runStart(c, *row); }),
              clipScript(clip, [row](EscapeEngine& e, rt::MovieClip& c) { e.runStop(c, *row); }));
+    if (row->tapFirstTo > 1)
+        clip->addFrameScript(row->tapFirstTo, clipScript(clip, [row](EscapeEngine& e, rt::MovieClip& c) {
+                                 c.stop();
+                                 if (!row->flag.empty() && e.flag(row->flag))
+                                     showLast(c);
+                                 else
+                                     e.armRow(c, *row);
+                             }));
     for (const auto& m : row->middle) {
         // Where the art's label and the number disagree the label wins, so that going to the
         // label still runs the step.
@@ -80,11 +88,27 @@ void EscapeEngine::runStart(rt::MovieClip& clip, const ClipRow& row) {
     }
     if (row.inputOnFirst) enabletrue();
     clip.stop();
-    if (!row.flag.empty() && flag(row.flag))
+    if (row.tapFirstTo > 1) {
+        clip.setButtonMode(true);
+        clip.addEventListener(ev::Click, Handler::member(this, &EscapeEngine::firstTap));
+        forgetExpired(firstTaps_);
+        firstTaps_[&clip] = {clip.self<rt::MovieClip>(), row.tapFirstTo};
+    } else if (!row.flag.empty() && flag(row.flag))
         showLast(clip);
     else
         armRow(clip, row);
     if (row.afterStart) row.afterStart(*this, clip);
+}
+
+void EscapeEngine::firstTap(rt::MouseEvent& e) {
+    auto* clip = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
+    auto it = clip ? firstTaps_.find(clip) : firstTaps_.end();
+    if (it == firstTaps_.end()) return;
+    int to = it->second.frame;
+    firstTaps_.erase(it);
+    clip->removeEventListener(ev::Click, Handler::member(this, &EscapeEngine::firstTap));
+    clip->setButtonMode(false);
+    clip->gotoAndStop(to);
 }
 
 void EscapeEngine::armRow(rt::MovieClip& clip, const ClipRow& row) {
@@ -327,11 +351,7 @@ void EscapeEngine::showCells(rt::MovieClip& clip, const std::string& prefix, con
 
 // ---- pads --------------------------------------------------------------------------------------
 
-const std::string& EscapeEngine::padProgress(const std::string& padClip) const {
-    static const std::string none;
-    auto it = padProgress_.find(padClip);
-    return it == padProgress_.end() ? none : it->second;
-}
+const std::string& EscapeEngine::padProgress(const std::string& padClip) const { return padProgress_[padClip]; }
 
 void EscapeEngine::armPad(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row) {
     const PadRow& pad = row->pad;
@@ -459,7 +479,16 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
     }
     if (!t.moveSound.empty()) playsound(t.moveSound);
     showCells(*clip, t.prefix, frames);
-    tilesMoved(*clip, state);
+    if (t.checkDelayMs <= 0) {
+        tilesMoved(*clip, state);
+        return;
+    }
+    std::weak_ptr<rt::MovieClip> weakClip = clip->self<rt::MovieClip>();
+    later(t.checkDelayMs, clip, [this, weakClip] {
+        auto c = weakClip.lock();
+        auto it = c ? tiles_.find(c.get()) : tiles_.end();
+        if (it != tiles_.end()) tilesMoved(*c, it->second);
+    });
 }
 
 // The goal disarms the cells; it opens the clip only once the clues were seen.

@@ -123,6 +123,7 @@ struct TilesRow {
     int gapFrame = 0;                 // slide: the frame of the empty place
     bool glowPicked = true;           // swap: the picked cell glows
     std::string moveSound;            // played at each move ("" none)
+    int checkDelayMs = 0;             // the goal test runs this long after a move (0 at once)
     std::vector<std::string> clues;   // the goal opens the clip only once these are set
     SolveStep solve;
 };
@@ -150,6 +151,9 @@ struct ClipRow {
     ClipStep arm;    // Own: arms the clip while its flag is clear
     ClipStep start;  // replaces the whole start step (frame 1) when set
     bool inputOnFirst = false;  // the start step switches input on first
+    // Not 0: frame 1 waits for one tap (hand cursor) that moves the clip to this frame, where
+    // the flag test and the arming run (a lock that waits for a tap, on every arrival).
+    int tapFirstTo = 0;
     std::vector<MiddleStep> middle;
     Reward reward;
     bool stopInputOn = true;  // the stop step switches input on first
