@@ -88,6 +88,20 @@ TEST_F(Level4Board, LeavingStartsTheBoardAfreshAndTheSolvedBoardStaysOpen) {
     ASSERT_TRUE(play("expect frame **.zm9_mc " + std::to_string(clip("zm9_mc")->totalFrames())));
 }
 
+// A move left half way ends with its view: nothing of it reaches the room or the next visit.
+TEST_F(Level4Board, AMoveLeftHalfWayEndsWithItsView) {
+    ASSERT_TRUE(onBoard());
+    ASSERT_TRUE(play(clickCell(1) + clickCell(5) + "wait 200\nclick **.downbtn\nwait 1500"));
+    EXPECT_TRUE(level().inputOn());
+    EXPECT_FALSE(flag("puzzlesolved8"));
+    ASSERT_TRUE(play("click **.zm9_mc.zoom10"));
+    EXPECT_FALSE(level().boardBusy);
+    EXPECT_EQ(cell(1), kBoardStart[1]);
+    EXPECT_EQ(cell(5), kEmpty);
+    ASSERT_TRUE(play(clickCell(1) + clickCell(5) + "wait 1200"));
+    EXPECT_EQ(cell(5), kBoardStart[1]);
+}
+
 TEST_F(Level4Test, TheKnobBoxWaitsForTheBoard) {
     ASSERT_TRUE(startAt("zoom9", {knob}));
     ASSERT_TRUE(play(lines::use(knob, "zm9_mc") + "wait 400"));
