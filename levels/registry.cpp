@@ -3,6 +3,7 @@
 #include "levels/escape1/escape1.h"
 #include "levels/escape2/escape2.h"
 #include "levels/escape3/escape3.h"
+#include "levels/escape4/escape4.h"
 
 namespace levels {
 
@@ -11,6 +12,7 @@ const std::vector<LevelEntry>& registry() {
         level<1, Escape1>(),
         level<2, Escape2>(),
         level<3, Escape3>(),
+        level<4, Escape4>(),
     };
     return table;
 }

@@ -1,0 +1,719 @@
+// The art of Level 4 ("Escape4.movie", downloaded from the content server): four rooms, 36
+// close-ups and the inner views of its examined objects. Every clip a script drives is one
+// symbol, shown full size in its close-up and small in its room under the same instance name,
+// where it works as well; a "look closer" tab beside it leads to the close-up. The clue of
+// every code is drawn in a view the player passes; colours pair the balls with their pockets
+// and the wires with their sockets.
+//
+// Clips that open stand closed on frame 1, play from "a1" (frame 2) and stand open on their
+// last frame, which carries what they uncover as `oc`. Dials start on frame 1 and show the
+// value of their frame.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/level_movie.h"
+#include "levels/escape4/tables.h"
+
+namespace art {
+
+namespace {
+
+namespace l4 = levels::escape4;
+
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+
+const std::vector<std::string>& views() {
+    static const std::vector<std::string> v = [] {
+        std::vector<std::string> out;
+        for (int n = 1; n <= 4; ++n) out.push_back("main" + std::to_string(n));
+        for (int n = 1; n <= 36; ++n) out.push_back("zoom" + std::to_string(n));
+        for (int n : {1, 2, 4, 5, 6, 7, 8, 9}) out.push_back("iner" + std::to_string(n));
+        return out;
+    }();
+    return v;
+}
+
+// What each object looks like, by picture frame: no two alike.
+const std::map<int, std::string>& objectCaptions() {
+    static const std::map<int, std::string> c = {
+        {1, "brass wheel"},  {2, "egg"},         {3, "iron wheel"},  {4, "small key"},   {5, "knife"},
+        {6, "torn paper"},   {7, "box"},         {8, "board key"},   {9, "scroll"},      {10, "lever"},
+        {11, "folded paper"}, {12, "toy bear"},  {13, "toy car"},    {14, "red key"},    {15, "blue paper"},
+        {16, "star piece"},  {17, "moon piece"}, {18, "pin"},        {19, "green paper"}, {20, "exit key"},
+        {21, "wooden wheel"}, {22, "sponge"},    {23, "knob"}};
+    return c;
+}
+
+const std::string& looksOf(int picture) { return objectCaptions().at(picture); }
+
+// The pictures of the objects, no two alike: the wheels, keys and papers differ by colour and form.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    using draw::Thing;
+    static const std::map<int, draw::ObjectLook> looks = {
+        {1, {Thing::Wheel, 0xc8a040, 0}},  {2, {Thing::Ball, 0xf2ead2, 1}},   {3, {Thing::Wheel, 0x707880, 1}},
+        {4, {Thing::Key, 0xc0a030, 0}},    {5, {Thing::Knife}},               {6, {Thing::Paper, 0xf0e0c0, 0}},
+        {7, {Thing::Box}},                 {8, {Thing::Key, 0x8090a0, 1}},    {9, {Thing::Paper, 0xe8d8a0, 2}},
+        {10, {Thing::Lever}},              {11, {Thing::Paper, 0xd0e0f0, 1}}, {12, {Thing::Ball, 0xd04848, 0}},
+        {13, {Thing::Shape, 0x4868d0, 0}}, {14, {Thing::Key, 0xd04848, 2}},   {15, {Thing::Paper, 0x80a0e0, 0}},
+        {16, {Thing::Star, 0xe0c030}},     {17, {Thing::Symbol, 0xb8b8e0}},   {18, {Thing::Rod, 0x909090}},
+        {19, {Thing::Paper, 0x80c090, 1}}, {20, {Thing::Key, 0x48a058, 0}},   {21, {Thing::Wheel, 0x9a6a3a, 2}},
+        {22, {Thing::Pillow, 0xe0d040}},   {23, {Thing::Button, 0x604030}}};
+    return looks;
+}
+
+std::string picture(MovieBuilder& mb, int frame) { return draw::objectClip(mb, objectLooks().at(frame)); }
+
+// The four balls (frames 2 to 5) and the three wire pairs.
+constexpr std::uint32_t kBallColors[] = {0, 0, 0xd04848, 0x48a058, 0x4868d0, 0xe0b830};
+const char* const kBallNames[] = {"", "", "red", "green", "blue", "yellow"};
+constexpr std::uint32_t kPairColors[] = {0xd04848, 0x48a058, 0x4868d0};
+const char* const kPairNames[] = {"red", "green", "blue"};
+
+// A code as its clue shows it, dial by dial; dials outside [from, to) show "?".
+std::string code(const std::vector<int>& answer, std::size_t from = 0, std::size_t to = 99) {
+    std::string s;
+    for (std::size_t k = 0; k < answer.size(); ++k)
+        s += (s.empty() ? "" : " ") + (k >= from && k < to ? std::to_string(answer[k]) : std::string("?"));
+    return s;
+}
+
+std::string caption(MovieBuilder& mb, const std::string& text, double size, double w,
+                    std::uint32_t color = colors::ink) {
+    return textSymbol(mb, text, size, w, size * 1.5, rt::TextDef::Align::Center, color);
+}
+
+// Lines of text centred in a box of width w from (x, y), on frames first..last (0: all).
+void writeLines(ClipBuilder& clip, const std::vector<std::string>& lines, double x, double y, double w, double size,
+                int first = 0, int last = 0) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto p = clip.place(caption(clip.movie(), lines[i], size, w)).at(x, y + static_cast<double>(i) * size * 1.6);
+        if (first > 0) p.span(first, last);
+    }
+}
+
+// How a thing that opens is drawn, shut or open, into its box.
+using Thing = std::function<void(draw::Sketch&, const draw::Box&, const draw::Palette&, bool open)>;
+
+const draw::Palette& palette() { return draw::levelPalette(l4::kLevel); }
+
+// A clip that opens: closed on frames 1 .. N-1 (the thing fades open from "a1" on), open on
+// frame N, its words on a band at the top.
+ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& closed, const std::string& open,
+                    double w, double h, int frames = kOpenFrames, const Thing& thing = {}) {
+    auto clip = mb.clip(id, frames);
+    clip.stop(1).stop(frames).label(2, "a1");
+    std::string key = id.substr(id.find('/') + 1);
+    auto drawn = [&](bool isOpen) {
+        return draw::propShape(mb, "e4" + key + (isOpen ? "/open" : "/shut"), w, h, palette(),
+                               [&](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                   if (thing) thing(s, b, p, isOpen);
+                                   else draw::closeUpBackdrop(s, b, p);
+                               });
+    };
+    auto shut = clip.place(drawn(false)).span(1, frames - 1);
+    Pose faded;
+    faded.alpha = 0.3;
+    shut.key(2, Pose{}).tweenTo(frames - 1, faded);
+    clip.place(drawn(true)).onFrame(frames);
+    auto band = [&](const std::string& words, int first, int last) {
+        if (words.empty()) return;
+        clip.place(boxShape(mb, w, 36, palette().paper, 0.9)).span(first, last);
+        draw::TextStyle style{draw::type::label, palette().ink};
+        clip.place(draw::text(mb, words, w - 12, 32, style)).at(6, 2).span(first, last);
+    };
+    band(closed, 1, frames - 1);
+    band(open, frames, frames);
+    return clip;
+}
+
+Thing chestOf(std::uint32_t color = 0) {
+    return [color](draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::chest(s, b, p, o, color); };
+}
+void safeThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::safe(s, b, p, o); }
+void doorThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::door(s, b, p, o); }
+void cupboardThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::cupboard(s, b, p, o); }
+void drawerThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::drawers(s, b, p, 1, o); }
+void cushionThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
+    if (o) draw::closeUpBackdrop(s, b, p);
+    draw::cushion(s, b, p);
+}
+void hatchThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::hatch(s, b, p, o); }
+
+// The object a clip uncovers, on its last frame.
+void uncovers(ClipBuilder& clip, int object, double x, double y) {
+    clip.place(picture(clip.movie(), object)).at(x, y).onFrame(clip.frames()).name("oc");
+}
+
+// A dial lock of the level's tables: dials n1 ... on frame 1, what it guards on its last.
+ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const std::string& what, const Thing& thing) {
+    int dials = static_cast<int>(lock.answer.size());
+    double w = 60 + dials * 80.0;
+    auto clip = opening(mb, std::string("e4/") + lock.clip, what + ": locked", what + ": open", w, 260, kOpenFrames,
+                        thing);
+    clip.place(draw::propShape(mb, "e4plate" + std::to_string(dials), w - 40, 110, palette(),
+                               [dials](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                   draw::dialPlate(s, b, p, dials);
+                               }))
+        .at(20, 65)
+        .onFrame(1);
+    std::string dialId = "e4/dial" + std::to_string(lock.dialFrames);
+    if (!mb.has(dialId)) digitDial(mb, dialId, lock.dialFrames, 1, 60, 80);
+    for (int k = 1; k <= dials; ++k)
+        clip.place(dialId, 40 + (k - 1) * 80.0, 80).onFrame(1).name("n" + std::to_string(k)).button();
+    return clip;
+}
+
+// A clip that takes a set of objects, each into its own place n1, n2, ...
+ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::string& title, const std::vector<int>& objects) {
+    double w = 80 + objects.size() * 160.0;
+    auto clip = opening(mb, id, title, title + ": complete", w, 300, kOpenFrames, hatchThing);
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        std::string what = looksOf(objects[k]);
+        std::string place = "e4/place/" + what;
+        if (!mb.has(place)) {
+            auto s = mb.clip(place, 4);
+            s.stop(1).stop(4);
+            drawLabelledBox(s, "for the " + what, 0, 0, 130, 130, colors::dial, 1, 1, 1);
+            drawLabelledBox(s, "...", 0, 0, 130, 130, colors::object, 0.5, 2, 3);
+            drawLabelledBox(s, what, 0, 0, 130, 130, colors::object, 1, 4, 4);
+        }
+        clip.place(place, 55 + k * 160.0, 110).span(1, clip.frames() - 1).name("n" + std::to_string(k + 1));
+    }
+    return clip;
+}
+
+// A door that a key opens: its last frame leads on to the next room.
+ClipBuilder doorClip(MovieBuilder& mb, const std::string& id, const std::string& title, const std::string& room) {
+    auto clip = opening(mb, id, title, "", 360, 420, kOpenFrames, doorThing);
+    addHotspot(clip, room, {60, 60, 240, 320}, "to room " + room.substr(4)).onFrame(clip.frames());
+    return clip;
+}
+
+// ---- the ball board ----------------------------------------------------------------------------
+
+constexpr double kCell = 80, kPitch = 90, kBoardX = 110, kBoardY = 110;
+
+rt::Point cellAt(int k) {
+    switch (k) {
+        case 1: return {kBoardX, kBoardY - kPitch};
+        case 2: return {kBoardX + 4 * kPitch, kBoardY};
+        case 3: return {kBoardX + 3 * kPitch, kBoardY + 4 * kPitch};
+        case 4: return {kBoardX - kPitch, kBoardY + 3 * kPitch};
+        default: return {kBoardX + ((k - 5) % 4) * kPitch, kBoardY + ((k - 5) / 4) * kPitch};
+    }
+}
+
+// The margin place beside the board where a bar may rest with one end.
+rt::Point marginOf(int bar) {
+    switch (bar) {
+        case 1: return {cellAt(5).x - kPitch, cellAt(5).y};
+        case 2: return {cellAt(8).x, cellAt(8).y - kPitch};
+        case 3: return {cellAt(20).x + kPitch, cellAt(20).y};
+        default: return {cellAt(17).x, cellAt(17).y + kPitch};
+    }
+}
+
+// A bar: one frame per place, its body over the cells of that place and its ends l1 and r1
+// (the block also t1 and b1) pressable on it. Drawn in the board's own coordinates.
+std::string barClip(MovieBuilder& mb, int bar) {
+    const auto& places = l4::kBarCovers[static_cast<std::size_t>(bar)];
+    int frames = static_cast<int>(places.size()) - 1;
+    auto clip = mb.clip("e4/bar" + std::to_string(bar), frames);
+    clip.stopOnEveryFrame();
+    auto tab = [&](const char* end, double w, double h) {
+        std::string id = "e4/barend/" + std::string(end) + std::to_string(static_cast<int>(w)) + "x" +
+                         std::to_string(static_cast<int>(h));
+        if (!mb.has(id)) {
+            auto t = mb.clip(id, 1);
+            drawLabelledBox(t, "", 0, 0, w, h, colors::button);
+            t.place(caption(mb, "<>", 18, w, colors::paper)).at(0, h / 2 - 14);
+        }
+        return id;
+    };
+    for (int f = 1; f <= frames; ++f) {
+        std::vector<rt::Point> at;
+        for (int cell : places[static_cast<std::size_t>(f)]) at.push_back(cellAt(cell));
+        if (at.size() == 1) at.push_back(marginOf(bar));
+        double x0 = at[0].x, y0 = at[0].y, x1 = x0, y1 = y0;
+        for (auto p : at) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        double w = x1 - x0 + kCell + 6, h = y1 - y0 + kCell + 6;
+        x0 -= 3;
+        y0 -= 3;
+        clip.place(boxShape(mb, w, h, colors::cover)).at(x0, y0).onFrame(f);
+        const double t = 34;
+        if (bar == l4::kBlock) {
+            clip.place(tab("l1", t, 70)).at(x0, y0 + h / 2 - 35).onFrame(f).name("l1");
+            clip.place(tab("r1", t, 70)).at(x0 + w - t, y0 + h / 2 - 35).onFrame(f).name("r1");
+            clip.place(tab("t1", 70, t)).at(x0 + w / 2 - 35, y0).onFrame(f).name("t1");
+            clip.place(tab("b1", 70, t)).at(x0 + w / 2 - 35, y0 + h - t).onFrame(f).name("b1");
+        } else if (w > h) {
+            clip.place(tab("l1", t, h)).at(x0, y0).onFrame(f).name("l1");
+            clip.place(tab("r1", t, h)).at(x0 + w - t, y0).onFrame(f).name("r1");
+        } else {
+            clip.place(tab("l1", w, t)).at(x0, y0).onFrame(f).name("l1");
+            clip.place(tab("r1", w, t)).at(x0, y0 + h - t).onFrame(f).name("r1");
+        }
+    }
+    return clip.id();
+}
+
+std::string ballBoard(MovieBuilder& mb) {
+    auto cell = mb.clip("e4/cell", 5);
+    cell.stopOnEveryFrame();
+    drawLabelledBox(cell, "", 0, 0, kCell, kCell, colors::dial, 1, 1, 1);
+    for (int f = 2; f <= 5; ++f) drawLabelledBox(cell, kBallNames[f], 0, 0, kCell, kCell, kBallColors[f], 1, f, f);
+
+    constexpr int kFrames = 6;  // 1-2 the board, 3-5 it opens, 6 open
+    auto clip = mb.clip("e4/zm10_mc", kFrames);
+    clip.stop(1).stop(kFrames);
+    drawLabelledBox(clip, "", 0, 0, 560, 560, colors::closeUp, 1, 1, 5);
+    // Each pocket is ringed in the colour of the ball it wants.
+    for (int pocket = 1; pocket <= 4; ++pocket) {
+        auto p = cellAt(pocket);
+        std::uint32_t color = kBallColors[l4::kPocketGoal[static_cast<std::size_t>(pocket)]];
+        clip.place(boxShape(mb, kCell + 16, kCell + 16, color)).at(p.x - 8, p.y - 8).span(1, 2);
+    }
+    for (int k = 1; k <= l4::kCells; ++k) {
+        auto p = cellAt(k);
+        clip.place(cell.id(), p.x, p.y).span(1, 2).name("i" + std::to_string(k)).button();
+    }
+    // Above the cells: a cell under a bar takes no click.
+    for (int bar = 1; bar <= l4::kBars; ++bar) clip.place(barClip(mb, bar)).span(1, 2).name("bar" + std::to_string(bar));
+    auto lid = clip.place(boxShape(mb, 560, 560, colors::cover)).span(3, 5);
+    Pose up;
+    up.y = -300;
+    up.alpha = 0.2;
+    lid.key(3, Pose{}).tweenTo(5, up);
+    drawLabelledBox(clip, "the board slides open", 0, 0, 560, 560, colors::paper, 1, kFrames, kFrames);
+    uncovers(clip, l4::pictures::key2, 280, 300);
+    return clip.id();
+}
+
+// ---- the lever and the circuit ------------------------------------------------------------------
+
+std::string leverClip(MovieBuilder& mb) {
+    constexpr int kFrames = 40;
+    auto clip = mb.clip("e4/zm15_mc", kFrames);
+    clip.stop(1).stop(kFrames);
+    struct Stretch {
+        int first, last;
+        const char* text;
+        std::uint32_t fill;
+    };
+    const Stretch stretches[] = {{1, 1, "a socket for a lever", colors::dial},
+                                 {2, 7, "the lever goes in", colors::object},
+                                 {8, 8, "the lever: press it to turn (1 of 3)", colors::object},
+                                 {9, 21, "turning ...", colors::object},
+                                 {22, 22, "press it to turn again (2 of 3)", colors::object},
+                                 {23, 34, "turning ...", colors::object},
+                                 {35, 35, "press it a last time (3 of 3)", colors::object},
+                                 {36, 39, "a panel swings open", colors::cover},
+                                 {40, 40, "behind the lever", colors::paper}};
+    for (auto& s : stretches) drawLabelledBox(clip, s.text, 0, 0, 460, 320, s.fill, 1, s.first, s.last);
+    // The handle turns a quarter with each stage.
+    auto handle = clip.place(boxShape(mb, 24, 120, colors::ink)).at(218, 200).span(2, 39);
+    for (int stage = 0; stage < 3; ++stage) {
+        Pose from, to;
+        from.x = to.x = 218;
+        from.y = to.y = 200;
+        from.rotation = stage * 90.0;
+        to.rotation = (stage + 1) * 90.0;
+        const int starts[] = {9, 23, 36}, ends[] = {21, 34, 39};
+        handle.key(starts[stage], from).tweenTo(ends[stage], to);
+    }
+    uncovers(clip, l4::pictures::paper11, 230, 200);
+    return clip.id();
+}
+
+std::string circuitClip(MovieBuilder& mb) {
+    constexpr int kFrames = 9;  // 1 shut, 2-3 the cover opens, 4-5 the circuit, 6-8 it lights, 9 open
+    auto clip = mb.clip("e4/zm17_mc", kFrames);
+    clip.stop(1).stop(kFrames).label(2, "a1");
+    drawLabelledBox(clip, "a panel with a cover: tap it", 0, 0, 720, 520, colors::cover, 1, 1, 3);
+    drawLabelledBox(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 4, 5);
+    writeLines(clip, {"each wire into a socket of its colour"}, 0, 10, 720, 20, 4, 5);
+    auto wireY = [](int k) { return 60 + (k - 1) * 72.0; };
+    auto socketPair = [](int s) {
+        for (int b = 0; b < l4::kBulbs; ++b) {
+            const auto& p = l4::kBulbPairs[static_cast<std::size_t>(b)];
+            if (p.socketA == s || p.socketB == s) return b;
+        }
+        return 0;
+    };
+    auto wirePair = [](int k) {
+        for (int b = 0; b < l4::kBulbs; ++b) {
+            const auto& p = l4::kBulbPairs[static_cast<std::size_t>(b)];
+            if (p.wireA == k || p.wireB == k) return b;
+        }
+        return 0;
+    };
+    constexpr double kWireX = 40, kSocketX = 380;
+    for (int k = 1; k <= l4::kWires; ++k) {
+        std::string n = std::to_string(k);
+        int pair = wirePair(k);
+        auto wire = mb.clip("e4/wire" + n, l4::kWires + 1);
+        wire.stopOnEveryFrame();
+        std::string text = std::string(kPairNames[pair]) + " wire " + n;
+        drawLabelledBox(wire, text, 0, 0, 150, 56, kPairColors[pair], 1, 1, 1);
+        for (int s = 1; s <= l4::kWires; ++s) {
+            drawLabelledBox(wire, "", 0, 0, 150, 56, kPairColors[pair], 0.3, s + 1, s + 1);
+            // The cable from the wire's place to its plug; it takes a press along its length.
+            std::string cable = "e4/cable" + n + "/" + std::to_string(s);
+            rt::Path line;
+            line.kind = rt::Path::Kind::Polyline;
+            line.points = {{75, 28}, {kSocketX - kWireX + 75, wireY(s) - wireY(k) + 28}};
+            line.stroke = {true, kPairColors[pair], 1, 12};
+            rt::ShapeDef shape;
+            shape.paths.push_back(line);
+            wire.place(mb.shape(cable, std::move(shape))).onFrame(s + 1);
+            drawLabelledBox(wire, text, kSocketX - kWireX, wireY(s) - wireY(k), 150, 56, kPairColors[pair], 1, s + 1,
+                            s + 1);
+        }
+        auto socket = mb.clip("e4/socket" + n, 2);
+        socket.stopOnEveryFrame();
+        int sp = socketPair(k);
+        drawLabelledBox(socket, std::string(kPairNames[sp]) + " socket " + n, 0, 0, 150, 56, kPairColors[sp], 0.6, 1, 1);
+        drawLabelledBox(socket, "taken", 0, 0, 150, 56, colors::panel, 1, 2, 2);
+        clip.place(socket.id(), kSocketX, wireY(k)).span(4, 5).name("h" + n);
+    }
+    // The wires above the sockets: a plugged wire lies over its socket.
+    for (int k = 1; k <= l4::kWires; ++k)
+        clip.place("e4/wire" + std::to_string(k), kWireX, wireY(k)).span(4, 5).name("r" + std::to_string(k));
+    for (int b = 1; b <= l4::kBulbs; ++b) {
+        auto bulb = mb.clip("e4/bulb" + std::to_string(b), 2);
+        bulb.stopOnEveryFrame();
+        drawLabelledBox(bulb, std::string(kPairNames[b - 1]) + " bulb: off", 0, 0, 130, 80, colors::panel, 1, 1, 1);
+        drawLabelledBox(bulb, std::string(kPairNames[b - 1]) + " bulb: lit", 0, 0, 130, 80, kPairColors[b - 1], 1, 2, 2);
+        clip.place(bulb.id(), 570, 70 + (b - 1) * 110.0).span(4, 5).name("b" + std::to_string(b));
+    }
+    addButton(clip, "reset_btn", {570, 420, 130, 56}, "reset").span(4, 5);
+    drawLabelledBox(clip, "the bulbs burn; a drawer slides out", 0, 0, 720, 520, colors::object, 1, 6, 8);
+    drawLabelledBox(clip, "", 0, 0, 720, 520, colors::paper, 1, kFrames, kFrames);
+    uncovers(clip, l4::pictures::toy2, 360, 280);
+    return clip.id();
+}
+
+// ---- the clips -------------------------------------------------------------------------------
+
+struct Clips {
+    std::map<std::string, std::string> symbol;  // instance name -> symbol
+    std::map<std::string, rt::Point> size;      // instance name -> width and height of frame 1
+};
+
+Clips buildClips(MovieBuilder& mb) {
+    using namespace l4::pictures;
+    Clips c;
+    auto& s = c.symbol;
+    {
+        auto clip = opening(mb, "e4/zm1_mc", "a drawer: tap it", "a note in the drawer", 420, 260, kOpenFrames, drawerThing);
+        clip.place(draw::noteShape(mb, 340, 80, palette())).at(40, 100).onFrame(clip.frames());
+        writeLines(clip, {"the wheel box " + code(l4::kLockZm2.answer)}, 0, 120, 420, 26, clip.frames(), clip.frames());
+        s["zm1_mc"] = clip.id();
+        c.size["zm1_mc"] = {420, 260};
+    }
+    auto lockWith = [&](const l4::LockData& lock, const std::string& what, int picture, const Thing& thing) {
+        auto clip = lockClip(mb, lock, what, thing);
+        uncovers(clip, picture, 30 + lock.answer.size() * 40.0, 170);
+        s[lock.clip] = clip.id();
+        c.size[lock.clip] = {60 + lock.answer.size() * 80.0, 260};
+    };
+    lockWith(l4::kLockZm2, "the wheel box", wheel1, chestOf(0xb08040));
+    lockWith(l4::kLockZm4, "a nest box", egg, chestOf(0x8a9a50));
+    lockWith(l4::kLockZm8, "a cupboard", box, cupboardThing);
+    lockWith(l4::kLockZm13, "a scroll case", scroll, chestOf(0x7a5030));
+    lockWith(l4::kLockZm16, "a toy chest", toy1, chestOf(0xc05050));
+    lockWith(l4::kLockZm22, "a star safe", symbol1, safeThing);
+    lockWith(l4::kLockZm26, "the key safe", exitKey, safeThing);
+    {
+        auto clip = setClip(mb, "e4/zm5_mc", "three wheels", {wheel1, wheel2, wheel3});
+        uncovers(clip, key1, 280, 180);
+        s["zm5_mc"] = clip.id();
+        c.size["zm5_mc"] = {560, 300};
+    }
+    {
+        auto clip = setClip(mb, "e4/zm18_mc", "two toys", {toy1, toy2});
+        uncovers(clip, key3, 200, 180);
+        s["zm18_mc"] = clip.id();
+        c.size["zm18_mc"] = {400, 300};
+    }
+    {
+        auto clip = setClip(mb, "e4/zm24_mc", "two pieces", {symbol1, symbol2});
+        uncovers(clip, pin, 200, 180);
+        s["zm24_mc"] = clip.id();
+        c.size["zm24_mc"] = {400, 300};
+    }
+    c.size["zm6_mc"] = {360, 420};
+    s["zm6_mc"] = doorClip(mb, "e4/zm6_mc", "a door with a small keyhole", "main2").id();
+    c.size["zm11_mc"] = {360, 420};
+    s["zm11_mc"] = doorClip(mb, "e4/zm11_mc", "a door with a square keyhole", "main3").id();
+    c.size["zm19_mc"] = {360, 420};
+    s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "a door with a red keyhole", "main4").id();
+    {
+        auto clip = opening(mb, "e4/zm7_mc", "a cloth: tap it", "under the cloth", 420, 260, kOpenFrames, cushionThing);
+        uncovers(clip, knife, 210, 160);
+        s["zm7_mc"] = clip.id();
+        c.size["zm7_mc"] = {420, 260};
+    }
+    {
+        constexpr int kFrames = 14;  // 1 no knob, 2-8 the knob turns in, 9 waits, 10-13 opens, 14 open
+        auto clip = mb.clip("e4/zm9_mc", kFrames);
+        clip.stop(1).stop(l4::kKnobBoxWaitFrame).stop(kFrames);
+        drawLabelledBox(clip, "a box with a hole for a knob", 0, 0, 420, 300, colors::cover, 1, 1, 1);
+        drawLabelledBox(clip, "the knob turns in", 0, 0, 420, 300, colors::cover, 1, 2, 8);
+        drawLabelledBox(clip, "the knob is in: the board below holds the lock", 0, 0, 420, 300, colors::cover, 1, 9, 9);
+        drawLabelledBox(clip, "the box opens", 0, 0, 420, 300, colors::object, 1, 10, 13);
+        drawLabelledBox(clip, "the box is open", 0, 0, 420, 300, colors::paper, 1, kFrames, kFrames);
+        clip.place(picture(mb, key2)).at(120, 170).onFrame(kFrames).name("oc");
+        addHotspot(clip, "zoom10", {230, 200, 170, 80}, "the board").span(l4::kKnobBoxWaitFrame, kFrames);
+        s["zm9_mc"] = clip.id();
+        c.size["zm9_mc"] = {420, 300};
+    }
+    s["zm10_mc"] = ballBoard(mb);
+    s["zm15_mc"] = leverClip(mb);
+    s["zm17_mc"] = circuitClip(mb);
+    c.size["zm15_mc"] = {460, 320};
+    c.size["zm17_mc"] = {720, 520};
+    {
+        auto clip = opening(mb, "e4/zm25_mc", "a case with a pin hole", "the case is open", 420, 260, kOpenFrames, chestOf(0x607080));
+        uncovers(clip, paper19, 210, 160);
+        s["zm25_mc"] = clip.id();
+        c.size["zm25_mc"] = {420, 260};
+    }
+    {
+        auto clip = opening(mb, "e4/zm27_mc", "the way out: locked", "the way out is open", 420, 480, 12, doorThing);
+        s["zm27_mc"] = clip.id();
+        c.size["zm27_mc"] = {420, 480};
+    }
+    {
+        auto clip = opening(mb, "e4/zm28_mc", "a sewn cushion", "the cushion is cut open", 420, 260, kOpenFrames, cushionThing);
+        uncovers(clip, paper6, 210, 160);
+        s["zm28_mc"] = clip.id();
+        c.size["zm28_mc"] = {420, 260};
+    }
+    {
+        auto clip = opening(mb, "e4/in1_mc", "an egg: tap it", "the egg is open", 460, 320);
+        uncovers(clip, wheel3, 230, 190);
+        s["in1_mc"] = clip.id();
+    }
+    {
+        auto clip = opening(mb, "e4/in4_mc", "a box: tap it", "in the box", 460, 320, kOpenFrames, chestOf(0x9a7040));
+        uncovers(clip, sponge, 230, 190);
+        s["in4_mc"] = clip.id();
+    }
+    {
+        auto clip = opening(mb, "e4/in5_mc", "a sponge: something hard inside", "the sponge is cut", 460, 320);
+        uncovers(clip, knob, 230, 190);
+        s["in5_mc"] = clip.id();
+    }
+    {
+        auto clip = opening(mb, "e4/in6_mc", "a scroll: tap it", "", 560, 320);
+        writeLines(clip, {"The lever turns three times.", "Put it in, then press it", "once for every turn."}, 0,
+                   90, 560, 24, clip.frames(), clip.frames());
+        s["in6_mc"] = clip.id();
+    }
+    for (auto [name, picture] : {std::pair{"zm14_mc", lever}, std::pair{"zm20_mc", paper15},
+                                 std::pair{"zm23_mc", symbol2}, std::pair{"mn1_mc", wheel2}})
+        s[name] = art::picture(mb, picture);
+    return c;
+}
+
+// ---- the views -------------------------------------------------------------------------------
+
+rt::Rect cell(int col, int row) { return {20 + col * 280.0, 110 + row * 190.0, 260, 170}; }
+
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+
+// A working copy of a clip in a room, fitted into its cell, with a button to the close-up.
+void copyIn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
+            rt::Rect spot) {
+    rt::Point box = c.size.at(clip);
+    double scale = std::min((spot.width - 10) / box.x, (spot.height - 56) / box.y);
+    a.addToView(room, c.symbol.at(clip)).at(spot.x + 5, spot.y + 5).scale(scale).name(clip);
+    a.addToView(room, draw::wordButtonClip(a.movie(), "Look", 110, 44, a.palette()))
+        .at(spot.x + spot.width - 110, spot.y + spot.height - 44)
+        .name(zoom)
+        .button();
+}
+
+// A loose object lying in a room, with the spot beside it that leads to its close-up.
+void looseIn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
+             rt::Rect spot, const std::string& key, const draw::PropFn& prop) {
+    a.addSpot(room, zoom, spot, key, prop);
+    a.addToView(room, c.symbol.at(clip)).at(spot.x + 50, spot.y + spot.height / 2).name(clip);
+}
+
+void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }
+void notes(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 4); }
+void balls(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p, 0xd04848); }
+void yard(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
+
+void room1(LevelArt& a, const Clips& c) {
+    a.caption("main1", "The workshop");
+    copyIn(a, c, "main1", "zm1_mc", "zoom1", cell(0, 0));
+    copyIn(a, c, "main1", "zm2_mc", "zoom2", cell(1, 0));
+    copyIn(a, c, "main1", "zm4_mc", "zoom4", cell(2, 0));
+    copyIn(a, c, "main1", "zm6_mc", "zoom6", cell(3, 0));
+    copyIn(a, c, "main1", "zm5_mc", "zoom5", cell(0, 1));
+    a.addSpot("main1", "zoom3", {cell(1, 1).x + 40, cell(1, 1).y, 180, 160}, "chalkboard", notes);
+    looseIn(a, c, "main1", "mn1_mc", "zoom29", {cell(2, 1).x, cell(2, 1).y + 20, 240, 150}, "shelf",
+            [](Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, b, p, 2); });
+}
+
+void room2(LevelArt& a, const Clips& c) {
+    a.caption("main2", "The store room");
+    copyIn(a, c, "main2", "zm7_mc", "zoom7", cell(0, 0));
+    copyIn(a, c, "main2", "zm8_mc", "zoom8", cell(1, 0));
+    copyIn(a, c, "main2", "zm9_mc", "zoom9", cell(2, 0));
+    copyIn(a, c, "main2", "zm11_mc", "zoom11", cell(3, 0));
+    copyIn(a, c, "main2", "zm13_mc", "zoom13", cell(0, 1));
+    copyIn(a, c, "main2", "zm16_mc", "zoom16", cell(1, 1));
+    copyIn(a, c, "main2", "zm28_mc", "zoom28", cell(2, 1));
+    looseIn(a, c, "main2", "zm14_mc", "zoom14", {cell(3, 1).x, cell(3, 1).y + 60, 240, 110}, "rug", draw::rug);
+    looseIn(a, c, "main2", "zm23_mc", "zoom23", {cell(0, 2).x, cell(0, 2).y + 40, 240, 120}, "table", draw::table);
+    a.addSpot("main2", "zoom21", {cell(1, 2).x + 40, cell(1, 2).y, 180, 150}, "scratches", notes);
+    a.addSpot("main2", "main1", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
+}
+
+void room3(LevelArt& a, const Clips& c) {
+    a.caption("main3", "The engine room");
+    copyIn(a, c, "main3", "zm15_mc", "zoom15", cell(0, 0));
+    copyIn(a, c, "main3", "zm17_mc", "zoom17", cell(1, 0));
+    copyIn(a, c, "main3", "zm18_mc", "zoom18", cell(2, 0));
+    copyIn(a, c, "main3", "zm19_mc", "zoom19", cell(3, 0));
+    copyIn(a, c, "main3", "zm25_mc", "zoom25", cell(0, 1));
+    a.addSpot("main3", "zoom12", {cell(1, 1).x + 40, cell(1, 1).y, 180, 160}, "poster", notes);
+    a.addSpot("main3", "zoom33", {cell(2, 1).x + 20, cell(2, 1).y, 220, 160}, "window", yard);
+    a.addSpot("main3", "main2", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
+}
+
+void room4(LevelArt& a, const Clips& c) {
+    a.caption("main4", "The last room");
+    copyIn(a, c, "main4", "zm22_mc", "zoom22", cell(0, 0));
+    copyIn(a, c, "main4", "zm24_mc", "zoom24", cell(1, 0));
+    copyIn(a, c, "main4", "zm26_mc", "zoom26", cell(2, 0));
+    copyIn(a, c, "main4", "zm27_mc", "zoom27", cell(3, 0));
+    looseIn(a, c, "main4", "zm20_mc", "zoom20", {cell(0, 1).x, cell(0, 1).y + 40, 240, 120}, "table", draw::table);
+    a.addSpot("main4", "zoom30", {cell(1, 1).x + 20, cell(1, 1).y, 220, 160}, "painting", balls);
+    a.addSpot("main4", "main3", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    const char* captions[] = {"",           "A drawer",      "The wheel box", "A chalkboard",  "The nest box",
+                              "Three wheels", "A small door", "A cloth",      "The cupboard",  "The knob box",
+                              "The board",  "A square lock", "A poster",      "The scroll case", "The floor",
+                              "The lever",  "The toy chest", "The panel",     "Two toys",      "A red lock",
+                              "The table",  "The wall",      "The star safe", "The rug",       "Two pieces",
+                              "A pin case", "The key safe",  "The way out",   "A cushion",     "The shelf",
+                              "A painting", "A corner",      "A corner",      "The window",    "A corner",
+                              "A corner",   "A corner"};
+    for (int n = 1; n <= 36; ++n) {
+        std::string view = "zoom" + std::to_string(n);
+        a.caption(view, captions[n]);
+        a.addBack(view);
+    }
+    auto put = [&](int zoom, const std::string& clip, double x = 300, double y = 170) {
+        a.addToView("zoom" + std::to_string(zoom), c.symbol.at(clip)).at(x, y).name(clip);
+    };
+    const rt::Rect sheet{300, 240, 560, 200};
+    put(1, "zm1_mc");
+    put(2, "zm2_mc");
+    a.addNote("zoom3", sheet, {"Chalked on the board:", "the nest box " + code(l4::kLockZm4.answer)});
+    put(4, "zm4_mc");
+    put(5, "zm5_mc");
+    put(6, "zm6_mc", 400, 120);
+    put(7, "zm7_mc");
+    put(8, "zm8_mc");
+    put(9, "zm9_mc");
+    put(10, "zm10_mc", 300, 100);
+    put(11, "zm11_mc", 400, 120);
+    a.addNote("zoom12", sheet, {"A poster of a scroll case:", code(l4::kLockZm13.answer)});
+    put(13, "zm13_mc");
+    a.addToView("zoom14", c.symbol.at("zm14_mc")).at(580, 400).name("zm14_mc");
+    put(15, "zm15_mc");
+    put(16, "zm16_mc");
+    put(17, "zm17_mc", 220, 110);
+    put(18, "zm18_mc");
+    put(19, "zm19_mc", 400, 120);
+    a.addToView("zoom20", c.symbol.at("zm20_mc")).at(580, 400).name("zm20_mc");
+    a.addNote("zoom21", sheet, {"Scratched into the wall:", "the star safe " + code(l4::kLockZm22.answer, 0, 2)});
+    a.addToView("zoom21", draw::wordButtonClip(a.movie(), "To the star safe", 240, 56, a.palette()))
+        .at(880, 724)
+        .name("zoom21A")
+        .button();
+    put(22, "zm22_mc");
+    a.addToView("zoom23", c.symbol.at("zm23_mc")).at(580, 400).name("zm23_mc");
+    put(24, "zm24_mc");
+    put(25, "zm25_mc");
+    put(26, "zm26_mc", 230, 170);
+    put(27, "zm27_mc", 380, 110);
+    put(28, "zm28_mc");
+    a.addToView("zoom29", c.symbol.at("mn1_mc")).at(580, 400).name("mn1_mc");
+    a.addNote("zoom30", sheet, {"A painting of four balls,", "each in the corner of its colour"});
+    a.addNote("zoom33", sheet, {"A grey yard beyond the glass"});
+}
+
+void innerViews(LevelArt& a, const Clips& c) {
+    const std::pair<const char*, const char*> captions[] = {{"iner1", "The egg"},        {"iner2", "The torn paper"},
+                                                            {"iner4", "The box"},        {"iner5", "The sponge"},
+                                                            {"iner6", "The scroll"},     {"iner7", "The folded paper"},
+                                                            {"iner8", "The blue paper"}, {"iner9", "The green paper"}};
+    for (auto [view, text] : captions) {
+        a.caption(view, text);
+        a.addClose(view);
+    }
+    auto put = [&](const char* view, const std::string& clip) {
+        a.addToView(view, c.symbol.at(clip)).at(320, 200).name(clip);
+    };
+    const rt::Rect sheet{300, 240, 560, 200};
+    put("iner1", "in1_mc");
+    a.addNote("iner2", sheet, {"The torn paper reads:", "the cupboard " + code(l4::kLockZm8.answer)});
+    put("iner4", "in4_mc");
+    put("iner5", "in5_mc");
+    put("iner6", "in6_mc");
+    a.addNote("iner7", sheet, {"The folded paper reads:", "the toy chest " + code(l4::kLockZm16.answer)});
+    a.addNote("iner8", sheet, {"The blue paper reads:", "the star safe " + code(l4::kLockZm22.answer, 2)});
+    a.addNote("iner9", {240, 240, 680, 200}, {"The green paper reads:", "the key safe " + code(l4::kLockZm26.answer)});
+}
+
+// How to play, under the instructions frame's heading and above its "Start" button.
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    writeLines(a.gameMc(),
+               {"Tap a tab to look closer; \"back\" returns. Tap an object to take it.",
+                "Drag an object from the bar onto where it belongs; press a paper to read it.",
+                "Tap a dial to turn it. On the board: tap a ball, then a free cell beside it;",
+                "tap a bar's end to slide it. Each ball goes to the corner of its colour.",
+                "Wires: tap a wire, then a socket of its colour; \"reset\" frees them all."},
+               140, 310, 1000, 20, inst, inst);
+}
+
+}  // namespace
+
+template <>
+rt::MoviePtr levelMovie<4>() {
+    LevelArt a(l4::kLevel, views(), l4::kObjects + 1);
+    a.setObjectLooks(objectLooks());
+    Clips c = buildClips(a.movie());
+    instructions(a);
+    room1(a, c);
+    room2(a, c);
+    room3(a, c);
+    room4(a, c);
+    closeUps(a, c);
+    innerViews(a, c);
+    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    return a.finish();
+}
+
+}  // namespace art
