@@ -1,5 +1,7 @@
 #include "art/lib/pieces.h"
 
+#include "art/lib/draw/kit.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -34,15 +36,19 @@ void drawCaption(ClipBuilder& clip, const std::string& caption, double x, double
                  int last) {
     if (caption.empty()) return;
     double s = captionSize(caption, w, h);
-    double th = s * 1.4;
-    auto text = textSymbol(clip.movie(), caption, s, w, th);
+    double th = std::min(h, s * 1.4 + 2);
+    // The kit's text shrinks a caption that would run out of its box.
+    auto text = draw::text(clip.movie(), caption, w, th, {s, colors::ink});
     auto p = clip.place(text).at(x, y + (h - th) / 2);
     if (first > 0) p.span(first, last);
 }
 
 std::string shapeOfBox(double w, double h, std::uint32_t fill, double fillAlpha, rt::ShapeDef& def) {
     rt::Path p;
-    p.kind = rt::Path::Kind::Rect;
+    // Cards have soft corners; grounds as large as the screen keep theirs square.
+    bool ground = w >= 1000 || h >= 700;
+    p.kind = ground ? rt::Path::Kind::Rect : rt::Path::Kind::RoundRect;
+    p.radius = std::min(10.0, std::min(w, h) * 0.15);
     p.width = w;
     p.height = h;
     p.fill = {true, fill, fillAlpha};
@@ -126,11 +132,8 @@ PlaceBuilder addHotspot(ClipBuilder& parent, const std::string& name, rt::Rect a
 }
 
 std::string button(MovieBuilder& mb, const std::string& caption, double w, double h) {
-    std::string id = "art/button/" + size(w, h) + "/" + caption;
-    if (mb.has(id)) return id;
-    auto clip = mb.clip(id, 1);
-    drawLabelledBox(clip, caption, 0, 0, w, h, colors::button);
-    return id;
+    static const draw::Palette look{colors::paper, colors::panel, colors::cover, colors::hud, colors::button};
+    return draw::wordButtonClip(mb, caption, w, h, look);
 }
 
 PlaceBuilder addButton(ClipBuilder& parent, const std::string& name, rt::Rect area, const std::string& caption) {

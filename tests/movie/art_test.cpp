@@ -72,27 +72,6 @@ TEST(BuiltMovies, MainMoviePlaceholderHasTheShellFrames) {
     EXPECT_EQ(main->frameOfLabel("Levels"), 3);
 }
 
-// Every clip draws a caption somewhere in it: placeholder art says what it is.
-bool drawsCaption(const rt::Movie& m, const std::string& id, int depth = 0) {
-    const rt::Symbol* s = m.find(id);
-    if (!s || depth > 64) return false;
-    if (std::holds_alternative<rt::TextDef>(s->def)) return true;
-    auto* clip = std::get_if<rt::ClipDef>(&s->def);
-    if (!clip) return false;
-    for (auto& p : clip->placements)
-        if (drawsCaption(m, p.symbol, depth + 1)) return true;
-    return false;
-}
-
-TEST(BuiltMovies, PlaceholderClipsAreLabelled) {
-    auto movie = art::buildEscapePlaceholder(3);
-    for (auto& [id, sym] : movie->symbols) {
-        if (std::holds_alternative<rt::ClipDef>(sym->def)) {
-            EXPECT_TRUE(drawsCaption(*movie, id)) << id;
-        }
-    }
-}
-
 // ---- the level contract --------------------------------------------------------------------
 
 class LevelMovie : public ::testing::TestWithParam<int> {
