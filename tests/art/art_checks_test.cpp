@@ -11,6 +11,7 @@
 
 #include "art/lib/draw/look.h"
 #include "art/lib/movies.h"
+#include "levels/registry.h"
 #include "platform/movie_clip.h"
 #include "platform/movie_file.h"
 #include "platform/runtime.h"
@@ -123,7 +124,7 @@ protected:
         if (kOldLook.count(GetParam())) GTEST_SKIP() << GetParam() << " is not drawn with the kit yet";
     }
     EveryBuiltMovie() : runtime(1280, 800, 30) {
-        for (auto& e : art::movieTable())
+        for (auto& e : art::movieTable(levels::levelMovies()))
             if (e.file == GetParam()) {
                 std::string error;
                 movie = rt::readMovieFile(builtFile(e), error);
@@ -217,7 +218,7 @@ TEST_P(EveryBuiltMovie, EveryObjectHasAPictureOfItsOwnWithoutWords) {
 
 std::vector<std::string> movieFiles() {
     std::vector<std::string> files;
-    for (auto& e : art::movieTable()) files.push_back(e.file);
+    for (auto& e : art::movieTable(levels::levelMovies())) files.push_back(e.file);
     return files;
 }
 
