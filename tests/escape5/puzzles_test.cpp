@@ -122,6 +122,40 @@ TEST_F(Level5Test, TheExitEndsTheLevelAMomentAfterItOpens) {
     EXPECT_EQ(shell().selection->finishes, 1);
 }
 
+// Home in the moment between the open exit and the score: the level is gone, and nothing of
+// it jumps to the score afterwards.
+TEST_F(Level5Test, HomeJustAfterTheExitOpensLeavesTheRemovedLevelAlone) {
+    ASSERT_TRUE(startAt("zoom32", {20}));
+    ASSERT_TRUE(play("drag **.[strName=i20] **.puz32\nwait 250"));
+    ASSERT_EQ(clip("puz32")->currentFrame(), clip("puz32")->totalFrames());
+    ASSERT_NE(view(), "cong");
+    ASSERT_TRUE(play("click **.Home_btn\nwait 1000"));
+    EXPECT_NE(view(), "cong");
+    EXPECT_EQ(shell().selection->finishes, 0);
+    EXPECT_EQ(level().pendingSteps(), 0u);
+}
+
+TEST_F(Level5Test, AGameSavedWithTheExitOpeningEndsAtOnceOnResume) {
+    writeLevelFile(testsupport::savedGame("zoom32", {}, {"i46_hit"}));
+    restart();
+    ASSERT_TRUE(continueGame());
+    ASSERT_TRUE(play("wait 400\nexpect label **.gameMc cong"));
+}
+
+// A room shows its close-ups' clips and binds each copy for itself: every object of the
+// room's open cups and drawer is offered with its own picture and flag at once.
+TEST_F(Level5Test, RoomCopiesOfferEachOfTheirOwnObjects) {
+    ASSERT_TRUE(startAt("main4", {}, {"puzzlesolved28", "puzzlesolved29", "i36_hit", "obj29_taken"}));
+    for (const char* offered : {"cup1.obj27", "cup1.obj28", "cup2.obj31", "puz28.obj26", "puz28.obj30"})
+        EXPECT_TRUE(level().pickupArmed(clip(offered))) << offered;
+    EXPECT_FALSE(clip("cup1.obj29")->visible()) << "taken stays taken";
+    ASSERT_TRUE(play("click **.zoom33"));
+    ASSERT_TRUE(play(lines::take("cup2.obj31") + lines::take("cup1.obj27")));
+    EXPECT_EQ(bar(), (std::vector<int>{1, 15})) << "each tap gave its own object";
+    EXPECT_TRUE(flag("obj31_taken"));
+    EXPECT_TRUE(flag("obj27_taken"));
+}
+
 TEST_F(Level5Test, WalkthroughAndMusicAreLevelFives) {
     soundsPlayed();
     ASSERT_TRUE(playToFirstRoom());
