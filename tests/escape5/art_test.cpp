@@ -202,6 +202,14 @@ TEST_F(Level5Art, EveryCodeHasItsClue) {
     EXPECT_EQ(textOn(puz19, 1).find(spaced(kLocks[1].answer)), std::string::npos) << "hidden until opened";
 }
 
+TEST_F(Level5Art, CarriesTheSoundsItsScriptsPlay) {
+    for (const char* sound : {"Esc_arrowsnd", "Esc_itemcollect", "Esc_click", "Esc_slide", "Esc_door", "Esc_copen",
+                              "Esc_soundBg5"}) {
+        const rt::Symbol* s = movie_->find(sound);
+        EXPECT_TRUE(s && std::get_if<rt::SoundDef>(&s->def)) << sound;
+    }
+}
+
 TEST_F(Level5Art, TheInstructionsTellHowThisLevelIsPlayed) {
     std::string text = textOn(gameMc(), frameOf("inst"));
     for (auto* words : {"bug", "32", "fish food", "dial"})
