@@ -8,6 +8,7 @@
 // what they uncover. Dials start on frame 1 and show the digit of their frame. The clue of
 // every code is drawn: the pad's order on the wall of close-up 24, the lock codes on two
 // notes, inside the knob box of close-up 19 and in the fed water of the second room.
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -144,6 +145,24 @@ std::string dialOf(MovieBuilder& mb, int frames) {
     return id;
 }
 
+// A dial of `frames` faces without words: frame N turns its mark N steps round.
+std::string markDialOf(MovieBuilder& mb, int frames) {
+    std::string id = kId + "markdial" + std::to_string(frames);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, frames);
+    c.stopOnEveryFrame();
+    for (int f = 1; f <= frames; ++f)
+        c.place(draw::propShape(mb, "e5/markdial" + std::to_string(frames) + "/" + std::to_string(f), 60, 80, palette(),
+                                [f, frames](Sketch& s, const Box& b, const Palette& p) {
+                                    draw::dialFace(s, b, p);
+                                    double t = 2 * 3.14159265 * (f - 1) / frames;
+                                    s.circle({b.at(50, 50).x + b.len(28) * std::sin(t), b.at(50, 50).y - b.len(28) * std::cos(t)},
+                                             b.len(8), p.accent);
+                                }))
+            .onFrame(f);
+    return id;
+}
+
 // Digits on a card, the clue of a code.
 std::string codeCard(MovieBuilder& mb, const std::string& key, const std::vector<int>& code, double w = 260,
                      double h = 90) {
@@ -277,10 +296,13 @@ void locks(MovieBuilder& mb) {
         for (int k = 1; k <= 4; ++k)
             c.place(dialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k)).button();
         placeObjects(c, name, kOpenFrames, 110, 160);
-        // The room shows the safe small, its dials too small to read or turn there.
+        // The room shows the safe small: its dials turn with a mark instead of a digit, as
+        // they are too small to read there.
         auto room = opening(mb, name + "/room", 420, 280, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::safe(s, b, p, open);
         });
+        for (int k = 1; k <= 4; ++k)
+            room.place(markDialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k));
         placeObjects(room, name, kOpenFrames, 110, 160);
     }
 }

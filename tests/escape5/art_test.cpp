@@ -109,7 +109,7 @@ TEST_F(Level5Art, PuzzleClipsHaveTheirFramesAndWhatTheyUncover) {
         std::set<const rt::ClipDef*> symbols;
         for (auto& p : gameMc().placements)
             if (p.name == row.clip) symbols.insert(def(p.symbol));
-        // A room shows the close-up's own clip; a lock's copy shows it without its dials.
+        // A room shows the close-up's own clip; a lock's copy shows its dials without digits.
         const rt::ClipDef* own = def("Escape5/" + row.clip);
         ASSERT_NE(own, nullptr);
         ASSERT_TRUE(symbols.count(own));
@@ -125,11 +125,12 @@ TEST_F(Level5Art, PuzzleClipsHaveTheirFramesAndWhatTheyUncover) {
             if (h.clip != row.clip) continue;
             EXPECT_NE(child(clip, std::string(h.child), clip.frames), nullptr) << h.child;
         }
-        for (std::size_t k = 1; k <= row.dial.answer.size(); ++k) {
-            auto* dial = child(clip, "q" + std::to_string(k), 1);
-            ASSERT_NE(dial, nullptr) << "dial " << k;
-            EXPECT_GT(dial->frames, row.dial.answer[k - 1]) << "dial " << k;
-        }
+        for (auto* copy : symbols)
+            for (std::size_t k = 1; k <= row.dial.answer.size(); ++k) {
+                auto* dial = child(*copy, "q" + std::to_string(k), 1);
+                ASSERT_NE(dial, nullptr) << "dial " << k;
+                EXPECT_GT(dial->frames, row.dial.answer[k - 1]) << "dial " << k;
+            }
     }
     for (const auto& l : kLocks) {
         auto* dial = child(clipIn("zoom" + std::to_string(l.zoom), "puz" + std::to_string(l.zoom)), "q1", 1);
