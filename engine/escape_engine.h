@@ -178,6 +178,8 @@ public:
     void rearrange();
     void restore();
     void hideinventary();
+    // After the bar is rebuilt: the stack's slot is the visible slot showing its picture.
+    void settleStack();
     // Level hook: run by startgame right after hideinventary; the engine's drops the objects
     // of `spentAtStart`.
     virtual void inerwindowfun();

@@ -251,6 +251,20 @@ void EscapeEngine::onSlotRebuilt(int s) {
     if (auto* t = sc->text(stack->textPath)) t->setText(std::to_string(static_cast<long long>(stack->count)));
 }
 
+// The bar decides where the stack is: the visible slot showing its picture. A stored slot
+// number that names another slot (or none) is replaced and written back, so no later
+// arrival lands on another object.
+void EscapeEngine::settleStack() {
+    if (!stack) return;
+    std::string found;
+    for (int n = 1; n <= kSlots && found.empty(); ++n)
+        if (auto* s = slot(n); s && placed[static_cast<std::size_t>(n)] && s->visible() && s->currentFrame() == stack->frame)
+            found = std::to_string(n);
+    if (found == stack->slot) return;
+    stack->slot = found;
+    store(stack->slotKey, found);
+}
+
 // ---- leaving and returning ---------------------------------------------------------------
 
 void EscapeEngine::visiblefalse(int pictureFrame) {
@@ -392,6 +406,7 @@ void EscapeEngine::hideinventary() {
     // and must not go back to the file.
     if (hasGap()) rearrange();
     else if (!fresh) restore();
+    settleStack();
     if (auto* st = inputStage()) {
         inputStage_ = st->self<rt::Container>();
         st->addEventListener(ev::MouseLeave, Handler::member(this, &EscapeEngine::upFun1));

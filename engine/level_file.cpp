@@ -2,6 +2,7 @@
 // mirrored into the store in one step.
 #include "engine/escape_engine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -18,6 +19,24 @@ int StackCounter::slotNumber() const {
     return n >= 1 && n <= EscapeEngine::kSlots ? n : 0;
 }
 
+std::optional<int> StackCounter::wholeCount(const amf3::Value& v) const {
+    double n = 0;
+    if (v.isString()) {
+        const std::string& text = v.asString();
+        int whole = 0;
+        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+        n = whole;
+    } else if (v.isNumber()) {
+        n = v.asNumber();
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(n) || n < 0 || n != std::floor(n)) return std::nullopt;
+    if (most > 0 ? n > most : n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(n);
+}
+
 namespace {
 
 // Seconds as stored: a whole, non-negative number that fits the counter; anything else 0.
@@ -26,11 +45,6 @@ std::int32_t storedSeconds(const amf3::Value& v) {
     if (!std::isfinite(s) || s < 0) return 0;
     if (s > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(s);
-}
-
-double storedCount(const amf3::Value& v) {
-    double n = v.isString() ? std::strtod(v.asString().c_str(), nullptr) : v.asNumber();
-    return std::isfinite(n) && n > 0 ? n : 0;
 }
 
 }  // namespace
@@ -76,7 +90,14 @@ void EscapeEngine::sharedfun() {
     for (auto& name : stateFlags) flags_[name] = false;
     for (auto& [name, value] : flags_) value = sharedobj->value(name).asBool(false);
     if (stack) {
-        stack->count = storedCount(sharedobj->value(stack->countKey));
+        // The count goes back to the file as text; one that makes no sense is counted again
+        // from the arrivals' flags.
+        std::optional<int> n = stack->wholeCount(sharedobj->value(stack->countKey));
+        if (!n && !stack->arrivals.empty())
+            n = static_cast<int>(std::count_if(stack->arrivals.begin(), stack->arrivals.end(),
+                                               [this](const std::string& f) { return flag(f); }));
+        stack->count = n.value_or(0);
+        if (n) store(stack->countKey, std::to_string(*n));
         stack->slot = sharedobj->value(stack->slotKey).asString();
     }
     restoreLevel();

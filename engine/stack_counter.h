@@ -4,8 +4,12 @@
 // the bar.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/storage/amf3.h"
 
 namespace engine {
 
@@ -18,10 +22,18 @@ struct StackCounter {
     std::string slotKey = "Strcount";     // store key of the stack's slot number, as text
     std::string textPath = "disp.obtxt";  // the count's text field inside a slot clip
 
+    // How many the level has (0: no bound), and the pick-up flag of each. A stored count
+    // that is not a whole number from 0 to `most` is counted again from the flags that are
+    // set (when the level lists them), so the stack can still be completed.
+    int most = 0;
+    std::vector<std::string> arrivals;
+
     double count = 0;  // objects that have arrived
     std::string slot;  // the stack's slot number as text; "" until the first arrives
 
     int slotNumber() const;
+    // A stored count as a whole number within the bounds; none when it is not one.
+    std::optional<int> wholeCount(const amf3::Value& stored) const;
 };
 
 }  // namespace engine

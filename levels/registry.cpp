@@ -4,6 +4,7 @@
 #include "levels/escape2/escape2.h"
 #include "levels/escape3/escape3.h"
 #include "levels/escape4/escape4.h"
+#include "levels/escape5/escape5.h"
 
 namespace levels {
 
@@ -13,6 +14,7 @@ const std::vector<LevelEntry>& registry() {
         level<2, Escape2>(),
         level<3, Escape3>(),
         level<4, Escape4>(),
+        level<5, Escape5>(),
     };
     return table;
 }

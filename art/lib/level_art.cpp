@@ -297,6 +297,12 @@ std::string LevelArt::pictures() {
     strip.place(hit.shape(mb_, prefix_ + "objecthit"));
     for (auto& [f, look] : looks_)
         if (f >= 1 && f <= pictureFrames_) strip.place(draw::objectShape(mb_, look, kBarObject)).onFrame(f);
+    if (countFrame_ >= 1 && countFrame_ <= pictureFrames_) {
+        auto disp = mb_.clip(prefix_ + "disp", 1);
+        addText(disp, "obtxt", {-kBarObject / 2, kBarObject / 2 - 34, kBarObject, 34}, "", type::heading,
+                rt::TextDef::Align::Right);
+        strip.place(disp.id()).name("disp").onFrame(countFrame_);
+    }
     return id;
 }
 

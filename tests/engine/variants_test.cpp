@@ -64,6 +64,47 @@ TEST_F(Stack, ARingLandsOnItsStackEvenWhenTheBarIsFull) {
     EXPECT_TRUE(level().inputOn());
 }
 
+// The bar, not the file, says where the stack is: a stored slot that names another object (or
+// an empty slot) gives way to the visible slot showing the stacking picture.
+TEST_F(Stack, AStoredSlotNamingAnotherObjectGivesWayToTheStack) {
+    struct Case {
+        std::vector<int> bar;
+        std::string stored, settled;
+    } cases[] = {{{2, 6}, "1", "2"}, {{6, 2}, "2", "1"}, {{2, 6}, "9", "2"}, {{2, 4}, "2", ""}, {{6}, "1", "1"}};
+    for (auto& c : cases) {
+        continueWith(c.bar, {{"Strcount", c.stored}, {"ringCount", "3"}});
+        EXPECT_EQ(level().stack->slot, c.settled) << "stored " << c.stored;
+        EXPECT_EQ(level().stored("Strcount").asString(), c.settled) << "written back";
+    }
+    continueWith({2, 6}, {{"Strcount", "1"}, {"ringCount", "3"}});
+    fly(6, "ring4");
+    EXPECT_EQ(bar(), (std::vector<int>{2, 6})) << "the ring joined its stack, not the other object";
+    EXPECT_EQ(countShown(2), "4");
+}
+
+// With the number of rings and their flags known, a count that makes no sense is counted again.
+TEST_F(Stack, ACountThatMakesNoSenseIsCountedFromTheFlags) {
+    const amf3::Value bad[] = {amf3::Value(), amf3::Value("x"), amf3::Value("2.5"), amf3::Value(-1.0),
+                               amf3::Value("4")};
+    for (const auto& v : bad) {
+        auto saved = savedGame("main1", {6});
+        saved->set("Strcount", "1");
+        saved->set("key_taken", true);
+        saved->set("gem_taken", true);
+        if (!v.isUndefined()) saved->set("ringCount", v);
+        writeLevelFile(saved);
+        restartWith([](TestLevel& l) {
+            l.stack = engine::StackCounter(6, "ringCount");
+            l.stack->most = 3;
+            l.stack->arrivals = {"key_taken", "paper_taken", "gem_taken"};  // the flags of three rings
+        });
+        ASSERT_TRUE(play("wait 400\nclick **.btnContinue"));
+        EXPECT_EQ(level().stack->count, 2);
+        EXPECT_EQ(level().stored("ringCount").asString(), "2");
+        EXPECT_EQ(countShown(1), "2");
+    }
+}
+
 TEST_F(EngineTest, ALockOpeningDropsWhatItSpent) {
     auto saved = savedGame("zoom3", {2, 4, 5});
     saved->set("clue_seen", true);

@@ -1,0 +1,681 @@
+// The art of Level 5, "Escape5" (downloaded from the content server): five rooms, 44
+// close-ups, the inner view of the fish food, twenty objects, and the clips the level's
+// scripts drive.
+//
+// Every clip a room shares with a close-up is one symbol placed twice (small in the room,
+// under the spot that leads to the close-up), so the two show one state. Clips that open
+// stand shut on frame 1, play from "a1" and stand open on their last frame, which carries
+// what they uncover. Dials start on frame 1 and show the digit of their frame. The clue of
+// every code is drawn: the pad's order on the wall of close-up 24, the lock codes on two
+// notes, inside the knob box of close-up 19 and in the fed water of the second room.
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/lib/draw/kit.h"
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/escape5/tables.h"
+#include "levels/level_movie.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape5;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+using draw::Thing;
+
+const std::string kId = "Escape5/";
+const Palette& palette() { return draw::levelPalette(kLevel); }
+
+// Each object's picture; the ants, apples, coins, keys and the two packets of fish food of
+// one name differ plainly in form or colour.
+std::map<int, draw::ObjectLook> objectLooks() {
+    return {
+        {1, {Thing::Bug}},
+        {2, {Thing::Ant}},
+        {3, {Thing::Ant, 0x8a3b2a, 1}},
+        {4, {Thing::Ant, 0x3a3a3a, 2}},
+        {5, {Thing::Apple}},
+        {6, {Thing::Apple, 0x7bbf4a, 1}},
+        {7, {Thing::Apple, 0xe0b030, 2}},
+        {8, {Thing::Apple, 0xa02050, 0}},
+        {9, {Thing::Apple, 0xd06a2a, 1}},
+        {10, {Thing::Coin}},
+        {11, {Thing::Key}},
+        {12, {Thing::Pot}},
+        {13, {Thing::Pot, 0x3d8eb9, 1}},
+        {14, {Thing::Cutter}},
+        {15, {Thing::FishFood}},
+        {16, {Thing::Handle}},
+        {17, {Thing::Coin, 0xc0c6cc, 1}},
+        {18, {Thing::FishFood, 0xd9b36a, 1}},
+        {19, {Thing::Key, 0x8a5a30, 1}},
+        {20, {Thing::Key, 0x3d6fb9, 2}},
+    };
+}
+
+std::string objectOf(MovieBuilder& mb, int picture, double size = kObjectSize) {
+    static const auto looks = objectLooks();
+    return draw::objectClip(mb, looks.at(picture), size);
+}
+
+// The objects that lie in a clip, placed on its frame `frame` from (x, y) along a row.
+void placeObjects(ClipBuilder& c, const std::string& clip, int frame, double x, double y, double pitch = 100) {
+    int k = 0;
+    for (const auto& h : kHidings)
+        if (h.clip == clip)
+            c.place(objectOf(c.movie(), h.picture), x + pitch * k++, y).name(std::string(h.child)).onFrame(frame);
+}
+
+using Look = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
+
+std::string pictureOf(MovieBuilder& mb, const std::string& key, double w, double h, const Look& look, bool open) {
+    return draw::propShape(mb, "e5/" + key + (open ? "/open" : "/shut"), w, h, palette(),
+                           [look, open](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, open); });
+}
+
+// A clip that opens: shut on frames 1 .. frames - 1 (a band sweeps across while it moves),
+// "a1" on frame 2, open on its last frame.
+ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double h, int frames, const Look& look,
+                    int a1 = 2) {
+    auto c = mb.clip(kId + name, frames);
+    c.stop(1).stop(frames).label(a1, "a1");
+    c.place(pictureOf(mb, name, w, h, look, false)).span(1, frames - 1);
+    c.place(pictureOf(mb, name, w, h, look, true)).onFrame(frames);
+    if (frames > 2) {
+        Pose from;
+        from.y = h - 14;
+        Pose to = from;
+        to.x = w * 0.8;
+        c.place(boxShape(mb, w * 0.2, 10, palette().accent)).span(2, frames - 1).pose(from).tweenTo(frames - 1, to);
+    }
+    return c;
+}
+
+// The furniture that hides the bugs, one after another.
+Look furniture(int k) {
+    switch (k % 6) {
+        case 0: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::chest(s, b, p, o); };
+        case 1: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::drawers(s, b, p, 3, o); };
+        case 2: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::cupboard(s, b, p, o); };
+        case 3: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::hatch(s, b, p, o); };
+        case 4: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::chest(s, b, p, o, 0x6f8fa6); };
+        default: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::drawers(s, b, p, 2, o); };
+    }
+}
+
+// A round knob to press.
+std::string knob(MovieBuilder& mb) {
+    return draw::spotClip(mb, "e5/knob", 60, 60, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+        s.circle(b.at(50, 50), b.len(46), draw::darker(p.metal, 0.2));
+        s.circle(b.at(50, 50), b.len(24), p.accent);
+    });
+}
+
+// A small figure: head, body, arms; `happy` raises the arms.
+void figure(Sketch& s, const Box& b, std::uint32_t coat, bool happy) {
+    s.ellipse(b.r(10, 92, 80, 8), draw::kBlack, 0.15);
+    s.round(b.r(28, 36, 44, 56), 14, coat);
+    s.circle(b.at(50, 22), b.len(16), 0xf0c8a0);
+    if (happy) {
+        s.line({b.at(30, 44), b.at(12, 18)}, coat, b.len(8));
+        s.line({b.at(70, 44), b.at(88, 18)}, coat, b.len(8));
+    } else {
+        s.line({b.at(30, 44), b.at(18, 74)}, coat, b.len(8));
+        s.line({b.at(70, 44), b.at(82, 74)}, coat, b.len(8));
+    }
+}
+
+// A dial of `frames` faces: frame N shows the digit N.
+std::string dialOf(MovieBuilder& mb, int frames) {
+    std::string id = kId + "dial" + std::to_string(frames);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, frames);
+    c.stopOnEveryFrame();
+    c.place(draw::propShape(mb, "e5/dialface", 60, 80, palette(), draw::dialFace));
+    for (int f = 1; f <= frames; ++f)
+        c.place(draw::text(mb, std::to_string(f), 60, 50, {draw::type::title, palette().ink, true}), 0, 16).onFrame(f);
+    return id;
+}
+
+// A dial of `frames` faces without words: frame N turns its mark N steps round.
+std::string markDialOf(MovieBuilder& mb, int frames) {
+    std::string id = kId + "markdial" + std::to_string(frames);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, frames);
+    c.stopOnEveryFrame();
+    for (int f = 1; f <= frames; ++f)
+        c.place(draw::propShape(mb, "e5/markdial" + std::to_string(frames) + "/" + std::to_string(f), 60, 80, palette(),
+                                [f, frames](Sketch& s, const Box& b, const Palette& p) {
+                                    draw::dialFace(s, b, p);
+                                    double t = 2 * 3.14159265 * (f - 1) / frames;
+                                    s.circle({b.at(50, 50).x + b.len(28) * std::sin(t), b.at(50, 50).y - b.len(28) * std::cos(t)},
+                                             b.len(8), p.accent);
+                                }))
+            .onFrame(f);
+    return id;
+}
+
+// Digits on a card, the clue of a code.
+std::string codeCard(MovieBuilder& mb, const std::string& key, const std::vector<int>& code, double w = 260,
+                     double h = 90) {
+    std::string id = kId + "code/" + key;
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 1);
+    c.place(draw::noteShape(mb, w, h, palette()));
+    std::string words;
+    for (int d : code) words += (words.empty() ? "" : "  ") + std::to_string(d);
+    c.place(draw::text(mb, words, w - 40, h - 30, {draw::type::title, palette().ink, true}), 20, 15);
+    return id;
+}
+
+// ---- the clips ------------------------------------------------------------------------------------
+
+constexpr double kClipW = 360, kClipH = 280;
+
+void tapClips(MovieBuilder& mb) {
+    int k = 0;
+    for (const auto& t : kTapClips) {
+        std::string name = "puz" + std::to_string(t.zoom);
+        auto c = opening(mb, name, kClipW, kClipH, t.frames, furniture(k++));
+        placeObjects(c, name, t.frames, 130, 150);
+    }
+}
+
+void twoStages(MovieBuilder& mb) {
+    int k = 3;
+    for (const auto& t : kTwoStages) {
+        std::string name = "puz" + std::to_string(t.zoom);
+        auto c = opening(mb, name, kClipW, kClipH, kOpenFrames, furniture(k++));
+        c.stop(2);
+        c.place(knob(mb), 150, 110).onFrame(2).name("k1");
+        placeObjects(c, name, kOpenFrames, 180, 150);
+    }
+    // The knob box of close-up 19: pressed, it opens onto the code of the cups' first lock.
+    auto c = opening(mb, "puz19", kClipW, kClipH, 6, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::safe(s, b, p, open);
+    });
+    c.place(knob(mb), 150, 110).onFrame(1).name("k1");
+    c.place(codeCard(mb, "puz19", kLocks[1].answer), 50, 95).onFrame(6);
+}
+
+void grassAndStone(MovieBuilder& mb) {
+    auto grass = opening(mb, "grass", 300, 160, 6, [](Sketch& s, const Box& b, const Palette& p, bool cut) {
+        s.round(b.r(0, 70, 100, 30), 8, draw::darker(p.floor, 0.2));
+        for (int i = 0; i < 9; ++i)
+            s.polygon(b.pts({{4.0 + i * 11, 90}, {9.0 + i * 11, cut ? 70.0 : 5.0}, {14.0 + i * 11, 90}}), 0x5a9e4a);
+    });
+    placeObjects(grass, "grass", 6, 150, 100);
+    auto stone = opening(mb, "stone", 300, 160, 6, [](Sketch& s, const Box& b, const Palette& p, bool moved) {
+        s.ellipse(b.r(0, 80, 100, 20), draw::kBlack, 0.15);
+        s.ellipse(moved ? b.r(62, 30, 38, 64) : b.r(20, 20, 60, 76), draw::darker(p.metal, 0.1));
+    });
+    placeObjects(stone, "stone", 6, 110, 110);
+}
+
+void antTray(MovieBuilder& mb) {
+    auto c = opening(mb, "puz7", 420, 300, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::chest(s, b, p, open, 0x9a6a40);
+    });
+    // The marks of the ants in: none, one, two.
+    auto clue = mb.clip(kId + "trayclue", 3);
+    clue.stopOnEveryFrame();
+    for (int f = 1; f <= 3; ++f)
+        clue.place(draw::propShape(mb, "e5/trayclue" + std::to_string(f), 120, 30, palette(),
+                                   [f](Sketch& s, const Box& b, const Palette& p) {
+                                       for (int i = 0; i < 3; ++i)
+                                           s.circle(b.at(17 + i * 33.0, 50), b.len(40), i < f - 1 ? p.accent : p.paper);
+                                   }))
+            .onFrame(f);
+    c.place(clue.id(), 150, 30).span(1, kOpenFrames - 1).name("clue");
+    // A place of the tray: empty, the ant coming, the ant in.
+    auto place = mb.clip(kId + "trayplace", 5);
+    place.stop(1).stop(5);
+    place.place(draw::propShape(mb, "e5/dish", 90, 60, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+        s.ellipse(b.r(0, 30, 100, 70), draw::lighter(p.wood, 0.3));
+    }));
+    Pose above;
+    above.y = -40;
+    above.alpha = 0.3;
+    place.place(objectOf(mb, 2, 50), 45, 40).span(2, 5).pose(above).tweenTo(5, Pose{45, 40});
+    for (int k = 1; k <= kTrayPlaces; ++k)
+        c.place(place.id(), 50 + (k - 1) * 120.0, 130).span(1, kOpenFrames - 1).name("i" + std::to_string(k));
+    placeObjects(c, "puz7", kOpenFrames, 210, 170);
+}
+
+void pad(MovieBuilder& mb) {
+    auto button = mb.clip(kId + "padbutton", 2);
+    button.stopOnEveryFrame();
+    for (int f = 1; f <= 2; ++f)
+        button.place(draw::propShape(mb, f == 1 ? "e5/pad" : "e5/padlit", 70, 70, palette(),
+                                     [f](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p, f == 2); }))
+            .onFrame(f);
+    auto c = mb.clip(kId + "puz13", 3);
+    c.stop(1).stop(2).stop(3);
+    c.place(draw::propShape(mb, "e5/padplate", 360, 360, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+         s.round(b.r(0, 0, 100, 100), 12, draw::darker(p.metal, 0.25));
+     })).span(1, 1);
+    for (int k = 0; k < kPadButtons; ++k)
+        c.place(button.id(), 15 + (k % 4) * 86.0, 15 + (k / 4) * 86.0).onFrame(1).name("N" + std::to_string(k + 1));
+    c.place(pictureOf(mb, "padopen", 360, 360, [](Sketch& s, const Box& b, const Palette& p, bool) {
+         s.round(b.r(0, 0, 100, 100), 12, draw::lighter(p.metal, 0.3));
+         s.circle(b.at(50, 50), b.len(20), p.accent);
+     }, true)).span(2, 3);
+}
+
+// A holder: shut with the way to its puzzle on frame 1, waiting for a tap on frame 2, open
+// on its last frame.
+void holder(MovieBuilder& mb, const std::string& name, const std::string& way, const draw::PropFn& wayLook) {
+    auto c = opening(mb, name, kClipW, kClipH, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::cupboard(s, b, p, open);
+    }, 3);
+    c.stop(2);
+    c.place(draw::spotClip(mb, "e5/" + way, 120, 100, palette(), wayLook), 120, 90).onFrame(1).name(way).button();
+    c.place(draw::propShape(mb, "e5/unlocked", 80, 30, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+         s.round(b.r(0, 0, 100, 100), 6, p.accent);
+     }), 140, 120).onFrame(2);
+    placeObjects(c, name, kOpenFrames, 130, 150);
+}
+
+void locks(MovieBuilder& mb) {
+    for (const auto& l : kLocks) {
+        std::string name = "puz" + std::to_string(l.zoom);
+        auto c = opening(mb, name, 420, 280, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            draw::safe(s, b, p, open);
+        });
+        c.place(draw::propShape(mb, "e5/dialplate", 360, 120, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+             draw::dialPlate(s, b, p, 4);
+         }), 30, 60).onFrame(1);
+        for (int k = 1; k <= 4; ++k)
+            c.place(dialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k)).button();
+        placeObjects(c, name, kOpenFrames, 110, 160);
+        // The room shows the safe small: its dials turn with a mark instead of a digit, as
+        // they are too small to read there.
+        auto room = opening(mb, name + "/room", 420, 280, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            draw::safe(s, b, p, open);
+        });
+        for (int k = 1; k <= 4; ++k)
+            room.place(markDialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k));
+        placeObjects(room, name, kOpenFrames, 110, 160);
+    }
+}
+
+void containers(MovieBuilder& mb) {
+    auto cup = [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::cupboard(s, b, p, open); };
+    auto cup1 = opening(mb, "cup1", 360, 240, 6, cup);
+    placeObjects(cup1, "cup1", 6, 80, 130);
+    auto cup2 = opening(mb, "cup2", 360, 240, 6, cup);
+    placeObjects(cup2, "cup2", 6, 180, 130);
+    auto box = [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::chest(s, b, p, open, 0x5a5f66); };
+    auto puz18 = opening(mb, "puz18", kClipW, kClipH, kOpenFrames, box);
+    placeObjects(puz18, "puz18", kOpenFrames, 130, 150);
+    auto puz28 = opening(mb, "puz28", kClipW, kClipH, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool o) {
+        draw::drawers(s, b, p, 1, o);
+    });
+    placeObjects(puz28, "puz28", kOpenFrames, 130, 150);
+    opening(mb, "puz32", 300, 420, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::door(s, b, p, open);
+        if (!open) s.circle(b.at(80, 55), b.len(6), 0x3d6fb9);
+    });
+    auto food = opening(mb, "food", 300, 260, 6, [](Sketch& s, const Box& b, const Palette&, bool open) {
+        s.round(b.r(10, 20, 80, 80), 10, 0xd9a441);
+        if (open) s.ellipse(b.r(18, 12, 64, 20), 0x5a3a20);
+        else s.ellipse(b.r(10, 10, 80, 20), 0xb0b6bc);
+    });
+    placeObjects(food, "food", 6, 150, 100);
+}
+
+void roomClips(MovieBuilder& mb) {
+    auto bird = opening(mb, "bird", 260, 260, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool drunk) {
+        s.ellipse(b.r(10, 78, 80, 20), draw::lighter(p.metal, 0.2));
+        if (drunk) s.ellipse(b.r(16, 80, 68, 12), 0x3d8eb9);
+        s.ellipse(b.r(30, 30, 44, 40), 0xe6c24a);
+        s.circle(b.at(66, 30), b.len(12), 0xe6c24a);
+        s.polygon(b.pts({{74, 28}, {88, 32}, {74, 36}}), 0xd06a2a);
+    });
+    placeObjects(bird, "bird", kOpenFrames, 130, 200);
+    auto door = opening(mb, "door", 240, 420, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::door(s, b, p, open);
+    });
+    door.place(draw::spotClip(mb, "", 140, 300, palette()), 50, 80).onFrame(kOpenFrames).name("main3").button();
+    auto door2 = opening(mb, "door2", 240, 420, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::door(s, b, p, open);
+        if (!open) s.round(b.r(70, 48, 14, 12), 3, 0xc9a227);
+    });
+    door2.place(draw::spotClip(mb, "", 140, 300, palette()), 50, 80).onFrame(kOpenFrames).name("main4").button();
+    auto water = opening(mb, "water", 300, 200, 6, [](Sketch& s, const Box& b, const Palette& p, bool fed) {
+        s.ellipse(b.r(0, 20, 100, 80), draw::darker(p.metal, 0.2));
+        s.ellipse(b.r(6, 28, 88, 64), 0x3d8eb9);
+        if (fed)
+            for (int i = 0; i < 6; ++i) s.circle(b.at(20 + i * 12.0, 40 + (i % 2) * 10.0), b.len(3), 0xd9b36a);
+    });
+    water.place(codeCard(mb, "water", kLocks[2].answer, 220, 70), 40, 110).onFrame(6);
+    auto pool = opening(mb, "pool", 300, 200, 6, [](Sketch& s, const Box& b, const Palette&, bool used) {
+        s.ellipse(b.r(0, 20, 100, 80), 0x8a9aa6);
+        s.ellipse(b.r(8, 30, 84, 60), used ? 0x6aa0c4 : 0x3d8eb9);
+    });
+    // The water's edge, where the pot is dipped.
+    pool.place(draw::spotClip(mb, "e5/pooledge", 200, 100, palette(), [](Sketch& s, const Box& b, const Palette&) {
+         s.ellipse(b.r(0, 0, 100, 100), 0x3d8eb9, 0.01);
+     }), 50, 60).span(1, 5).name("k1");
+    placeObjects(pool, "pool", 6, 150, 100);
+
+    // The fed man: seven places for what he is given, two tallies, the key at the end.
+    auto man2 = mb.clip(kId + "man2", kMan2Frames);
+    man2.stop(1).stop(kMan2Frames);
+    auto waiting = draw::propShape(mb, "e5/man2", 220, 320, palette(), [](Sketch& s, const Box& b, const Palette&) {
+        figure(s, b, 0x7a5c9e, false);
+    });
+    auto fed = draw::propShape(mb, "e5/man2fed", 220, 320, palette(), [](Sketch& s, const Box& b, const Palette&) {
+        figure(s, b, 0x7a5c9e, true);
+    });
+    man2.place(waiting).span(1, kMan2Frames - 1);
+    man2.place(fed).onFrame(kMan2Frames);
+    for (int k = 1; k <= kApples + kCoins; ++k) {
+        bool apple = k <= kApples;
+        std::string id = kId + (apple ? "plate" : "purse") + std::to_string(k);
+        auto item = mb.clip(id, 5);
+        item.stop(1).stop(5);
+        item.place(draw::propShape(mb, apple ? "e5/plate" : "e5/purse", 50, 30, palette(),
+                                   [apple](Sketch& s, const Box& b, const Palette& p) {
+                                       s.ellipse(b.r(0, 40, 100, 60), apple ? p.paper : draw::darker(p.wood, 0.2));
+                                   }));
+        Pose above;
+        above.y = -30;
+        above.alpha = 0.2;
+        item.place(objectOf(mb, apple ? 5 : 10, 34), 25, 10).span(2, 5).pose(above).tweenTo(5, Pose{25, 10});
+        double x = apple ? (k - 1) * 44.0 : 40 + (k - kApples - 1) * 80.0, y = apple ? 326 : 366;
+        man2.place(id, x, y).span(1, kMan2Frames - 1).name("i" + std::to_string(k));
+    }
+    auto tally = [&](const std::string& name, int frames, std::uint32_t color) {
+        auto t = mb.clip(kId + name, frames);
+        t.stopOnEveryFrame();
+        for (int f = 1; f <= frames; ++f)
+            t.place(draw::propShape(mb, "e5/" + name + std::to_string(f), 140, 24, palette(),
+                                    [f, frames, color](Sketch& s, const Box& b, const Palette& p) {
+                                        for (int i = 0; i < frames - 1; ++i)
+                                            s.circle(b.at(8 + i * 100.0 / (frames - 1), 50), b.len(40),
+                                                     i < f - 1 ? color : p.paper);
+                                    }))
+                .onFrame(f);
+        return t.id();
+    };
+    man2.place(tally("coins", kCoins + 1, 0xc9a227), 40, -64).span(1, kMan2Frames - 1).name("k1");
+    man2.place(tally("apples", kApples + 1, 0xc9503c), 40, -34).span(1, kMan2Frames - 1).name("k2");
+    placeObjects(man2, "man2", kMan2Frames, 110, 200);
+
+    // The man who wants the bugs: tapped on his hand he taps his foot; given them all he
+    // hands over the blue key. The last frame has no hand to tap.
+    auto man1 = mb.clip(kId + "man1", kMan1Frames);
+    man1.stop(1).stop(kMan1Frames);
+    man1.place(draw::propShape(mb, "e5/man1", 220, 320, palette(), [](Sketch& s, const Box& b, const Palette&) {
+         figure(s, b, 0x3a7a5a, false);
+     })).span(1, kMan1Frames - 1);
+    man1.place(draw::propShape(mb, "e5/man1glad", 220, 320, palette(), [](Sketch& s, const Box& b, const Palette&) {
+         figure(s, b, 0x3a7a5a, true);
+     })).onFrame(kMan1Frames);
+    Pose up;
+    up.y = -12;
+    man1.place(boxShape(mb, 40, 14, 0x5a3a20), 70, 300).span(2, kMan1TapEnd).pose(Pose{70, 300}).tweenTo(20, Pose{70, 288});
+    man1.place(draw::spotClip(mb, "e5/hand", 60, 60, palette(), [](Sketch& s, const Box& b, const Palette&) {
+         s.circle(b.at(50, 50), b.len(40), 0xf0c8a0);
+     }), 20, 220).span(1, kMan1TapEnd).name("k1");
+    placeObjects(man1, "man1", kMan1Frames, 110, 200);
+}
+
+// ---- the views ------------------------------------------------------------------------------------
+
+class Level5Art {
+public:
+    Level5Art() : art_(kLevel, views(), kObjects) { art_.setObjectLooks(objectLooks()); art_.setCountField(pictures::bug); }
+
+    rt::MoviePtr build() {
+        auto& mb = art_.movie();
+        tapClips(mb);
+        twoStages(mb);
+        grassAndStone(mb);
+        antTray(mb);
+        pad(mb);
+        auto keypad = [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.3));
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) s.round(b.r(8 + i * 22.0, 8 + j * 22.0, 18, 18), 3, p.paper);
+        };
+        auto dials = [](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, 4); };
+        holder(mb, "puz14", "zoom13", keypad);
+        holder(mb, "puz26", "zoom25", dials);
+        locks(mb);
+        containers(mb);
+        roomClips(mb);
+        instructions();
+        // The level's own sounds beside the engine's: a lock or lid sliding open, a door, a
+        // box unlocked with its key or handle.
+        tone(mb, "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+        tone(mb, "Esc_door", rt::SoundDef::Wave::Noise, {{160, 0.3}}, 0.3);
+        tone(mb, "Esc_copen", rt::SoundDef::Wave::Triangle, {{440, 0.08}, {660, 0.08}, {880, 0.14}}, 0.4);
+        rooms();
+        closeUps();
+        caption("iner1", "The fish food");
+        art_.addToView("iner1", kId + "food").at(420, 250).name("food");
+        art_.addClose("iner1");
+        return art_.finish();
+    }
+
+private:
+    static std::vector<std::string> views() {
+        std::vector<std::string> v;
+        for (int n = 1; n <= kRooms; ++n) v.push_back("main" + std::to_string(n));
+        for (int n = 1; n <= kCloseUps; ++n) v.push_back("zoom" + std::to_string(n));
+        v.push_back("iner1");
+        return v;
+    }
+
+    void caption(const std::string& view, const std::string& text) { art_.caption(view, text); }
+
+    void instructions() {
+        int inst = art_.frameOf("inst");
+        draw::addLines(art_.gameMc(),
+                       {"Tap a spot to look closer; Back returns to the room.",
+                        "Every bug you find gathers in one place of the bar, counted.",
+                        "Drag objects from the bar onto where they belong;",
+                        "a man wants every one of the 32 bugs at once.",
+                        "Tap the fish food in the bar to look inside it.",
+                        "Codes are drawn around you: tap a dial to turn it."},
+                       {140, 150, 1000, 420}, {draw::type::body, palette().ink}, inst, inst);
+    }
+
+    // Room cells: six across, three down, in the play area.
+    static rt::Rect cell(int col, int row) { return {30 + col * 180.0, 110 + row * 200.0, 170, 180}; }
+
+    // A room's copy of a close-up's clip, small, under the spot that leads there.
+    void roomCopy(const std::string& room, int zoom, const std::vector<std::string>& clips, rt::Rect at,
+                  const std::string& look = "") {
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            double scale = 0.4 / static_cast<double>(clips.size());
+            art_.addToView(room, kId + clips[i] + look)
+                .at(at.x + 10 + i * at.width / clips.size(), at.y + 30)
+                .scale(scale)
+                .name(clips[i]);
+        }
+        art_.addSpot(room, "zoom" + std::to_string(zoom), at);
+    }
+    void roomSpot(const std::string& room, int zoom, rt::Rect at, const draw::PropFn& look) {
+        art_.addSpot(room, "zoom" + std::to_string(zoom), at, "e5/spot/zoom" + std::to_string(zoom), look);
+    }
+    void arrow(const std::string& room, const std::string& to, bool right) {
+        rt::Rect at = right ? rt::Rect{1040, 640, 90, 70} : rt::Rect{210, 640, 90, 70};
+        art_.addSpot(room, to, at, right ? "e5/arrowright" : "e5/arrowleft",
+                     [right](Sketch& s, const Box& b, const Palette& p) {
+                         if (right)
+                             s.polygon(b.pts({{0, 30}, {60, 30}, {60, 5}, {100, 50}, {60, 95}, {60, 70}, {0, 70}}), p.accent);
+                         else
+                             s.polygon(b.pts({{100, 30}, {40, 30}, {40, 5}, {0, 50}, {40, 95}, {40, 70}, {100, 70}}), p.accent);
+                     });
+    }
+    void roomObject(const std::string& room, const std::string& child, int picture, double x, double y) {
+        art_.addToView(room, objectOf(art_.movie(), picture, 50)).at(x, y).name(child);
+    }
+
+    void rooms() {
+        caption("main1", "The bird room");
+        for (int z = 2; z <= 7; ++z) roomCopy("main1", z, {"puz" + std::to_string(z)}, cell(z - 2, 0));
+        art_.addToView("main1", kId + "bird").at(300, 330).scale(0.8).name("bird");
+        art_.addToView("main1", kId + "door").at(700, 300).scale(0.8).name("door");
+        arrow("main1", "main2", true);
+
+        caption("main2", "The pool room");
+        int k = 0;
+        for (int z : {8, 9, 10, 11, 12, 14, 15, 16, 17}) {
+            std::vector<std::string> clips = {"puz" + std::to_string(z)};
+            if (z == 12) clips.push_back("grass");
+            roomCopy("main2", z, clips, cell(k % 6, k / 6));
+            ++k;
+        }
+        art_.addProp("main2", "e5/rug", cell(3, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); });
+        roomObject("main2", "obj1", 2, cell(3, 1).x + 85, cell(3, 1).y + 120);
+        roomSpot("main2", 1, cell(3, 1), {});
+        roomSpot("main2", 43, cell(4, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
+        art_.addToView("main2", kId + "pool").at(60, 500).scale(0.7).name("pool");
+        art_.addToView("main2", kId + "water").at(560, 500).scale(0.7).name("water");
+        arrow("main2", "main1", false);
+
+        caption("main3", "The hungry man");
+        k = 0;
+        for (int z : {18, 19, 20, 21, 22, 23, 26}) {
+            roomCopy("main3", z, {"puz" + std::to_string(z)}, cell(k % 6, k / 6));
+            ++k;
+        }
+        roomSpot("main3", 24, cell(1, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p); });
+        art_.addProp("main3", "e5/crate", cell(2, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); });
+        roomObject("main3", "obj32", 3, cell(2, 1).x + 40, cell(2, 1).y + 160);
+        roomSpot("main3", 34, cell(2, 1), {});
+        art_.addProp("main3", "e5/plant", cell(3, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::plant(s, b, p); });
+        roomObject("main3", "ant1", 2, cell(3, 1).x + 120, cell(3, 1).y + 160);
+        roomSpot("main3", 44, cell(3, 1), {});
+        art_.addToView("main3", kId + "man2").at(750, 290).scale(0.8).name("man2");
+        art_.addToView("main3", kId + "door2").at(940, 300).scale(0.8).name("door2");
+        arrow("main3", "main1", false);
+
+        caption("main4", "The cup room");
+        k = 0;
+        for (int z : {28, 32, 35, 36}) {
+            roomCopy("main4", z, {"puz" + std::to_string(z)}, cell(k % 6, 0));
+            ++k;
+        }
+        roomCopy("main4", 33, {"cup1", "cup2"}, cell(4, 0));
+        roomSpot("main4", 27, cell(0, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 2); });
+        roomSpot("main4", 29, cell(1, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p); });
+        roomSpot("main4", 30, cell(2, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p, false); });
+        roomSpot("main4", 31, cell(3, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); });
+        arrow("main4", "main3", false);
+        arrow("main4", "main5", true);
+
+        caption("main5", "The bug collector");
+        k = 0;
+        for (int z : {37, 38, 39, 40, 41}) {
+            roomCopy("main5", z, {"puz" + std::to_string(z)}, cell(k, 0), z == 37 ? "/room" : "");
+            ++k;
+        }
+        roomObject("main5", "obj43", 17, cell(5, 0).x + 140, cell(5, 0).y + 150);
+        roomCopy("main5", 42, {"puz42", "stone"}, cell(5, 0));
+        art_.addToView("main5", kId + "man1").at(520, 330).scale(0.9).name("man1");
+        arrow("main5", "main4", false);
+    }
+
+    // A close-up of one clip, full size.
+    void closeUpOf(int zoom, const std::string& title, const std::vector<std::string>& clips) {
+        std::string view = "zoom" + std::to_string(zoom);
+        caption(view, title);
+        double x = clips.size() == 1 ? 380 : 120;
+        for (const auto& c : clips) {
+            art_.addToView(view, kId + c).at(x, 220).name(c);
+            x += 480;
+        }
+        art_.addBack(view);
+    }
+    void closeUpNote(int zoom, const std::string& title, const std::string& card, const std::vector<int>& code) {
+        std::string view = "zoom" + std::to_string(zoom);
+        caption(view, title);
+        art_.addToView(view, codeCard(art_.movie(), card, code, 360, 120)).at(390, 300);
+        art_.addBack(view);
+    }
+    void closeUpLoose(int zoom, const std::string& title) {
+        std::string view = "zoom" + std::to_string(zoom);
+        caption(view, title);
+        art_.addProp(view, "e5/floor" + std::to_string(zoom), {370, 380, 400, 200},
+                     [](Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); });
+        for (const auto& h : kHidings)
+            if (h.view == view && h.clip.empty()) art_.addObject(view, std::string(h.child), h.picture, 570, 470);
+        art_.addBack(view);
+    }
+
+    void closeUps() {
+        closeUpLoose(1, "On the rug");
+        const char* tapTitles[] = {"A chest", "Drawers", "A cupboard", "A hatch", "A blue chest", "Small drawers"};
+        int k = 0;
+        for (const auto& t : kTapClips) {
+            std::vector<std::string> clips = {"puz" + std::to_string(t.zoom)};
+            if (t.zoom == 12) clips.push_back("grass");
+            if (t.zoom == 42) continue;
+            closeUpOf(t.zoom, tapTitles[k++ % 6], clips);
+        }
+        closeUpOf(7, "The ant tray", {"puz7"});
+        closeUpOf(13, "The keypad", {"puz13"});
+        closeUpOf(14, "A locked cupboard", {"puz14"});
+        closeUpOf(18, "A metal box", {"puz18"});
+        closeUpOf(19, "A knob box", {"puz19"});
+        for (const auto& t : kTwoStages) closeUpOf(t.zoom, "A box with a knob", {"puz" + std::to_string(t.zoom)});
+        // The pad's order: the buttons to press, numbered in turn.
+        caption("zoom24", "A drawing on the wall");
+        art_.addProp("zoom24", "e5/padorder", {380, 180, 380, 380}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(0, 0, 100, 100), 10, p.paper);
+            for (int i = 0; i < kPadButtons; ++i) s.circle(b.at(14 + (i % 4) * 24.0, 14 + (i / 4) * 24.0), b.len(8), p.wall);
+        });
+        for (std::size_t n = 0; n < kPadOrder.size(); ++n) {
+            int b = kPadOrder[n] - 1;
+            auto t = draw::text(art_.movie(), std::to_string(n + 1), 60, 50, {draw::type::title, palette().ink, true});
+            art_.addToView("zoom24", t).at(380 + (14 + (b % 4) * 24.0) * 3.8 - 30, 180 + (14 + (b / 4) * 24.0) * 3.8 - 25);
+        }
+        art_.addBack("zoom24");
+        closeUpOf(25, "A dial lock", {"puz25"});
+        closeUpOf(26, "A cupboard with dials", {"puz26"});
+        closeUpNote(27, "A note", "zoom27", kLocks[0].answer);
+        closeUpOf(28, "A drawer without a handle", {"puz28"});
+        closeUpOf(29, "The first cup lock", {"puz29"});
+        closeUpOf(30, "The second cup lock", {"puz30"});
+        closeUpNote(31, "Behind the picture", "zoom31", kLocks[3].answer);
+        closeUpOf(32, "The way out", {"puz32"});
+        closeUpOf(33, "Two cups", {"cup1", "cup2"});
+        closeUpLoose(34, "Behind the crate");
+        closeUpOf(37, "A dial safe", {"puz37"});
+        caption("zoom42", "A stone and a box");
+        art_.addToView("zoom42", kId + "puz42").at(120, 220).name("puz42");
+        art_.addToView("zoom42", kId + "stone").at(640, 330).name("stone");
+        art_.addObject("zoom42", "obj43", pictures::coin2, 1040, 300);
+        art_.addBack("zoom42");
+        caption("zoom43", "Outside");
+        art_.addProp("zoom43", "e5/outside", {320, 160, 500, 400},
+                     [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
+        art_.addBack("zoom43");
+        closeUpLoose(44, "Under the plant");
+    }
+
+    LevelArt art_;
+};
+
+}  // namespace
+
+template <>
+rt::MoviePtr levelMovie<5>() {
+    Level5Art art;
+    return art.build();
+}
+
+}  // namespace art

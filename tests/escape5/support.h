@@ -1,0 +1,49 @@
+// Level 5 in a game session: the real "Escape5" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/escape5/escape5.h"
+#include "platform/storage/amf3.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_file.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l5test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape5> {
+protected:
+    std::shared_ptr<levels::Escape5> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+// Turns dial k of a lock from frame 1 to its answer (frame v takes v - 1 taps).
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+// Takes an offered child and lets it fly into the bar.
+std::string take(const std::string& path);
+// Drags the bar's object N onto a path.
+std::string use(int object, const std::string& target);
+}  // namespace lines
+
+class Level5Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level5Test();
+
+    // Continue on the title: the saved game's view.
+    ::testing::AssertionResult continueGame();
+    // A saved game written, the game started again and continued: play stands on `label`.
+    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
+                                       const std::vector<std::string>& flags = {},
+                                       const std::vector<std::pair<std::string, amf3::Value>>& keys = {});
+    bool flag(const std::string& name) { return level().flag(name); }
+    // The count the slot shows.
+    std::string countShown(int slot);
+};
+
+}  // namespace l5test
