@@ -31,7 +31,7 @@ const std::vector<std::string>& views() {
         std::vector<std::string> out;
         for (int n = 1; n <= 4; ++n) out.push_back("main" + std::to_string(n));
         for (int n = 1; n <= 36; ++n) out.push_back("zoom" + std::to_string(n));
-        for (int n : {1, 2, 4, 5, 6, 7, 8, 9}) out.push_back("iner" + std::to_string(n));
+        for (int n = 1; n <= 11; ++n) out.push_back("iner" + std::to_string(n));
         return out;
     }();
     return v;
@@ -558,6 +558,25 @@ void notes(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p
 void balls(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p, 0xd04848); }
 void yard(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
 
+// The close-ups of the last room that hold no puzzle, each one thing seen large.
+struct Corner {
+    const char* zoom;
+    const char* caption;
+    const char* key;
+    draw::PropFn prop;
+    int col, row;
+};
+const std::vector<Corner>& corners() {
+    static const std::vector<Corner> c = {
+        {"zoom31", "A lamp", "lamp", [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); }, 2, 1},
+        {"zoom32", "A plant", "plant", draw::plant, 3, 1},
+        {"zoom34", "A crate", "crate", draw::crate, 0, 2},
+        {"zoom35", "A vase", "vase", draw::vase, 1, 2},
+        {"zoom36", "A bell", "bell", draw::bell, 2, 2},
+    };
+    return c;
+}
+
 void room1(LevelArt& a, const Clips& c) {
     a.caption("main1", "The workshop");
     copyIn(a, c, "main1", "zm1_mc", "zoom1", cell(0, 0));
@@ -605,6 +624,11 @@ void room4(LevelArt& a, const Clips& c) {
     copyIn(a, c, "main4", "zm27_mc", "zoom27", cell(3, 0));
     looseIn(a, c, "main4", "zm20_mc", "zoom20", {cell(0, 1).x, cell(0, 1).y + 40, 240, 120}, "table", draw::table);
     a.addSpot("main4", "zoom30", {cell(1, 1).x + 20, cell(1, 1).y, 220, 160}, "painting", balls);
+    // The corners of the last room: nothing to solve there, but a player looks.
+    for (auto& corner : corners()) {
+        rt::Rect at = cell(corner.col, corner.row);
+        a.addSpot("main4", corner.zoom, {at.x + 40, at.y, 180, 160}, corner.key, corner.prop);
+    }
     a.addSpot("main4", "main3", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
 }
 
@@ -615,11 +639,10 @@ void closeUps(LevelArt& a, const Clips& c) {
                               "The lever",  "The toy chest", "The panel",     "Two toys",      "A red lock",
                               "The table",  "The wall",      "The star safe", "The rug",       "Two pieces",
                               "A pin case", "The key safe",  "The way out",   "A cushion",     "The shelf",
-                              "A painting", "A corner",      "A corner",      "The window",    "A corner",
-                              "A corner",   "A corner"};
+                              "A painting", "",              "",              "The window"};
     for (int n = 1; n <= 36; ++n) {
         std::string view = "zoom" + std::to_string(n);
-        a.caption(view, captions[n]);
+        if (n <= 33 && *captions[n]) a.caption(view, captions[n]);
         a.addBack(view);
     }
     auto put = [&](int zoom, const std::string& clip, double x = 300, double y = 170) {
@@ -661,13 +684,19 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addToView("zoom29", c.symbol.at("mn1_mc")).at(580, 400).name("mn1_mc");
     a.addNote("zoom30", sheet, {"A painting of four balls,", "each in the corner of its colour"});
     a.addNote("zoom33", sheet, {"A grey yard beyond the glass"});
+    for (auto& corner : corners()) {
+        a.caption(corner.zoom, corner.caption);
+        a.addProp(corner.zoom, corner.key, {370, 150, 400, 500}, corner.prop);
+    }
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
     const std::pair<const char*, const char*> captions[] = {{"iner1", "The egg"},        {"iner2", "The torn paper"},
                                                             {"iner4", "The box"},        {"iner5", "The sponge"},
                                                             {"iner6", "The scroll"},     {"iner7", "The folded paper"},
-                                                            {"iner8", "The blue paper"}, {"iner9", "The green paper"}};
+                                                            {"iner8", "The blue paper"}, {"iner9", "The green paper"},
+                                                            {"iner3", "A pebble"},       {"iner10", "A feather"},
+                                                            {"iner11", "A coin"}};
     for (auto [view, text] : captions) {
         a.caption(view, text);
         a.addClose(view);
@@ -684,6 +713,11 @@ void innerViews(LevelArt& a, const Clips& c) {
     a.addNote("iner7", sheet, {"The folded paper reads:", "the toy chest " + code(l4::kLockZm16.answer)});
     a.addNote("iner8", sheet, {"The blue paper reads:", "the star safe " + code(l4::kLockZm22.answer, 2)});
     a.addNote("iner9", {240, 240, 680, 200}, {"The green paper reads:", "the key safe " + code(l4::kLockZm26.answer)});
+    // Views no object of this level opens: each shows a keepsake large, to look at only.
+    using draw::Thing;
+    const std::pair<const char*, draw::ObjectLook> keepsakes[] = {
+        {"iner3", {Thing::Stone, 0x8a8a90, 0}}, {"iner10", {Thing::Feather, 0x6a9ad0, 0}}, {"iner11", {Thing::Coin, 0xd0a030, 0}}};
+    for (auto& [view, look] : keepsakes) a.addToView(view, draw::objectClip(a.movie(), look, 320)).at(570, 400);
 }
 
 // How to play, under the instructions frame's heading and above its "Start" button.
