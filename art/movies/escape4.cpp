@@ -827,6 +827,16 @@ void closeUps(LevelArt& a, const Clips& c) {
     put(28, "zm28_mc");
     a.addToView("zoom29", c.symbol.at("mn1_mc")).at(580, 400).name("mn1_mc");
     a.addNote("zoom30", sheet, {"A painting of four balls,", "each in the corner of its colour"});
+    // The painting itself: a board with each ball resting in the corner ringed in its colour.
+    a.addProp("zoom30", "ballpainting", {440, 460, 260, 230}, [](Sketch& k, const Box& b, const Palette& p) {
+        draw::painting(k, b, p, draw::lighter(p.wood, 0.5));
+        const double corner[][2] = {{22, 24}, {78, 24}, {78, 76}, {22, 76}};
+        for (int ball = 2; ball <= 5; ++ball) {
+            auto c = b.at(corner[ball - 2][0], corner[ball - 2][1]);
+            k.circle(c, b.len(14), kBallColors[ball]);
+            k.circle(c, b.len(9), draw::lighter(kBallColors[ball], 0.2));
+        }
+    });
     a.addNote("zoom33", sheet, {"A grey yard beyond the glass"});
     for (auto& corner : corners()) {
         a.caption(corner.zoom, corner.caption);
