@@ -31,7 +31,7 @@ const std::vector<std::string>& views() {
         std::vector<std::string> out;
         for (int n = 1; n <= 4; ++n) out.push_back("main" + std::to_string(n));
         for (int n = 1; n <= 36; ++n) out.push_back("zoom" + std::to_string(n));
-        for (int n : {1, 2, 4, 5, 6, 7, 8, 9}) out.push_back("iner" + std::to_string(n));
+        for (int n = 1; n <= 11; ++n) out.push_back("iner" + std::to_string(n));
         return out;
     }();
     return v;
@@ -69,9 +69,7 @@ std::string picture(MovieBuilder& mb, int frame) { return draw::objectClip(mb, o
 
 // The four balls (frames 2 to 5) and the three wire pairs.
 constexpr std::uint32_t kBallColors[] = {0, 0, 0xd04848, 0x48a058, 0x4868d0, 0xe0b830};
-const char* const kBallNames[] = {"", "", "red", "green", "blue", "yellow"};
 constexpr std::uint32_t kPairColors[] = {0xd04848, 0x48a058, 0x4868d0};
-const char* const kPairNames[] = {"red", "green", "blue"};
 
 // A code as its clue shows it, dial by dial; dials outside [from, to) show "?".
 std::string code(const std::vector<int>& answer, std::size_t from = 0, std::size_t to = 99) {
@@ -101,9 +99,9 @@ using Thing = std::function<void(draw::Sketch&, const draw::Box&, const draw::Pa
 const draw::Palette& palette() { return draw::levelPalette(l4::kLevel); }
 
 // A clip that opens: closed on frames 1 .. N-1 (the thing fades open from "a1" on), open on
-// frame N, its words on a band at the top.
-ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& closed, const std::string& open,
-                    double w, double h, int frames = kOpenFrames, const Thing& thing = {}) {
+// frame N. The view's caption names it; the clip itself carries no words.
+ClipBuilder opening(MovieBuilder& mb, const std::string& id, double w, double h, int frames = kOpenFrames,
+                    const Thing& thing = {}) {
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames).label(2, "a1");
     std::string key = id.substr(id.find('/') + 1);
@@ -119,14 +117,6 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& 
     faded.alpha = 0.3;
     shut.key(2, Pose{}).tweenTo(frames - 1, faded);
     clip.place(drawn(true)).onFrame(frames);
-    auto band = [&](const std::string& words, int first, int last) {
-        if (words.empty()) return;
-        clip.place(boxShape(mb, w, 36, palette().paper, 0.9)).span(first, last);
-        draw::TextStyle style{draw::type::label, palette().ink};
-        clip.place(draw::text(mb, words, w - 12, 32, style)).at(6, 2).span(first, last);
-    };
-    band(closed, 1, frames - 1);
-    band(open, frames, frames);
     return clip;
 }
 
@@ -141,6 +131,15 @@ void cushionThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, b
     if (o) draw::closeUpBackdrop(s, b, p);
     draw::cushion(s, b, p);
 }
+// An examined object drawn large in the middle of its box; opened, it lies broken open.
+Thing objectThing(int picture) {
+    return [picture](draw::Sketch& s, const draw::Box& b, const draw::Palette&, bool o) {
+        double side = std::min(b.area.width, b.area.height) * 0.85;
+        draw::Box square{{b.area.x + (b.area.width - side) / 2, b.area.y + (b.area.height - side) / 2, side, side}};
+        draw::drawThing(s, square, objectLooks().at(picture));
+        if (o) s.polygon(square.pts({{30, 40}, {45, 52}, {55, 44}, {70, 56}, {62, 66}, {38, 66}}), draw::kInk, 0.85);
+    };
+}
 void hatchThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::hatch(s, b, p, o); }
 
 // The object a clip uncovers, on its last frame.
@@ -149,10 +148,10 @@ void uncovers(ClipBuilder& clip, int object, double x, double y) {
 }
 
 // A dial lock of the level's tables: dials n1 ... on frame 1, what it guards on its last.
-ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const std::string& what, const Thing& thing) {
+ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const Thing& thing) {
     int dials = static_cast<int>(lock.answer.size());
     double w = 60 + dials * 80.0;
-    auto clip = opening(mb, std::string("e4/") + lock.clip, what + ": locked", what + ": open", w, 260, kOpenFrames,
+    auto clip = opening(mb, std::string("e4/") + lock.clip, w, 260, kOpenFrames,
                         thing);
     clip.place(draw::propShape(mb, "e4plate" + std::to_string(dials), w - 40, 110, palette(),
                                [dials](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
@@ -168,18 +167,30 @@ ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const std::stri
 }
 
 // A clip that takes a set of objects, each into its own place n1, n2, ...
-ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::string& title, const std::vector<int>& objects) {
+ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::vector<int>& objects) {
     double w = 80 + objects.size() * 160.0;
-    auto clip = opening(mb, id, title, title + ": complete", w, 300, kOpenFrames, hatchThing);
+    auto clip = opening(mb, id, w, 300, kOpenFrames, hatchThing);
     for (std::size_t k = 0; k < objects.size(); ++k) {
         std::string what = looksOf(objects[k]);
         std::string place = "e4/place/" + what;
         if (!mb.has(place)) {
+            // An empty socket with the object's outline; the object settles into it.
             auto s = mb.clip(place, 4);
             s.stop(1).stop(4);
-            drawLabelledBox(s, "for the " + what, 0, 0, 130, 130, colors::dial, 1, 1, 1);
-            drawLabelledBox(s, "...", 0, 0, 130, 130, colors::object, 0.5, 2, 3);
-            drawLabelledBox(s, what, 0, 0, 130, 130, colors::object, 1, 4, 4);
+            s.place(draw::propShape(mb, "e4place", 130, 130, palette(),
+                                    [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                        draw::socket(k, b, p, 0);
+                                    }));
+            auto ghost = s.place(picture(mb, objects[k])).at(65, 65).onFrame(1);
+            Pose faint;
+            faint.x = 65;
+            faint.y = 65;
+            faint.alpha = 0.25;
+            ghost.pose(faint);
+            auto settling = s.place(picture(mb, objects[k])).at(65, 65).span(2, 4);
+            Pose half = faint;
+            half.alpha = 0.6;
+            settling.key(2, half).tweenTo(4, Pose{65, 65});
         }
         clip.place(place, 55 + k * 160.0, 110).span(1, clip.frames() - 1).name("n" + std::to_string(k + 1));
     }
@@ -187,9 +198,10 @@ ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::string& 
 }
 
 // A door that a key opens: its last frame leads on to the next room.
-ClipBuilder doorClip(MovieBuilder& mb, const std::string& id, const std::string& title, const std::string& room) {
-    auto clip = opening(mb, id, title, "", 360, 420, kOpenFrames, doorThing);
-    addHotspot(clip, room, {60, 60, 240, 320}, "to room " + room.substr(4)).onFrame(clip.frames());
+ClipBuilder doorClip(MovieBuilder& mb, const std::string& id, const std::string& room) {
+    auto clip = opening(mb, id, 360, 420, kOpenFrames, doorThing);
+    // The open doorway itself leads on (drawn beneath).
+    clip.place(draw::spotClip(mb, "", 240, 320, palette())).at(60, 60).onFrame(clip.frames()).name(room).button();
     return clip;
 }
 
@@ -224,13 +236,24 @@ std::string barClip(MovieBuilder& mb, int bar) {
     int frames = static_cast<int>(places.size()) - 1;
     auto clip = mb.clip("e4/bar" + std::to_string(bar), frames);
     clip.stopOnEveryFrame();
-    auto tab = [&](const char* end, double w, double h) {
-        std::string id = "e4/barend/" + std::string(end) + std::to_string(static_cast<int>(w)) + "x" +
+    // An end: a grip with an arrow pointing the way a press slides the bar.
+    enum Way { Left, Right, Up, Down };
+    auto tab = [&](Way way, double w, double h) {
+        std::string id = "e4/barend/" + std::to_string(way) + "/" + std::to_string(static_cast<int>(w)) + "x" +
                          std::to_string(static_cast<int>(h));
         if (!mb.has(id)) {
             auto t = mb.clip(id, 1);
-            drawLabelledBox(t, "", 0, 0, w, h, colors::button);
-            t.place(caption(mb, "<>", 18, w, colors::paper)).at(0, h / 2 - 14);
+            t.place(draw::propShape(mb, id, w, h, palette(), [way](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                k.round(b.r(0, 0, 100, 100), b.len(18), draw::lighter(p.accent, 0.1));
+                k.noOutline();
+                switch (way) {
+                    case Left: k.polygon(b.pts({{25, 50}, {70, 25}, {70, 75}}), draw::kWhite); break;
+                    case Right: k.polygon(b.pts({{75, 50}, {30, 25}, {30, 75}}), draw::kWhite); break;
+                    case Up: k.polygon(b.pts({{50, 25}, {25, 70}, {75, 70}}), draw::kWhite); break;
+                    case Down: k.polygon(b.pts({{50, 75}, {25, 30}, {75, 30}}), draw::kWhite); break;
+                }
+                k.outline();
+            }));
         }
         return id;
     };
@@ -248,19 +271,27 @@ std::string barClip(MovieBuilder& mb, int bar) {
         double w = x1 - x0 + kCell + 6, h = y1 - y0 + kCell + 6;
         x0 -= 3;
         y0 -= 3;
-        clip.place(boxShape(mb, w, h, colors::cover)).at(x0, y0).onFrame(f);
+        std::string body = "e4bar" + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
+        clip.place(draw::propShape(mb, body, w, h, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                k.round(b.r(0, 0, 100, 100), b.len(14), p.metal);
+                k.noOutline();
+                k.round(b.r(6, 6, 88, 20), b.len(6), draw::lighter(p.metal, 0.35), 0.8);
+                k.outline();
+            }))
+            .at(x0, y0)
+            .onFrame(f);
         const double t = 34;
         if (bar == l4::kBlock) {
-            clip.place(tab("l1", t, 70)).at(x0, y0 + h / 2 - 35).onFrame(f).name("l1");
-            clip.place(tab("r1", t, 70)).at(x0 + w - t, y0 + h / 2 - 35).onFrame(f).name("r1");
-            clip.place(tab("t1", 70, t)).at(x0 + w / 2 - 35, y0).onFrame(f).name("t1");
-            clip.place(tab("b1", 70, t)).at(x0 + w / 2 - 35, y0 + h - t).onFrame(f).name("b1");
+            clip.place(tab(Left, t, 70)).at(x0, y0 + h / 2 - 35).onFrame(f).name("l1");
+            clip.place(tab(Right, t, 70)).at(x0 + w - t, y0 + h / 2 - 35).onFrame(f).name("r1");
+            clip.place(tab(Up, 70, t)).at(x0 + w / 2 - 35, y0).onFrame(f).name("t1");
+            clip.place(tab(Down, 70, t)).at(x0 + w / 2 - 35, y0 + h - t).onFrame(f).name("b1");
         } else if (w > h) {
-            clip.place(tab("l1", t, h)).at(x0, y0).onFrame(f).name("l1");
-            clip.place(tab("r1", t, h)).at(x0 + w - t, y0).onFrame(f).name("r1");
+            clip.place(tab(Left, t, h)).at(x0, y0).onFrame(f).name("l1");
+            clip.place(tab(Right, t, h)).at(x0 + w - t, y0).onFrame(f).name("r1");
         } else {
-            clip.place(tab("l1", w, t)).at(x0, y0).onFrame(f).name("l1");
-            clip.place(tab("r1", w, t)).at(x0, y0 + h - t).onFrame(f).name("r1");
+            clip.place(tab(Up, w, t)).at(x0, y0).onFrame(f).name("l1");
+            clip.place(tab(Down, w, t)).at(x0, y0 + h - t).onFrame(f).name("r1");
         }
     }
     return clip.id();
@@ -269,18 +300,43 @@ std::string barClip(MovieBuilder& mb, int bar) {
 std::string ballBoard(MovieBuilder& mb) {
     auto cell = mb.clip("e4/cell", 5);
     cell.stopOnEveryFrame();
-    drawLabelledBox(cell, "", 0, 0, kCell, kCell, colors::dial, 1, 1, 1);
-    for (int f = 2; f <= 5; ++f) drawLabelledBox(cell, kBallNames[f], 0, 0, kCell, kCell, kBallColors[f], 1, f, f);
+    // A hollow in the board on every frame (it takes the press), a ball of its colour on 2 ... 5.
+    cell.place(draw::propShape(mb, "e4cell", kCell, kCell, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+        k.round(b.r(0, 0, 100, 100), b.len(14), draw::lighter(p.wood, 0.3));
+        k.noOutline();
+        k.circle(b.at(50, 50), b.len(30), draw::darker(p.wood, 0.15), 0.6);
+        k.outline();
+    }));
+    for (int f = 2; f <= 5; ++f) {
+        std::uint32_t color = kBallColors[f];
+        cell.place(draw::propShape(mb, "e4ball" + std::to_string(f), kCell, kCell, palette(),
+                                   [color](draw::Sketch& k, const draw::Box& b, const draw::Palette&) {
+                                       k.circle(b.at(50, 50), b.len(36), color);
+                                       k.noOutline();
+                                       k.circle(b.at(38, 36), b.len(10), draw::kWhite, 0.6);
+                                       k.outline();
+                                   }))
+            .onFrame(f);
+    }
 
     constexpr int kFrames = 6;  // 1-2 the board, 3-5 it opens, 6 open
     auto clip = mb.clip("e4/zm10_mc", kFrames);
     clip.stop(1).stop(kFrames);
-    drawLabelledBox(clip, "", 0, 0, 560, 560, colors::closeUp, 1, 1, 5);
+    clip.place(draw::propShape(mb, "e4board", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+            k.round(b.r(0, 0, 100, 100), b.len(4), p.wood);
+            k.round(b.r(14, 14, 72, 72), b.len(2), draw::darker(p.wood, 0.2));
+        }))
+        .span(1, 5);
     // Each pocket is ringed in the colour of the ball it wants.
     for (int pocket = 1; pocket <= 4; ++pocket) {
         auto p = cellAt(pocket);
         std::uint32_t color = kBallColors[l4::kPocketGoal[static_cast<std::size_t>(pocket)]];
-        clip.place(boxShape(mb, kCell + 16, kCell + 16, color)).at(p.x - 8, p.y - 8).span(1, 2);
+        clip.place(draw::propShape(mb, "e4pocket" + std::to_string(pocket), kCell + 16, kCell + 16, palette(),
+                                   [color](draw::Sketch& k, const draw::Box& b, const draw::Palette&) {
+                                       k.round(b.r(0, 0, 100, 100), b.len(20), color);
+                                   }))
+            .at(p.x - 8, p.y - 8)
+            .span(1, 2);
     }
     for (int k = 1; k <= l4::kCells; ++k) {
         auto p = cellAt(k);
@@ -288,12 +344,18 @@ std::string ballBoard(MovieBuilder& mb) {
     }
     // Above the cells: a cell under a bar takes no click.
     for (int bar = 1; bar <= l4::kBars; ++bar) clip.place(barClip(mb, bar)).span(1, 2).name("bar" + std::to_string(bar));
-    auto lid = clip.place(boxShape(mb, 560, 560, colors::cover)).span(3, 5);
+    auto lid = clip.place(draw::propShape(mb, "e4lid", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                       draw::hatch(k, b, p, false);
+                   }))
+                   .span(3, 5);
     Pose up;
     up.y = -300;
     up.alpha = 0.2;
     lid.key(3, Pose{}).tweenTo(5, up);
-    drawLabelledBox(clip, "the board slides open", 0, 0, 560, 560, colors::paper, 1, kFrames, kFrames);
+    clip.place(draw::propShape(mb, "e4boardopen", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+            draw::hatch(k, b, p, true);
+        }))
+        .onFrame(kFrames);
     uncovers(clip, l4::pictures::key2, 280, 300);
     return clip.id();
 }
@@ -304,23 +366,34 @@ std::string leverClip(MovieBuilder& mb) {
     constexpr int kFrames = 40;
     auto clip = mb.clip("e4/zm15_mc", kFrames);
     clip.stop(1).stop(kFrames);
-    struct Stretch {
-        int first, last;
-        const char* text;
-        std::uint32_t fill;
+    // A plate with the lever's socket and three marks, one lit for each turn made.
+    auto plate = [&](int turns) {
+        return draw::propShape(mb, "e4leverplate" + std::to_string(turns), 460, 320, palette(),
+                               [turns](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                   k.round(b.r(0, 0, 100, 100), b.len(6), p.metal);
+                                   draw::socket(k, draw::Box{b.r(42, 55, 16, 24)}, p, 2);
+                                   for (int m = 0; m < 3; ++m)
+                                       k.circle(b.at(30 + m * 20, 14), b.len(4), m < turns ? draw::kWhite : draw::darker(p.metal, 0.4));
+                               });
     };
-    const Stretch stretches[] = {{1, 1, "a socket for a lever", colors::dial},
-                                 {2, 7, "the lever goes in", colors::object},
-                                 {8, 8, "the lever: press it to turn (1 of 3)", colors::object},
-                                 {9, 21, "turning ...", colors::object},
-                                 {22, 22, "press it to turn again (2 of 3)", colors::object},
-                                 {23, 34, "turning ...", colors::object},
-                                 {35, 35, "press it a last time (3 of 3)", colors::object},
-                                 {36, 39, "a panel swings open", colors::cover},
-                                 {40, 40, "behind the lever", colors::paper}};
-    for (auto& s : stretches) drawLabelledBox(clip, s.text, 0, 0, 460, 320, s.fill, 1, s.first, s.last);
+    clip.place(plate(0)).span(1, 21);
+    clip.place(plate(1)).span(22, 34);
+    clip.place(plate(2)).onFrame(35);
+    clip.place(draw::propShape(mb, "e4leverpanel", 460, 320, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+            draw::hatch(k, b, p, false);
+        }))
+        .span(36, 39);
+    clip.place(draw::propShape(mb, "e4leverpanel/open", 460, 320, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+            draw::hatch(k, b, p, true);
+        }))
+        .onFrame(kFrames);
     // The handle turns a quarter with each stage.
-    auto handle = clip.place(boxShape(mb, 24, 120, colors::ink)).at(218, 200).span(2, 39);
+    auto handle = clip.place(draw::propShape(mb, "e4handle", 24, 120, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                          k.round(b.r(20, 0, 60, 100), b.len(30), draw::darker(p.metal, 0.5));
+                          k.circle(b.at(50, 8), b.len(40), p.accent);
+                      }))
+                      .at(218, 200)
+                      .span(2, 39);
     for (int stage = 0; stage < 3; ++stage) {
         Pose from, to;
         from.x = to.x = 218;
@@ -338,8 +411,18 @@ std::string circuitClip(MovieBuilder& mb) {
     constexpr int kFrames = 9;  // 1 shut, 2-3 the cover opens, 4-5 the circuit, 6-8 it lights, 9 open
     auto clip = mb.clip("e4/zm17_mc", kFrames);
     clip.stop(1).stop(kFrames).label(2, "a1");
-    drawLabelledBox(clip, "a panel with a cover: tap it", 0, 0, 720, 520, colors::cover, 1, 1, 3);
-    drawLabelledBox(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 4, 5);
+    auto panel = [&](const std::string& key, const draw::PropFn& fn) {
+        return draw::propShape(mb, "e4panel/" + key, 720, 520, palette(), fn);
+    };
+    clip.place(panel("shut", [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) { draw::hatch(k, b, p, false); }))
+        .span(1, 3);
+    auto board = [](bool lit) {
+        return [lit](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+            k.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.metal, 0.35));
+            k.round(b.r(2, 2, 96, 96), b.len(3), lit ? draw::lighter(p.metal, 0.2) : p.metal);
+        };
+    };
+    clip.place(panel("board", board(false))).span(4, 5);
     writeLines(clip, {"each wire into a socket of its colour"}, 0, 10, 720, 20, 4, 5);
     auto wireY = [](int k) { return 60 + (k - 1) * 72.0; };
     auto socketPair = [](int s) {
@@ -362,10 +445,23 @@ std::string circuitClip(MovieBuilder& mb) {
         int pair = wirePair(k);
         auto wire = mb.clip("e4/wire" + n, l4::kWires + 1);
         wire.stopOnEveryFrame();
-        std::string text = std::string(kPairNames[pair]) + " wire " + n;
-        drawLabelledBox(wire, text, 0, 0, 150, 56, kPairColors[pair], 1, 1, 1);
+        std::uint32_t color = kPairColors[pair];
+        // The plug: a coloured head on a stub of its cable.
+        std::string plug = draw::propShape(mb, "e4plug" + std::to_string(pair), 150, 56, palette(),
+                                           [color](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                               k.hitArea(b.r(0, 0, 100, 100));
+                                               draw::wire(k, draw::Box{b.r(0, 30, 60, 40)}, color);
+                                               k.round(b.r(55, 10, 45, 80), b.len(20), color);
+                                               k.rect(b.r(92, 35, 8, 30), p.metal);
+                                           });
+        std::string stub = draw::propShape(mb, "e4stub", 150, 56, palette(),
+                                           [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                               k.hitArea(b.r(0, 0, 100, 100));
+                                               k.round(b.r(0, 20, 30, 60), b.len(10), draw::darker(p.metal, 0.3));
+                                           });
+        wire.place(plug).onFrame(1);
         for (int s = 1; s <= l4::kWires; ++s) {
-            drawLabelledBox(wire, "", 0, 0, 150, 56, kPairColors[pair], 0.3, s + 1, s + 1);
+            wire.place(stub).onFrame(s + 1);
             // The cable from the wire's place to its plug; it takes a press along its length.
             std::string cable = "e4/cable" + n + "/" + std::to_string(s);
             rt::Path line;
@@ -375,14 +471,20 @@ std::string circuitClip(MovieBuilder& mb) {
             rt::ShapeDef shape;
             shape.paths.push_back(line);
             wire.place(mb.shape(cable, std::move(shape))).onFrame(s + 1);
-            drawLabelledBox(wire, text, kSocketX - kWireX, wireY(s) - wireY(k), 150, 56, kPairColors[pair], 1, s + 1,
-                            s + 1);
+            wire.place(plug).at(kSocketX - kWireX, wireY(s) - wireY(k)).onFrame(s + 1);
         }
         auto socket = mb.clip("e4/socket" + n, 2);
         socket.stopOnEveryFrame();
         int sp = socketPair(k);
-        drawLabelledBox(socket, std::string(kPairNames[sp]) + " socket " + n, 0, 0, 150, 56, kPairColors[sp], 0.6, 1, 1);
-        drawLabelledBox(socket, "taken", 0, 0, 150, 56, colors::panel, 1, 2, 2);
+        // A socket ringed in the colour of the wires it takes.
+        std::uint32_t ring = kPairColors[sp];
+        for (bool taken : {false, true})
+            socket.place(draw::propShape(mb, "e4socket" + std::to_string(sp) + (taken ? "/taken" : ""), 150, 56, palette(),
+                                         [ring, taken](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                             k.round(b.r(0, 0, 100, 100), b.len(30), taken ? draw::darker(ring, 0.4) : ring);
+                                             draw::socket(k, draw::Box{b.r(62, 10, 30, 80)}, p, 0);
+                                         }))
+                .onFrame(taken ? 2 : 1);
         clip.place(socket.id(), kSocketX, wireY(k)).span(4, 5).name("h" + n);
     }
     // The wires above the sockets: a plugged wire lies over its socket.
@@ -391,13 +493,27 @@ std::string circuitClip(MovieBuilder& mb) {
     for (int b = 1; b <= l4::kBulbs; ++b) {
         auto bulb = mb.clip("e4/bulb" + std::to_string(b), 2);
         bulb.stopOnEveryFrame();
-        drawLabelledBox(bulb, std::string(kPairNames[b - 1]) + " bulb: off", 0, 0, 130, 80, colors::panel, 1, 1, 1);
-        drawLabelledBox(bulb, std::string(kPairNames[b - 1]) + " bulb: lit", 0, 0, 130, 80, kPairColors[b - 1], 1, 2, 2);
+        // A bulb in its socket: clear glass when off, glowing in its pair's colour when lit.
+        std::uint32_t glow = kPairColors[b - 1];
+        for (bool lit : {false, true})
+            bulb.place(draw::propShape(mb, "e4bulb" + std::to_string(b) + (lit ? "/lit" : ""), 130, 80, palette(),
+                                       [glow, lit](draw::Sketch& k, const draw::Box& q, const draw::Palette& p) {
+                                           if (lit) {
+                                               k.noOutline();
+                                               k.circle(q.at(50, 40), q.len(50), glow, 0.35);
+                                               k.outline();
+                                           }
+                                           k.rect(q.r(40, 70, 20, 26), p.metal);
+                                           k.circle(q.at(50, 40), q.len(32), lit ? draw::lighter(glow, 0.3) : 0xd8dde0);
+                                           k.frame(q.r(10, 4, 80, 92), glow, 3, q.len(10));
+                                       }))
+                .onFrame(lit ? 2 : 1);
         clip.place(bulb.id(), 570, 70 + (b - 1) * 110.0).span(4, 5).name("b" + std::to_string(b));
     }
-    addButton(clip, "reset_btn", {570, 420, 130, 56}, "reset").span(4, 5);
-    drawLabelledBox(clip, "the bulbs burn; a drawer slides out", 0, 0, 720, 520, colors::object, 1, 6, 8);
-    drawLabelledBox(clip, "", 0, 0, 720, 520, colors::paper, 1, kFrames, kFrames);
+    clip.place(draw::wordButtonClip(mb, "Reset", 130, 56, palette())).at(570, 420).span(4, 5).name("reset_btn").button();
+    clip.place(panel("lit", board(true))).span(6, 8);
+    clip.place(panel("open", [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) { draw::hatch(k, b, p, true); }))
+        .onFrame(kFrames);
     uncovers(clip, l4::pictures::toy2, 360, 280);
     return clip.id();
 }
@@ -414,51 +530,51 @@ Clips buildClips(MovieBuilder& mb) {
     Clips c;
     auto& s = c.symbol;
     {
-        auto clip = opening(mb, "e4/zm1_mc", "a drawer: tap it", "a note in the drawer", 420, 260, kOpenFrames, drawerThing);
+        auto clip = opening(mb, "e4/zm1_mc", 420, 260, kOpenFrames, drawerThing);
         clip.place(draw::noteShape(mb, 340, 80, palette())).at(40, 100).onFrame(clip.frames());
         writeLines(clip, {"the wheel box " + code(l4::kLockZm2.answer)}, 0, 120, 420, 26, clip.frames(), clip.frames());
         s["zm1_mc"] = clip.id();
         c.size["zm1_mc"] = {420, 260};
     }
-    auto lockWith = [&](const l4::LockData& lock, const std::string& what, int picture, const Thing& thing) {
-        auto clip = lockClip(mb, lock, what, thing);
+    auto lockWith = [&](const l4::LockData& lock, int picture, const Thing& thing) {
+        auto clip = lockClip(mb, lock, thing);
         uncovers(clip, picture, 30 + lock.answer.size() * 40.0, 170);
         s[lock.clip] = clip.id();
         c.size[lock.clip] = {60 + lock.answer.size() * 80.0, 260};
     };
-    lockWith(l4::kLockZm2, "the wheel box", wheel1, chestOf(0xb08040));
-    lockWith(l4::kLockZm4, "a nest box", egg, chestOf(0x8a9a50));
-    lockWith(l4::kLockZm8, "a cupboard", box, cupboardThing);
-    lockWith(l4::kLockZm13, "a scroll case", scroll, chestOf(0x7a5030));
-    lockWith(l4::kLockZm16, "a toy chest", toy1, chestOf(0xc05050));
-    lockWith(l4::kLockZm22, "a star safe", symbol1, safeThing);
-    lockWith(l4::kLockZm26, "the key safe", exitKey, safeThing);
+    lockWith(l4::kLockZm2, wheel1, chestOf(0xb08040));
+    lockWith(l4::kLockZm4, egg, chestOf(0x8a9a50));
+    lockWith(l4::kLockZm8, box, cupboardThing);
+    lockWith(l4::kLockZm13, scroll, chestOf(0x7a5030));
+    lockWith(l4::kLockZm16, toy1, chestOf(0xc05050));
+    lockWith(l4::kLockZm22, symbol1, safeThing);
+    lockWith(l4::kLockZm26, exitKey, safeThing);
     {
-        auto clip = setClip(mb, "e4/zm5_mc", "three wheels", {wheel1, wheel2, wheel3});
+        auto clip = setClip(mb, "e4/zm5_mc", {wheel1, wheel2, wheel3});
         uncovers(clip, key1, 280, 180);
         s["zm5_mc"] = clip.id();
         c.size["zm5_mc"] = {560, 300};
     }
     {
-        auto clip = setClip(mb, "e4/zm18_mc", "two toys", {toy1, toy2});
+        auto clip = setClip(mb, "e4/zm18_mc", {toy1, toy2});
         uncovers(clip, key3, 200, 180);
         s["zm18_mc"] = clip.id();
         c.size["zm18_mc"] = {400, 300};
     }
     {
-        auto clip = setClip(mb, "e4/zm24_mc", "two pieces", {symbol1, symbol2});
+        auto clip = setClip(mb, "e4/zm24_mc", {symbol1, symbol2});
         uncovers(clip, pin, 200, 180);
         s["zm24_mc"] = clip.id();
         c.size["zm24_mc"] = {400, 300};
     }
     c.size["zm6_mc"] = {360, 420};
-    s["zm6_mc"] = doorClip(mb, "e4/zm6_mc", "a door with a small keyhole", "main2").id();
+    s["zm6_mc"] = doorClip(mb, "e4/zm6_mc", "main2").id();
     c.size["zm11_mc"] = {360, 420};
-    s["zm11_mc"] = doorClip(mb, "e4/zm11_mc", "a door with a square keyhole", "main3").id();
+    s["zm11_mc"] = doorClip(mb, "e4/zm11_mc", "main3").id();
     c.size["zm19_mc"] = {360, 420};
-    s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "a door with a red keyhole", "main4").id();
+    s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "main4").id();
     {
-        auto clip = opening(mb, "e4/zm7_mc", "a cloth: tap it", "under the cloth", 420, 260, kOpenFrames, cushionThing);
+        auto clip = opening(mb, "e4/zm7_mc", 420, 260, kOpenFrames, cushionThing);
         uncovers(clip, knife, 210, 160);
         s["zm7_mc"] = clip.id();
         c.size["zm7_mc"] = {420, 260};
@@ -467,13 +583,34 @@ Clips buildClips(MovieBuilder& mb) {
         constexpr int kFrames = 14;  // 1 no knob, 2-8 the knob turns in, 9 waits, 10-13 opens, 14 open
         auto clip = mb.clip("e4/zm9_mc", kFrames);
         clip.stop(1).stop(l4::kKnobBoxWaitFrame).stop(kFrames);
-        drawLabelledBox(clip, "a box with a hole for a knob", 0, 0, 420, 300, colors::cover, 1, 1, 1);
-        drawLabelledBox(clip, "the knob turns in", 0, 0, 420, 300, colors::cover, 1, 2, 8);
-        drawLabelledBox(clip, "the knob is in: the board below holds the lock", 0, 0, 420, 300, colors::cover, 1, 9, 9);
-        drawLabelledBox(clip, "the box opens", 0, 0, 420, 300, colors::object, 1, 10, 13);
-        drawLabelledBox(clip, "the box is open", 0, 0, 420, 300, colors::paper, 1, kFrames, kFrames);
+        // A chest with a hole for the knob; the knob turns in, then the lid lifts once the board
+        // below is solved.
+        auto chestShape = [&](bool open) {
+            return draw::propShape(mb, std::string("e4knobbox") + (open ? "/open" : ""), 420, 300, palette(),
+                                   [open](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                       draw::chest(k, b, p, open, 0x6a5a8a);
+                                       if (!open) k.circle(b.at(50, 62), b.len(7), draw::kInk);
+                                   });
+        };
+        clip.place(chestShape(false)).span(1, 13);
+        clip.place(chestShape(true)).onFrame(kFrames);
+        auto knobIn = clip.place(picture(mb, knob)).span(2, 13);
+        Pose out{210, 120}, in{210, 186};
+        out.alpha = 0.4;
+        in.scaleX = in.scaleY = 0.6;
+        knobIn.key(2, out).tweenTo(8, in).key(9, in);
         clip.place(picture(mb, key2)).at(120, 170).onFrame(kFrames).name("oc");
-        addHotspot(clip, "zoom10", {230, 200, 170, 80}, "the board").span(l4::kKnobBoxWaitFrame, kFrames);
+        // The ball board below the box: a small board of four balls leads to it.
+        clip.place(draw::spotClip(mb, "e4boardspot", 170, 80, palette(),
+                                  [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                      k.round(b.r(0, 0, 100, 100), b.len(10), p.wood);
+                                      for (int i = 0; i < 4; ++i)
+                                          k.circle(b.at(16 + i * 22.5, 50), b.len(18), kBallColors[i + 2]);
+                                  }))
+            .at(230, 200)
+            .span(l4::kKnobBoxWaitFrame, kFrames)
+            .name("zoom10")
+            .button();
         s["zm9_mc"] = clip.id();
         c.size["zm9_mc"] = {420, 300};
     }
@@ -483,39 +620,46 @@ Clips buildClips(MovieBuilder& mb) {
     c.size["zm15_mc"] = {460, 320};
     c.size["zm17_mc"] = {720, 520};
     {
-        auto clip = opening(mb, "e4/zm25_mc", "a case with a pin hole", "the case is open", 420, 260, kOpenFrames, chestOf(0x607080));
+        auto clip = opening(mb, "e4/zm25_mc", 420, 260, kOpenFrames, chestOf(0x607080));
         uncovers(clip, paper19, 210, 160);
         s["zm25_mc"] = clip.id();
         c.size["zm25_mc"] = {420, 260};
     }
     {
-        auto clip = opening(mb, "e4/zm27_mc", "the way out: locked", "the way out is open", 420, 480, 12, doorThing);
+        auto clip = opening(mb, "e4/zm27_mc", 420, 480, 12, doorThing);
         s["zm27_mc"] = clip.id();
         c.size["zm27_mc"] = {420, 480};
     }
     {
-        auto clip = opening(mb, "e4/zm28_mc", "a sewn cushion", "the cushion is cut open", 420, 260, kOpenFrames, cushionThing);
+        auto clip = opening(mb, "e4/zm28_mc", 420, 260, kOpenFrames, cushionThing);
         uncovers(clip, paper6, 210, 160);
         s["zm28_mc"] = clip.id();
         c.size["zm28_mc"] = {420, 260};
     }
     {
-        auto clip = opening(mb, "e4/in1_mc", "an egg: tap it", "the egg is open", 460, 320);
+        auto clip = opening(mb, "e4/in1_mc", 460, 320, kOpenFrames, objectThing(egg));
         uncovers(clip, wheel3, 230, 190);
         s["in1_mc"] = clip.id();
     }
     {
-        auto clip = opening(mb, "e4/in4_mc", "a box: tap it", "in the box", 460, 320, kOpenFrames, chestOf(0x9a7040));
+        auto clip = opening(mb, "e4/in4_mc", 460, 320, kOpenFrames, chestOf(0x9a7040));
         uncovers(clip, sponge, 230, 190);
         s["in4_mc"] = clip.id();
     }
     {
-        auto clip = opening(mb, "e4/in5_mc", "a sponge: something hard inside", "the sponge is cut", 460, 320);
+        auto clip = opening(mb, "e4/in5_mc", 460, 320, kOpenFrames, objectThing(sponge));
         uncovers(clip, knob, 230, 190);
         s["in5_mc"] = clip.id();
     }
     {
-        auto clip = opening(mb, "e4/in6_mc", "a scroll: tap it", "", 560, 320);
+        auto clip = opening(mb, "e4/in6_mc", 560, 320, kOpenFrames,
+                            [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool o) {
+                                // Rolled up, then spread open as a sheet for its words.
+                                if (o)
+                                    k.round(b.r(3, 5, 94, 90), b.len(4), p.paper);
+                                else
+                                    objectThing(scroll)(k, b, p, false);
+                            });
         writeLines(clip, {"The lever turns three times.", "Put it in, then press it", "once for every turn."}, 0,
                    90, 560, 24, clip.frames(), clip.frames());
         s["in6_mc"] = clip.id();
@@ -557,6 +701,25 @@ void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, t
 void notes(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 4); }
 void balls(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p, 0xd04848); }
 void yard(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
+
+// The close-ups of the last room that hold no puzzle, each one thing seen large.
+struct Corner {
+    const char* zoom;
+    const char* caption;
+    const char* key;
+    draw::PropFn prop;
+    int col, row;
+};
+const std::vector<Corner>& corners() {
+    static const std::vector<Corner> c = {
+        {"zoom31", "A lamp", "lamp", [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); }, 2, 1},
+        {"zoom32", "A plant", "plant", draw::plant, 3, 1},
+        {"zoom34", "A crate", "crate", draw::crate, 0, 2},
+        {"zoom35", "A vase", "vase", draw::vase, 1, 2},
+        {"zoom36", "A bell", "bell", draw::bell, 2, 2},
+    };
+    return c;
+}
 
 void room1(LevelArt& a, const Clips& c) {
     a.caption("main1", "The workshop");
@@ -605,6 +768,11 @@ void room4(LevelArt& a, const Clips& c) {
     copyIn(a, c, "main4", "zm27_mc", "zoom27", cell(3, 0));
     looseIn(a, c, "main4", "zm20_mc", "zoom20", {cell(0, 1).x, cell(0, 1).y + 40, 240, 120}, "table", draw::table);
     a.addSpot("main4", "zoom30", {cell(1, 1).x + 20, cell(1, 1).y, 220, 160}, "painting", balls);
+    // The corners of the last room: nothing to solve there, but a player looks.
+    for (auto& corner : corners()) {
+        rt::Rect at = cell(corner.col, corner.row);
+        a.addSpot("main4", corner.zoom, {at.x + 40, at.y, 180, 160}, corner.key, corner.prop);
+    }
     a.addSpot("main4", "main3", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
 }
 
@@ -615,11 +783,10 @@ void closeUps(LevelArt& a, const Clips& c) {
                               "The lever",  "The toy chest", "The panel",     "Two toys",      "A red lock",
                               "The table",  "The wall",      "The star safe", "The rug",       "Two pieces",
                               "A pin case", "The key safe",  "The way out",   "A cushion",     "The shelf",
-                              "A painting", "A corner",      "A corner",      "The window",    "A corner",
-                              "A corner",   "A corner"};
+                              "A painting", "",              "",              "The window"};
     for (int n = 1; n <= 36; ++n) {
         std::string view = "zoom" + std::to_string(n);
-        a.caption(view, captions[n]);
+        if (n <= 33 && *captions[n]) a.caption(view, captions[n]);
         a.addBack(view);
     }
     auto put = [&](int zoom, const std::string& clip, double x = 300, double y = 170) {
@@ -660,14 +827,30 @@ void closeUps(LevelArt& a, const Clips& c) {
     put(28, "zm28_mc");
     a.addToView("zoom29", c.symbol.at("mn1_mc")).at(580, 400).name("mn1_mc");
     a.addNote("zoom30", sheet, {"A painting of four balls,", "each in the corner of its colour"});
+    // The painting itself: a board with each ball resting in the corner ringed in its colour.
+    a.addProp("zoom30", "ballpainting", {440, 460, 260, 230}, [](Sketch& k, const Box& b, const Palette& p) {
+        draw::painting(k, b, p, draw::lighter(p.wood, 0.5));
+        const double corner[][2] = {{22, 24}, {78, 24}, {78, 76}, {22, 76}};
+        for (int ball = 2; ball <= 5; ++ball) {
+            auto c = b.at(corner[ball - 2][0], corner[ball - 2][1]);
+            k.circle(c, b.len(14), kBallColors[ball]);
+            k.circle(c, b.len(9), draw::lighter(kBallColors[ball], 0.2));
+        }
+    });
     a.addNote("zoom33", sheet, {"A grey yard beyond the glass"});
+    for (auto& corner : corners()) {
+        a.caption(corner.zoom, corner.caption);
+        a.addProp(corner.zoom, corner.key, {370, 150, 400, 500}, corner.prop);
+    }
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
     const std::pair<const char*, const char*> captions[] = {{"iner1", "The egg"},        {"iner2", "The torn paper"},
                                                             {"iner4", "The box"},        {"iner5", "The sponge"},
                                                             {"iner6", "The scroll"},     {"iner7", "The folded paper"},
-                                                            {"iner8", "The blue paper"}, {"iner9", "The green paper"}};
+                                                            {"iner8", "The blue paper"}, {"iner9", "The green paper"},
+                                                            {"iner3", "A pebble"},       {"iner10", "A feather"},
+                                                            {"iner11", "A coin"}};
     for (auto [view, text] : captions) {
         a.caption(view, text);
         a.addClose(view);
@@ -684,6 +867,11 @@ void innerViews(LevelArt& a, const Clips& c) {
     a.addNote("iner7", sheet, {"The folded paper reads:", "the toy chest " + code(l4::kLockZm16.answer)});
     a.addNote("iner8", sheet, {"The blue paper reads:", "the star safe " + code(l4::kLockZm22.answer, 2)});
     a.addNote("iner9", {240, 240, 680, 200}, {"The green paper reads:", "the key safe " + code(l4::kLockZm26.answer)});
+    // Views no object of this level opens: each shows a keepsake large, to look at only.
+    using draw::Thing;
+    const std::pair<const char*, draw::ObjectLook> keepsakes[] = {
+        {"iner3", {Thing::Stone, 0x8a8a90, 0}}, {"iner10", {Thing::Feather, 0x6a9ad0, 0}}, {"iner11", {Thing::Coin, 0xd0a030, 0}}};
+    for (auto& [view, look] : keepsakes) a.addToView(view, draw::objectClip(a.movie(), look, 320)).at(570, 400);
 }
 
 // How to play, under the instructions frame's heading and above its "Start" button.
@@ -691,7 +879,8 @@ void instructions(LevelArt& a) {
     int inst = a.frameOf("inst");
     writeLines(a.gameMc(),
                {"Tap a tab to look closer; \"back\" returns. Tap an object to take it.",
-                "Drag an object from the bar onto where it belongs; press a paper to read it.",
+                "Drag an object from the bar onto where it belongs; press a paper or a box in the bar",
+                "to look at it closely, and tap it there to open it.",
                 "Tap a dial to turn it. On the board: tap a ball, then a free cell beside it;",
                 "tap a bar's end to slide it. Each ball goes to the corner of its colour.",
                 "Wires: tap a wire, then a socket of its colour; \"reset\" frees them all."},

@@ -77,7 +77,7 @@ TEST_F(Level4Art, CarriesTheLabelsOfEveryViewItShows) {
     std::vector<std::string> labels = {"add", "start", "inst", "game", "cong"};
     for (int n = 1; n <= 4; ++n) labels.push_back("main" + std::to_string(n));
     for (int n = 1; n <= 36; ++n) labels.push_back("zoom" + std::to_string(n));
-    for (int n : {1, 2, 4, 5, 6, 7, 8, 9}) labels.push_back("iner" + std::to_string(n));
+    for (int n = 1; n <= 11; ++n) labels.push_back("iner" + std::to_string(n));
     std::set<int> frames;
     for (auto& l : labels) {
         EXPECT_GT(frameOf(l), 1) << l;
@@ -91,7 +91,7 @@ TEST_F(Level4Art, EveryViewCarriesWhatItsRowBindsAndItsWayBack) {
         {"main1", {"mn1_mc", "zoom1", "zoom2", "zoom3", "zoom4", "zoom5", "zoom6", "zoom29"}},
         {"main2", {"zm14_mc", "zm23_mc", "main1", "zoom14", "zoom21", "zoom23"}},
         {"main3", {"main2", "zoom12", "zoom15", "zoom17"}},
-        {"main4", {"zm20_mc", "main3", "zoom20", "zoom27"}},
+        {"main4", {"zm20_mc", "main3", "zoom20", "zoom27", "zoom30", "zoom31", "zoom32", "zoom34", "zoom35", "zoom36"}},
         {"zoom21", {"zoom21A"}},
     };
     for (auto& row : level_->viewTable()) {
