@@ -289,13 +289,21 @@ bool samePath(const Path& a, const Path& b) {
     return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
            a.radius == b.radius && a.points == b.points && sameStyle(a.fill, b.fill) && sameStyle(a.stroke, b.stroke);
 }
-// A few rectangles, round rectangles and ellipses: figures Cairo fills about as fast as it
-// copies a picture of them.
-bool plainFigures(const Shape& s) {
+// A few rectangles on whole device pixels: figures Cairo fills about as fast as it copies a
+// picture of them. Only figures without a soft edge: Cairo works out an antialiased edge's
+// coverage within the area it is asked to draw, so a redrawn rectangle cutting through a
+// large ellipse or a slanted or fractional edge would give it other pixels (one level off)
+// than a whole drawing does; such figures go through their picture, drawn whole.
+bool plainFigures(const Shape& s, const cairo_matrix_t& m) {
     constexpr std::size_t kFew = 4;
+    if (m.xy != 0 || m.yx != 0) return false;
+    auto whole = [](double v) { return std::isfinite(v) && v == std::round(v); };
     const auto& paths = s.paths();
-    return paths.size() <= kFew && std::all_of(paths.begin(), paths.end(), [](const Path& p) {
-               return p.kind == Path::Kind::Rect || p.kind == Path::Kind::RoundRect || p.kind == Path::Kind::Ellipse;
+    return paths.size() <= kFew && std::all_of(paths.begin(), paths.end(), [&](const Path& p) {
+               if (p.kind != Path::Kind::Rect || p.stroke.on) return false;
+               double l = m.xx * p.x + m.x0, t = m.yy * p.y + m.y0;
+               double r = m.xx * (p.x + p.width) + m.x0, b = m.yy * (p.y + p.height) + m.y0;
+               return whole(l) && whole(t) && whole(r) && whole(b);
            });
 }
 
@@ -843,7 +851,7 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
     long area = static_cast<long>(w) * static_cast<long>(h);
     // A large plain figure fills as fast as its picture would be copied, and the picture
     // would hold megabytes: a room's backdrop, a panel, a shade over the stage.
-    if (area > Rasters::kLargestPlain && plainFigures(s)) return false;
+    if (area > Rasters::kLargestPlain && plainFigures(s, m)) return false;
     bool reuse = e.picture && cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
     if (!reuse) {
         rs.release(e);

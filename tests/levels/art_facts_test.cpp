@@ -4,7 +4,11 @@
 // open labels, the children its last frames offer, and a clue drawn for every lock's code.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
+#include <map>
 #include <set>
+#include <string>
 
 #include "levels/level_movie.h"
 #include "levels/registry.h"
@@ -83,7 +87,60 @@ protected:
             }
             if (first && second) return true;
         }
-        return false;
+        return told(texts, code);
+    }
+    // Or told one number per clue, each clue naming the number's place ("the cabinet's first
+    // dial shows 2", "second: 9"): the place as a word, the number as the clue's last word.
+    bool told(const std::vector<std::string>& texts, const std::vector<int>& code) const {
+        static const char* const places[] = {"first", "second", "third", "fourth",
+                                             "fifth", "sixth", "seventh", "eighth"};
+        if (code.size() > std::size(places)) return false;
+        auto isWord = [](const std::string& t, std::size_t at, std::size_t n) {
+            auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+            return (at == 0 || !letter(t[at - 1])) && (at + n == t.size() || !letter(t[at + n]));
+        };
+        for (std::size_t k = 0; k < code.size(); ++k) {
+            const std::string place = places[k], number = std::to_string(code[k]);
+            bool found = false;
+            for (auto& t : texts) {
+                std::size_t at = t.find(place);
+                std::size_t last = t.size() - number.size();
+                found = found || (at != std::string::npos && isWord(t, at, place.size()) && t.ends_with(number) &&
+                                  at + place.size() < last && isWord(t, last, number.size()));
+            }
+            if (!found) return false;
+        }
+        return true;
+    }
+    // Clues side by side, each showing one number (hooks in a row, each showing its number
+    // once its frame hangs), are read as a player reads them: left to right. Each row on a
+    // frame of a clip is added to the texts as the numbers it reads, one space apart.
+    void rowsOfNumbers(const rt::ClipDef& clip, std::vector<std::string>& out, std::set<const rt::ClipDef*>& seen) const {
+        if (!seen.insert(&clip).second) return;
+        for (int frame = 1; frame <= clip.frames; ++frame) {
+            std::map<double, std::map<double, std::string>> rows;  // y, then x: the number shown
+            for (auto& p : clip.placements) {
+                if (!p.activeOn(frame)) continue;
+                const rt::ClipDef* c = def(p.symbol);
+                if (!c) continue;
+                std::vector<std::string> texts;
+                std::set<const rt::ClipDef*> inner;
+                allTexts(*c, texts, inner);
+                if (texts.size() != 1 || texts.front().empty() ||
+                    texts.front().find_first_not_of("0123456789") != std::string::npos)
+                    continue;
+                rt::Keyframe at = p.at(frame);
+                rows[at.matrix.ty][at.matrix.tx] = texts.front();
+            }
+            for (auto& [y, row] : rows) {
+                if (row.size() < 2) continue;
+                std::string reads;
+                for (auto& [x, number] : row) reads += (reads.empty() ? "" : " ") + number;
+                out.push_back(reads);
+            }
+        }
+        for (auto& p : clip.placements)
+            if (auto* c = def(p.symbol)) rowsOfNumbers(*c, out, seen);
     }
 
     rt::MoviePtr movie_;
@@ -144,6 +201,8 @@ TEST_P(LevelArtFacts, EveryLockCodeHasItsClue) {
     std::vector<std::string> texts;
     std::set<const rt::ClipDef*> seen;
     allTexts(*art_, texts, seen);
+    seen.clear();
+    rowsOfNumbers(*art_, texts, seen);
     for (const ClipRow& row : level_->clipRowTable()) {
         if (row.opens != Opens::Lock) continue;
         EXPECT_TRUE(codeDrawn(texts, row.dial.answer)) << row.clip << ": " << art::codeText(row.dial.answer);

@@ -1,5 +1,6 @@
 // Drawing only what changed: a picture kept between frames and redrawn in the changed
 // rectangles must hold exactly the pixels of a whole drawing, whatever changed.
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -134,6 +135,24 @@ TEST_F(ChangedArea, ATweenRedrawsOnlyWhereItsFigureGoes) {
         runtime.stepFrame();
         ASSERT_TRUE(frame()) << "frame " << i;
         EXPECT_LT(drawnArea(), pictureArea() / 4) << "frame " << i;
+    }
+}
+
+// A room's wall with a soft light on it, far larger than a kept figure usually is: a small
+// figure crossing the light's rim redraws rectangles that cut through its antialiased edge.
+TEST_F(ChangedArea, AFigureCrossingTheRimOfALargeSoftLightGivesTheWholeDrawingsPixels) {
+    auto wall = shape({rect(0, 0, 160, 120, 0xEAE0C8), figure(Path::Kind::Ellipse, 45.3, 35.1, 70, 50, 0xF0E8D7, 0.6)});
+    wall->setScaleX(2);
+    wall->setScaleY(2);
+    wall->setX(-80);
+    wall->setY(-60);
+    stage().addChildAt(wall, 1);
+    ASSERT_TRUE(frame());
+    for (int i = 0; i < 60; ++i) {  // the box goes round the rim
+        double turn = i * 6.2832 / 60;
+        box->setX(80.6 + 70 * std::cos(turn) - 15);
+        box->setY(60.2 + 50 * std::sin(turn) - 10);
+        ASSERT_TRUE(frame()) << "frame " << i;
     }
 }
 
