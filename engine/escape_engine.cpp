@@ -254,5 +254,9 @@ void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, V>& m) {
 template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, Pickup>&);
 template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, Lock>&);
 template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, Hotspot>&);
+template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, PadState>&);
+template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, TilesState>&);
+template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, StageTap>&);
+template void EscapeEngine::forgetExpired(std::map<const rt::DisplayObject*, FirstTap>&);
 
 }  // namespace engine

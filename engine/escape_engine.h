@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/level_rows.h"
 #include "engine/level_tables.h"
 #include "engine/links.h"
 #include "engine/stack_counter.h"
 #include "platform/storage/amf3.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/movie_clip.h"
-#include "shell/links.h"
 
 namespace rt {
 class Storage;
@@ -37,7 +37,7 @@ namespace engine {
 class SoundPanel;
 class ScrollBar;
 
-class EscapeEngine : public rt::MovieClip, public shell::RunningLevel {
+class EscapeEngine : public rt::MovieClip, public RunningLevel {
 public:
     static constexpr int kSlots = 34;
 
@@ -112,8 +112,10 @@ public:
     void moregameclickfun(rt::MouseEvent& e);
     // Level hook: the walkthrough button; the engine's asks the shell for this level.
     virtual void WalkThroughfun(rt::MouseEvent& e);
-    void stopPlayTimer();
+    void stopPlayTimer() override;
     bool playTimerRunning() const { return id != 0; }
+    void keepPaused() override { pausevar = true; }
+    void resumeMusic() override;
 
     void playsound(const std::string& soundName);
     void enablefalse();
@@ -232,6 +234,67 @@ public:
     bool hotspotArmed(const rt::MovieClip* clip) const;
     bool pickupArmed(const rt::MovieClip* clip) const;
 
+    // ---- level toolkit (level_kit.cpp) -------------------------------------------------------
+    // Binds the clip rows of these names that the shown view carries (a row's clip is found
+    // below the art clip by its name); each bound copy acts for itself.
+    void bindRows(const std::vector<std::string>& clipNames);
+    void bindRow(const std::string& clipName);
+    // Binds one clip to a row: stopped (where `kitRules.stopClipsWhenBound`), the row's start
+    // step on frame 1, its middle steps, its stop step (the reward) on the last frame.
+    void bindRow(rt::MovieClip* clip, const ClipRow& row);
+    // The arming of a row (what its start step does while the flag is clear).
+    void armRow(rt::MovieClip& clip, const ClipRow& row);
+    // The row of the level's table for a clip name (null: none).
+    const ClipRow* clipRow(const std::string& clipName) const;
+    // Gives a row's reward again when the shown copy stands on its last frame (an object
+    // that landed meanwhile makes a stop step's test come out otherwise).
+    void rerunStop(const std::string& clipName);
+    // What a view row does when its view shows: clue flags, hidden and loose pick-ups, its
+    // steps, then its clips.
+    void showView(const ViewRow& row);
+
+    // Member scripts of a clip, holding the level and the clip weakly: `start` on frame 1,
+    // `stop` on the last frame (either may be null), each run with the clip.
+    template <class T>
+    void bindClip(rt::MovieClip* clip, void (T::*start)(rt::MovieClip&), void (T::*stop)(rt::MovieClip&));
+    // A member script on every frame of the clip that carries the label.
+    template <class T>
+    void onLabel(rt::MovieClip* clip, const std::string& label, void (T::*fn)(rt::MovieClip&));
+    // A row step on every frame of the clip that carries the label.
+    void onLabel(rt::MovieClip* clip, const std::string& label, ClipStep step);
+    // A clip staged through labels (Stage): each stage's label gets its step.
+    void bindStages(rt::MovieClip* clip, const std::vector<Stage>& stages);
+
+    // Numbered children prefix1 ... prefixN: armed with a listener (and their number as the
+    // field "id", and a hand cursor when asked), or disarmed. Missing children are skipped.
+    void armNumbered(rt::MovieClip& parent, const std::string& prefix, int count, const rt::Handler& onPress,
+                     bool handCursor = true, const std::string& eventType = rt::events::Click);
+    void disarmNumbered(rt::MovieClip& parent, const std::string& prefix, int count, const rt::Handler& onPress,
+                        const std::string& eventType = rt::events::Click);
+    // The number a pressed numbered child carries (0 none).
+    static int numberOf(rt::MouseEvent& e);
+
+    // A row step as a frame script, holding the level and the clip weakly.
+    std::function<void()> clipScript(rt::MovieClip* clip, ClipStep step);
+    // A solved mechanism opens: `flag` set, the step's objects spent, its sound, then (at once
+    // or later, only while the clip is on its view) input off and the clip playing on.
+    void solve(rt::MovieClip& clip, const std::string& flagName, const SolveStep& step);
+    // The clip to its last frame (which runs its stop step).
+    static void showLast(rt::MovieClip& clip);
+    // Offers the child "pt" + picture of `parent` (the reward naming of many clips).
+    void offerChild(rt::MovieClip* parent, int pictureFrame, const std::string& takenFlag);
+    // Loose pick-ups of the art clip shown only while not taken (a room's picture of what
+    // its close-ups offer).
+    void hideTaken(const std::vector<LoosePickup>& loose);
+    // Frames of the cells prefix1 ... prefixN (element 0 unused); empty when one is missing.
+    static Cells readCells(rt::MovieClip& clip, const std::string& prefix, int count);
+    static void showCells(rt::MovieClip& clip, const std::string& prefix, const Cells& frames);
+    // A pad's presses so far, by its clip name, kept for the life of the level object (the
+    // reference stays valid as long as the level).
+    const std::string& padProgress(const std::string& padClip) const;
+    // The cell a swap puzzle has picked (0 none), by its clip name.
+    int pickedTile(const std::string& tilesClip) const;
+
     // ---- members others read (names as the level selection and shell know them) -----------
     std::shared_ptr<rt::MovieClip> gameMc;
     amf3::ObjectPtr sharedobj;
@@ -265,6 +328,14 @@ protected:
     std::vector<SpentObject> spentAtStart, spentOnClose, spentOnLockOpen;
     LockRules lockRules;
     PlayRules playRules;
+    KitRules kitRules;
+    std::vector<ClipRow> clipRows;  // the level's puzzle clips, by instance name
+    std::vector<ViewRow> viewRows;  // its close-ups and inner views (rooms may be rows too)
+
+    // Label entries for the view rows (a row whose label is also given by `rooms` or `own`
+    // runs that handler first), plus the record-only rooms "main5" ... "main12" that the
+    // level does not list.
+    std::vector<LabelEntry> viewEntries(std::vector<LabelEntry> own = {});
 
     // The level's label table (room, close-up and inner-view entries); the engine adds its
     // own "add", "start", "inst", "game" and "cong".
@@ -375,6 +446,41 @@ private:
     std::map<const rt::DisplayObject*, std::weak_ptr<rt::MovieClip>> lockButtons_;  // button -> lock clip
     std::map<const rt::DisplayObject*, Hotspot> hotspots_;
     Flight flight_;
+    struct PadState {
+        std::weak_ptr<rt::MovieClip> clip;
+        std::shared_ptr<const ClipRow> row;
+    };
+    struct TilesState {
+        std::weak_ptr<rt::MovieClip> clip;
+        std::shared_ptr<const ClipRow> row;
+        int picked = 0;
+    };
+    std::map<const rt::DisplayObject*, PadState> pads_;      // by pad clip
+    std::map<const rt::DisplayObject*, TilesState> tiles_;   // by tiles clip
+    mutable std::map<std::string, std::string> padProgress_;  // by pad clip name
+    void runStart(rt::MovieClip& clip, const ClipRow& row);
+    void runStop(rt::MovieClip& clip, const ClipRow& row);
+    void armPad(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row);
+    void padPressed(rt::MouseEvent& e);
+    void armBoard(rt::MovieClip& clip, const BoardRow& board);
+    void armTiles(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row);
+    void tilesButtonPressed(rt::MouseEvent& e);
+    void tilePressed(rt::MouseEvent& e);
+    void tilesMoved(rt::MovieClip& clip, TilesState& state);
+    void disarmTiles(rt::MovieClip& clip, const TilesRow& tiles);
+    void armStage(rt::MovieClip& clip, const Stage& stage);
+    void stageTapped(rt::MouseEvent& e);
+    struct StageTap {
+        std::weak_ptr<rt::MovieClip> clip;  // the staged clip
+        Stage stage;
+    };
+    std::map<const rt::DisplayObject*, StageTap> stageTaps_;  // by tapped child
+    struct FirstTap {
+        std::weak_ptr<rt::MovieClip> clip;
+        int frame = 0;
+    };
+    std::map<const rt::DisplayObject*, FirstTap> firstTaps_;  // clips waiting for their first tap
+    void firstTap(rt::MouseEvent& e);
     std::shared_ptr<rt::MovieClip> flightClip_;
     std::shared_ptr<ScrollBar> scrollBar_;
     std::set<int> pending_;
@@ -409,6 +515,18 @@ LabelEntry EscapeEngine::closeUp(std::string label, std::string back, void (T::*
 template <class T>
 LabelEntry EscapeEngine::inner(std::string label, void (T::*fn)()) {
     return {std::move(label), script(fn), ViewKind::Inner, ""};
+}
+
+template <class T>
+void EscapeEngine::bindClip(rt::MovieClip* clip, void (T::*start)(rt::MovieClip&), void (T::*stop)(rt::MovieClip&)) {
+    if (!clip) return;
+    bindClip(clip, start ? clipScript(clip, step(start)) : std::function<void()>{},
+             stop ? clipScript(clip, step(stop)) : std::function<void()>{});
+}
+
+template <class T>
+void EscapeEngine::onLabel(rt::MovieClip* clip, const std::string& label, void (T::*fn)(rt::MovieClip&)) {
+    onLabel(clip, label, step(fn));
 }
 
 }  // namespace engine

@@ -57,13 +57,15 @@ void EscapeEngine::resets() {
     effctsound = false;
     timeCount = 0;
     currentlabel = "main1";
-    if (gameMc) gameMc->setField("sount", false);
+    if (gameMc) gameMc->setField(fields::sount, false);
     for (auto& [name, value] : flags_) value = false;
     for (auto& name : stateFlags) flags_[name] = false;
     if (stack) {
         stack->count = 0;
         stack->slot.clear();
     }
+    // A half-entered pad of the game before must not count in the new one.
+    for (auto& [_, progress] : padProgress_) progress.clear();
     resetLevel();
 }
 

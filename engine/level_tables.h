@@ -101,4 +101,9 @@ struct PlayRules {
     std::string flightClip = "_tween";
 };
 
+// Rules in which levels differ in how the engine binds their rows.
+struct KitRules {
+    bool stopClipsWhenBound = false;  // a clip stops where it stands when its row is bound
+};
+
 }  // namespace engine

@@ -1,9 +1,32 @@
-// What a level calls outside itself. The level reaches the level selection as its parent and
+// What a level calls outside itself, and what the layers above call on a level. The level reaches the level selection as its parent and
 // the shell as the root of the display tree; each implements its interface, and the engine
 // finds it by a cast, so the engine needs nothing of their code.
 #pragma once
 
 namespace engine {
+
+// The fields the layers read and write on a level's art clip, named once.
+namespace fields {
+inline constexpr const char* classInstance = "classInstance";  // the level object bound to the art clip
+inline constexpr const char* removegame = "removegame";        // the level asks to be taken off
+inline constexpr const char* pausevar = "pausevar";            // play is paused
+inline constexpr const char* sount = "sount";                  // the level is in play (its music may run)
+}  // namespace fields
+
+// A level in play, as the shell and the level selection reach it: the `classInstance` of
+// its art clip. `EscapeEngine` implements it.
+class RunningLevel {
+public:
+    virtual ~RunningLevel() = default;
+    // Writes the level's store object whole to its file; never throws.
+    virtual void saveData() = 0;
+    // Stops the play timer (the level is taken off).
+    virtual void stopPlayTimer() = 0;
+    // The level's own pause panel is open: play stays paused until the player closes it.
+    virtual void keepPaused() = 0;
+    // Play goes on after a pause: the level's music starts again.
+    virtual void resumeMusic() = 0;
+};
 
 // The level selection (`kestrin_35`), the level object's parent.
 class LevelParent {

@@ -17,7 +17,7 @@ namespace ev = rt::events;
 void EscapeEngine::gameHandler() {
     if (!gameMc) return;
     if (auto* pause = artClip("pauseMc")) pause->stop();
-    gameMc->setField("sount", true);
+    gameMc->setField(fields::sount, true);
     wireDisplay();
     startgame();
 }
@@ -113,6 +113,10 @@ void EscapeEngine::stopPlayTimer() {
     id = 0;
 }
 
+void EscapeEngine::resumeMusic() {
+    if (soundmc) soundmc->Soundinit();
+}
+
 void EscapeEngine::timerfun() {
     if (pausevar) return;
     if (timeCount < std::numeric_limits<std::int32_t>::max()) ++timeCount;
@@ -148,7 +152,7 @@ void EscapeEngine::soundActions(rt::MouseEvent&) {
 
 void EscapeEngine::Homeclickfun(rt::MouseEvent&) {
     save();  // a failed write is reported; leaving goes on
-    gameMc->setField("removegame", true);
+    gameMc->setField(fields::removegame, true);
     removel();
     if (auto* host = dynamic_cast<LevelParent*>(parent())) host->rootcallfunction();
 }

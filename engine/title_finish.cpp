@@ -83,7 +83,7 @@ void EscapeEngine::finishLevel(int waitMs) {
 void EscapeEngine::congHandler() {
     if (auto* host = dynamic_cast<LevelParent*>(parent())) host->rootcallfunction();
     if (auto* shell = dynamic_cast<LevelShell*>(root())) shell->checkRFun();
-    if (gameMc) gameMc->setField("sount", false);
+    if (gameMc) gameMc->setField(fields::sount, false);
     enabletrue();
     auto* again = artClip("playagnbtn");
     if (again) again->setButtonMode(true);
@@ -105,7 +105,7 @@ void EscapeEngine::playagnfn(rt::MouseEvent&) {
 }
 
 void EscapeEngine::Homeplayfun(rt::MouseEvent&) {
-    if (gameMc) gameMc->setField("removegame", true);
+    if (gameMc) gameMc->setField(fields::removegame, true);
     if (auto* host = dynamic_cast<LevelParent*>(parent())) host->rootcallfunction();
 }
 

@@ -16,10 +16,10 @@
 
 #include "engine/links.h"
 #include "levelselect/constants.h"
+#include "levelselect/links.h"
 #include "platform/storage/amf3.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/movie_clip.h"
-#include "shell/links.h"
 
 namespace rt {
 class HttpClient;
@@ -37,7 +37,7 @@ namespace levelselect {
 
 class SelectionShell;
 
-class kestrin_35 : public rt::MovieClip, public shell::LevelSelectionLink, public engine::LevelParent {
+class kestrin_35 : public rt::MovieClip, public LevelSelectionLink, public engine::LevelParent {
 public:
     kestrin_35();
     ~kestrin_35() override;
@@ -114,6 +114,8 @@ public:
     void onclickHome(rt::MouseEvent& e);
     // The art clip of the level shown now (null on the grid).
     std::shared_ptr<rt::MovieClip> shownArtClip() const;
+    // The level bound to an art clip (its `classInstance`), through the engine's interface.
+    static engine::RunningLevel* runningLevelOf(const rt::MovieClip& art);
 
     // ---- waiting time against server time ---------------------------------------------------
     void gettime();

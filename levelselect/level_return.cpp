@@ -14,17 +14,21 @@ std::shared_ptr<rt::MovieClip> kestrin_35::shownArtClip() const {
     return level ? Temp_gamearr[level] : nullptr;
 }
 
+engine::RunningLevel* kestrin_35::runningLevelOf(const rt::MovieClip& art) {
+    return dynamic_cast<engine::RunningLevel*>(art.field(engine::fields::classInstance).object().get());
+}
+
 void kestrin_35::rootcallfunction() {
     SelectionShell* shell = shellLink();
     if (auto current = shell ? shell->shownLevel() : nullptr)
-        if (auto obj = current->field("classInstance").objectAs<engine::EscapeEngine>()) obj->saveData();
+        if (auto* level = runningLevelOf(*current)) level->saveData();
     setShown("mcHider", false);
     updateCoins();
     auto art = shownArtClip();
     if (!art) return;
     if (art->currentLabel() == "cong") levelComplete();
-    if (art->field("removegame").toBool()) {
-        art->setField("removegame", false);
+    if (art->field(engine::fields::removegame).toBool()) {
+        art->setField(engine::fields::removegame, false);
         removeLevel();
     }
 }
@@ -36,8 +40,8 @@ void kestrin_35::removeLevel() {
     if (art) {
         art->gotoAndStop("start");
         rt::SoundSystem::instance().stopAll();
-        art->setField("pausevar", false);
-        art->setField("sount", false);
+        art->setField(engine::fields::pausevar, false);
+        art->setField(engine::fields::sount, false);
         art->setMouseEnabled(true);
         art->setMouseChildren(true);
     } else {
@@ -58,16 +62,16 @@ void kestrin_35::levelComplete() {
 
 void kestrin_35::soundreset() {
     auto art = shownArtClip();
-    if (!art || !art->field("sount").toBool()) return;
-    auto obj = art->field("classInstance").objectAs<engine::EscapeEngine>();
+    if (!art || !art->field(engine::fields::sount).toBool()) return;
+    auto* level = runningLevelOf(*art);
     rt::MovieClip* pause = art->clip("pauseMc");
     if (pause && pause->currentFrame() != 1) {
         // The level's own pause panel is open: it stays paused until the player closes it.
-        if (obj) obj->pausevar = true;
+        if (level) level->keepPaused();
         return;
     }
-    art->setField("pausevar", false);
-    if (obj && obj->soundmc) obj->soundmc->Soundinit();
+    art->setField(engine::fields::pausevar, false);
+    if (level) level->resumeMusic();
 }
 
 void kestrin_35::updateCoins() {

@@ -14,6 +14,18 @@ class Storage;
 
 namespace levelselect {
 
+// What the shell calls on the level selection (game clip 1, `kestrin_35`), which it reaches
+// through the display tree.
+class LevelSelectionLink {
+public:
+    virtual ~LevelSelectionLink() = default;
+    // Starts loading the prepared packaged level movie (the loading bar's frame 41).
+    virtual void lod() = 0;
+    // After the pause popup: restarts the level's music when the level is in play with its
+    // own pause panel closed.
+    virtual void soundreset() = 0;
+};
+
 class SelectionShell {
 public:
     virtual ~SelectionShell() = default;

@@ -231,14 +231,14 @@ void kestrin_35::initLevel(const std::shared_ptr<rt::MovieClip>& clip) {
     obj->init(art, root());
     Main_gamearr[level] = art;
     Temp_gamearr[level] = art;
-    art->setField("classInstance", obj);
+    art->setField(engine::fields::classInstance, obj);
     showLevel(art);
 }
 
 void kestrin_35::showLevel(const std::shared_ptr<rt::MovieClip>& art) {
     if (SelectionShell* shell = shellLink()) shell->setShownLevel(art);
     addChild(art);
-    art->setField("pausevar", false);
+    art->setField(engine::fields::pausevar, false);
     art->gotoAndStop("add");
     if (popupmc) {
         addChild(popupmc);

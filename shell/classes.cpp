@@ -1,8 +1,7 @@
 #include "shell/classes.h"
 
 #include "engine/store_page_button.h"
-#include "levels/escape1/escape1.h"
-#include "levels/escape2/escape2.h"
+#include "levels/registry.h"
 #include "levelselect/kestrin_35.h"
 #include "shell/clips.h"
 
@@ -10,8 +9,7 @@ namespace shell {
 void registerGameClasses() {
     registerShellClasses();
     engine::registerEngineClasses();
-    levels::registerEscape1();
-    levels::registerEscape2();
+    levels::registerLevelClasses();
     levelselect::registerClasses();
 }
 }  // namespace shell

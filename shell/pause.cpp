@@ -15,7 +15,7 @@ bool GameShell::levelShown() const {
 void GameShell::saveRunningLevel() {
     auto level = currentGameMc.lock();
     if (!level) return;
-    auto* running = dynamic_cast<RunningLevel*>(level->field("classInstance").object().get());
+    auto* running = dynamic_cast<RunningLevel*>(level->field(fields::classInstance).object().get());
     if (running) running->saveData();
     else rt::trace::line("shell: the shown level has no classInstance to save");
 }
@@ -34,7 +34,7 @@ void GameShell::deActivate() {
             c->addEventListener(rt::events::MouseDown, rt::Handler::member(this, &GameShell::continueFun));
     }
     saveRunningLevel();
-    if (auto level = currentGameMc.lock()) level->setField("pausevar", true);
+    if (auto level = currentGameMc.lock()) level->setField(fields::pausevar, true);
 }
 
 void GameShell::continueFun() {
@@ -42,7 +42,7 @@ void GameShell::continueFun() {
     if (!levelShown()) return;
     auto level = currentGameMc.lock();
     if (auto* selection = dynamic_cast<LevelSelectionLink*>(level->parent())) selection->soundreset();
-    level->setField("pausevar", false);
+    level->setField(fields::pausevar, false);
 }
 
 void GameShell::saveTimerProcess() {

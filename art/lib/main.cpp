@@ -13,6 +13,7 @@
 #include <string>
 
 #include "art/lib/movies.h"
+#include "levels/registry.h"
 #include "platform/movie/movie_file.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool writeIfChanged(const std::filesystem::path& file, const std::string& bytes)
 
 int buildAll(const std::filesystem::path& package, const std::filesystem::path& server) {
     int failures = 0;
-    for (auto& entry : art::movieTable()) {
+    for (auto& entry : art::movieTable(levels::levelMovies())) {
         auto dir = entry.destination == art::Destination::Package ? package : server;
         auto file = dir / entry.file;
         try {

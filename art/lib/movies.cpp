@@ -4,26 +4,19 @@
 
 namespace art {
 
-const std::vector<MovieEntry>& movieTable() {
-    static const std::vector<MovieEntry> table = [] {
-        std::vector<MovieEntry> t;
-        t.push_back({"Main.movie", Destination::Package, buildMainMovie});
-        // Every level has a placeholder until its own art replaces it here.
-        for (int level = 1; level <= 16; ++level) {
-            auto dest = level <= 2 ? Destination::Package : Destination::Server;
-            if (level == 1) {
-                t.push_back({rt::endpoints::movieFileName(level), dest, buildEscape1Movie});
-                continue;
-            }
-            if (level == 2) {
-                t.push_back({rt::endpoints::movieFileName(level), dest, buildEscape2Movie});
-                continue;
-            }
+std::vector<MovieEntry> movieTable(const std::map<int, std::function<rt::MoviePtr()>>& levelMovies) {
+    std::vector<MovieEntry> t;
+    t.push_back({"Main.movie", Destination::Package, buildMainMovie});
+    // Every level has a placeholder until its own art replaces it.
+    for (int level = 1; level <= 16; ++level) {
+        auto dest = level <= 2 ? Destination::Package : Destination::Server;
+        auto own = levelMovies.find(level);
+        if (own != levelMovies.end() && own->second)
+            t.push_back({rt::endpoints::movieFileName(level), dest, own->second});
+        else
             t.push_back({rt::endpoints::movieFileName(level), dest, [level] { return buildEscapePlaceholder(level); }});
-        }
-        return t;
-    }();
-    return table;
+    }
+    return t;
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,15 @@ struct MovieEntry {
     std::function<rt::MoviePtr()> build;
 };
 
-const std::vector<MovieEntry>& movieTable();
+// Every movie file: the main movie, the given level movies (by level number, from the level
+// registry) and a placeholder for every other level of the 16.
+std::vector<MovieEntry> movieTable(const std::map<int, std::function<rt::MoviePtr()>>& levelMovies);
 
 // ---- the movies (art/movies/) ------------------------------------------------------------------
 rt::MoviePtr buildMainMovie();                  // main.cpp
 rt::MoviePtr buildEscapePlaceholder(int level);  // escape_placeholder.cpp
 rt::MoviePtr buildEscape1Movie();                // escape1.cpp
 rt::MoviePtr buildEscape2Movie();               // escape2.cpp
+// Further levels' movies are named by their number only (levels/level_movie.h).
 
 }  // namespace art

@@ -14,6 +14,8 @@
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
+#include "levels/escape1/tables.h"
+#include "levels/level_movie.h"
 
 namespace art {
 
@@ -23,13 +25,7 @@ const std::string kId = "Escape1/";
 
 // ---- the objects --------------------------------------------------------------------------
 
-const char* const kObjectNames[] = {
-    "",           "Stick",      "Stick",       "Rope",  "Stone",      "Iron",   "Stone",      "Iron",
-    "Clue Paper", "Lever Part", "Magnet",      "Mobile", "Key",       "Clue Paper", "Knife", "Pillow",
-    "Clue Paper", "Clue Paper", "Key",         "ScrewDriver", "Symbol", "Symbol", "Star",   "Symbol",
-    "Clue Paper", "Lever",      "Star",        "Sling Shot", "Iron Key", "Box",  "Wood",
-};
-constexpr int kObjects = 30;
+using namespace levels::escape1;
 
 std::uint32_t objectColor(int frame) {
     static const std::uint32_t palette[] = {0xf2b134, 0xe59866, 0xf7dc6f, 0xaed6f1, 0xd2b4de, 0xa9dfbf};
@@ -39,7 +35,7 @@ std::uint32_t objectColor(int frame) {
 // An object's picture: its name, and its picture number small in the corner (two objects may
 // share a name).
 void drawObject(ClipBuilder& c, int frame, int first, int last) {
-    drawLabelledBox(c, kObjectNames[frame], -kObjectSize / 2, -kObjectSize / 2, kObjectSize, kObjectSize,
+    drawLabelledBox(c, std::string(kObjectNames[static_cast<std::size_t>(frame)]), -kObjectSize / 2, -kObjectSize / 2, kObjectSize, kObjectSize,
                     objectColor(frame), 1, first, last);
     auto number = textSymbol(c.movie(), std::to_string(frame), 11, 24, 14, rt::TextDef::Align::Left);
     auto p = c.place(number).at(-kObjectSize / 2 + 3, -kObjectSize / 2 + 2);
@@ -408,9 +404,9 @@ void woodOfIner2(MovieBuilder& mb) {
 const std::vector<std::string>& viewLabels() {
     static const std::vector<std::string> views = [] {
         std::vector<std::string> v;
-        for (int n = 1; n <= 5; ++n) v.push_back("main" + std::to_string(n));
-        for (int n = 1; n <= 44; ++n) v.push_back("zoom" + std::to_string(n));
-        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) v.push_back("iner" + std::to_string(n));
+        for (int n = 1; n <= kRooms; ++n) v.push_back("main" + std::to_string(n));
+        for (int n = 1; n <= kCloseUps; ++n) v.push_back("zoom" + std::to_string(n));
+        for (int n : kInnerViews) v.push_back("iner" + std::to_string(n));
         return v;
     }();
     return views;
@@ -480,8 +476,8 @@ private:
         pad(mb(), "mc34", 4, "four buttons", 21);
         {
             auto c = mb().clip(kId + "mc35", 2);
-            drawLabelledBox(c, "a screen flickers: 2 1 4 6", 0, 0, 420, 200, 0xaed6f1, 1, 1, 1);
-            drawLabelledBox(c, "a screen flickers: 2 1 4 6", 0, 0, 420, 200, 0x85c1e9, 1, 2, 2);
+            drawLabelledBox(c, "a screen flickers: " + codeText(kAnswer36, " "), 0, 0, 420, 200, 0xaed6f1, 1, 1, 1);
+            drawLabelledBox(c, "a screen flickers: " + codeText(kAnswer36, " "), 0, 0, 420, 200, 0x85c1e9, 1, 2, 2);
         }
         dialLock(mb(), "mc36", 4, "n", "a dial lock", 26);
         {
@@ -495,12 +491,12 @@ private:
         closing(mb());
         innerClip(mb(), "mci1", "a stick: with a rope, a sling?", "a sling shot", 27, true);
         woodOfIner2(mb());
-        clueClip(mb(), "mci3", "a folded paper: tap it", {"the box: ? ? 8 9"});
-        clueClip(mb(), "mci4", "a folded paper: tap it", {"six buttons:", "2 3 6 5 4 1"});
+        clueClip(mb(), "mci3", "a folded paper: tap it", {"the box: ? ? " + codeText(kAnswer14, " ", 2)});
+        clueClip(mb(), "mci4", "a folded paper: tap it", {"six buttons:", pressText(kPad22)});
         innerClip(mb(), "mci5", "a pillow: a knife would cut it", "a box was inside", 29, false);
-        clueClip(mb(), "mci6", "a folded paper: tap it", {"key box: 4 2 1 3"});
-        clueClip(mb(), "mci7", "a folded paper: tap it", {"lever box: 5 4 3 2"});
-        clueClip(mb(), "mci8", "a mobile: tap to switch on", {"chest: 7 5 4 6 3"});
+        clueClip(mb(), "mci6", "a folded paper: tap it", {"key box: " + codeText(kAnswer26, " ")});
+        clueClip(mb(), "mci7", "a folded paper: tap it", {"lever box: " + codeText(kAnswer40, " ")});
+        clueClip(mb(), "mci8", "a mobile: tap to switch on", {"chest: " + codeText(kAnswer18, " ")});
         clueClip(mb(), "mci11", "a box: tap to open", {}, 16);
     }
 
@@ -596,7 +592,7 @@ private:
         art_.addHotspot("main3", "zoom20", {a.x, a.y, 210, 140}, "a calendar");
         roomObject("main3", 15, 2, 1, "zoom23", "the bed");
         rt::Point p = cell(3, 1);
-        art_.addToView("main3", labelledBox(mb(), "a painting: 5 4 6 8", 210, 140, 0xf5eef8)).at(p.x, p.y);
+        art_.addToView("main3", labelledBox(mb(), "a painting: " + codeText(kAnswer27, " "), 210, 140, 0xf5eef8)).at(p.x, p.y);
         rt::Point b = cell(4, 1);
         art_.addHotspot("main3", "main2", {b.x, b.y + 150, 210, 60}, "back to room 2");
     }
@@ -663,14 +659,14 @@ private:
         closeUpOf("zoom10", "mc10", "A pad", 420);
         closeUpWith("zoom11", "A note", {"four buttons:", "1 five times, 2 three times,", "3 twice, 4 once"});
         closeUpOf("zoom12", "mc12", "Four buttons", 420);
-        closeUpWith("zoom13", "A torn paper", {"the box:", "5  6  ?  ?"});
+        closeUpWith("zoom13", "A torn paper", {"the box:", codeText(kAnswer14, "  ", 0, 2) + "  ?  ?"});
         closeUpOf("zoom14", "mc14", "A box", 420);
         closeUpOf("zoom15", "mc15", "A lever", 400);
         closeUpOf("zoom16", "mc16", "A safe", 420);
         closeUpOf("zoom17", "mc17", "A grate", 400);
         closeUpOf("zoom18", "mc18", "A chest", 500);
         closeUpOf("zoom19", "mc19", "A door", 400);
-        closeUpWith("zoom20", "A calendar", {"the small safe:", "2  4  3  1"});
+        closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)});
         closeUpOf("zoom21", "mc21", "A small safe", 420);
         art_.addHotspot("zoom21", "zoom21A", {900, 300, 200, 80}, "next: six buttons");
         closeUpOf("zoom22", "mc22", "Six buttons", 420);
@@ -685,7 +681,7 @@ private:
         closeUpWith("zoom30", "A note", {"dial pairs:", "a 3 goes with a 5"});
         closeUpWith("zoom31", "Another note", {"dial pairs:", "a 4 goes with a 6"});
         closeUpOf("zoom32", "mc32", "Dial pairs", 420);
-        closeUpWith("zoom33", "A poster", {"four buttons:", "1 2 4 2 1 3"});
+        closeUpWith("zoom33", "A poster", {"four buttons:", pressText(kPad34)});
         closeUpOf("zoom34", "mc34", "Four buttons", 420);
         caption("zoom35", "A screen");
         art_.addToView("zoom35", kId + "mc35").at(360, 250).name("mc35");
@@ -729,7 +725,7 @@ private:
         auto& g = art_.gameMc();
         int f = art_.frameOf("iner10");
         drawLabelledBox(g, "", 360, 200, 420, 300, 0xfdfefe, 1, f, f);
-        lines(g, {"the drawer:", "3  1  4  2"}, 360, 280, 420, 30, f, f);
+        lines(g, {"the drawer:", codeText(kAnswer25)}, 360, 280, 420, 30, f, f);
         art_.addHotspot("iner10", "closeBtn", kBack, "close");
         innerOf("iner11", "mci11", "The box");
     }
@@ -742,6 +738,11 @@ private:
 rt::MoviePtr buildEscape1Movie() {
     Level1Art art;
     return art.build();
+}
+
+template <>
+rt::MoviePtr levelMovie<1>() {
+    return buildEscape1Movie();
 }
 
 }  // namespace art

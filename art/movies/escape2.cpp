@@ -12,11 +12,15 @@
 
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
+#include "levels/escape2/tables.h"
+#include "levels/level_movie.h"
 #include "art/lib/pieces.h"
 
 namespace art {
 
 namespace {
+
+using namespace levels::escape2;
 
 constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 constexpr int kDialFaces = 13;  // values 1 ... 12 (the 13th frame turns back to 1)
@@ -25,9 +29,9 @@ constexpr double kRoomScale = 0.36;
 const std::vector<std::string>& views() {
     static const std::vector<std::string> v = [] {
         std::vector<std::string> out;
-        for (int n = 1; n <= 4; ++n) out.push_back("main" + std::to_string(n));
-        for (int n = 1; n <= 36; ++n) out.push_back("zoom" + std::to_string(n));
-        for (int n = 1; n <= 5; ++n) out.push_back("iner" + std::to_string(n));
+        for (int n = 1; n <= kRooms; ++n) out.push_back("main" + std::to_string(n));
+        for (int n = 1; n <= kCloseUps; ++n) out.push_back("zoom" + std::to_string(n));
+        for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + std::to_string(n));
         return out;
     }();
     return v;
@@ -207,11 +211,10 @@ void ringClue(LevelArt& a) {
     auto clue = mb.clip("e2/ringclue", 1);
     drawLabelledBox(clue, "", 0, 0, 520, 480, colors::paper);
     clue.place(caption(mb, "a drawing of rings", 22, 520)).at(0, 8);
-    const int goal[] = {0, 1, 2, 1, 2, 1, 2, 2, 2, 1, 2, 2, 2, 1, 2, 1, 2, 2, 2, 2, 2, 1, 2, 1, 2, 2};
     auto light = boxShape(mb, 36, 36, colors::dial), dark = boxShape(mb, 36, 36, colors::ink);
     auto put = [&](int k, double radius, double degrees) {
         double t = degrees * M_PI / 180;
-        clue.place(goal[k] == 2 ? dark : light).at(260 + radius * std::cos(t) - 18, 260 - radius * std::sin(t) - 18);
+        clue.place(kRingGoal[static_cast<std::size_t>(k)] == 2 ? dark : light).at(260 + radius * std::cos(t) - 18, 260 - radius * std::sin(t) - 18);
     };
     for (int k = 1; k <= 12; ++k) put(k, 200, 90 - (k - 12) * 30.0);
     for (int k = 13; k <= 20; ++k) put(k, 133, 90 - (k - 20) * 45.0);
@@ -313,7 +316,7 @@ std::string pad(MovieBuilder& mb) {
         clip.place(key, x, y).span(1, 3).name("N" + n);
     }
     drawLabelledBox(clip, "", 0, 0, 480, 480, colors::paper, 1, 4, 4);
-    writeLines(clip, {"the pad slides away:", "3  1  2  4"}, 0, 180, 480, 30, 4, 4);
+    writeLines(clip, {"the pad slides away:", codeText(kAnswer16)}, 0, 180, 480, 30, 4, 4);
     return clip.id();
 }
 
@@ -404,7 +407,7 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     c.puz16 = lockWith("e2/puz16", "a case of four dials", 4, "piece1", "symbol");
     {
         auto clip = opening(mb, "e2/puz17", "a socket for a symbol", "the symbol glows", 460, 300);
-        writeLines(clip, {"7  9  3  8"}, 0, 150, 460, 36, clip.frames(), clip.frames());
+        writeLines(clip, {codeText(kAnswer18)}, 0, 150, 460, 36, clip.frames(), clip.frames());
         c.puz17 = clip.id();
     }
     c.puz18 = lockWith("e2/puz18", "a tool box", 4, "hacksaw", "hacksaw");
@@ -437,7 +440,7 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     c.torch2 = torch(mb);
     {
         auto clip = opening(mb, "e2/book", "a book: tap to open", "", 560, 360);
-        writeLines(clip, {"the way out: 6  9  5  8  3", "(no power may run through its wires)"}, 0, 120, 560, 26,
+        writeLines(clip, {"the way out: " + codeText(kAnswer35), "(no power may run through its wires)"}, 0, 120, 560, 26,
                    clip.frames(), clip.frames());
         c.book = clip.id();
     }
@@ -569,10 +572,10 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom5", c.cloth, "cloth");
     put("zoom6", c.puz5, "puz5");
     put("zoom10", c.puz9, "puz9");
-    note(a, "zoom11", {"a note on the wall:", "7  5  9  8  4"});
+    note(a, "zoom11", {"a note on the wall:", codeText(kAnswer12)});
     put("zoom12", c.puz12, "puz12");
     put("zoom13", c.puz13, "puz13", 330, 130);
-    note(a, "zoom14", {"a note: press the buttons in this order", "1 - 7 - 9 - 14 - 11 - 12 - 16"});
+    note(a, "zoom14", {"a note: press the buttons in this order", pressText(kPadAnswer, " - ")});
     put("zoom15", c.puz15, "puz15", 340, 140);
     put("zoom16", c.puz16, "puz16");
     put("zoom17", c.puz17, "puz17");
@@ -604,10 +607,10 @@ void closeUps(LevelArt& a, const Clips& c) {
 void innerViews(LevelArt& a, const Clips& c) {
     for (int n = 1; n <= 5; ++n) closeInner(a, "iner" + std::to_string(n));
     a.addToView("iner1", c.tube1).at(300, 250).name("tube1");
-    note(a, "iner2", {"a bar of gold, engraved:", "10  2  8  9  1"});
+    note(a, "iner2", {"a bar of gold, engraved:", codeText(kAnswer22)});
     a.addToView("iner3", c.torch2).at(320, 220).name("torch2");
     a.addToView("iner4", c.book).at(300, 200).name("book");
-    note(a, "iner5", {"a paper: 4  5  11  6  7"});
+    note(a, "iner5", {"a paper: " + codeText(kAnswer34)});
 }
 
 // How to play, under the instructions frame's heading and above its "Start" button.
@@ -636,6 +639,11 @@ rt::MoviePtr buildEscape2Movie() {
     innerViews(a, c);
     tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
     return a.finish();
+}
+
+template <>
+rt::MoviePtr levelMovie<2>() {
+    return buildEscape2Movie();
 }
 
 }  // namespace art

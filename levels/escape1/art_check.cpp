@@ -91,15 +91,19 @@ std::vector<std::string> Escape1::checkArt(const rt::Movie& movie, const std::st
         for (auto* d : a.clips(clip))
             if (d->frameOfLabel("a1") == 0) a.fault(std::string(clip) + ": no label \"a1\" to open from");
     // Dials need a frame for their answer and one more (the last frame is never rested on).
-    for (auto& lock : dialLocks())
-        for (auto* d : a.clips(lock.clip)) {
-            if (d->frameOfLabel("a1") == 0) a.fault(lock.clip + ": no label \"a1\" to open from");
-            for (int k = 1; k <= lock.dials; ++k)
-                a.needChild(lock.clip, *d, lock.prefix + std::to_string(k), (*lock.answer)[static_cast<std::size_t>(k - 1)] + 1);
+    for (auto& row : clipRules()) {
+        if (row.opens != engine::Opens::Lock) continue;
+        for (auto* d : a.clips(row.clip)) {
+            if (d->frameOfLabel("a1") == 0) a.fault(row.clip + ": no label \"a1\" to open from");
+            for (std::size_t k = 1; k <= row.dial.answer.size(); ++k)
+                a.needChild(row.clip, *d, row.dial.prefix + std::to_string(k), row.dial.answer[k - 1] + 1);
         }
-    for (auto& pad : pads())
-        for (auto* d : a.clips(pad.clip))
-            for (int k = 1; k <= pad.buttons; ++k) a.needChild(pad.clip, *d, "n" + std::to_string(k), 1);
+    }
+    for (auto& row : clipRules()) {
+        if (row.opens != engine::Opens::Pad) continue;
+        for (auto* d : a.clips(row.clip))
+            for (int k = 1; k <= row.pad.buttons; ++k) a.needChild(row.clip, *d, row.pad.prefix + std::to_string(k), 1);
+    }
     for (auto& p : tilePuzzles()) {
         int faces = 0;
         for (int v : p.layout.start) faces = std::max(faces, v);

@@ -12,67 +12,81 @@ using namespace escape1;
 
 namespace {
 
-ClipScript call(void (Escape1::*fn)(rt::MovieClip&)) {
-    return [fn](Escape1& e, rt::MovieClip& c) { (e.*fn)(c); };
-}
+using engine::ClipRow;
+using engine::ClipStep;
+using engine::MiddleStep;
+using engine::Opens;
+using engine::Reward;
+using engine::step;
 
-// Start scripts that the table rows share.
-ClipScript toLast(std::string flagName) {
-    return [flagName](Escape1& e, rt::MovieClip& c) {
-        c.stop();
-        if (e.flag(flagName)) e.showLast(c);
-    };
+// A clip a use plays: it shows its last frame once its flag is set.
+ClipRow toLast(std::string clip, std::string flagName, Reward reward = {}) {
+    ClipRow r;
+    r.clip = std::move(clip);
+    r.flag = std::move(flagName);
+    r.reward = std::move(reward);
+    return r;
 }
 
 // A clip that a tap plays open once (from "a1"), remembering the tap in its flag.
-ClipScript clickOpen(std::string flagName) {
-    return [flagName](Escape1& e, rt::MovieClip& c) {
-        c.stop();
-        if (e.flag(flagName)) e.showLast(c);
-        else e.Click_Movefun(&c, flagName, "a1", "Esc_click");
-    };
-}
-
-ClipScript lock(std::string clip) {
-    return [clip](Escape1& e, rt::MovieClip& c) {
-        for (auto& l : Escape1::dialLocks())
-            if (l.clip == clip) e.startLock(c, l);
-    };
-}
-
-ClipScript pad(std::string clip) {
-    return [clip](Escape1& e, rt::MovieClip& c) {
-        for (auto& p : Escape1::pads())
-            if (p.clip == clip) e.startPad(c, p);
-    };
-}
-
-// Rewards, read as the tables say them.
-Reward offers(int frame, std::string takenFlag) {
-    Reward r;
-    r.offer = frame;
-    r.offerFlag = std::move(takenFlag);
+ClipRow clickOpen(std::string clip, std::string flagName, Reward reward) {
+    ClipRow r = toLast(std::move(clip), std::move(flagName), std::move(reward));
+    r.opens = Opens::ClickToOpen;
+    r.tapSound = "Esc_click";
     return r;
 }
+
+// A dial lock: dials prefix1 ... prefixN to the answer; it opens from "a1" once every dial is
+// right and the clue was seen, testing after every turn.
+ClipRow lock(std::string clip, const std::vector<int>& answer, std::string prefix, int n, std::string clue,
+             std::string sound, Reward reward) {
+    ClipRow r = toLast(std::move(clip), "puzzlesolved" + std::to_string(n), std::move(reward));
+    r.opens = Opens::Lock;
+    r.dial.answer = answer;
+    r.dial.prefix = std::move(prefix);
+    if (!clue.empty()) r.dial.clues = {std::move(clue)};
+    r.dial.sound = std::move(sound);
+    return r;
+}
+
+// A pad of buttons n1 ... nN pressed in the order of its answer: the buttons take taps
+// without a hand cursor, a sound or a change of frame; solved, the flag is set at once and
+// the clip opens 300 ms later, with input off.
+ClipRow pad(std::string clip, int buttons, const std::string& answer, std::vector<std::string> clues, int n,
+            std::string sound, Reward reward, bool emptiedWhenArmed = false, std::vector<int> spent = {}) {
+    ClipRow r = toLast(std::move(clip), "puzzlesolved" + std::to_string(n), std::move(reward));
+    r.opens = Opens::Pad;
+    r.pad.buttons = buttons;
+    r.pad.answer = answer;
+    r.pad.clues = std::move(clues);
+    r.pad.emptiedWhenArmed = emptiedWhenArmed;
+    r.pad.solve = {std::move(sound), false, 300, 2, "", true, std::move(spent)};
+    return r;
+}
+
+// A clip with scripts of its own.
+ClipRow own(std::string clip, ClipStep start, Reward reward = {}, std::vector<MiddleStep> middle = {}) {
+    ClipRow r;
+    r.clip = std::move(clip);
+    r.start = std::move(start);
+    r.reward = std::move(reward);
+    r.middle = std::move(middle);
+    return r;
+}
+
+// Rewards, read as the tables say them; an offered object is the clip's child "pt" + frame.
+Reward offers(int frame, std::string takenFlag) { return Reward{{}, "", frame, std::move(takenFlag), {}, "", ""}; }
 Reward removesThenOffers(int removed, int frame, std::string takenFlag) {
     Reward r = offers(frame, std::move(takenFlag));
-    r.remove = {removed};
+    r.spentFirst = {removed};
     return r;
 }
-Reward sets(std::string flagName) {
-    Reward r;
-    r.set = {std::move(flagName)};
-    return r;
-}
-Reward goesTo(std::string view) {
-    Reward r;
-    r.goTo = std::move(view);
-    return r;
-}
-Reward then(void (Escape1::*fn)(rt::MovieClip&), bool inputOn = true) {
-    Reward r;
-    r.then = call(fn);
-    r.inputOn = inputOn;
+Reward sets(std::string flagName) { return Reward{{}, "", 0, "", {std::move(flagName)}, "", ""}; }
+Reward goesTo(std::string view) { return Reward{{}, "", 0, "", {}, "", std::move(view)}; }
+
+ClipRow then(ClipRow r, ClipStep after, bool inputOn = true) {
+    r.afterStop = std::move(after);
+    r.stopInputOn = inputOn;
     return r;
 }
 
@@ -87,64 +101,70 @@ int viewNumber(const std::string& label) {
 
 // ---- the clips -----------------------------------------------------------------------------
 
-const std::vector<ClipRule>& Escape1::clipRules() {
-    static const std::vector<ClipRule> table = [] {
-        std::vector<ClipRule> t = {
+const std::vector<ClipRow>& Escape1::clipRules() {
+    static const std::vector<ClipRow> table = [] {
+        std::vector<ClipRow> t = {
             // main1 and its close-ups
-            {"mc2", call(&Escape1::startmc2), {{20, "", call(&Escape1::start2mc2)}}, then(&Escape1::stopmc2)},
-            {"mc3", call(&Escape1::startgameMcmc3), {}, offers(2, "wood_taken")},
-            {"mc6", call(&Escape1::startmc6), {{2, "", call(&Escape1::start1mc6), false}}, offers(5, "iron_taken6")},
-            {"mc8", toLast("stone_hit8"), {}, sets("clue_seen8")},
-            {"mc10", pad("mc10"), {}, offers(7, "stone_taken10")},
+            then(own("mc2", step(&Escape1::startmc2), {}, {{20, "", step(&Escape1::start2mc2)}}), step(&Escape1::stopmc2)),
+            own("mc3", step(&Escape1::startgameMcmc3), offers(2, "wood_taken")),
+            own("mc6", step(&Escape1::startmc6), offers(5, "iron_taken6"), {{2, "", step(&Escape1::start1mc6), false}}),
+            toLast("mc8", "stone_hit8", sets("clue_seen8")),
+            pad("mc10", 4, mc10strsz3, {"clue_seen9", "clue_seen8"}, 10, "Esc_copen", offers(7, "stone_taken10")),
             // main2
-            {"mc12", pad("mc12"), {}, offers(8, "clue_taken12")},
-            {"mc14", lock("mc14"), {}, removesThenOffers(8, 9, "lever_taken14")},
-            {"mc15", toLast("lever_hit15"), {}, sets("clue_seen15")},
-            {"mc16", lock("mc16"), {}, offers(10, "magnet_taken")},
-            {"mc17", toLast("magnet_hit"), {}, offers(11, "mob_taken")},
-            {"mc18", lock("mc18"), {}, removesThenOffers(11, 12, "key_taken18")},
-            {"mc19", toLast("brow_hit"), {}, goesTo("main3")},
-            {"mc42", call(&Escape1::startgameMcmc42), {}, then(&Escape1::stopgameMcmc42)},
-            {"girlMc", call(&Escape1::startgameMcgirlMc), {}, then(&Escape1::stopgameMcgirlMc, false)},
+            pad("mc12", 4, mc12strsz3, {"clue_seen11"}, 12, "Esc_dopen", offers(8, "clue_taken12"), true),
+            lock("mc14", ansarrz14, "n", 14, "clue_seen14", "Esc_dopen", removesThenOffers(8, 9, "lever_taken14")),
+            toLast("mc15", "lever_hit15", sets("clue_seen15")),
+            lock("mc16", ansarrz16, "N", 16, "clue_seen15", "Esc_slide", offers(10, "magnet_taken")),
+            toLast("mc17", "magnet_hit", offers(11, "mob_taken")),
+            lock("mc18", ansarrz18, "N", 18, "clue_seeni8", "Esc_slide", removesThenOffers(11, 12, "key_taken18")),
+            toLast("mc19", "brow_hit", goesTo("main3")),
+            then(own("mc42", step(&Escape1::startgameMcmc42)), step(&Escape1::stopgameMcmc42)),
+            then(own("girlMc", step(&Escape1::startgameMcgirlMc)), step(&Escape1::stopgameMcgirlMc), false),
             // main3
-            {"mc21", lock("mc21"), {}, offers(13, "clue_taken21")},
-            {"mc22", pad("mc22"), {}, offers(14, "knife_taken")},
-            {"mc25", lock("mc25"), {}, removesThenOffers(16, 17, "clue_taken25")},
-            {"mc26", lock("mc26"), {}, removesThenOffers(17, 18, "key_taken26")},
-            {"mc27", call(&Escape1::startmc27), {{21, "a1", call(&Escape1::start2mc27)}}, offers(19, "screwdriver_taken")},
-            {"mc28", call(&Escape1::startmc28), {{112, "a2", call(&Escape1::start2mc28)}}, Reward{}},
-            {"mc29", call(&Escape1::startgameMcmc29), {}, goesTo("main4")},
+            lock("mc21", ansarrz21, "N", 21, "clue_seen20", "Esc_slide", offers(13, "clue_taken21")),
+            pad("mc22", 6, mc22strsz3, {"clue_seeni4"}, 22, "Esc_copen", offers(14, "knife_taken"), false, {13}),
+            lock("mc25", ansarrz25, "N", 25, "clue_seeni10", "Esc_slide", removesThenOffers(16, 17, "clue_taken25")),
+            lock("mc26", ansarrz26, "N", 26, "clue_seeni6", "Esc_slide", removesThenOffers(17, 18, "key_taken26")),
+            own("mc27", step(&Escape1::startmc27), offers(19, "screwdriver_taken"), {{21, "a1", step(&Escape1::start2mc27)}}),
+            own("mc28", step(&Escape1::startmc28), {}, {{112, "a2", step(&Escape1::start2mc28)}}),
+            own("mc29", step(&Escape1::startgameMcmc29), goesTo("main4")),
             // main4
-            {"mc32", call(&Escape1::startmc32), {}, offers(20, "wheel_taken32")},
-            {"mc34", pad("mc34"), {}, offers(21, "wheel_taken34")},
-            {"mc36", lock("mc36"), {}, offers(26, "star_taken36")},
-            {"mc37", clickOpen("pillow_click37"), {}, offers(22, "star_taken37")},
-            {"mc38", call(&Escape1::startmc38), {}, offers(23, "wheel_taken38")},
-            {"mc38.st1", toLast("star_hit1"), {}, Reward{}},
-            {"mc38.st2", toLast("star_hit2"), {}, Reward{}},
-            {"mc39", call(&Escape1::startmc39), {{13, "a2", call(&Escape1::start_12mc39)}}, offers(24, "clue_taken39")},
-            {"mc39.w1", toLast("wheel_hit1"), {}, Reward{}},
-            {"mc39.w2", toLast("wheel_hit2"), {}, Reward{}},
-            {"mc39.w3", toLast("wheel_hit3"), {}, Reward{}},
-            {"mc40", lock("mc40"), {}, removesThenOffers(24, 25, "lever_taken40")},
-            {"mc41", toLast("lever_hit41"), {}, goesTo("main5")},
-            {"mc43", call(&Escape1::startmc43), {}, then(&Escape1::stopmc43)},
+            own("mc32", step(&Escape1::startmc32), offers(20, "wheel_taken32")),
+            pad("mc34", 4, mc34strsz3, {"clue_seen33"}, 34, "Esc_copen", offers(21, "wheel_taken34")),
+            lock("mc36", ansarrz36, "n", 36, "clue_seen35", "Esc_slide", offers(26, "star_taken36")),
+            clickOpen("mc37", "pillow_click37", offers(22, "star_taken37")),
+            own("mc38", step(&Escape1::startmc38), offers(23, "wheel_taken38")),
+            toLast("mc38.st1", "star_hit1"),
+            toLast("mc38.st2", "star_hit2"),
+            own("mc39", step(&Escape1::startmc39), offers(24, "clue_taken39"), {{13, "a2", step(&Escape1::start_12mc39)}}),
+            toLast("mc39.w1", "wheel_hit1"),
+            toLast("mc39.w2", "wheel_hit2"),
+            toLast("mc39.w3", "wheel_hit3"),
+            lock("mc40", ansarrz40, "N", 40, "clue_seeni7", "Esc_slide", removesThenOffers(24, 25, "lever_taken40")),
+            toLast("mc41", "lever_hit41", goesTo("main5")),
+            then(own("mc43", step(&Escape1::startmc43)), step(&Escape1::stopmc43)),
             // inner views
-            {"mci1", toLast("wooden_hit"), {}, offers(27, "sling_taken")},
-            {"mci3", clickOpen("clue_clicki3"), {}, sets("clue_seeni3")},
-            {"mci4", clickOpen("clue_clicki4"), {}, sets("clue_seeni4")},
-            {"mci5", toLast("knife_hit"), {}, offers(29, "box_taken")},
-            {"mci6", clickOpen("clue_clicki6"), {}, sets("clue_seeni6")},
-            {"mci7", clickOpen("clue_clicki7"), {}, sets("clue_seeni7")},
-            {"mci8", clickOpen("clue_clicki8"), {}, sets("clue_seeni8")},
-            {"mci11", clickOpen("box_clicki11"), {}, offers(16, "clue_takeni11")},
+            toLast("mci1", "wooden_hit", offers(27, "sling_taken")),
+            // The clue of mc14 is whole once both of its halves were seen, in either order.
+            then(clickOpen("mci3", "clue_clicki3", sets("clue_seeni3")),
+                 [](engine::EscapeEngine& e, rt::MovieClip&) {
+                     if (e.flag("clue_seen13")) e.setFlag("clue_seen14");
+                 }),
+            clickOpen("mci4", "clue_clicki4", sets("clue_seeni4")),
+            toLast("mci5", "knife_hit", offers(29, "box_taken")),
+            clickOpen("mci6", "clue_clicki6", sets("clue_seeni6")),
+            clickOpen("mci7", "clue_clicki7", sets("clue_seeni7")),
+            clickOpen("mci8", "clue_clicki8", sets("clue_seeni8")),
+            clickOpen("mci11", "box_clicki11", offers(16, "clue_takeni11")),
         };
-        // The clue of mc14 is whole once both of its halves were seen, in either order.
-        for (auto& rule : t)
-            if (rule.clip == "mci3")
-                rule.stop.then = [](Escape1& e, rt::MovieClip&) {
-                    if (e.flag("clue_seen13")) e.setFlag("clue_seen14");
-                };
+        // mc27's lock stands behind the cupboard door: it is armed from its middle frame.
+        for (auto& r : t)
+            if (r.clip == "mc27") {
+                ClipRow l = lock("mc27", ansarrz27, "N", 27, "", "Esc_slide", {});
+                r.flag = l.flag;
+                r.dial = l.dial;
+                r.opens = Opens::Lock;
+            }
         return t;
     }();
     return table;
@@ -152,61 +172,58 @@ const std::vector<ClipRule>& Escape1::clipRules() {
 
 // ---- the views ------------------------------------------------------------------------------
 
-struct Escape1::CloseUp {
-    std::string label;
-    std::vector<std::string> clips;       // clips of the view bound to their rules
-    std::function<void(Escape1&)> steps;  // the view's own steps, before the clips
-};
-
 namespace {
 
-std::function<void(Escape1&)> offersHere(int frame, std::string takenFlag) {
-    return [frame, takenFlag](Escape1& e) { e.offerChild(e.gameMc.get(), frame, takenFlag); };
+engine::ViewRow offersHere(std::string label, int frame, std::string takenFlag) {
+    return {std::move(label), "", {}, {{"pt" + std::to_string(frame), frame, std::move(takenFlag)}}, {}, {}, {}};
 }
 
-std::function<void(Escape1&)> setsHere(std::string flagName) {
-    return [flagName](Escape1& e) { e.setFlag(flagName); };
+engine::ViewRow setsHere(std::string label, std::string flagName) {
+    return {std::move(label), "", {}, {}, {std::move(flagName)}, {}, {}};
 }
+
+engine::ViewRow steps(std::string label, engine::ViewStep s) { return {std::move(label), "", {}, {}, {}, std::move(s), {}}; }
 
 }  // namespace
 
-const std::vector<Escape1::CloseUp>& Escape1::closeUps() {
-    static const std::vector<CloseUp> table = [] {
-        std::vector<CloseUp> t = {
-            {"zoom1", {}, offersHere(1, "branch_taken")},
-            {"zoom4", {}, offersHere(3, "rope_taken")},
-            {"zoom5", {}, offersHere(4, "rock_taken")},
-            {"zoom6", {}, {}},
-            {"zoom7", {}, offersHere(6, "stone_taken")},
-            {"zoom9", {}, setsHere("clue_seen9")},
-            {"zoom11", {}, setsHere("clue_seen11")},
-            {"zoom13", {}, [](Escape1& e) {
-                 e.setFlag("clue_seen13");
-                 if (e.flag("clue_seeni3")) e.setFlag("clue_seen14");
-             }},
-            {"zoom20", {}, setsHere("clue_seen20")},
-            {"zoom23", {}, offersHere(15, "pillow_taken")},
-            {"zoom24", {}, setsHere("clue_seen24")},
-            {"zoom30", {}, setsHere("clue_seen30")},
-            {"zoom31", {}, setsHere("clue_seen31")},
-            {"zoom33", {}, setsHere("clue_seen33")},
-            {"zoom35", {}, [](Escape1& e) {
-                 if (auto* c = e.artClip("mc35")) c->stop();
-                 e.setFlag("clue_seen35");
-             }},
-            {"zoom44", {}, {}},
-            {"iner10", {}, setsHere("clue_seeni10")},
-            {"iner2", {}, [](Escape1& e) {
-                 if (auto* c = e.artClip("mci2")) e.bindMci2(*c);
-             }},
-            {"iner9", {}, {}},
+const std::vector<engine::ViewRow>& Escape1::closeUps() {
+    static const std::vector<engine::ViewRow> table = [] {
+        std::vector<engine::ViewRow> t = {
+            offersHere("zoom1", 1, "branch_taken"),
+            offersHere("zoom4", 3, "rope_taken"),
+            offersHere("zoom5", 4, "rock_taken"),
+            steps("zoom6", {}),
+            offersHere("zoom7", 6, "stone_taken"),
+            setsHere("zoom9", "clue_seen9"),
+            setsHere("zoom11", "clue_seen11"),
+            steps("zoom13",
+                  [](engine::EscapeEngine& e) {
+                      e.setFlag("clue_seen13");
+                      if (e.flag("clue_seeni3")) e.setFlag("clue_seen14");
+                  }),
+            setsHere("zoom20", "clue_seen20"),
+            offersHere("zoom23", 15, "pillow_taken"),
+            setsHere("zoom24", "clue_seen24"),
+            setsHere("zoom30", "clue_seen30"),
+            setsHere("zoom31", "clue_seen31"),
+            setsHere("zoom33", "clue_seen33"),
+            steps("zoom35",
+                  [](engine::EscapeEngine& e) {
+                      if (auto* c = e.artClip("mc35")) c->stop();
+                      e.setFlag("clue_seen35");
+                  }),
+            steps("zoom44", {}),
+            setsHere("iner10", "clue_seeni10"),
+            steps("iner2", engine::step(&Escape1::iner2Handler)),
+            steps("iner9", {}),
         };
         // The close-ups named after their clip: zoomN shows mcN.
         for (int n : {2, 3, 8, 10, 12, 14, 15, 16, 17, 18, 19, 21, 22, 25, 26, 27, 28, 29, 32, 34, 36, 37, 38, 39, 40,
                       41, 42, 43})
-            t.push_back({"zoom" + std::to_string(n), {"mc" + std::to_string(n)}, {}});
+            t.push_back({"zoom" + std::to_string(n), "", {"mc" + std::to_string(n)}, {}, {}, {}, {}});
         for (int n : {1, 3, 4, 5, 6, 7, 8, 11})
-            t.push_back({"iner" + std::to_string(n), {"mci" + std::to_string(n)}, {}});
+            t.push_back({"iner" + std::to_string(n), "", {"mci" + std::to_string(n)}, {}, {}, {}, {}});
+        for (auto& v : t) v.back = roomOf(v.label);
         return t;
     }();
     return table;
@@ -222,79 +239,6 @@ std::string Escape1::roomOf(const std::string& closeUp) {
     if ((n >= 30 && n <= 41) || n == 43 || n == 44) return "main4";
     return "";
 }
-
-std::vector<engine::LabelEntry> Escape1::closeUpLabels() {
-    std::vector<engine::LabelEntry> entries;
-    std::weak_ptr<Escape1> weak = self<Escape1>();
-    for (auto& view : closeUps()) {
-        const CloseUp* v = &view;
-        bool inner = isInnerView(view.label);
-        entries.push_back({view.label,
-                           [weak, v] {
-                               if (auto self = weak.lock()) self->showCloseUp(*v);
-                           },
-                           inner ? engine::ViewKind::Inner : engine::ViewKind::CloseUp, roomOf(view.label)});
-    }
-    return entries;
-}
-
-void Escape1::showCloseUp(const CloseUp& view) {
-    if (view.steps) view.steps(*this);
-    for (auto& c : view.clips) bind(c);
-}
-
-// ---- binding -----------------------------------------------------------------------------------
-
-void Escape1::bind(const std::string& clipName) {
-    for (auto& rule : clipRules())
-        if (rule.clip == clipName) bind(artClip(clipName), rule);
-}
-
-void Escape1::bind(rt::MovieClip* clip, const ClipRule& rule) {
-    if (!clip) return;
-    clip->stop();
-    std::weak_ptr<Escape1> weak = self<Escape1>();
-    std::weak_ptr<rt::MovieClip> weakClip = clip->self<rt::MovieClip>();
-    auto attach = [&](int frame, ClipScript s) {
-        clip->addFrameScript(frame, [weak, weakClip, s = std::move(s)] {
-            auto self = weak.lock();
-            auto c = weakClip.lock();
-            if (self && c && s) s(*self, *c);
-        });
-    };
-    attach(1, rule.start ? rule.start : ClipScript([](Escape1&, rt::MovieClip& c) { c.stop(); }));
-    for (auto& m : rule.middle) {
-        // Where the art's label and the number disagree the label wins, so that going to
-        // the label still runs the script (checkArt reports the fault).
-        int at = m.label.empty() ? m.frame : clip->frameOfLabel(m.label);
-        attach(at ? at : m.frame, [script = m.script, inputOn = m.inputOn](Escape1& e, rt::MovieClip& c) {
-            c.stop();
-            if (inputOn) e.enabletrue();
-            script(e, c);
-        });
-    }
-    Reward reward = rule.stop;
-    attach(clip->totalFrames(), [reward](Escape1& e, rt::MovieClip& c) {
-        c.stop();
-        if (reward.inputOn) e.enabletrue();
-        e.give(c, reward);
-    });
-}
-
-void Escape1::give(rt::MovieClip& clip, const Reward& reward) {
-    for (int f : reward.remove) visiblefalse(f);
-    if (reward.offer) offerChild(&clip, reward.offer, reward.offerFlag);
-    for (auto& f : reward.set) setFlag(f);
-    if (reward.then) reward.then(*this, clip);
-    if (!reward.goTo.empty()) show(reward.goTo);
-}
-
-void Escape1::offerChild(rt::MovieClip* parent, int pictureFrame, const std::string& takenFlag) {
-    if (!parent) return;
-    offer(parent->clip("pt" + std::to_string(pictureFrame)), pictureFrame, takenFlag);
-}
-
-void Escape1::showLast(rt::MovieClip& clip) { clip.gotoAndStop(clip.totalFrames()); }
 
 void Escape1::mirror(const std::string& clipName, const std::string& flagName, const std::string& pickup,
                      const std::string& takenFlag) {
@@ -333,7 +277,12 @@ void Escape1::startmc27(rt::MovieClip& mc27) {
     if (flag("cupbkey_hit")) mc27.gotoAndStop("a1");
 }
 
-void Escape1::start2mc27(rt::MovieClip& mc27) { lock("mc27")(*this, mc27); }
+void Escape1::start2mc27(rt::MovieClip& mc27) {
+    if (flag("puzzlesolved27"))
+        showLast(mc27);
+    else if (auto* row = clipRow("mc27"))
+        armRow(mc27, *row);
+}
 
 // The panel of zoom28: the screwdriver opens it onto the step (frame 112, "a2"); the step
 // moves once the 4x4 slide is solved.
@@ -355,7 +304,7 @@ void Escape1::startmc38(rt::MovieClip& mc38) {
         return;
     }
     for (auto& rule : clipRules())
-        if (rule.clip.rfind("mc38.", 0) == 0) bind(mc38.clip(rule.clip.substr(5)), rule);
+        if (rule.clip.rfind("mc38.", 0) == 0) bindRow(mc38.clip(rule.clip.substr(5)), rule);
 }
 
 // The wheel sockets of zoom39; with all three wheels in, the colour slide (frame 13, "a2").
@@ -366,37 +315,20 @@ void Escape1::startmc39(rt::MovieClip& mc39) {
         return;
     }
     for (auto& rule : clipRules())
-        if (rule.clip.rfind("mc39.", 0) == 0) bind(mc39.clip(rule.clip.substr(5)), rule);
+        if (rule.clip.rfind("mc39.", 0) == 0) bindRow(mc39.clip(rule.clip.substr(5)), rule);
 }
 
 // The wood of iner2 in its three states: two irons hammer it open onto the iron key.
-void Escape1::bindMci2(rt::MovieClip& mci2) {
-    mci2.stop();
-    std::weak_ptr<Escape1> weak = self<Escape1>();
-    std::weak_ptr<rt::MovieClip> weakClip = mci2.self<rt::MovieClip>();
-    auto at = [&](const std::string& label, std::function<void(Escape1&, rt::MovieClip&)> s) {
-        for (auto& [frame, name] : mci2.labels())
-            if (name == label)
-                mci2.addFrameScript(frame, [weak, weakClip, s] {
-                    auto self = weak.lock();
-                    auto c = weakClip.lock();
-                    if (self && c) s(*self, *c);
-                });
-    };
-    at("f1", [](Escape1& e, rt::MovieClip& c) {
-        c.stop();
-        if (e.flag("iron_hit")) c.gotoAndStop("f2");
-    });
-    at("f2", [](Escape1& e, rt::MovieClip& c) {
-        c.stop();
-        e.enabletrue();
-        if (e.flag("stone_hiti2")) c.gotoAndStop("f3");
-    });
-    at("f3", [](Escape1& e, rt::MovieClip& c) {
-        c.stop();
-        e.enabletrue();
-        e.offerChild(&c, 28, "ikey_taken");
-    });
+void Escape1::iner2Handler() {
+    auto* mci2 = artClip("mci2");
+    if (!mci2) return;
+    mci2->stop();
+    bindStages(mci2, {
+                         {"f1", "iron_hit", "f2", "", "", false, {}},
+                         {"f2", "stone_hiti2", "f3", "", "", true, {}},
+                         {"f3", "", "", "", "", true,
+                          [](engine::EscapeEngine& e, rt::MovieClip& c) { e.offerChild(&c, 28, "ikey_taken"); }},
+                     });
 }
 
 }  // namespace levels

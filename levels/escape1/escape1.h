@@ -3,9 +3,9 @@
 // in order, five tile puzzles, and an ending in which a figure walks off once the last puzzle
 // is solved.
 //
-// The level is written as tables: its flags and objects (state.cpp), its drop rules and
-// examined objects (uses.cpp), the scripts of its views' clips (close_ups.cpp), its locks and
-// pads (locks.cpp) and its tile puzzles (tiles.cpp). The handlers apply the tables to the view
+// The level is written on the level toolkit: its flags and objects (state.cpp), its drop
+// rules and examined objects (uses.cpp), the rows of its views' clips, locks and pads
+// (close_ups.cpp, answers in locks.cpp) and its tile puzzles (tiles.cpp). The handlers apply the tables to the view
 // on screen; every visit rebuilds the view from the flags.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "engine/escape_engine.h"
 #include "engine/sound_panel.h"
 #include "levels/escape1/rules.h"
+#include "levels/escape1/tables.h"
 
 namespace rt {
 class Movie;
@@ -28,61 +29,6 @@ namespace levels {
 class Escape1;
 
 namespace escape1 {
-
-// A script of a view's clip, run with the clip it is bound to.
-using ClipScript = std::function<void(Escape1&, rt::MovieClip&)>;
-
-// What a stop script gives once its clip's animation has ended (after stopping the clip and
-// switching input on): objects taken out of the bar, the object uncovered inside the clip
-// (its child "pt" + frame), flags set, a view moved to, and any further step.
-struct Reward {
-    std::vector<int> remove;
-    int offer = 0;
-    std::string offerFlag;
-    std::vector<std::string> set;
-    std::string goTo;
-    ClipScript then;
-    bool inputOn = true;  // the stop script switches input on first
-};
-
-// A script on a fixed middle frame; when the frame carries a label too, the two must coincide.
-struct MiddleScript {
-    int frame = 0;
-    std::string label;
-    ClipScript script;
-    bool inputOn = true;  // the script stops its clip and switches input on first
-};
-
-// The scripts one clip of the level carries in every view that shows it.
-struct ClipRule {
-    std::string clip;  // the instance name; a socket inside a clip as "mc38.st1"
-    ClipScript start;  // frame 1
-    std::vector<MiddleScript> middle;
-    Reward stop;       // the last frame
-};
-
-// A dial lock on the engine's lock: dials prefix1 ... prefixN, each to its answer's frame.
-struct DialLock {
-    std::string clip;
-    int dials = 4;
-    std::string prefix;
-    const std::vector<int>* answer = nullptr;
-    std::string flag;
-    std::string clue;  // "" none
-    std::string sound;
-};
-
-// A pad of buttons n1 ... nN pressed in the order of its answer text.
-struct SequencePad {
-    std::string clip;
-    int buttons = 4;
-    const std::string* answer = nullptr;
-    std::vector<std::string> clues;  // all must be set for the pad to open
-    std::string flag;
-    std::string sound;
-    bool emptiedWhenArmed = false;  // the progress starts empty at every visit
-    std::vector<int> spentOnSolve;  // objects that leave the bar at the solve
-};
 
 // One of the tile puzzles: its tiles are the clip's children prefix1 ... prefixN.
 struct TilePuzzle {
@@ -122,22 +68,20 @@ public:
 
 class Escape1 : public engine::EscapeEngine {
 public:
-    static constexpr int kLevel = 1;
-    static constexpr int kObjects = 30;
+    static constexpr int kLevel = escape1::kLevel;
+    static constexpr int kObjects = escape1::kObjects;
 
     Escape1();
 
-    using ClipRule = escape1::ClipRule;
-    using DialLock = escape1::DialLock;
-    using SequencePad = escape1::SequencePad;
     using TilePuzzle = escape1::TilePuzzle;
     using TileSelection = escape1::TileSelection;
-    using Reward = escape1::Reward;
 
     // ---- constant data of the puzzles ------------------------------------------------------
-    static const std::vector<int> ansarrz14, ansarrz16, ansarrz18, ansarrz21, ansarrz25, ansarrz26, ansarrz27,
-        ansarrz36, ansarrz40;
-    static const std::string mc10strsz3, mc12strsz3, mc22strsz3, mc34strsz3;
+    // Dial k of a lock must show frame answer[k - 1]; a pad's answer is its buttons' names in
+    // the order to press them (tables.h).
+    static const std::vector<int>&ansarrz14, &ansarrz16, &ansarrz18, &ansarrz21, &ansarrz25, &ansarrz26, &ansarrz27,
+        &ansarrz36, &ansarrz40;
+    static const std::string &mc10strsz3, &mc12strsz3, &mc22strsz3, &mc34strsz3;
     static const std::vector<int> arr1, arr29, mc39arr1, mc42array;
     static const std::vector<std::vector<int>> adjarr, adjarr29, mc39adjarr, mc42arrWheels;
 
@@ -149,11 +93,10 @@ public:
     };
     static const std::vector<Object>& objects();
     static const std::vector<std::string>& flagNames();  // all 101 state flags
-    static const std::vector<DialLock>& dialLocks();
-    static const std::vector<SequencePad>& pads();
     static const std::vector<TilePuzzle>& tilePuzzles();
     static const TilePuzzle& tilePuzzle(const std::string& clip);
-    static const std::vector<ClipRule>& clipRules();
+    // The clip rows of every view (close_ups.cpp): locks, pads, click-to-open clips, targets.
+    static const std::vector<engine::ClipRow>& clipRules();
     // The room each close-up's "downbtn" leads back to.
     static std::string roomOf(const std::string& closeUp);
 
@@ -164,8 +107,6 @@ public:
     const std::vector<std::string>& artFaults() const { return artFaults_; }
 
     // ---- state the tests read -------------------------------------------------------------
-    // A pad's progress text (mc10stz3 ...), kept for the life of the level object.
-    const std::string& padProgress(const std::string& padClip) const;
     const TileSelection& tileSelection(const std::string& puzzleClip) const;
 
     // ---- view handlers ------------------------------------------------------------------------
@@ -192,18 +133,13 @@ public:
     void start2mc28(rt::MovieClip& mc28);
     void startmc38(rt::MovieClip& mc38);
     void startmc39(rt::MovieClip& mc39);
-    void bindMci2(rt::MovieClip& mci2);
+    void iner2Handler();
     void stopgameMcmc42(rt::MovieClip& mc42);
     void switch_mcFun(rt::MouseEvent& e);
     void startgameMcgirlMc(rt::MovieClip& girl);
     void stopgameMcgirlMc(rt::MovieClip& girl);
     void startmc43(rt::MovieClip& mc43);
     void stopmc43(rt::MovieClip& mc43);
-
-    // ---- locks and pads ---------------------------------------------------------------------
-    void startLock(rt::MovieClip& clip, const DialLock& lock);
-    void startPad(rt::MovieClip& clip, const SequencePad& pad);
-    void padPress(rt::MouseEvent& e);
 
     // ---- tile puzzles -------------------------------------------------------------------------
     void startgameMcmc3(rt::MovieClip& mc3);
@@ -217,18 +153,11 @@ public:
     void rotateFun42(rt::MouseEvent& e);
     void lisfun(rt::MouseEvent& e);
 
-    // ---- binding the tables to a view ----------------------------------------------------------
-    // Binds a clip of the shown view (by instance name) to its rule: stops it and attaches its
-    // scripts; its start script runs as the view shows.
-    void bind(const std::string& clipName);
-    void bind(rt::MovieClip* clip, const ClipRule& rule);
+    // ---- the rooms' pictures of their close-ups -------------------------------------------------
     // Stops a room's copy of a clip; shows its last frame when the flag is set, and then
     // hides the uncovered object once its taken flag is set too.
     void mirror(const std::string& clipName, const std::string& flagName, const std::string& pickup = "",
                 const std::string& takenFlag = "");
-    void showLast(rt::MovieClip& clip);
-    void give(rt::MovieClip& clip, const Reward& reward);
-    void offerChild(rt::MovieClip* parent, int pictureFrame, const std::string& takenFlag);
 
     using engine::EscapeEngine::flag;
     using engine::EscapeEngine::setFlag;
@@ -240,10 +169,7 @@ protected:
     void onInnerViewClosed() override;
 
 private:
-    struct CloseUp;
-    static const std::vector<CloseUp>& closeUps();
-    std::vector<engine::LabelEntry> closeUpLabels();
-    void showCloseUp(const CloseUp& view);
+    static const std::vector<engine::ViewRow>& closeUps();
     void fillUses();
     void checkArtOnce();
 
@@ -268,7 +194,6 @@ private:
     void checkyfrm(rt::MovieClip& mc32);
     rt::MovieClip* puzzleClipOf(const rt::MovieClip& tile) const;
 
-    std::map<std::string, std::string> padProgress_;  // mc10stz3, mc12stz3, mc22stz3, mc34stz3
     std::map<std::string, TileSelection> selections_;
     escape1::RotationTurn turn42_;
     std::weak_ptr<rt::MovieClip> mc42_;
@@ -276,9 +201,5 @@ private:
     bool artChecked_ = false;
     std::vector<std::string> artFaults_;
 };
-
-// Registers the class `Escape1` with the class registry (the level selection creates it by
-// that name).
-void registerEscape1();
 
 }  // namespace levels

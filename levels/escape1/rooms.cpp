@@ -19,15 +19,15 @@ void Escape1::main1Handler() {
     for (auto& [child, taken] : lying)
         if (auto* p = artClip(child); p && flag(taken)) p->setVisible(false);
     mirror("mc2", "key_hit2");
-    bind("mc10");
-    bind("mc3");
+    bindRow("mc10");
+    bindRow("mc3");
     mirror("mc8", "stone_hit8");
-    bind("mc6");
-    bind("mc2");
+    bindRow("mc6");
+    bindRow("mc2");
 }
 
 void Escape1::main2Handler() {
-    bind("mc42");
+    bindRow("mc42");
     mirror("mc17", "magnet_hit", "pt11", "mob_taken");
     mirror("mc19", "brow_hit");
     mirror("mc12", "puzzlesolved12", "pt8", "clue_taken12");
@@ -35,28 +35,28 @@ void Escape1::main2Handler() {
     mirror("mc15", "lever_hit15");
     mirror("mc16", "puzzlesolved16", "pt10", "magnet_taken");
     mirror("mc18", "puzzlesolved18", "pt12", "key_taken18");
-    bind("girlMc");
+    bindRow("girlMc");
 }
 
 void Escape1::main3Handler() {
     if (auto* p = artClip("pt15"); p && flag("pillow_taken")) p->setVisible(false);
-    bind("mc27");
+    bindRow("mc27");
     mirror("mc21", "puzzlesolved21", "pt13", "clue_taken21");
     mirror("mc22", "puzzlesolved22", "pt14", "knife_taken");
     mirror("mc25", "puzzlesolved25", "pt17", "clue_taken25");
     mirror("mc26", "puzzlesolved26", "pt18", "key_taken26");
-    bind("mc28");
+    bindRow("mc28");
 }
 
 void Escape1::main4Handler() {
-    bind("mc37");
-    bind("mc38");
-    bind("mc39");
+    bindRow("mc37");
+    bindRow("mc38");
+    bindRow("mc39");
     mirror("mc41", "lever_hit41");
     mirror("mc34", "puzzlesolved34", "pt21", "wheel_taken34");
     mirror("mc36", "puzzlesolved36", "pt26", "star_taken36");
     mirror("mc40", "puzzlesolved40", "pt25", "lever_taken40");
-    bind("mc32");
+    bindRow("mc32");
 }
 
 // ---- the target of main1: the sling shot, then a stone, knocks the iron down ----------------
@@ -67,6 +67,7 @@ void Escape1::startmc6(rt::MovieClip& mc6) {
 }
 
 void Escape1::start1mc6(rt::MovieClip& mc6) {
+    mc6.stop();
     if (flag("stone_hit6")) showLast(mc6);
 }
 

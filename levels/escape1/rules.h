@@ -1,10 +1,12 @@
-// The two puzzle rules of the first level that stand apart from its art: the sequence rule of
-// pads pressed in order (Level 2 presses its buttons by the same rule) and the tile-puzzle
-// rule's layouts (frames as values, fixed places, neighbour lists, targets).
+// The first level's puzzle rules apart from its art, on the toolkit's rules
+// (engine/puzzle_rules.h): pads pressed in order and the tile-puzzle layouts (frames as
+// values, fixed places, neighbour lists, targets).
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "engine/puzzle_rules.h"
 
 namespace levels::escape1 {
 
@@ -16,10 +18,21 @@ enum class PadPress {
     Complete,  // the progress now equals the whole answer
 };
 
-// One press on a pad: appends the button's instance name to the progress and compares the
-// progress's last character with the answer's character at the same position (a position at
-// or past the answer's end never agrees). A difference empties the progress.
-PadPress pressInOrder(std::string& progress, const std::string& answer, const std::string& buttonName);
+// One press on a pad, by the toolkit's rule of presses in order: appends the button's
+// instance name to the progress and compares the progress's last character with the answer's
+// character at the same position (a position at or past the answer's end never agrees). A
+// difference empties the progress.
+inline PadPress pressInOrder(std::string& progress, const std::string& answer, const std::string& buttonName) {
+    switch (engine::pressInOrder(progress, answer, buttonName)) {
+        case engine::PressStep::Right:
+            return PadPress::Agreed;
+        case engine::PressStep::Complete:
+            return PadPress::Complete;
+        case engine::PressStep::Wrong:
+            break;
+    }
+    return PadPress::Differed;
+}
 
 // ---- tile puzzles ------------------------------------------------------------------------
 
@@ -30,16 +43,21 @@ struct TileLayout {
     std::vector<std::vector<int>> neighbours;  // the places a place may swap with
 };
 
-// Whether place `to` is on place `from`'s neighbour list.
-bool isNeighbour(const TileLayout& layout, int from, int to);
-// Whether every place shows its target frame.
-bool reachesTarget(const TileLayout& layout, const std::vector<int>& frames);
+// The toolkit's tile rules on a layout (frames listed from place 1).
+inline bool isNeighbour(const TileLayout& layout, int from, int to) {
+    return engine::isNeighbour(layout.neighbours, from, to);
+}
+inline bool reachesTarget(const TileLayout& layout, const std::vector<int>& frames) {
+    return engine::reachesTarget(layout.target, frames);
+}
 // A quarter turn along a cycle of places: each place's value moves on to the next place of
 // the cycle, the last one's to the first.
-void turnCycle(std::vector<int>& frames, const std::vector<int>& cycle);
-
-// The neighbours of the places of a grid numbered row by row from 1 at the top left, in the
-// order left, above, right, below (place 6 of a 4x4 grid: 5, 2, 7, 10).
-std::vector<std::vector<int>> gridNeighbours(int rows, int cols);
+inline void turnCycle(std::vector<int>& frames, const std::vector<int>& cycle) {
+    engine::Cells cells(1, 0);
+    cells.insert(cells.end(), frames.begin(), frames.end());
+    engine::turnCycle(cells, cycle);
+    frames.assign(cells.begin() + 1, cells.end());
+}
+using engine::gridNeighbours;
 
 }  // namespace levels::escape1

@@ -10,23 +10,20 @@ namespace levels {
 using namespace escape1;
 
 const std::vector<Escape1::Object>& Escape1::objects() {
-    static const std::vector<Object> table = {
-        {1, "Stick", "branch_taken"},         {2, "Stick", "wood_taken"},
-        {3, "Rope", "rope_taken"},            {4, "Stone", "rock_taken"},
-        {5, "Iron", "iron_taken6"},           {6, "Stone", "stone_taken"},
-        {7, "Iron", "stone_taken10"},         {8, "Clue Paper", "clue_taken12"},
-        {9, "Lever Part", "lever_taken14"},   {10, "Magnet", "magnet_taken"},
-        {11, "Mobile", "mob_taken"},          {12, "Key", "key_taken18"},
-        {13, "Clue Paper", "clue_taken21"},   {14, "Knife", "knife_taken"},
-        {15, "Pillow", "pillow_taken"},       {16, "Clue Paper", "clue_takeni11"},
-        {17, "Clue Paper", "clue_taken25"},   {18, "Key", "key_taken26"},
-        {19, "ScrewDriver", "screwdriver_taken"}, {20, "Symbol", "wheel_taken32"},
-        {21, "Symbol", "wheel_taken34"},      {22, "Star", "star_taken37"},
-        {23, "Symbol", "wheel_taken38"},      {24, "Clue Paper", "clue_taken39"},
-        {25, "Lever", "lever_taken40"},       {26, "Star", "star_taken36"},
-        {27, "Sling Shot", "sling_taken"},    {28, "Iron Key", "ikey_taken"},
-        {29, "Box", "box_taken"},             {30, "Wood", "wood2_taken"},
-    };
+    static const std::vector<Object> table = [] {
+        // The taken flag of each object, by picture frame.
+        const char* const taken[] = {
+            "branch_taken",  "wood_taken",        "rope_taken",    "rock_taken",    "iron_taken6",   "stone_taken",
+            "stone_taken10", "clue_taken12",      "lever_taken14", "magnet_taken",  "mob_taken",     "key_taken18",
+            "clue_taken21",  "knife_taken",       "pillow_taken",  "clue_takeni11", "clue_taken25",  "key_taken26",
+            "screwdriver_taken", "wheel_taken32", "wheel_taken34", "star_taken37",  "wheel_taken38", "clue_taken39",
+            "lever_taken40", "star_taken36",      "sling_taken",   "ikey_taken",    "box_taken",     "wood2_taken",
+        };
+        std::vector<Object> t;
+        for (int f = 1; f <= kObjects; ++f)
+            t.push_back({f, std::string(kObjectNames[static_cast<std::size_t>(f)]), taken[f - 1]});
+        return t;
+    }();
     return table;
 }
 
@@ -62,6 +59,9 @@ const std::vector<std::string>& Escape1::flagNames() {
 
 Escape1::Escape1() : EscapeEngine(kLevel) {
     stateFlags = flagNames();
+    kitRules.stopClipsWhenBound = true;
+    clipRows = clipRules();
+    viewRows = closeUps();
     strInventoryObject.assign(kObjects + 1, "");
     for (auto& o : objects()) strInventoryObject[static_cast<std::size_t>(o.frame)] = o.name;
     fillUses();
@@ -70,15 +70,8 @@ Escape1::Escape1() : EscapeEngine(kLevel) {
 // Play, the finish and Play again start a fresh game: a half-entered pad from the game
 // before must not count in the new one.
 void Escape1::resetLevel() {
-    padProgress_.clear();
     selections_.clear();
     turn42_ = RotationTurn{};
-}
-
-const std::string& Escape1::padProgress(const std::string& padClip) const {
-    static const std::string empty;
-    auto it = padProgress_.find(padClip);
-    return it == padProgress_.end() ? empty : it->second;
 }
 
 const TileSelection& Escape1::tileSelection(const std::string& puzzleClip) const {
@@ -92,18 +85,9 @@ std::shared_ptr<engine::SoundPanel> Escape1::makeSoundPanel() { return std::make
 // ---- the label map ---------------------------------------------------------------------------
 
 std::vector<engine::LabelEntry> Escape1::levelLabels() {
-    using engine::LabelEntry;
-    using engine::ViewKind;
-    std::vector<LabelEntry> table;
-    table.push_back(room("main1", &Escape1::main1Handler));
-    table.push_back(room("main2", &Escape1::main2Handler));
-    table.push_back(room("main3", &Escape1::main3Handler));
-    table.push_back(room("main4", &Escape1::main4Handler));
     // main5 is the room of zoom24; main5 ... main12 only record the view to resume.
-    for (int n = 5; n <= 12; ++n) table.push_back({"main" + std::to_string(n), {}, ViewKind::Room, ""});
-    // The close-ups and inner views (close_ups.cpp).
-    for (auto& e : closeUpLabels()) table.push_back(std::move(e));
-    return table;
+    return viewEntries({room("main1", &Escape1::main1Handler), room("main2", &Escape1::main2Handler),
+                        room("main3", &Escape1::main3Handler), room("main4", &Escape1::main4Handler)});
 }
 
 // The art is checked once, when the level is first shown.
@@ -119,12 +103,6 @@ void Escape1::checkArtOnce() {
     if (!movie || !gameMc->symbol()) return;
     artFaults_ = checkArt(*movie, gameMc->symbol()->id);
     for (auto& fault : artFaults_) rt::trace::line("Escape1 art: " + fault);
-}
-
-// ---- registration ------------------------------------------------------------------------------
-
-void registerEscape1() {
-    rt::ClassRegistry::instance().add("Escape1", [] { return std::make_shared<Escape1>(); });
 }
 
 }  // namespace levels

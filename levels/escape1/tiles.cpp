@@ -52,38 +52,6 @@ const TilePuzzle& Escape1::tilePuzzle(const std::string& clip) {
     return tilePuzzles().front();
 }
 
-// ---- the rule's pure parts ---------------------------------------------------------------------
-
-bool escape1::isNeighbour(const TileLayout& layout, int from, int to) {
-    if (from < 1 || from > static_cast<int>(layout.neighbours.size())) return false;
-    auto& near = layout.neighbours[static_cast<std::size_t>(from - 1)];
-    return std::find(near.begin(), near.end(), to) != near.end();
-}
-
-bool escape1::reachesTarget(const TileLayout& layout, const std::vector<int>& frames) { return frames == layout.target; }
-
-void escape1::turnCycle(std::vector<int>& frames, const std::vector<int>& cycle) {
-    if (cycle.empty()) return;
-    auto at = [&](int place) -> int& { return frames[static_cast<std::size_t>(place - 1)]; };
-    int last = at(cycle.back());
-    for (std::size_t j = cycle.size() - 1; j >= 1; --j) at(cycle[j]) = at(cycle[j - 1]);
-    at(cycle.front()) = last;
-}
-
-std::vector<std::vector<int>> escape1::gridNeighbours(int rows, int cols) {
-    std::vector<std::vector<int>> near;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            std::vector<int> n;
-            if (c > 0) n.push_back(r * cols + c);             // left
-            if (r > 0) n.push_back((r - 1) * cols + c + 1);   // above
-            if (c < cols - 1) n.push_back(r * cols + c + 2);  // right
-            if (r < rows - 1) n.push_back((r + 1) * cols + c + 1);  // below
-            near.push_back(n);
-        }
-    return near;
-}
-
 // ---- helpers -----------------------------------------------------------------------------------
 
 namespace {

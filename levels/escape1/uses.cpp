@@ -146,7 +146,7 @@ void Escape1::congHandler() {
 }
 
 void Escape1::Homeplayfun(rt::MouseEvent& e) {
-    if (gameMc) gameMc->setField("removegame", true);
+    if (gameMc) gameMc->setField(engine::fields::removegame, true);
     save();
     if (e.currentTarget)
         e.currentTarget->removeEventListener(

@@ -1,5 +1,5 @@
-// The exit lock's wires, the sixteen-button pad, the progressive dials of the door to the
-// dark room and the wall switch. The dial locks themselves are rows of the clip table.
+// The exit lock's wires, the progressive dials of the door to the dark room and the wall
+// switch. The dial locks and the pad are rows of the clip table.
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/rules.h"
 #include "levels/escape2/tables.h"
@@ -24,65 +24,13 @@ void Escape2::setWires(rt::MovieClip& lock) {
         if (auto* w = lock.find(wire)) w->setVisible(on);
 }
 
-// ---- the pad -------------------------------------------------------------------------------
-
-void Escape2::startz15(rt::MovieClip& pad) {
-    st15.clear();
-    for (int k = 1; k <= kPadButtons; ++k) {
-        auto* b = pad.clip(numbered("N", k));
-        if (!b) continue;
-        b->gotoAndStop(1);
-        b->setButtonMode(true);
-        b->addEventListener(ev::Click, Handler::member(this, &Escape2::ccfun5));
-    }
-}
-
-void Escape2::resetPad(rt::MovieClip& pad) {
-    for (int k = 1; k <= kPadButtons; ++k)
-        if (auto* b = pad.clip(numbered("N", k))) b->gotoAndStop(1);
-}
-
-void Escape2::disarmPad(rt::MovieClip& pad) {
-    for (int k = 1; k <= kPadButtons; ++k) {
-        auto* b = pad.clip(numbered("N", k));
-        if (!b) continue;
-        b->setButtonMode(false);
-        b->removeEventListener(ev::Click, Handler::member(this, &Escape2::ccfun5));
-    }
-}
-
-void Escape2::ccfun5(rt::MouseEvent& e) {
-    auto* button = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
-    auto* pad = button ? dynamic_cast<rt::MovieClip*>(button->parent()) : nullptr;
-    if (!pad) return;
-    playsound("Esc_click");
-    button->gotoAndStop(2);
-    switch (padPress(st15, button->name(), kPadAnswer)) {
-        case PadStep::Wrong:
-            resetPad(*pad);
-            break;
-        case PadStep::Right:
-            break;
-        case PadStep::Complete:
-            if (!flag("puzzlesolved6")) break;  // without the clue the next press starts over
-            disarmPad(*pad);
-            setFlag("puzzlesolved37");
-            pad->gotoAndPlay(2);
-            break;
-    }
-}
-
 // ---- the progressive dials -------------------------------------------------------------------
 
 void Escape2::startz29(rt::MovieClip& dials) {
     if (auto* test = dials.clip("n1")) test->stop();
-    for (int k = 1; k <= 3; ++k) {
-        auto* d = dials.clip(numbered("i", k));
-        if (!d) continue;
-        d->gotoAndStop(1);
-        d->setButtonMode(true);
-        d->addEventListener(ev::Click, Handler::member(this, &Escape2::ckfun));
-    }
+    for (int k = 1; k <= 3; ++k)
+        if (auto* d = dials.clip(numbered("i", k))) d->gotoAndStop(1);
+    armNumbered(dials, "i", 3, Handler::member(this, &Escape2::ckfun));
 }
 
 void Escape2::ckfun(rt::MouseEvent& e) {

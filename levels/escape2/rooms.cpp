@@ -1,5 +1,5 @@
-// The four rooms, the darkness of room 4 with its dragged circle of light, and the closing
-// chain from the opened exit door to "cong".
+// The darkness of room 4 with its dragged circle of light, and the closing chain from the
+// opened exit door to "cong". The rooms themselves are rows (state.cpp).
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/tables.h"
 #include "platform/runtime/runtime.h"
@@ -10,35 +10,9 @@ using namespace escape2;
 using rt::Handler;
 namespace ev = rt::events;
 
-namespace {
-
-void handCursor(rt::MovieClip* clip) {
-    if (clip) clip->setButtonMode(true);
-}
-
-}  // namespace
-
-// The loose feathers and flowers are taken in their close-ups; the room only hides them.
-void Escape2::main1Handler() {
-    handCursor(artClip("puz13.zoom13"));
-    for (const char* name : {"puz13", "puz12", "puz9", "puz5", "cloth"}) bindPuzzle(name);
-    for (const char* loose : {"feather1", "feather2", "feather3", "flower1", "flower2", "flower3"})
-        if (auto* c = artClip(loose); c && flag(loose)) c->setVisible(false);
-}
-
-void Escape2::main2Handler() {
-    handCursor(artClip("puz23.zoom23"));
-    for (const char* name : {"puz15", "puz16", "puz17", "puz18", "puz19", "puz21", "puz23", "puz22"}) bindPuzzle(name);
-}
-
-void Escape2::main3Handler() {
-    handCursor(artClip("puz29.zoom29"));
-    for (const char* name : {"puz24", "puz25", "puz26", "puz27", "puz28", "puz29"}) bindPuzzle(name);
-}
-
+// The switch thrown, room 4 lies in the dark until the torch lights it.
 void Escape2::main4Handler() {
     if (auto* fade = artClip("fade")) fade->setVisible(flag("puzzlesolved26"));
-    for (const char* name : {"puz35", "puz32", "puz34", "fade"}) bindPuzzle(name);
 }
 
 // ---- the darkness ------------------------------------------------------------------------------

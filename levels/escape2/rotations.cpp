@@ -1,7 +1,5 @@
-// The turning puzzles: the ring of `puz21` (buttons shift two-state cells along three rings
-// and a diameter), the disc of `puz26` (a turn of a few displayed frames flips the cell that
-// stops under the marker) and the blocks of `puz32` (buttons turn blocks of numbered cells
-// until each block sums to 34).
+// The turning disc of `puz26`: a turn of a few displayed frames flips the cell that stops
+// under the marker. The ring of `puz21` and the blocks of `puz32` are tile rows (state.cpp).
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/rules.h"
 #include "levels/escape2/tables.h"
@@ -16,87 +14,12 @@ namespace {
 
 std::string cellName(int k) { return "i" + std::to_string(k); }
 
-// The frames of cells i1 ... iN; empty when one is missing.
-Cells readCells(rt::MovieClip& clip, int n) {
-    Cells frames(static_cast<std::size_t>(n) + 1, 0);
-    for (int k = 1; k <= n; ++k) {
-        auto* cell = clip.clip(cellName(k));
-        if (!cell) return {};
-        frames[static_cast<std::size_t>(k)] = cell->currentFrame();
-    }
-    return frames;
-}
-
-void showCells(rt::MovieClip& clip, const Cells& frames) {
-    for (std::size_t k = 1; k < frames.size(); ++k)
-        if (auto* cell = clip.clip(cellName(static_cast<int>(k)))) cell->gotoAndStop(frames[k]);
-}
-
-// Buttons "n1" ... carry their number as `id`.
-void armButtons(rt::MovieClip& clip, int n, const Handler& onClick) {
-    for (int k = 1; k <= n; ++k) {
-        auto* b = clip.clip("n" + std::to_string(k));
-        if (!b) continue;
-        b->setField("id", k);
-        b->setButtonMode(true);
-        b->addEventListener(ev::Click, onClick);
-    }
-}
-
-void disarmButtons(rt::MovieClip& clip, int n, const Handler& onClick) {
-    for (int k = 1; k <= n; ++k) {
-        auto* b = clip.clip("n" + std::to_string(k));
-        if (!b) continue;
-        b->setButtonMode(false);
-        b->removeEventListener(ev::Click, onClick);
-    }
-}
-
-// The pressed button's list: its `id` - 1, when that is a list of the table.
-const std::vector<int>* pressedList(rt::MouseEvent& e, const std::vector<std::vector<int>>& lists) {
-    auto* b = e.currentTargetObject();
-    int id = b ? b->field("id").toInt() : 0;
-    return id >= 1 && id <= static_cast<int>(lists.size()) ? &lists[static_cast<std::size_t>(id - 1)] : nullptr;
-}
-
 rt::MovieClip* puzzleOf(rt::MouseEvent& e) {
     auto* b = e.currentTargetObject();
     return b ? dynamic_cast<rt::MovieClip*>(b->parent()) : nullptr;
 }
 
 }  // namespace
-
-// ---- the rings ---------------------------------------------------------------------------------
-
-void Escape2::startz21(rt::MovieClip& rings) {
-    showCells(rings, ringStart());
-    armButtons(rings, static_cast<int>(kRingLists.size()), Handler::member(this, &Escape2::rotateFun6));
-}
-
-void Escape2::rotateFun6(rt::MouseEvent& e) {
-    auto* rings = puzzleOf(e);
-    const auto* list = pressedList(e, kRingLists);
-    if (!rings || !list) return;
-    Cells frames = readCells(*rings, kRingCells);
-    if (frames.empty()) return;
-    shiftList(frames, *list);
-    showCells(*rings, frames);
-    checkfun6(*rings);
-}
-
-// The goal pattern disarms the buttons; it opens the clip only once the clue was seen.
-void Escape2::checkfun6(rt::MovieClip& rings) {
-    Cells frames = readCells(rings, kRingCells);
-    if (frames.empty() || !ringSolved(frames)) return;
-    disarmButtons(rings, static_cast<int>(kRingLists.size()), Handler::member(this, &Escape2::rotateFun6));
-    if (!flag("puzzlesolved20")) return;
-    setFlag("puzzlesolved38");
-    std::weak_ptr<rt::MovieClip> weak = rings.self<rt::MovieClip>();
-    later(kRingPlayDelayMs, &rings, [this, weak] {
-        if (auto c = weak.lock()) c->gotoAndPlay(2);
-        playsound("Esc_slide");
-    });
-}
 
 // ---- the disc ----------------------------------------------------------------------------------
 
@@ -191,38 +114,6 @@ void Escape2::finalCheck(rt::MovieClip& disc) {
     }
     setFlag("puzzlesolved40");
     disc.gotoAndPlay(2);
-}
-
-// ---- the blocks --------------------------------------------------------------------------------
-
-// Every working value comes from the cells' frames, all laid out here before any test.
-void Escape2::startz32(rt::MovieClip& blocks) {
-    showCells(blocks, blockStart());
-    armButtons(blocks, static_cast<int>(kBlockLists.size()), Handler::member(this, &Escape2::rotateFun5));
-}
-
-void Escape2::rotateFun5(rt::MouseEvent& e) {
-    auto* blocks = puzzleOf(e);
-    const auto* list = pressedList(e, kBlockLists);
-    if (!blocks || !list) return;
-    playsound("Esc_click");
-    Cells frames = readCells(*blocks, kBlockCells);
-    if (frames.empty()) return;
-    shiftList(frames, *list);
-    showCells(*blocks, frames);
-    checkfun5(*blocks);
-}
-
-void Escape2::checkfun5(rt::MovieClip& blocks) {
-    Cells frames = readCells(blocks, kBlockCells);
-    if (frames.empty() || !blockSolved(frames)) return;
-    disarmButtons(blocks, static_cast<int>(kBlockLists.size()), Handler::member(this, &Escape2::rotateFun5));
-    setFlag("puzzlesolved25");
-    std::weak_ptr<rt::MovieClip> weak = blocks.self<rt::MovieClip>();
-    later(kBlockPlayDelayMs, &blocks, [this, weak] {
-        if (auto c = weak.lock()) c->gotoAndPlay(2);
-        playsound("Esc_slide");
-    });
 }
 
 }  // namespace levels

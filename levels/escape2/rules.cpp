@@ -4,14 +4,6 @@
 
 namespace levels::escape2 {
 
-void shiftList(Cells& frames, const std::vector<int>& list) {
-    if (list.empty()) return;
-    auto at = [&](int cell) -> int& { return frames[static_cast<std::size_t>(cell)]; };
-    int last = at(list.back());
-    for (std::size_t i = list.size() - 1; i > 0; --i) at(list[i]) = at(list[i - 1]);
-    at(list.front()) = last;
-}
-
 bool ringSolved(const Cells& frames) {
     for (int k = 1; k <= kRingCells; ++k)
         if (frames[static_cast<std::size_t>(k)] != kRingGoal[static_cast<std::size_t>(k)]) return false;
@@ -40,16 +32,6 @@ bool blockSolved(const Cells& frames) {
 }
 
 Cells blockStart() { return Cells(kBlockStart.begin(), kBlockStart.end()); }
-
-PadStep padPress(std::string& pressed, std::string_view name, std::string_view answer) {
-    pressed += name;
-    std::size_t at = pressed.size() - 1;
-    if (name.empty() || at >= answer.size() || pressed[at] != answer[at]) {
-        pressed.clear();
-        return PadStep::Wrong;
-    }
-    return pressed == answer ? PadStep::Complete : PadStep::Right;
-}
 
 int progressiveStage(int dial1, int dial2, int dial3) {
     if (dial1 != kProgressiveAnswer[0]) return 0;

@@ -7,13 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/puzzle_rules.h"
+
 namespace levels::escape2 {
 
 // Frames by cell number; element 0 unused.
-using Cells = std::vector<int>;
+using Cells = engine::Cells;
 
-// The frames move one place along the list, the last one wrapping to the first.
-void shiftList(Cells& frames, const std::vector<int>& list);
+// The frames move one place along the list, the last one wrapping to the first (the
+// toolkit's turn along a cycle).
+inline void shiftList(Cells& frames, const std::vector<int>& list) { engine::turnCycle(frames, list); }
 
 bool ringSolved(const Cells& frames);
 Cells ringStart();
@@ -27,8 +30,10 @@ Cells blockStart();
 // One press on the pad: the pressed name joins the presses so far and its last character is
 // compared with the answer's character at the same place (a place past the answer's end
 // never agrees).
-enum class PadStep { Wrong, Right, Complete };
-PadStep padPress(std::string& pressed, std::string_view name, std::string_view answer);
+using PadStep = engine::PressStep;
+inline PadStep padPress(std::string& pressed, std::string_view name, std::string_view answer) {
+    return engine::pressInOrder(pressed, answer, name);
+}
 
 // How many progressive dials the test button locks for these faces: dial 1 first, each
 // only once those before it are right (0 to 3).

@@ -4,6 +4,7 @@
 
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/sound_panel.h"
+#include "levels/escape2/rules.h"
 #include "levels/escape2/tables.h"
 #include "platform/runtime/movie.h"
 
@@ -106,8 +107,11 @@ void addBatteries(std::vector<UseRow>& uses) {
 
 }  // namespace
 
-Escape2::Escape2() : EscapeEngine(kLevel) {
+Escape2::Escape2() : EscapeEngine(kLevel), st15(padProgress("puz15")) {
     stateFlags = levelFlags();
+    clipRows = puzzleClips();
+    EscapeEngine::viewRows = roomRows();
+    for (const auto& row : viewRows()) EscapeEngine::viewRows.push_back(row);
     strInventoryObject.assign(kObjectNames.begin(), kObjectNames.end());
     examinable = {{"i15", "iner1"}, {"i23", "iner2"}, {"i14", "iner3"}, {"i25", "iner4"}, {"i26", "iner5"}};
     spentAtStart = {{"gold", {pictures::pipe}}, {"torch3", {pictures::emptyTorch}}};
@@ -136,94 +140,126 @@ Escape2::Escape2() : EscapeEngine(kLevel) {
 
 // ---- the puzzle clips ------------------------------------------------------------------------
 
-const std::vector<PuzzleClip>& Escape2::puzzleClips() {
-    static const std::vector<PuzzleClip> table = [] {
-        auto lock = [](std::string clip, int n, std::vector<int> answer, std::string clue, Reward reward) {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.opens = Opens::Lock;
-            p.flag = pool(n);
-            p.answer = std::move(answer);
-            p.clue = std::move(clue);
-            p.reward = std::move(reward);
-            return p;
-        };
-        auto tap = [](std::string clip, std::string flag, Reward reward) {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.opens = Opens::ClickToOpen;
-            p.flag = std::move(flag);
-            p.reward = std::move(reward);
-            return p;
-        };
-        auto target = [](std::string clip, std::string flag, Reward reward) {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.flag = std::move(flag);
-            p.reward = std::move(reward);
-            return p;
-        };
-        auto board = [](std::string clip, int n, std::string slotFlags, int slots, Reward reward) {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.opens = Opens::Board;
-            p.flag = pool(n);
-            p.slotFlagPrefix = std::move(slotFlags);
-            p.slots = slots;
-            p.reward = std::move(reward);
-            return p;
-        };
-        auto own = [](std::string clip, std::string flag, ClipStep arm, Reward reward) {
-            PuzzleClip p;
-            p.clip = std::move(clip);
-            p.opens = Opens::Own;
-            p.flag = std::move(flag);
-            p.arm = arm;
-            p.reward = std::move(reward);
-            return p;
-        };
+namespace {
 
-        std::vector<PuzzleClip> t;
-        t.push_back(tap("cloth", pool(30), {"feather4", 4, "feather4"}));
-        t.push_back(board("puz5", 1, "feather_hit", 4, {"skull1", 6, "skull1"}));
-        t.push_back(board("puz9", 2, "flower_hit", 3, {"skull2", 10, "skull2"}));
-        t.push_back(lock("puz12", 4, kAnswer12, pool(3), {"skull3", 11, "skull3"}));
+using engine::ClipRow;
+using engine::Reward;
+using engine::ViewRow;
+
+Reward gives(std::string child, int picture) { return Reward{{}, child, picture, child, {}, "", ""}; }
+
+ClipRow lock(std::string clip, int n, std::vector<int> answer, std::string clue, Reward reward) {
+    ClipRow p;
+    p.clip = std::move(clip);
+    p.opens = Opens::Lock;
+    p.flag = pool(n);
+    p.dial.answer = std::move(answer);
+    if (!clue.empty()) p.dial.clues = {std::move(clue)};
+    p.reward = std::move(reward);
+    return p;
+}
+
+ClipRow tap(std::string clip, std::string flag, Reward reward) {
+    ClipRow p;
+    p.clip = std::move(clip);
+    p.opens = Opens::ClickToOpen;
+    p.flag = std::move(flag);
+    p.reward = std::move(reward);
+    return p;
+}
+
+ClipRow target(std::string clip, std::string flag, Reward reward) {
+    ClipRow p;
+    p.clip = std::move(clip);
+    p.flag = std::move(flag);
+    p.reward = std::move(reward);
+    return p;
+}
+
+ClipRow board(std::string clip, int n, std::string slotFlags, int slots, Reward reward) {
+    ClipRow p = target(std::move(clip), pool(n), std::move(reward));
+    p.opens = Opens::Board;
+    p.board = {std::move(slotFlags), slots, "i"};
+    return p;
+}
+
+ClipRow own(std::string clip, std::string flag, engine::ClipStep arm, Reward reward) {
+    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
+    p.opens = Opens::Own;
+    p.arm = std::move(arm);
+    return p;
+}
+
+// Buttons n1 ... turn the cell lists of the table; the goal opens the clip 300 ms later.
+ClipRow turning(std::string clip, int n, const std::vector<std::vector<int>>& lists, const Cells& start,
+                std::function<bool(const Cells&)> solved, Reward reward) {
+    ClipRow p = target(std::move(clip), pool(n), std::move(reward));
+    p.opens = Opens::Tiles;
+    p.tiles.move = engine::TileMove::Cycle;
+    p.tiles.cells = static_cast<int>(start.size()) - 1;
+    p.tiles.start.assign(start.begin() + 1, start.end());
+    p.tiles.solved = std::move(solved);
+    p.tiles.lists = lists;
+    p.tiles.solve.sound = "Esc_slide";
+    p.tiles.solve.soundWhenPlaying = true;
+    return p;
+}
+
+}  // namespace
+
+const std::vector<ClipRow>& Escape2::puzzleClips() {
+    static const std::vector<ClipRow> table = [] {
+        using engine::step;
+        std::vector<ClipRow> t;
+        t.push_back(tap("cloth", pool(30), gives("feather4", 4)));
+        t.push_back(board("puz5", 1, "feather_hit", 4, gives("skull1", 6)));
+        t.push_back(board("puz9", 2, "flower_hit", 3, gives("skull2", 10)));
+        t.push_back(lock("puz12", 4, kAnswer12, pool(3), gives("skull3", 11)));
         t.push_back(board("puz13", 5, "skull_hit", 3, {}));
-        t.back().door = "main2";
-        t.push_back(own("puz15", pool(37), &Escape2::startz15, {}));
-        t.back().inputOnFirst = true;
-        t.push_back(lock("puz16", 7, kAnswer16, pool(37), {"piece1", 12, "piece1"}));
+        t.back().reward.door = "main2";
+        // The sixteen buttons: each press clicks and shows the button pressed; a wrong one
+        // lifts them all again.
+        ClipRow pad = target("puz15", pool(37), {});
+        pad.opens = Opens::Pad;
+        pad.inputOnFirst = true;
+        pad.pad = {kPadButtons, std::string(kPadAnswer), {pool(6)}, "N", "Esc_click", 2, true, true, {}};
+        t.push_back(pad);
+        t.push_back(lock("puz16", 7, kAnswer16, pool(37), gives("piece1", 12)));
         t.push_back(target("puz17", "piece_hit", {}));
-        t.push_back(lock("puz18", 10, kAnswer18, "piece_hit", {"hacksaw", 13, "hacksaw"}));
-        t.push_back(tap("puz19", pool(11), {"torch", 14, "torch"}));
-        t.push_back(own("puz21", pool(38), &Escape2::startz21, {"tube", 15, "tube"}));
-        t.push_back(lock("puz22", 21, kAnswer22, pool(27), {"key1", 16, "key1"}));
-        t.back().spentFirst = pictures::gold;
+        t.push_back(lock("puz18", 10, kAnswer18, "piece_hit", gives("hacksaw", 13)));
+        t.push_back(tap("puz19", pool(11), gives("torch", 14)));
+        t.push_back(turning("puz21", 38, kRingLists, ringStart(), ringSolved, gives("tube", 15)));
+        t.back().tiles.clues = {pool(20)};
+        t.back().tiles.solve.delayMs = kRingPlayDelayMs;
+        t.push_back(lock("puz22", 21, kAnswer22, pool(27), gives("key1", 16)));
+        t.back().reward.spentFirst = {pictures::gold};
         t.push_back(target("puz23", "key_hit1", {}));
-        t.back().door = "main3";
-        t.push_back(tap("puz24", pool(22), {"key2", 17, "key2"}));
-        t.push_back(target("puz25", "key_hit2", {"battery1", 18, "battery1"}));
-        t.push_back(own("puz26", pool(40), &Escape2::startz26, {"battery2", 19, "battery2"}));
-        t.push_back(tap("puz27", pool(23), {"wheel1", 20, "wheel1"}));
-        t.push_back(target("puz28", "wheel_hit", {"lamp", 21, "lamp"}));
-        t.push_back(own("puz29", pool(36), &Escape2::startz29, {}));
-        t.back().door = "main4";
-        t.back().afterStop = &Escape2::stopz29;
+        t.back().reward.door = "main3";
+        t.push_back(tap("puz24", pool(22), gives("key2", 17)));
+        t.push_back(target("puz25", "key_hit2", gives("battery1", 18)));
+        t.push_back(own("puz26", pool(40), step(&Escape2::startz26), gives("battery2", 19)));
+        t.push_back(tap("puz27", pool(23), gives("wheel1", 20)));
+        t.push_back(target("puz28", "wheel_hit", gives("lamp", 21)));
+        t.push_back(own("puz29", pool(36), step(&Escape2::startz29), {}));
+        t.back().reward.door = "main4";
+        t.back().afterStop = step(&Escape2::stopz29);
         t.push_back(target("puz31", "", {}));  // never moves further
         t.back().inputOnFirst = true;
-        t.push_back(own("puz32", pool(25), &Escape2::startz32, {"clue2", 26, "clue2"}));
-        t.back().afterStop = &Escape2::stopz32;
-        t.push_back(lock("puz34", 35, kAnswer34, pool(42), {"book1", 25, "book1"}));
-        t.back().spentFirst = pictures::cluePaper;
+        t.push_back(turning("puz32", 25, kBlockLists, blockStart(), blockSolved, gives("clue2", 26)));
+        t.back().tiles.moveSound = "Esc_click";
+        t.back().tiles.solve.delayMs = kBlockPlayDelayMs;
+        t.back().afterStop = step(&Escape2::stopz32);
+        t.push_back(lock("puz34", 35, kAnswer34, pool(42), gives("book1", 25)));
+        t.back().reward.spentFirst = {pictures::cluePaper};
         t.back().inputOnFirst = true;
         t.push_back(lock("puz35", 24, kAnswer35, pool(43), {}));
-        t.back().afterStart = &Escape2::setWires;
-        t.back().afterStop = &Escape2::stopz35;
-        t.push_back(target("tube1", "hacksaw_hit", {"gold", 23, "gold"}));
+        t.back().afterStart = step(&Escape2::setWires);
+        t.back().afterStop = step(&Escape2::stopz35);
+        t.push_back(target("tube1", "hacksaw_hit", gives("gold", 23)));
         t.push_back(tap("book", pool(29), {}));
-        t.back().afterStop = &Escape2::stopBook;
+        t.back().afterStop = step(&Escape2::stopBook);
         t.push_back(target("fade", "torch_hit", {}));
-        t.back().afterStop = &Escape2::stopfade;
+        t.back().afterStop = step(&Escape2::stopfade);
         return t;
     }();
     return table;
@@ -233,18 +269,17 @@ const std::vector<PuzzleClip>& Escape2::puzzleClips() {
 
 const std::vector<ViewRow>& Escape2::viewRows() {
     static const std::vector<ViewRow> table = [] {
-        auto loose = [](int n, std::string back, std::string child, int picture) {
-            return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {child, picture, child}, ""};
+        auto zoom = [](int n) { return "zoom" + std::to_string(n); };
+        auto loose = [&zoom](int n, std::string back, std::string child, int picture) {
+            return ViewRow{zoom(n), std::move(back), {}, {{child, picture, child}}, {}, {}, {}};
         };
-        auto clips = [](int n, std::string back, std::vector<std::string> c) {
-            return ViewRow{"zoom" + std::to_string(n), std::move(back), std::move(c), {}, ""};
+        auto clips = [&zoom](int n, std::string back, std::vector<std::string> c) {
+            return ViewRow{zoom(n), std::move(back), std::move(c), {}, {}, {}, {}};
         };
-        auto clue = [](int n, std::string back, int flag) {
-            return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {}, pool(flag)};
+        auto clue = [&zoom](int n, std::string back, int flag) {
+            return ViewRow{zoom(n), std::move(back), {}, {}, {pool(flag)}, {}, {}};
         };
-        auto plain = [](int n, std::string back) {
-            return ViewRow{"zoom" + std::to_string(n), std::move(back), {}, {}, ""};
-        };
+        auto plain = [&clips](int n, std::string back) { return clips(n, std::move(back), {}); };
         auto puz = [&clips](int n, std::string back) { return clips(n, std::move(back), {"puz" + std::to_string(n)}); };
         return std::vector<ViewRow>{
             loose(1, "main1", "feather1", 1),
@@ -283,43 +318,38 @@ const std::vector<ViewRow>& Escape2::viewRows() {
             puz(34, "main4"),
             puz(35, "main4"),
             plain(36, "main4"),
-            ViewRow{"iner1", "", {"tube1"}, {}, ""},
-            ViewRow{"iner2", "", {}, {}, pool(27)},
-            ViewRow{"iner4", "", {"book"}, {}, ""},
-            ViewRow{"iner5", "", {}, {}, pool(42)},
+            ViewRow{"iner1", "", {"tube1"}, {}, {}, {}, {}},
+            ViewRow{"iner2", "", {}, {}, {pool(27)}, {}, {}},
+            ViewRow{"iner3", "", {}, {}, {}, engine::step(&Escape2::iner3Handler), {}},
+            ViewRow{"iner4", "", {"book"}, {}, {}, {}, {}},
+            ViewRow{"iner5", "", {}, {}, {pool(42)}, {}, {}},
         };
     }();
     return table;
 }
 
-std::vector<engine::LabelEntry> Escape2::levelLabels() {
-    std::weak_ptr<Escape2> weak = self<Escape2>();
-    auto run = [weak](void (Escape2::*fn)()) {
-        return [weak, fn] {
-            if (auto s = weak.lock()) ((*s).*fn)();
+// A room binds its copies of its close-ups' clips; the loose feathers and flowers are taken
+// in their close-ups, the room only hides them. The door hotspots inside clips show a hand.
+const std::vector<ViewRow>& Escape2::roomRows() {
+    static const std::vector<ViewRow> table = [] {
+        auto door = [](std::string path) {
+            return [path](engine::EscapeEngine& e) {
+                if (auto* c = e.artClip(path)) c->setButtonMode(true);
+            };
         };
-    };
-    using engine::ViewKind;
-    std::vector<engine::LabelEntry> table = {
-        {"main1", run(&Escape2::main1Handler), ViewKind::Room, ""},
-        {"main2", run(&Escape2::main2Handler), ViewKind::Room, ""},
-        {"main3", run(&Escape2::main3Handler), ViewKind::Room, ""},
-        {"main4", run(&Escape2::main4Handler), ViewKind::Room, ""},
-        {"iner3", run(&Escape2::iner3Handler), ViewKind::Inner, ""},
-    };
-    // Further rooms only become the view to resume.
-    for (int n = 5; n <= 12; ++n) table.push_back({"main" + std::to_string(n), nullptr, ViewKind::Room, ""});
-    for (const auto& row : viewRows()) {
-        const ViewRow* r = &row;
-        auto kind = row.back.empty() ? ViewKind::Inner : ViewKind::CloseUp;
-        table.push_back({row.label,
-                         [weak, r] {
-                             if (auto s = weak.lock()) s->showView(*r);
-                         },
-                         kind, row.back});
-    }
+        return std::vector<ViewRow>{
+            {"main1", "", {"puz13", "puz12", "puz9", "puz5", "cloth"}, {}, {}, door("puz13.zoom13"),
+             {"feather1", "feather2", "feather3", "flower1", "flower2", "flower3"}},
+            {"main2", "", {"puz15", "puz16", "puz17", "puz18", "puz19", "puz21", "puz23", "puz22"}, {}, {},
+             door("puz23.zoom23"), {}},
+            {"main3", "", {"puz24", "puz25", "puz26", "puz27", "puz28", "puz29"}, {}, {}, door("puz29.zoom29"), {}},
+            {"main4", "", {"puz35", "puz32", "puz34", "fade"}, {}, {}, engine::step(&Escape2::main4Handler), {}},
+        };
+    }();
     return table;
 }
+
+std::vector<engine::LabelEntry> Escape2::levelLabels() { return viewEntries(); }
 
 std::shared_ptr<engine::SoundPanel> Escape2::makeSoundPanel() { return std::make_shared<EscapesoundMc2>(); }
 
@@ -327,10 +357,6 @@ std::shared_ptr<engine::SoundPanel> Escape2::makeSoundPanel() { return std::make
 void Escape2::onLanded(int slot, int pictureFrame, const std::string& flagName) {
     EscapeEngine::onLanded(slot, pictureFrame, flagName);
     if (flagName == "clue2" && currentView() == "zoom32") rerunStop("puz32");
-}
-
-void registerEscape2() {
-    rt::ClassRegistry::instance().add("Escape2", [] { return std::make_shared<Escape2>(); });
 }
 
 }  // namespace levels

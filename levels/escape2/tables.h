@@ -11,6 +11,11 @@ namespace levels::escape2 {
 
 inline constexpr int kLevel = 2;
 
+// ---- views: rooms main1 ..., close-ups zoom1 ..., inner views iner1 ... ------------------------
+inline constexpr int kRooms = 4;
+inline constexpr int kCloseUps = 36;
+inline constexpr int kInnerViews = 5;
+
 // The names shown while an object is pressed, by picture frame (frames 5 and 22 hold none).
 inline const std::vector<std::string_view> kObjectNames = {
     "",        "feather", "feather", "feather", "feather", "",      "mask",  "flower", "flower",

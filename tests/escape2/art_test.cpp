@@ -97,7 +97,7 @@ TEST_F(Level2Art, EveryViewCarriesTheClipsItsScriptsBind) {
     for (auto& row : levels::Escape2::viewRows()) {
         auto& names = bound[row.label];
         names.insert(names.end(), row.clips.begin(), row.clips.end());
-        if (!row.loose.child.empty()) names.push_back(row.loose.child);
+        for (auto& loose : row.loose) names.push_back(loose.child);
         names.push_back(row.back.empty() ? "closeBtn" : "downbtn");
     }
     for (auto& [view, names] : bound)
@@ -120,16 +120,16 @@ TEST_F(Level2Art, PuzzleClipsHaveTheirFramesAndWhatTheyUncover) {
         if (!row.reward.child.empty()) {
             EXPECT_NE(child(clip, row.reward.child, last), nullptr) << row.reward.child;
         }
-        if (!row.door.empty()) {
-            EXPECT_NE(child(clip, row.door, last), nullptr) << row.door;
+        if (!row.reward.door.empty()) {
+            EXPECT_NE(child(clip, row.reward.door, last), nullptr) << row.reward.door;
         }
-        for (std::size_t k = 1; k <= row.answer.size(); ++k) {
+        for (std::size_t k = 1; k <= row.dial.answer.size(); ++k) {
             auto* dial = child(clip, "q" + std::to_string(k), 1);
             ASSERT_NE(dial, nullptr) << "dial " << k;
             // A dial rests on frames 1 .. T-1: its answer must be one of them.
-            EXPECT_GT(dial->frames, row.answer[k - 1]) << "dial " << k;
+            EXPECT_GT(dial->frames, row.dial.answer[k - 1]) << "dial " << k;
         }
-        for (int k = 1; k <= row.slots; ++k) {
+        for (int k = 1; k <= row.board.slots; ++k) {
             auto* slot = child(clip, "i" + std::to_string(k), 1);
             ASSERT_NE(slot, nullptr) << "slot " << k;
             EXPECT_GE(slot->frames, 2);

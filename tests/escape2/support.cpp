@@ -1,6 +1,7 @@
 #include "tests/escape2/support.h"
 
 #include "art/lib/movies.h"
+#include "levels/registry.h"
 #include "tests/support/level_file.h"
 
 namespace l2test {
@@ -47,7 +48,7 @@ std::string presses(const std::string& puzzle, const std::vector<int>& buttons, 
 // ---- the fixture -----------------------------------------------------------------------------
 
 Level2Test::Level2Test() : HostedLevelTest("Level2Test", "level2-test", 2) {
-    levels::registerEscape2();
+    levels::registerLevelClasses();
     levelMovie = level2Movie();
     startSession();
 }

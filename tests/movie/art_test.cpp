@@ -8,6 +8,7 @@
 
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
+#include "levels/registry.h"
 #include "art/lib/pieces.h"
 #include "platform/net/endpoints.h"
 #include "platform/runtime/movie_clip.h"
@@ -33,11 +34,11 @@ std::string readAll(const std::filesystem::path& p) {
 
 TEST(BuiltMovies, EveryMovieIsWhereTheGameLooksAndReadsBack) {
     std::set<std::string> files;
-    for (auto& e : art::movieTable()) files.insert(e.file);
+    for (auto& e : art::movieTable(levels::levelMovies())) files.insert(e.file);
     EXPECT_TRUE(files.count("Main.movie"));
     for (int level = 1; level <= 16; ++level) EXPECT_TRUE(files.count(rt::endpoints::movieFileName(level))) << level;
 
-    for (auto& e : art::movieTable()) {
+    for (auto& e : art::movieTable(levels::levelMovies())) {
         SCOPED_TRACE(e.file);
         bool packaged = e.file == "Main.movie" || e.file == "Escape1.movie" || e.file == "Escape2.movie";
         EXPECT_EQ(e.destination, packaged ? art::Destination::Package : art::Destination::Server);
@@ -53,7 +54,7 @@ TEST(BuiltMovies, EveryMovieIsWhereTheGameLooksAndReadsBack) {
 }
 
 TEST(BuiltMovies, BuildingIsDeterministic) {
-    for (auto& e : art::movieTable()) {
+    for (auto& e : art::movieTable(levels::levelMovies())) {
         SCOPED_TRACE(e.file);
         std::string once = rt::writeMovie(*e.build());
         EXPECT_EQ(rt::writeMovie(*e.build()), once);
@@ -99,7 +100,7 @@ protected:
     LevelMovie() : runtime(1280, 800, 30) {
         runtime.setCatchUp(true);
         std::string error;
-        for (auto& entry : art::movieTable())
+        for (auto& entry : art::movieTable(levels::levelMovies()))
             if (entry.file == rt::endpoints::movieFileName(GetParam())) movie = rt::readMovieFile(builtFile(entry), error);
         EXPECT_TRUE(movie) << error;
         rt::MovieSet::instance().clear();

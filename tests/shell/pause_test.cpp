@@ -19,6 +19,9 @@ public:
 class FakeLevel : public rt::MovieClip, public shell::RunningLevel {
 public:
     void saveData() override { ++saves; }
+    void stopPlayTimer() override {}
+    void keepPaused() override {}
+    void resumeMusic() override {}
     int saves = 0;
 };
 
