@@ -143,7 +143,9 @@ ClipBuilder& ClipBuilder::clipRect(rt::Rect r) {
 
 PlaceBuilder ClipBuilder::place(const std::string& symbol) {
     rt::Placement p;
-    p.depth = def_->placements.empty() ? 1 : def_->placements.back().depth + 1;
+    // Above everything so far, also when an earlier placement was moved below the others.
+    p.depth = 1;
+    for (auto& other : def_->placements) p.depth = std::max(p.depth, other.depth + 1);
     p.symbol = symbol;
     p.first = 1;
     p.last = def_->frames;

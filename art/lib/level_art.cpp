@@ -7,13 +7,35 @@ namespace art {
 namespace {
 
 constexpr int kFirstView = 6;  // after the free frame, "add", "start", "inst" and "game"
-constexpr rt::Rect kViewArea{0, 0, kBarWindow.x, kStageHeight};
 constexpr double kSlotPitch = 100;
+constexpr double kBarObject = 76;  // an object's picture in its bar slot
 
-std::uint32_t viewColor(const std::string& view) {
-    if (view.rfind("zoom", 0) == 0) return colors::closeUp;
-    if (view.rfind("iner", 0) == 0) return colors::inner;
-    return colors::room;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+using draw::TextStyle;
+namespace type = draw::type;
+namespace layout = art::layout;
+
+enum class ViewKind { Room, CloseUp, Inner };
+ViewKind kindOf(const std::string& view) {
+    if (view.rfind("zoom", 0) == 0) return ViewKind::CloseUp;
+    if (view.rfind("iner", 0) == 0) return ViewKind::Inner;
+    return ViewKind::Room;
+}
+
+// A button of the title frames that grows in over its frames and rests on the last.
+std::string introPill(MovieBuilder& mb, const std::string& id, const std::string& words, const Palette& p,
+                      int frames = 8, double w = 240, double h = 72) {
+    auto clip = mb.clip(id, frames);
+    clip.stop(frames);
+    auto face = clip.place(draw::wordButtonClip(mb, words, w, h, p));
+    Pose small;
+    small.scaleX = small.scaleY = 0.2;
+    small.x = 0.4 * w;
+    small.y = 0.4 * h;
+    face.pose(small).tweenTo(frames, Pose{});
+    return id;
 }
 
 }  // namespace
@@ -23,6 +45,7 @@ LevelArt::LevelArt(int level, std::vector<std::string> views, int pictureFrames,
       views_(std::move(views)),
       pictureFrames_(std::max(2, pictureFrames)),
       captions_(std::move(captions)),
+      palette_(draw::levelPalette(level)),
       mb_("Escape" + std::to_string(level)),
       gameMc_(mb_.clip("Escape" + std::to_string(level) + ".gameMc", kFirstView + static_cast<int>(views_.size()))),
       prefix_("Escape" + std::to_string(level) + ".") {
@@ -33,7 +56,7 @@ LevelArt::LevelArt(int level, std::vector<std::string> views, int pictureFrames,
     gameMc_.label(frame("cong"), "cong");
     // An opaque ground under every frame, first so that all else stands on it: nothing of the
     // menu shows through the level.
-    gameMc_.place(boxShape(mb_, kStageWidth, kStageHeight, colors::paper));
+    gameMc_.place(boxShape(mb_, kStageWidth, kStageHeight, palette_.paper));
     addTitleFrames();
     addViewBackgrounds();
     addFinishFrame();
@@ -69,46 +92,129 @@ PlaceBuilder LevelArt::addPickup(const std::string& view, const std::string& nam
     return addToView(view, pickupObject(mb_, caption)).at(x, y).name(name);
 }
 
+// ---- in the kit's look ----------------------------------------------------------------------------
+
+void LevelArt::setObjectLooks(std::map<int, draw::ObjectLook> looks) { looks_ = std::move(looks); }
+
+const draw::ObjectLook* LevelArt::lookOf(int frame) const {
+    auto it = looks_.find(frame);
+    return it == looks_.end() ? nullptr : &it->second;
+}
+
+void LevelArt::caption(const std::string& view, const std::string& text) {
+    const rt::Rect r = layout::kCaption;
+    addToView(view, draw::propShape(mb_, "plaque", r.width, r.height, palette_, draw::plaque)).at(r.x, r.y);
+    TextStyle style{type::heading, palette_.ink, true};
+    addToView(view, draw::text(mb_, text, r.width - r.height, r.height - 6, style)).at(r.x + r.height / 2, r.y + 3);
+}
+
+PlaceBuilder LevelArt::addBack(const std::string& view, const std::string& name) {
+    const rt::Rect r = layout::kBack;
+    return addToView(view, draw::wordButtonClip(mb_, "Back", r.width, r.height, palette_))
+        .at(r.x, r.y)
+        .name(name)
+        .button();
+}
+
+PlaceBuilder LevelArt::addClose(const std::string& view) {
+    const rt::Rect r = layout::kBack;
+    return addToView(view, draw::wordButtonClip(mb_, "Close", r.width, r.height, palette_))
+        .at(r.x, r.y)
+        .name("closeBtn")
+        .button();
+}
+
+PlaceBuilder LevelArt::addProp(const std::string& view, const std::string& key, rt::Rect box,
+                               const draw::PropFn& draw) {
+    return addToView(view, draw::propShape(mb_, key, box.width, box.height, palette_, draw)).at(box.x, box.y);
+}
+
+PlaceBuilder LevelArt::addSpot(const std::string& view, const std::string& name, rt::Rect box, const std::string& key,
+                               const draw::PropFn& draw) {
+    auto id = draw::spotClip(mb_, draw ? key : "", box.width, box.height, palette_, draw);
+    return addToView(view, id).at(box.x, box.y).name(name).button();
+}
+
+PlaceBuilder LevelArt::addObject(const std::string& view, const std::string& name, int frame, double x, double y,
+                                 double size) {
+    const draw::ObjectLook* look = lookOf(frame);
+    if (!look) throw std::logic_error(mb_.movie().name + ": object " + std::to_string(frame) + " has no picture");
+    return addToView(view, draw::objectClip(mb_, *look, size)).at(x, y).name(name);
+}
+
+PlaceBuilder LevelArt::addRoomCopy(const std::string& view, const std::string& symbol, const std::string& name,
+                                   double x, double y, double scale) {
+    return addToView(view, symbol).at(x, y).scale(scale).name(name);
+}
+
+void LevelArt::addNote(const std::string& view, rt::Rect sheet, const std::vector<std::string>& lines, double size) {
+    addToView(view, draw::noteShape(mb_, sheet.width, sheet.height, palette_)).at(sheet.x, sheet.y);
+    int f = frame(view);
+    TextStyle style{size, palette_.ink};
+    draw::addLines(gameMc_, lines, {sheet.x + 24, sheet.y + 20, sheet.width - 48, sheet.height - 40}, style, f, f);
+}
+
+// ---- the frames -------------------------------------------------------------------------------------
+
 void LevelArt::addTitleFrames() {
     std::string title = "Level " + std::to_string(level_);
-    drawLabelledBox(gameMc_, title, 0, 0, kStageWidth, kStageHeight, colors::paper, 1, 1, 1);
-    drawLabelledBox(gameMc_, "add", 0, 0, kStageWidth, kStageHeight, colors::paper, 1, frame("add"), frame("add"));
-
+    auto room = draw::propShape(mb_, "titleroom", kStageWidth, kStageHeight, palette_,
+                                [](Sketch& s, const Box& b, const Palette& p) {
+                                    draw::roomShell(s, b, p, 70);
+                                    draw::door(s, Box{b.r(42, 26, 16, 44)}, p, false);
+                                });
+    TextStyle big{type::display, palette_.ink, true};
+    for (int f = 1; f <= frame("inst"); ++f) {
+        gameMc_.place(room).onFrame(f);
+        if (f != frame("inst")) gameMc_.place(draw::text(mb_, title, 800, 80, big), 240, 90).onFrame(f);
+    }
     int start = frame("start");
-    drawLabelledBox(gameMc_, title + ": title", 0, 0, kStageWidth, 300, colors::paper, 1, start, start);
-    auto play = introButton(mb_, prefix_ + "btnPlay", "Play");
-    auto cont = introButton(mb_, prefix_ + "btnContinue", "Continue");
-    gameMc_.place(play, 530, 380).onFrame(start).name("btnPlay");
-    gameMc_.place(cont, 530, 480).onFrame(start).name("btnContinue");
+    gameMc_.place(introPill(mb_, prefix_ + "btnPlay", "Play", palette_), 520, 430).onFrame(start).name("btnPlay");
+    gameMc_.place(introPill(mb_, prefix_ + "btnContinue", "Continue", palette_), 520, 520)
+        .onFrame(start)
+        .name("btnContinue");
 
     int inst = frame("inst");
-    drawLabelledBox(gameMc_, title + ": how to play", 0, 0, kStageWidth, 300, colors::paper, 1, inst, inst);
-    auto back = introButton(mb_, prefix_ + "backbtn", "Start");
-    gameMc_.place(back, 530, 480).onFrame(inst).name("backbtn");
+    const Palette& p = palette_;
+    gameMc_.place(draw::propShape(mb_, "instcard", 1100, 560, p, draw::panelCard), 90, 60).onFrame(inst);
+    gameMc_.place(draw::text(mb_, "How to play", 1000, 50, {type::title, p.ink, true}), 140, 72).onFrame(inst);
+    gameMc_.place(introPill(mb_, prefix_ + "backbtn", "Start", palette_), 520, 650).onFrame(inst).name("backbtn");
 
     int game = frame("game");
-    drawLabelledBox(gameMc_, "game", kViewArea.x, kViewArea.y, kViewArea.width, kViewArea.height, colors::room, 1, game,
-                    game);
+    gameMc_.place(draw::propShape(mb_, "room", layout::kView.width, layout::kView.height, p,
+                                  [](Sketch& s, const Box& b, const Palette& q) { draw::roomShell(s, b, q); }))
+        .onFrame(game);
 }
 
 void LevelArt::addViewBackgrounds() {
+    const double w = layout::kView.width, h = layout::kView.height;
+    auto room = draw::propShape(mb_, "room", w, h, palette_,
+                                [](Sketch& s, const Box& b, const Palette& q) { draw::roomShell(s, b, q); });
+    auto closeUp = draw::propShape(mb_, "closeup", w, h, palette_, draw::closeUpBackdrop);
+    auto inner = draw::propShape(mb_, "inner", w, h, palette_, draw::innerBackdrop);
     for (auto& v : views_) {
-        int f = frame(v);
-        // The view's name sits under the heads-up buttons, at the right, clear of the room's caption.
-        drawLabelledBox(gameMc_, "", kViewArea.x, kViewArea.y, kViewArea.width, 120, viewColor(v), 1, f, f);
-        auto name = textSymbol(mb_, v, 20, 400, 30, rt::TextDef::Align::Right);
-        gameMc_.place(name, kViewArea.width - 420, 70).onFrame(f);
-        gameMc_.place(boxShape(mb_, kViewArea.width, kViewArea.height - 120, viewColor(v), 0.6), 0, 120).onFrame(f);
+        ViewKind k = kindOf(v);
+        gameMc_.place(k == ViewKind::Room ? room : k == ViewKind::CloseUp ? closeUp : inner).onFrame(frame(v));
     }
 }
 
 void LevelArt::addFinishFrame() {
     int cong = frame("cong");
-    drawLabelledBox(gameMc_, "Level " + std::to_string(level_) + " complete", 0, 0, kStageWidth, 260, colors::paper, 1,
-                    cong, cong);
-    addText(gameMc_, "score", {440, 300, 400, 60}, "0", 40, rt::TextDef::Align::Center).onFrame(cong);
-    addButton(gameMc_, "playagnbtn", {430, 420, 200, 70}, "Play again").onFrame(cong);
-    addButton(gameMc_, "Homebtn", {650, 420, 200, 70}, "Home").onFrame(cong);
+    const Palette& p = palette_;
+    gameMc_.place(draw::propShape(mb_, "titleroom", kStageWidth, kStageHeight, p,
+                                  [](Sketch& s, const Box& b, const Palette& q) {
+                                      draw::roomShell(s, b, q, 70);
+                                      draw::door(s, Box{b.r(42, 26, 16, 44)}, q, false);
+                                  }))
+        .onFrame(cong);
+    gameMc_.place(draw::propShape(mb_, "finishcard", 640, 440, p, draw::panelCard), 320, 150).onFrame(cong);
+    gameMc_.place(draw::text(mb_, "Level " + std::to_string(level_) + " complete", 600, 50, {type::title, p.ink, true}),
+                  340, 168)
+        .onFrame(cong);
+    gameMc_.place(draw::text(mb_, "Your score", 600, 36, {type::body, p.ink}), 340, 250).onFrame(cong);
+    addText(gameMc_, "score", {440, 290, 400, 64}, "0", type::display, rt::TextDef::Align::Center).onFrame(cong);
+    gameMc_.place(draw::wordButtonClip(mb_, "Play again", 240, 70, p), 390, 440).onFrame(cong).name("playagnbtn").button();
+    gameMc_.place(draw::wordButtonClip(mb_, "Home", 200, 70, p), 680, 440).onFrame(cong).name("Homebtn").button();
 }
 
 rt::MoviePtr LevelArt::finish() {
@@ -124,31 +230,54 @@ rt::MoviePtr LevelArt::finish() {
 void LevelArt::addHud() {
     int first = frame("game");
     int last = kFirstView + static_cast<int>(views_.size()) - 1;
-    auto hud = [&](const std::string& name, rt::Rect area, const std::string& caption) {
-        addButton(gameMc_, name, area, caption).span(first, last);
+    const Palette& p = palette_;
+    int slot = 0;
+    auto hud = [&](const std::string& name, draw::Icon icon) {
+        rt::Rect r = layout::hudButton(slot++);
+        gameMc_.place(draw::iconButtonClip(mb_, icon, r.width, p), r.x, r.y).name(name).button().span(first, last);
     };
-    hud("pausebut", {10, 10, 90, 44}, "pause");
-    hud("btnMute", {110, 10, 90, 44}, "sound");
-    hud("Home_btn", {210, 10, 90, 44}, "home");
-    hud("WalkThroughMc", {310, 10, 140, 44}, "walkthrough");
-    hud("mcMoreGames", {460, 10, 140, 44}, "more games");
-    hud("mcNewGameInfo", {610, 10, 200, 44}, "news");
-    hud("commentMc", {820, 10, 110, 44}, "comment");
-    addText(gameMc_, "timeText", {950, 10, 180, 44}, "0:0", 28, rt::TextDef::Align::Right).span(first, last);
-    addText(gameMc_, "txtObject", {200, 740, 760, 44}, "", 24, rt::TextDef::Align::Center).span(first, last);
+    hud("pausebut", draw::Icon::Pause);
+    hud("btnMute", draw::Icon::Sound);
+    hud("Home_btn", draw::Icon::Home);
+    hud("WalkThroughMc", draw::Icon::Hint);
+    hud("mcMoreGames", draw::Icon::MoreGames);
+    hud("mcNewGameInfo", draw::Icon::News);
+    hud("commentMc", draw::Icon::Comment);
+
+    const rt::Rect time = layout::kTime;
+    gameMc_.place(draw::propShape(mb_, "timeplaque", time.width, time.height, p, draw::plaque), time.x, time.y)
+        .span(first, last);
+    addText(gameMc_, "timeText", {time.x + 16, time.y + 4, time.width - 32, time.height - 8}, "0:0", type::heading,
+            rt::TextDef::Align::Center)
+        .span(first, last);
+    // The name plate of a pressed object: empty until the engine writes the name.
+    const rt::Rect name = layout::kObjectName;
+    gameMc_.place(draw::propShape(mb_, "nameplate", name.width, name.height, p, draw::plaque), name.x, name.y)
+        .span(first, last);
+    addText(gameMc_, "txtObject", name, "", type::heading, rt::TextDef::Align::Center).span(first, last);
 
     auto track = mb_.clip(prefix_ + "scrolltrack", 1);
-    drawLabelledBox(track, "", 0, 0, 20, kStageHeight, colors::hud);
-    drawLabelledBox(track, "=", 0, 0, 20, 40, colors::panel);  // the thumb: a grip, too narrow for a word
-    gameMc_.place(track.id(), kBarWindow.x - 20, 0).name("_mcScrollbar").span(first, last);
+    track.place(draw::propShape(mb_, "track", 20, kStageHeight, p, [](Sketch& s, const Box& b, const Palette& q) {
+        s.noOutline();
+        s.rect(b.r(0, 0, 100, 100), draw::darker(q.wood, 0.35));
+        s.outline();
+        s.round(b.r(20, 0.5, 60, 99), 6, draw::darker(q.wood, 0.55));
+    }));
+    track.place(draw::propShape(mb_, "thumb", 20, 40, p, [](Sketch& s, const Box& b, const Palette& q) {
+        s.round(b.r(5, 0, 90, 100), 8, q.accent);
+        for (int i = 0; i < 3; ++i) s.line({b.at(30, 35 + i * 15.0), b.at(70, 35 + i * 15.0)}, draw::kWhite, 2);
+    }));
+    gameMc_.place(track.id(), layout::kScrollTrack.x, 0).name("_mcScrollbar").span(first, last);
 
     addInventoryBar(first, last);
     addSoundPanel(first, last);
 
     auto pause = mb_.clip(prefix_ + "pauseMc", 2);
     pause.stopOnEveryFrame();
-    drawLabelledBox(pause, "Paused", 0, 0, kStageWidth, kStageHeight, colors::panel, 0.85, 2, 2);
-    addButton(pause, "MC", {540, 440, 200, 70}, "resume").onFrame(2);
+    pause.place(boxShape(mb_, kStageWidth, kStageHeight, draw::kInk, 0.7)).onFrame(2);
+    pause.place(draw::propShape(mb_, "pausecard", 480, 300, p, draw::panelCard), 400, 250).onFrame(2);
+    pause.place(draw::text(mb_, "Paused", 440, 50, {type::title, p.ink, true}), 420, 270).onFrame(2);
+    pause.place(draw::wordButtonClip(mb_, "Resume", 220, 70, p), 530, 440).onFrame(2).name("MC").button();
     gameMc_.place(pause.id()).name("pauseMc").span(first, last);
 
     // Off the stage until a flight moves it: frame 1 may show a level's object 1.
@@ -158,12 +287,36 @@ void LevelArt::addHud() {
 // The object pictures of the bar's slots and of the flight clip: one strip symbol.
 std::string LevelArt::pictures() {
     std::string id = prefix_ + "objects";
-    return mb_.has(id) ? id : objectStrip(mb_, id, pictureFrames_, captions_);
+    if (mb_.has(id)) return id;
+    if (looks_.empty()) return objectStrip(mb_, id, pictureFrames_, captions_);
+    auto strip = mb_.clip(id, pictureFrames_);
+    strip.stopOnEveryFrame();
+    // A press anywhere on a slot takes its object, also where the picture leaves gaps.
+    Sketch hit;
+    hit.hitArea({-kBarObject / 2, -kBarObject / 2, kBarObject, kBarObject});
+    strip.place(hit.shape(mb_, prefix_ + "objecthit"));
+    for (auto& [f, look] : looks_)
+        if (f >= 1 && f <= pictureFrames_) strip.place(draw::objectShape(mb_, look, kBarObject)).onFrame(f);
+    return id;
 }
 
 void LevelArt::addInventoryBar(int first, int last) {
+    const Palette& p = palette_;
     auto strip = mb_.clip(prefix_ + "mcContainer", 1);
-    drawLabelledBox(strip, "inventory", 0, 0, kBarWindow.width, kInventorySlots * kSlotPitch + 20, colors::hud);
+    double stripH = kInventorySlots * kSlotPitch + 20;
+    strip.place(draw::propShape(mb_, "barwood", kBarWindow.width, stripH, p, [](Sketch& s, const Box& b,
+                                                                                  const Palette& q) {
+        s.noOutline();
+        s.rect(b.r(0, 0, 100, 100), draw::darker(q.wood, 0.2));
+        s.outline();
+    }));
+    auto well = draw::propShape(mb_, "slotwell", 96, 92, p, [](Sketch& s, const Box& b, const Palette& q) {
+        s.round(b.r(0, 0, 100, 100), 14, draw::darker(q.wood, 0.45));
+        s.noOutline();
+        s.round(b.r(4, 6, 92, 90), 12, draw::lighter(q.paper, 0.1), 0.9);
+        s.outline();
+    });
+    for (int n = 1; n <= kInventorySlots; ++n) strip.place(well, 12, 24 + (n - 1) * kSlotPitch);
     for (int n = 1; n <= kInventorySlots; ++n)
         strip.place(pictures(), kBarWindow.width / 2, 70 + (n - 1) * kSlotPitch).name("i" + std::to_string(n));
     auto window = mb_.clip(prefix_ + "mcContent", 1);
@@ -173,26 +326,54 @@ void LevelArt::addInventoryBar(int first, int last) {
 }
 
 void LevelArt::addSoundPanel(int first, int last) {
-    auto toggle = [&](const std::string& id, const std::string& on, const std::string& off, double w) {
-        return dial(mb_, prefix_ + id, {on, off}, w, 56);
+    const Palette& p = palette_;
+    // A switch: frame 1 on, frame 2 off.
+    auto toggle = [&](const std::string& id, double w) {
+        auto clip = mb_.clip(prefix_ + id, 2);
+        clip.stopOnEveryFrame();
+        for (int f = 1; f <= 2; ++f) {
+            bool on = f == 1;
+            clip.place(draw::propShape(mb_, on ? "switchon" : "switchoff", w, 56, p,
+                                       [on](Sketch& s, const Box& b, const Palette& q) {
+                                           s.round(b.r(0, 0, 100, 100), b.area.height / 2,
+                                                   on ? q.accent : draw::mix(q.metal, draw::kWhite, 0.3));
+                                           s.circle(b.at(on ? 78 : 22, 50), b.area.height * 0.36, draw::kWhite);
+                                       }))
+                .onFrame(f);
+            clip.place(draw::text(mb_, on ? "on" : "off", w * 0.6, 50, {type::label, on ? draw::kWhite : p.ink, true}),
+                       on ? 4 : w * 0.4 - 4, 3)
+                .onFrame(f);
+        }
+        return clip.id();
     };
     auto panelClip = mb_.clip(prefix_ + "_soundmc", 1);
-    drawLabelledBox(panelClip, "", 0, 0, 500, 320, colors::panel);
-    panelClip.place(textSymbol(mb_, "Sound", 26, 500, 36, rt::TextDef::Align::Center, colors::paper), 0, 10);
-    panelClip.place(toggle("bgsoundBtn", "music on", "music off", 200), 30, 60).name("bgsoundBtn").button();
-    panelClip.place(toggle("musicMc", "playing", "silent", 160), 300, 60).name("musicMc");
-    panelClip.place(toggle("effectsoundBtn", "effects on", "effects off", 200), 30, 140).name("effectsoundBtn").button();
-    panelClip.place(toggle("effectMc", "playing", "silent", 160), 300, 140).name("effectMc");
+    panelClip.place(draw::propShape(mb_, "soundcard", 500, 320, p, draw::panelCard));
+    panelClip.place(draw::text(mb_, "Sound", 400, 44, {type::title, p.ink, true}), 50, 10);
+    TextStyle left{type::body, p.ink, false, rt::TextDef::Align::Left};
+    panelClip.place(draw::text(mb_, "Music", 120, 40, left), 30, 82);
+    panelClip.place(toggle("bgsoundBtn", 110), 160, 76).name("bgsoundBtn").button();
+    panelClip.place(toggle("musicMc", 110), 330, 76).name("musicMc");
+    panelClip.place(draw::text(mb_, "Effects", 120, 40, left), 30, 162);
+    panelClip.place(toggle("effectsoundBtn", 110), 160, 156).name("effectsoundBtn").button();
+    panelClip.place(toggle("effectMc", 110), 330, 156).name("effectMc");
 
+    // The word stands left of the track, so the knob never covers it.
+    panelClip.place(draw::text(mb_, "Volume", 120, 40, left), 30, 240);
     auto knob = mb_.clip(prefix_ + "knob", 1);
-    drawLabelledBox(knob, "|", -10, -18, 20, 36, colors::button);
+    knob.place(draw::propShape(mb_, "knob", 28, 40, p, [](Sketch& s, const Box& b, const Palette& q) {
+                   s.round(b.r(0, 0, 100, 100), 8, q.accent);
+               }),
+               -14, -20);
     auto slider = mb_.clip(prefix_ + "volumeslider", 1);
-    drawLabelledBox(slider, "volume", 0, -6, 200, 12, colors::dial);
+    slider.place(draw::propShape(mb_, "slidertrack", 200, 12, p, [](Sketch& s, const Box& b, const Palette& q) {
+                     s.round(b.r(0, 0, 100, 100), 6, draw::darker(q.paper, 0.25));
+                 }),
+                 0, -6);
     slider.place(knob.id(), 0, 0).name("mc");
-    panelClip.place(slider.id(), 150, 250).name("volumeslider");
-    addButton(panelClip, "_closeBtn", {450, 10, 40, 40}, "x");
+    panelClip.place(slider.id(), 180, 260).name("volumeslider");
+    panelClip.place(draw::iconButtonClip(mb_, draw::Icon::Close, 44, p), 446, 10).name("_closeBtn").button();
     // Hidden until the sound button shows it (the engine's panel set-up hides it too).
-    gameMc_.place(panelClip.id(), 390, 240).name("_soundmc").span(first, last).hidden();
+    gameMc_.place(panelClip.id(), 320, 240).name("_soundmc").span(first, last).hidden();
 }
 
 void LevelArt::addSounds() {

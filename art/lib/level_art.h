@@ -18,8 +18,12 @@
 // and the flight clip _tween. The library carries the engine's sounds "Esc_arrowsnd",
 // "Esc_itemcollect", "Esc_click" and the music "Esc_soundBg<N>".
 //
-// A level's own art goes onto its view frames (addToView, addHotspot, ...); finish() adds the
-// heads-up set above everything and wraps the clip into the movie.
+// Every frame is drawn in the level's palette on the common layout (art/lib/draw/layout.h):
+// a room view shows a wall and floor, a close-up a plain backdrop, an inner view a dimmed
+// one; the heads-up set, the caption plaque, back and close stand where they stand in
+// every level. A level's own art goes onto its view frames (addToView, addSpot, addObject,
+// caption, addBack ...); finish() adds the heads-up set above everything and wraps the
+// clip into the movie.
 #pragma once
 
 #include <map>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "art/lib/builder.h"
+#include "art/lib/draw/kit.h"
 #include "art/lib/pieces.h"
 
 namespace art {
@@ -55,6 +60,33 @@ public:
     PlaceBuilder addPickup(const std::string& view, const std::string& name, double x, double y,
                            const std::string& caption);
 
+    // ---- in the kit's look ----
+    const draw::Palette& palette() const { return palette_; }
+    // The pictures of the objects by picture frame (bar, flight, pick-ups); without them the
+    // object captions of the constructor are drawn.
+    void setObjectLooks(std::map<int, draw::ObjectLook> looks);
+    const draw::ObjectLook* lookOf(int frame) const;
+    // A view's caption on the plaque at the top.
+    void caption(const std::string& view, const std::string& text);
+    // The way back of a close-up ("downbtn") and the close of an inner view ("closeBtn").
+    PlaceBuilder addBack(const std::string& view, const std::string& name = "downbtn");
+    PlaceBuilder addClose(const std::string& view);
+    // A prop drawn on a view (art only: it takes no press).
+    PlaceBuilder addProp(const std::string& view, const std::string& key, rt::Rect box, const draw::PropFn& draw);
+    // A hotspot drawn as the prop it stands for; without draw, an invisible spot over the art.
+    PlaceBuilder addSpot(const std::string& view, const std::string& name, rt::Rect box, const std::string& key = "",
+                         const draw::PropFn& draw = {});
+    // An object to pick up, drawn as its picture, centred on (x, y).
+    PlaceBuilder addObject(const std::string& view, const std::string& name, int frame, double x, double y,
+                           double size = kObjectSize);
+    // A room's copy of a close-up's clip, small, under the clip's own name: one symbol in both
+    // views, so the room shows the state the close-up left.
+    PlaceBuilder addRoomCopy(const std::string& view, const std::string& symbol, const std::string& name, double x,
+                             double y, double scale);
+    // A note on a view: a sheet with lines of words.
+    void addNote(const std::string& view, rt::Rect sheet, const std::vector<std::string>& lines,
+                 double size = draw::type::body);
+
     // The heads-up set, then the movie: "Escape<N>", main symbol "Escape<N>.timeline".
     rt::MoviePtr finish();
 
@@ -73,6 +105,8 @@ private:
     std::vector<std::string> views_;
     int pictureFrames_;
     std::map<int, std::string> captions_;
+    std::map<int, draw::ObjectLook> looks_;
+    draw::Palette palette_;
     MovieBuilder mb_;
     ClipBuilder gameMc_;
     std::string prefix_;  // "Escape<N>."

@@ -1,5 +1,7 @@
 #include "art/lib/pieces.h"
 
+#include "art/lib/draw/kit.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -34,29 +36,25 @@ void drawCaption(ClipBuilder& clip, const std::string& caption, double x, double
                  int last) {
     if (caption.empty()) return;
     double s = captionSize(caption, w, h);
-    double th = s * 1.4;
-    auto text = textSymbol(clip.movie(), caption, s, w, th);
+    double th = std::min(h, s * 1.4 + 2);
+    // The kit's text shrinks a caption that would run out of its box.
+    auto text = draw::text(clip.movie(), caption, w, th, {s, colors::ink});
     auto p = clip.place(text).at(x, y + (h - th) / 2);
     if (first > 0) p.span(first, last);
 }
 
 std::string shapeOfBox(double w, double h, std::uint32_t fill, double fillAlpha, rt::ShapeDef& def) {
     rt::Path p;
-    p.kind = rt::Path::Kind::Rect;
+    // Cards have soft corners; grounds as large as the screen keep theirs square.
+    bool ground = w >= 1000 || h >= 700;
+    p.kind = ground ? rt::Path::Kind::Rect : rt::Path::Kind::RoundRect;
+    p.radius = std::min(10.0, std::min(w, h) * 0.15);
     p.width = w;
     p.height = h;
     p.fill = {true, fill, fillAlpha};
     p.stroke = {true, colors::ink, 1, 2};
     def.paths.push_back(p);
     return "art/box/" + size(w, h) + "/" + hex(fill) + "/" + num(fillAlpha);
-}
-
-Pose grown(double scale, double w, double h) {
-    Pose p;
-    p.scaleX = p.scaleY = scale;
-    p.x = (1 - scale) * w / 2;
-    p.y = (1 - scale) * h / 2;
-    return p;
 }
 
 }  // namespace
@@ -102,10 +100,6 @@ std::string labelledBox(MovieBuilder& mb, const std::string& caption, double w, 
 
 // ---- placed pieces ---------------------------------------------------------------------------
 
-PlaceBuilder addBox(ClipBuilder& parent, const std::string& caption, rt::Rect area, std::uint32_t fill) {
-    return parent.place(labelledBox(parent.movie(), caption, area.width, area.height, fill), area.x, area.y);
-}
-
 PlaceBuilder addText(ClipBuilder& parent, const std::string& name, rt::Rect area, const std::string& text,
                      double size, rt::TextDef::Align align) {
     auto id = textSymbol(parent.movie(), text, size, area.width, area.height, align);
@@ -126,11 +120,8 @@ PlaceBuilder addHotspot(ClipBuilder& parent, const std::string& name, rt::Rect a
 }
 
 std::string button(MovieBuilder& mb, const std::string& caption, double w, double h) {
-    std::string id = "art/button/" + size(w, h) + "/" + caption;
-    if (mb.has(id)) return id;
-    auto clip = mb.clip(id, 1);
-    drawLabelledBox(clip, caption, 0, 0, w, h, colors::button);
-    return id;
+    static const draw::Palette look{colors::paper, colors::panel, colors::cover, colors::hud, colors::button};
+    return draw::wordButtonClip(mb, caption, w, h, look);
 }
 
 PlaceBuilder addButton(ClipBuilder& parent, const std::string& name, rt::Rect area, const std::string& caption) {
@@ -179,84 +170,36 @@ std::string digitDial(MovieBuilder& mb, const std::string& id, int faces, int fi
     return dial(mb, id, names, w, h);
 }
 
-std::vector<std::string> addTileGrid(ClipBuilder& parent, const TileGrid& g) {
-    MovieBuilder& mb = parent.movie();
-    std::string tile = "art/tile/" + std::to_string(g.faces) + "/" + num(g.cell);
-    if (!mb.has(tile)) digitDial(mb, tile, g.faces, 1, g.cell, g.cell);
-    std::vector<std::string> names;
-    for (int r = 0; r < g.rows; ++r)
-        for (int c = 0; c < g.cols; ++c) {
-            std::string name = g.prefix + std::to_string(names.size() + 1);
-            parent.place(tile, g.x + c * (g.cell + g.gap), g.y + r * (g.cell + g.gap)).name(name).button();
-            names.push_back(name);
-        }
-    return names;
-}
+// ---- shared pieces of level art ---------------------------------------------------------------
 
-std::string reveal(MovieBuilder& mb, const std::string& id, const std::string& caption, int frames, double w,
-                   double h) {
-    frames = std::max(2, frames);
-    auto clip = mb.clip(id, frames);
-    clip.stop(1).stop(frames);
-    drawLabelledBox(clip, caption, 0, 0, w, h, colors::closeUp);
-    Pose gone;
-    gone.y = -h;
-    gone.alpha = 0;
-    clip.place(boxShape(mb, w, h, colors::cover)).tweenTo(frames, gone);
-    double s = captionSize(caption + " (closed)", w, h);
-    auto coverText = textSymbol(mb, caption + " (closed)", s, w, s * 1.4, rt::TextDef::Align::Center, colors::paper);
-    Pose textStart;
-    textStart.y = (h - s * 1.4) / 2;
-    Pose textGone = textStart;
-    textGone.y -= h;
-    textGone.alpha = 0;
-    clip.place(coverText).pose(textStart).tweenTo(frames, textGone);
-    return id;
-}
-
-std::string introButton(MovieBuilder& mb, const std::string& id, const std::string& caption, int frames, double w,
-                        double h) {
-    frames = std::max(1, frames);
-    auto clip = mb.clip(id, frames);
-    clip.stop(frames);
-    double s = captionSize(caption, w, h);
-    auto text = textSymbol(mb, caption, s, w, s * 1.4);
-    auto box = clip.place(boxShape(mb, w, h, colors::button));
-    Pose textPose;
-    textPose.y = (h - s * 1.4) / 2;
-    auto label = clip.place(text).pose(textPose);
-    if (frames > 1) {
-        // Grows in from a fifth of its size, around its middle.
-        box.pose(grown(0.2, w, h)).tweenTo(frames, Pose{});
-        Pose small = grown(0.2, w, h);
-        small.y += 0.2 * textPose.y;
-        label.pose(small).tweenTo(frames, textPose);
+void textLines(ClipBuilder& clip, const std::vector<std::string>& lines, double x, double y, double w, double size,
+               int first, int last, std::uint32_t color) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto t = draw::text(clip.movie(), lines[i], w, size * 1.4, {size, color});
+        auto p = clip.place(t).at(x, y + static_cast<double>(i) * size * 1.5);
+        if (first > 0) p.span(first, last);
     }
-    return id;
 }
 
-std::string panel(MovieBuilder& mb, const std::string& id, const std::string& title, double w, double h,
-                  const std::vector<PanelButton>& buttons) {
-    auto clip = mb.clip(id, 1);
-    clip.place(boxShape(mb, w, h, colors::panel));
-    double s = std::min(26.0, captionSize(title, w, 80));
-    clip.place(textSymbol(mb, title, s, w, s * 1.4, rt::TextDef::Align::Center, colors::paper), 0, 8);
-    for (auto& b : buttons) addButton(clip, b.name, b.area, b.caption);
-    return id;
+ClipBuilder opening(MovieBuilder& mb, const std::string& id, int frames) {
+    auto clip = mb.clip(id, std::max(2, frames));
+    clip.stop(1).stop(clip.frames()).label(2, "a1");
+    return clip;
 }
 
-std::string languageFrames(MovieBuilder& mb, const std::string& id,
-                           const std::vector<std::pair<std::string, std::string>>& textByLanguage, double w, double h) {
-    int frames = std::max<int>(1, static_cast<int>(textByLanguage.size()));
-    auto clip = mb.clip(id, frames);
-    clip.stopOnEveryFrame();
-    clip.place(boxShape(mb, w, h, colors::paper));
-    for (int f = 1; f <= static_cast<int>(textByLanguage.size()); ++f) {
-        auto& [language, text] = textByLanguage[f - 1];
-        clip.label(f, language);
-        drawCaption(clip, text, 0, 0, w, h, f, f);
-    }
-    return id;
+void dialRow(ClipBuilder& clip, const std::string& dialSymbol, const std::string& prefix, int dials, double x,
+             double y, double pitch, int frame) {
+    for (int k = 1; k <= dials; ++k)
+        clip.place(dialSymbol, x + (k - 1) * pitch, y).onFrame(frame).name(prefix + std::to_string(k)).button();
+}
+
+void slotRow(ClipBuilder& clip, const std::string& slotSymbol, int slots, double x, double y, double w,
+             double slotWidth, int first, int last) {
+    double pitch = w / std::max(1, slots);
+    for (int k = 1; k <= slots; ++k)
+        clip.place(slotSymbol, x + (k - 1) * pitch + (pitch - slotWidth) / 2, y)
+            .span(first, last)
+            .name("i" + std::to_string(k));
 }
 
 // ---- sounds ------------------------------------------------------------------------------------

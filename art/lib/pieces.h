@@ -51,8 +51,6 @@ std::string labelledBox(MovieBuilder& mb, const std::string& caption, double w, 
 
 // ---- placed pieces ---------------------------------------------------------------------------
 
-// An anonymous labelled box at area's place.
-PlaceBuilder addBox(ClipBuilder& parent, const std::string& caption, rt::Rect area, std::uint32_t fill);
 // A named text field (the code writes into it).
 PlaceBuilder addText(ClipBuilder& parent, const std::string& name, rt::Rect area, const std::string& text,
                      double size = 20, rt::TextDef::Align align = rt::TextDef::Align::Left);
@@ -79,38 +77,26 @@ std::string dial(MovieBuilder& mb, const std::string& id, const std::vector<std:
 // Faces first, first + 1, ... (a dial of 10 digits: digitDial(mb, id, 10)).
 std::string digitDial(MovieBuilder& mb, const std::string& id, int faces, int first = 0, double w = 60, double h = 80);
 
-struct TileGrid {
-    std::string prefix = "tile";  // instance names prefix1, prefix2, ... row by row
-    int rows = 3, cols = 3;
-    int faces = 9;                // frames of each tile: the values 1 .. faces
-    double x = 0, y = 0;          // top-left corner of the grid
-    double cell = 80, gap = 6;
-};
-// Tiles in button mode, each a dial of the grid's faces; returns their instance names.
-std::vector<std::string> addTileGrid(ClipBuilder& parent, const TileGrid& grid);
+// ---- shared pieces of level art ---------------------------------------------------------------
 
-// An animation from a start frame (1, stopped) to a stop frame (the last, stopped): a cover
-// over the captioned picture slides up and fades away.
-std::string reveal(MovieBuilder& mb, const std::string& id, const std::string& caption, int frames, double w,
-                   double h);
-// A button with an intro animation of `frames` frames (it grows in), stopped on the last.
-std::string introButton(MovieBuilder& mb, const std::string& id, const std::string& caption, int frames = 8,
-                        double w = 220, double h = 70);
+// Lines of words from (x, y), one under the other, each shrunk to fit the width w; on frames
+// first..last (0: the whole timeline).
+void textLines(ClipBuilder& clip, const std::vector<std::string>& lines, double x, double y, double w, double size,
+               int first = 0, int last = 0, std::uint32_t color = colors::ink);
 
-struct PanelButton {
-    std::string name;
-    rt::Rect area;         // in the panel's coordinates
-    std::string caption;   // the name when empty
-};
-// A panel: a captioned background with named buttons on it (the background belongs to the
-// panel clip itself, so a press beside the buttons reaches the panel).
-std::string panel(MovieBuilder& mb, const std::string& id, const std::string& title, double w, double h,
-                  const std::vector<PanelButton>& buttons);
+// A clip that opens: it rests on frame 1, plays from "a1" (frame 2) when opened and stops open
+// on its last frame, which carries what it uncovers.
+ClipBuilder opening(MovieBuilder& mb, const std::string& id, int frames);
 
-// One frame per language, labelled with the language's name, showing its text.
-std::string languageFrames(MovieBuilder& mb, const std::string& id,
-                           const std::vector<std::pair<std::string, std::string>>& textByLanguage, double w = 400,
-                           double h = 80);
+// The dials of a lock, named prefix1 ... prefixN, from (x, y) `pitch` apart, on one frame;
+// they turn on a tap (button mode).
+void dialRow(ClipBuilder& clip, const std::string& dialSymbol, const std::string& prefix, int dials, double x,
+             double y, double pitch, int frame = 1);
+
+// The slots of a board, named i1 ... iN, spread over the width w from (x, y), on frames
+// first..last.
+void slotRow(ClipBuilder& clip, const std::string& slotSymbol, int slots, double x, double y, double w,
+             double slotWidth, int first, int last);
 
 // ---- sounds ------------------------------------------------------------------------------------
 

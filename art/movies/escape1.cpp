@@ -9,8 +9,11 @@
 //
 // Dials show the digit of their frame (frame 5 shows 5); the clue views show the codes and
 // orders; the puzzles that need no clue show their goal beside them.
+#include <functional>
+#include <map>
 #include <stdexcept>
 
+#include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -27,18 +30,50 @@ const std::string kId = "Escape1/";
 
 using namespace levels::escape1;
 
-std::uint32_t objectColor(int frame) {
-    static const std::uint32_t palette[] = {0xf2b134, 0xe59866, 0xf7dc6f, 0xaed6f1, 0xd2b4de, 0xa9dfbf};
-    return palette[frame % 6];
+// Each object's picture; the two stones, the two irons, the two sticks, the keys and the clue
+// papers of one name differ plainly in form and colour.
+const draw::ObjectLook& lookOf(int frame) {
+    using draw::Thing;
+    static const draw::ObjectLook looks[] = {
+        {Thing::Stick},                    // (no object 0)
+        {Thing::Stick},                    // 1 a forked brown stick
+        {Thing::Stick, 0xd9c8a0, 1},       // 2 a straight pale stick
+        {Thing::Rope},                     // 3
+        {Thing::Stone},                    // 4 a round grey stone
+        {Thing::Iron},                     // 5 a cast iron weight
+        {Thing::Stone, 0x9a6a40, 1},       // 6 a flat brown stone
+        {Thing::Iron, 0, 1},               // 7 a bar of iron
+        {Thing::Paper},                    // 8
+        {Thing::LeverPart},                // 9
+        {Thing::Magnet},                   // 10
+        {Thing::Mobile},                   // 11
+        {Thing::Key},                      // 12 a gold key
+        {Thing::Paper, 0xf3e3b0, 1},       // 13
+        {Thing::Knife},                    // 14
+        {Thing::Pillow},                   // 15
+        {Thing::Paper, 0xdfeef5, 2},       // 16
+        {Thing::Paper, 0xf0d0d0, 0},       // 17
+        {Thing::Key, 0xb8c0c6, 0},         // 18 a silver key
+        {Thing::ScrewDriver},              // 19
+        {Thing::Symbol, 0x3d8eb9, 0},      // 20
+        {Thing::Symbol, 0xc9503c, 1},      // 21
+        {Thing::Star},                     // 22
+        {Thing::Symbol, 0x5a9e6f, 2},      // 23
+        {Thing::Paper, 0xe3f0d0, 1},       // 24
+        {Thing::Lever},                    // 25
+        {Thing::Star, 0xc9d1d6, 1},        // 26
+        {Thing::SlingShot},                // 27
+        {Thing::Key, 0x5a5f66, 1},         // 28 the iron key
+        {Thing::Box},                      // 29
+        {Thing::Wood},                     // 30
+    };
+    return looks[frame >= 1 && frame <= kObjects ? frame : 0];
 }
 
-// An object's picture: its name, and its picture number small in the corner (two objects may
-// share a name).
+// An object's picture, drawn into a clip, on frames first..last (0: all). No words: its name
+// shows in the bar's name field when it is pressed.
 void drawObject(ClipBuilder& c, int frame, int first, int last) {
-    drawLabelledBox(c, std::string(kObjectNames[static_cast<std::size_t>(frame)]), -kObjectSize / 2, -kObjectSize / 2, kObjectSize, kObjectSize,
-                    objectColor(frame), 1, first, last);
-    auto number = textSymbol(c.movie(), std::to_string(frame), 11, 24, 14, rt::TextDef::Align::Left);
-    auto p = c.place(number).at(-kObjectSize / 2 + 3, -kObjectSize / 2 + 2);
+    auto p = c.place(draw::objectShape(c.movie(), lookOf(frame), kObjectSize));
     if (first > 0) p.span(first, last);
 }
 
@@ -46,6 +81,10 @@ void drawObject(ClipBuilder& c, int frame, int first, int last) {
 void addObjectStrip(MovieBuilder& mb) {
     auto strip = mb.clip("Escape1.objects", kObjects);
     strip.stopOnEveryFrame();
+    // A press anywhere on the slot takes the object, also between a rope's coils.
+    draw::Sketch hit;
+    hit.hitArea({-kObjectSize / 2, -kObjectSize / 2, kObjectSize, kObjectSize});
+    strip.place(hit.shape(mb, kId + "pthit"));
     for (int f = 1; f <= kObjects; ++f) drawObject(strip, f, f, f);
 }
 
@@ -54,6 +93,9 @@ std::string pickup(MovieBuilder& mb, int frame) {
     std::string id = kId + "pt" + std::to_string(frame);
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 1);
+    draw::Sketch hit;
+    hit.hitArea({-kObjectSize / 2, -kObjectSize / 2, kObjectSize, kObjectSize});
+    c.place(hit.shape(mb, kId + "pthit"));
     drawObject(c, frame, 0, 0);
     return id;
 }
@@ -68,15 +110,18 @@ constexpr std::uint32_t kRest = colors::closeUp;
 constexpr std::uint32_t kMoving = 0xb9c7a6;
 constexpr std::uint32_t kDone = 0xd9ead3;
 
-// Lines of text in a clip, from (x, y), on frames first..last (0: all).
+const draw::Palette& palette() { return draw::levelPalette(1); }
+
+// Lines of words in the level's ink.
 void lines(ClipBuilder& c, const std::vector<std::string>& text, double x, double y, double w, double size, int first = 0,
            int last = 0) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto t = textSymbol(c.movie(), text[i], size, w, size * 1.4);
-        auto p = c.place(t).at(x, y + static_cast<double>(i) * size * 1.5);
-        if (first > 0) p.span(first, last);
-    }
+    textLines(c, text, x, y, w, size, first, last, palette().ink);
 }
+
+// How a clip's thing looks in each state: at rest, moving, done.
+enum class State { Rest, Moving, Done };
+using Look = std::function<void(draw::Sketch&, const draw::Box&, const draw::Palette&, State)>;
+const std::map<std::string, Look>& clipLooks();
 
 // A stretch of a clip's frames showing one captioned picture; a stretch of several frames is
 // an animation, shown by a bar sweeping across.
@@ -87,13 +132,30 @@ struct Stretch {
 };
 
 ClipBuilder staged(MovieBuilder& mb, const std::string& name, double w, double h, int frames,
-                   const std::vector<Stretch>& stretches) {
-    auto c = mb.clip(kId + name, frames);
+                   const std::vector<Stretch>& stretches, bool opens = false) {
+    auto c = opens ? art::opening(mb, kId + name, frames) : mb.clip(kId + name, frames);
     c.stop(1).stop(frames);
+    auto look = clipLooks().find(name);
     for (auto& s : stretches) {
-        drawLabelledBox(c, "", 0, 0, w, h, s.color, 1, s.first, s.last);
-        if (!s.caption.empty())
-            lines(c, {s.caption}, 0, 12, w, std::min(22.0, 1.8 * w / std::max<double>(1, s.caption.size())), s.first, s.last);
+        State state = s.color == kMoving ? State::Moving : s.color == kDone || s.color == 0xf7dc6f ? State::Done : State::Rest;
+        static const char* stateName[] = {"rest", "moving", "done"};
+        std::string key = "e1/" + name + "/" + stateName[int(state)];
+        auto shape = draw::propShape(mb, key, w, h, palette(), [&](draw::Sketch& k, const draw::Box& b,
+                                                                   const draw::Palette& p) {
+            // The thing itself on a soft card, so that it reads as one object in its room.
+            k.noOutline();
+            k.round(b.r(1, 2, 100, 100), 12, draw::kBlack, 0.12);
+            k.outline();
+            k.round(b.r(0, 0, 100, 100), 12, state == State::Done ? p.paper : draw::lighter(p.wall, 0.35));
+            if (look != clipLooks().end()) look->second(k, draw::Box{b.r(8, 16, 84, 80)}, p, state);
+        });
+        c.place(shape).span(s.first, s.last);
+        if (!s.caption.empty()) {
+            double size = std::min(22.0, 1.8 * w / std::max<double>(1, s.caption.size()));
+            auto plaque = draw::propShape(mb, "e1/captionplaque", w - 20, size * 1.5, palette(), draw::plaque);
+            c.place(plaque).at(10, 6).span(s.first, s.last);
+            lines(c, {s.caption}, 16, 6 + size * 0.05, w - 32, size, s.first, s.last);
+        }
         if (s.last > s.first) {
             Pose from;
             from.y = h - 18;
@@ -108,10 +170,8 @@ ClipBuilder staged(MovieBuilder& mb, const std::string& name, double w, double h
 // A clip that a tap opens: at rest on frame 1, "a1" on frame 2, open on its last frame.
 ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double h, const std::string& closed,
                     const std::string& open, int frames = 10) {
-    auto c = staged(mb, name, w, h, frames,
-                    {{1, 1, closed, kRest}, {2, frames - 1, "...", kMoving}, {frames, frames, open, kDone}});
-    c.label(2, "a1");
-    return c;
+    return staged(mb, name, w, h, frames,
+                  {{1, 1, closed, kRest}, {2, frames - 1, "...", kMoving}, {frames, frames, open, kDone}}, true);
 }
 
 // A stroked frame without fill, for highlights.
@@ -130,26 +190,34 @@ std::string outline(MovieBuilder& mb, double w, double h, std::uint32_t rgb) {
 
 // ---- dials, buttons, tiles ---------------------------------------------------------------------
 
-// Dials of the locks: frame N shows N, ten frames (the last is never rested on).
-std::string lockDial(MovieBuilder& mb) {
-    std::string id = kId + "dial";
-    if (!mb.has(id)) digitDial(mb, id, 10, 1, 60, 80);
+// A dial: frame N shows the digit first + N - 1 on the kit's dial face.
+std::string kitDial(MovieBuilder& mb, const std::string& id, int faces, int first) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, faces);
+    c.stopOnEveryFrame();
+    c.place(draw::propShape(mb, "e1/dialface", 60, 80, palette(), draw::dialFace));
+    for (int f = 1; f <= faces; ++f)
+        c.place(draw::text(mb, std::to_string(first + f - 1), 60, 50, {draw::type::title, palette().ink, true}), 0, 16)
+            .onFrame(f);
     return id;
 }
 
+// Dials of the locks: frame N shows N, ten frames (the last is never rested on).
+std::string lockDial(MovieBuilder& mb) { return kitDial(mb, kId + "dial", 10, 1); }
+
 // Dials of the linked pairs: six faces, every one shown.
-std::string pairDial(MovieBuilder& mb) {
-    std::string id = kId + "pairdial";
-    if (!mb.has(id)) digitDial(mb, id, 6, 1, 60, 80);
-    return id;
-}
+std::string pairDial(MovieBuilder& mb) { return kitDial(mb, kId + "pairdial", 6, 1); }
 
 // A pad button: no hand cursor, no frames of its own.
 std::string padButton(MovieBuilder& mb, int k) {
     std::string id = kId + "padbutton" + std::to_string(k);
     if (!mb.has(id)) {
         auto c = mb.clip(id, 1);
-        drawLabelledBox(c, std::to_string(k), 0, 0, 80, 80, 0xf0e0c0);
+        c.place(draw::propShape(mb, "e1/padbutton", 80, 80, palette(), [](draw::Sketch& s, const draw::Box& b,
+                                                                           const draw::Palette& p) {
+            draw::padButton(s, b, p);
+        }));
+        c.place(draw::text(mb, std::to_string(k), 80, 50, {draw::type::title, palette().ink, true}), 0, 12);
     }
     return id;
 }
@@ -171,8 +239,18 @@ std::string tile(MovieBuilder& mb, const std::string& name, double size, const s
     int frames = static_cast<int>(faces.size());
     auto c = mb.clip(id, frames);
     c.stopOnEveryFrame();
-    for (int f = 1; f <= frames; ++f)
-        drawLabelledBox(c, faces[f - 1], 0, 0, size, size, fills[static_cast<std::size_t>(f - 1) % fills.size()], 1, f, f);
+    for (int f = 1; f <= frames; ++f) {
+        std::uint32_t fill = fills[static_cast<std::size_t>(f - 1) % fills.size()];
+        c.place(draw::propShape(mb, "e1/tile/" + std::to_string(fill), size, size, palette(),
+                                [fill](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                    draw::tile(s, b, p, fill);
+                                }))
+            .onFrame(f);
+        if (!faces[f - 1].empty())
+            c.place(draw::text(mb, faces[f - 1], size, size * 0.6, {std::min(draw::type::title, size * 0.4), palette().ink, true}),
+                    0, size * 0.18)
+                .onFrame(f);
+    }
     if (withMark) c.place(markClip(mb, size)).name("m");
     return id;
 }
@@ -191,7 +269,8 @@ void doorOfRoom1(MovieBuilder& mb) {
     c.stop(20);
     lines(c, {"something could lever", "the jammed lock"}, 0, 200, 320, 18, 1, 19);
     addPt(c, 30, 160, 300).span(20, 20);
-    addHotspot(c, "main2", {60, 120, 200, 220}, "to room 2").span(30, 30);
+    // The open doorway itself is the way through.
+    c.place(draw::spotClip(mb, "", 200, 220, palette())).at(60, 120).name("main2").button().span(30, 30);
 }
 
 void tileSwap(MovieBuilder& mb) {
@@ -230,11 +309,9 @@ void pad(MovieBuilder& mb, const std::string& name, int buttons, const std::stri
 void dialLock(MovieBuilder& mb, const std::string& name, int dials, const std::string& prefix, const std::string& caption,
               int reward) {
     double w = 100 + dials * 80;
-    auto c = staged(mb, name, w, 300, kAnim, {{1, 1, caption, kRest}, {2, kAnim - 1, "opening...", kMoving},
-                                             {kAnim, kAnim, "open", kDone}});
-    c.label(2, "a1");
-    for (int k = 1; k <= dials; ++k)
-        c.place(lockDial(mb), 60 + (k - 1) * 80, 90).onFrame(1).name(prefix + std::to_string(k)).button();
+    auto c = staged(mb, name, w, 300, kAnim,
+                    {{1, 1, caption, kRest}, {2, kAnim - 1, "opening...", kMoving}, {kAnim, kAnim, "open", kDone}}, true);
+    dialRow(c, lockDial(mb), prefix, dials, 60, 90, 80);
     addPt(c, reward, w / 2, 170).onFrame(kAnim);
 }
 
@@ -291,8 +368,7 @@ void cupboard(MovieBuilder& mb) {
                      {21, 21, "a dial lock inside", kRest}, {22, 29, "opening...", kMoving},
                      {30, 30, "the cupboard is open", kDone}});
     c.label(1, "s1").label(21, "a1").stop(21);
-    for (int k = 1; k <= 4; ++k)
-        c.place(lockDial(mb), 60 + (k - 1) * 80, 100).onFrame(21).name("N" + std::to_string(k)).button();
+    dialRow(c, lockDial(mb), "N", 4, 60, 100, 80, 21);
     addPt(c, 19, 210, 200).onFrame(30);
 }
 
@@ -308,7 +384,16 @@ void panelOfRoom3(MovieBuilder& mb) {
     drawLabelledBox(step, "step", 0, 0, 120, 40, 0xc39bd3, 1, 1, 1);
     drawLabelledBox(step, "step", 0, 0, 120, 40, 0xa569bd, 1, 2, 2);
     c.place(step.id(), 20, 250).span(112, 124).name("step");
-    addHotspot(c, "zoom29", {180, 90, 200, 140}, "the slide").span(112, 124);
+    c.place(draw::spotClip(mb, "e1/slide", 200, 140, palette(), [](draw::Sketch& k, const draw::Box& b,
+                                                                   const draw::Palette& p) {
+         k.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.3));
+         for (int i = 0; i < 4; ++i)
+             for (int j = 0; j < 3; ++j) k.round(b.r(6 + i * 23.0, 8 + j * 30.0, 19, 25), 3, draw::lighter(p.wood, 0.3));
+     }))
+        .at(180, 90)
+        .name("zoom29")
+        .button()
+        .span(112, 124);
 }
 
 void slide(MovieBuilder& mb) {
@@ -399,6 +484,74 @@ void woodOfIner2(MovieBuilder& mb) {
     addPt(c, 28, 210, 200).onFrame(20);
 }
 
+// ---- how the things look ---------------------------------------------------------------------
+
+const std::map<std::string, Look>& clipLooks() {
+    using draw::Box;
+    using draw::Palette;
+    using draw::Sketch;
+    auto open = [](State s) { return s == State::Done; };
+    auto safeLook = [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::safe(k, b, p, open(s)); };
+    auto chestLook = [open](Sketch& k, const Box& b, const Palette& p, State s) {
+        draw::chest(k, Box{b.r(0, 30, 100, 70)}, p, open(s));
+    };
+    auto plateLook = [](int dials) {
+        return [dials](Sketch& k, const Box& b, const Palette& p, State) { draw::dialPlate(k, Box{b.r(0, 10, 100, 60)}, p, dials); };
+    };
+    auto padLook = [](Sketch& k, const Box& b, const Palette& p, State) {
+        k.round(b.r(0, 0, 100, 100), 10, draw::darker(p.metal, 0.25));
+        k.round(b.r(3, 4, 94, 92), 8, p.metal);
+    };
+    auto paperLook = [](Sketch& k, const Box& b, const Palette& p, State s) {
+        if (s == State::Done) return;
+        draw::drawThing(k, Box{b.r(25, 10, 50, 80)}, {draw::Thing::Paper});
+        (void)p;
+    };
+    static const std::map<std::string, Look> looks = {
+        {"mc2", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::door(k, Box{b.r(15, 0, 70, 100)}, p, open(s)); }},
+        {"mc3", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::drawers(k, b, p, 3, open(s)); }},
+        {"mc6", [](Sketch& k, const Box& b, const Palette& p, State s) {
+             draw::hook(k, Box{b.r(35, 0, 30, 40)}, p);
+             if (s == State::Rest) draw::drawThing(k, Box{b.r(30, 34, 40, 40)}, {draw::Thing::Iron});
+         }},
+        {"mc8", [](Sketch& k, const Box& b, const Palette& p, State) { draw::bell(k, Box{b.r(25, 0, 50, 60)}, p); }},
+        {"mc10", padLook}, {"mc12", padLook}, {"mc22", padLook}, {"mc34", padLook},
+        {"mc14", chestLook}, {"mc18", chestLook}, {"mc40", chestLook},
+        {"mc16", safeLook}, {"mc21", safeLook},
+        {"mc25", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::drawers(k, Box{b.r(0, 30, 100, 70)}, p, 2, open(s)); }},
+        {"mc26", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::cupboard(k, Box{b.r(10, 20, 80, 80)}, p, open(s)); }},
+        {"mc27", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::cupboard(k, b, p, open(s)); }},
+        {"mc32", plateLook(4)}, {"mc36", plateLook(4)},
+        {"mc15", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::lever(k, Box{b.r(30, 0, 40, 80)}, p, !open(s)); }},
+        {"mc17", [](Sketch& k, const Box& b, const Palette& p, State) { draw::grate(k, Box{b.r(15, 20, 70, 60)}, p); }},
+        {"mc19", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::door(k, Box{b.r(20, 0, 60, 100)}, p, open(s)); }},
+        {"mc28", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::hatch(k, b, p, open(s)); }},
+        {"mc37", [](Sketch& k, const Box& b, const Palette& p, State s) {
+             if (s != State::Done) draw::cushion(k, Box{b.r(10, 30, 80, 60)}, p);
+         }},
+        {"mc38", [](Sketch& k, const Box& b, const Palette& p, State) { k.round(b.r(0, 20, 100, 60), 8, p.wood); }},
+        {"mc41", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::hatch(k, Box{b.r(20, 10, 60, 80)}, p, open(s)); }},
+        {"mc43", [](Sketch& k, const Box& b, const Palette& p, State s) { draw::window(k, b, p, s == State::Rest); }},
+        {"mci3", paperLook}, {"mci4", paperLook}, {"mci6", paperLook}, {"mci7", paperLook},
+        {"mci5", [](Sketch& k, const Box& b, const Palette&, State s) {
+             if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Pillow});
+         }},
+        {"mci2", [](Sketch& k, const Box& b, const Palette&, State s) {
+             if (s != State::Done) draw::drawThing(k, Box{b.r(15, 5, 70, 90)}, {draw::Thing::Wood});
+         }},
+        {"mci1", [](Sketch& k, const Box& b, const Palette&, State s) {
+             if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Stick, 0xd9c8a0, 1});
+         }},
+        {"mci8", [](Sketch& k, const Box& b, const Palette&, State s) {
+             if (s == State::Rest) draw::drawThing(k, Box{b.r(25, 5, 50, 90)}, {draw::Thing::Mobile});
+         }},
+        {"mci11", [](Sketch& k, const Box& b, const Palette&, State s) {
+             if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Box});
+         }},
+    };
+    return looks;
+}
+
 // ---- the views -------------------------------------------------------------------------------
 
 const std::vector<std::string>& viewLabels() {
@@ -412,7 +565,6 @@ const std::vector<std::string>& viewLabels() {
     return views;
 }
 
-constexpr rt::Rect kBack{470, 650, 220, 60};
 constexpr double kRoomScale = 0.45;
 constexpr double kCellW = 228, kCellH = 295;
 
@@ -424,9 +576,6 @@ public:
     Level1Art() : art_(1, viewLabels(), kObjects + 1) {}
 
     rt::MoviePtr build() {
-        // An opaque ground under every frame: nothing of the menu shows through the level.
-        auto& g = art_.gameMc();
-        g.place(boxShape(mb(), kStageWidth, kStageHeight, colors::paper)).depth(0);
         addObjectStrip(mb());
         addSounds();
         makeClips();
@@ -500,24 +649,44 @@ private:
         clueClip(mb(), "mci11", "a box: tap to open", {}, 16);
     }
 
-    // A room's copy of a clip, small, with a hotspot under it to look closer.
+    // A room's copy of a clip, small, standing on a low table that is the spot to look closer.
     void roomClip(const std::string& view, const std::string& clip, int col, int row, const std::string& zoom,
                   const std::string& caption, double scale = kRoomScale) {
+        (void)caption;  // the thing shows what it is
         rt::Point at = cell(col, row);
-        art_.addToView(view, kId + clip).at(at.x, at.y).scale(scale).name(clip);
-        if (!zoom.empty()) art_.addHotspot(view, zoom, {at.x, at.y + 205, 210, 50}, caption);
+        art_.addRoomCopy(view, kId + clip, clip, at.x, at.y, scale);
+        if (!zoom.empty()) art_.addSpot(view, zoom, {at.x, at.y + 200, 210, 60}, "e1/stand", stand);
     }
 
+    // An object lying in a room, under the spot of its close-up (drawn as what it lies on).
     void roomObject(const std::string& view, int frame, int col, int row, const std::string& zoom,
-                    const std::string& caption) {
+                    const std::string& key, const draw::PropFn& prop = {}) {
         rt::Point at = cell(col, row);
-        art_.addHotspot(view, zoom, {at.x, at.y, 210, 140}, caption);
+        art_.addSpot(view, zoom, {at.x, at.y, 210, 250}, "e1/" + key, prop);
         art_.addToView(view, pickup(mb(), frame)).at(at.x + 105, at.y + 200).scale(0.6).name("pt" + std::to_string(frame));
     }
 
-    void caption(const std::string& view, const std::string& text) {
-        art_.addToView(view, textSymbol(mb(), text, 22, 600, 30, rt::TextDef::Align::Left)).at(16, 96);
+    // A spot drawn as a thing on the wall (a note, a picture): the whole cell takes the press.
+    void roomSpot(const std::string& view, const std::string& zoom, rt::Rect box, const std::string& key,
+                  const draw::PropFn& prop) {
+        art_.addSpot(view, zoom, box, "e1/" + key, prop);
     }
+
+    // The way back to the room before: an open door.
+    void doorBack(const std::string& view, const std::string& name, rt::Rect box) {
+        art_.addSpot(view, name, box, "e1/doorback", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+            draw::door(s, b, p, true);
+        });
+    }
+
+    static void stand(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+        s.shadow(b.r(4, 0, 92, 100));
+        s.rect(b.r(8, 20, 8, 80), draw::darker(p.wood, 0.15));
+        s.rect(b.r(84, 20, 8, 80), draw::darker(p.wood, 0.15));
+        s.round(b.r(0, 0, 100, 26), 4, p.wood);
+    }
+
+    void caption(const std::string& view, const std::string& text) { art_.caption(view, text); }
 
     void titleAndInstructions() {
         auto& g = art_.gameMc();
@@ -555,12 +724,23 @@ private:
         roomClip("main1", "mc6", 2, 0, "zoom6", "a high hook", 0.9);
         roomClip("main1", "mc8", 3, 0, "zoom8", "the bell", 0.5);
         roomClip("main1", "mc10", 4, 0, "zoom10", "a pad");
-        roomObject("main1", 1, 0, 1, "zoom1", "a corner");
-        roomObject("main1", 3, 1, 1, "zoom4", "a shelf");
-        roomObject("main1", 4, 2, 1, "zoom5", "the window sill");
-        roomObject("main1", 6, 3, 1, "zoom7", "the floor");
+        roomObject("main1", 1, 0, 1, "zoom1", "corner", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+            draw::plant(s, draw::Box{b.r(0, 0, 45, 70)}, p);
+        });
+        roomObject("main1", 3, 1, 1, "zoom4", "shelf", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+            draw::shelf(s, draw::Box{b.r(5, 0, 90, 40)}, p, 1);
+        });
+        roomObject("main1", 4, 2, 1, "zoom5", "window", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+            draw::window(s, draw::Box{b.r(10, 0, 80, 72)}, p);
+        });
+        roomObject("main1", 6, 3, 1, "zoom7", "floor", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+            draw::rug(s, draw::Box{b.r(5, 56, 90, 44)}, p);
+        });
         rt::Point at = cell(4, 1);
-        art_.addHotspot("main1", "zoom9", {at.x, at.y, 210, 140}, "a picture");
+        roomSpot("main1", "zoom9", {at.x + 20, at.y, 170, 140}, "picture", [](draw::Sketch& s, const draw::Box& b,
+                                                                               const draw::Palette& p) {
+            draw::painting(s, b, p, 0x7fae6b);
+        });
     }
 
     void room2() {
@@ -575,9 +755,11 @@ private:
         roomClip("main2", "mc42", 2, 1, "zoom42", "a tiled wall", 0.5);
         roomClip("main2", "girlMc", 3, 1, "", "", 0.75);
         rt::Point at = cell(4, 1);
-        art_.addHotspot("main2", "zoom11", {at.x, at.y, 210, 60}, "a note");
-        art_.addHotspot("main2", "zoom13", {at.x, at.y + 75, 210, 60}, "a torn paper");
-        art_.addHotspot("main2", "bmain1", {at.x, at.y + 150, 210, 60}, "back to room 1");
+        roomSpot("main2", "zoom11", {at.x, at.y, 95, 110}, "note", [](draw::Sketch& s, const draw::Box& b,
+                                                                       const draw::Palette& p) { draw::noteOnWall(s, b, p); });
+        roomSpot("main2", "zoom13", {at.x + 110, at.y + 10, 90, 90}, "tornpaper",
+                 [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::noteOnWall(s, b, p, 2); });
+        doorBack("main2", "bmain1", {at.x + 60, at.y + 120, 100, 150});
     }
 
     void room3() {
@@ -589,12 +771,23 @@ private:
         roomClip("main3", "mc27", 4, 0, "zoom27", "a cupboard");
         roomClip("main3", "mc28", 0, 1, "zoom28", "a panel", 0.5);
         rt::Point a = cell(1, 1);
-        art_.addHotspot("main3", "zoom20", {a.x, a.y, 210, 140}, "a calendar");
-        roomObject("main3", 15, 2, 1, "zoom23", "the bed");
+        roomSpot("main3", "zoom20", {a.x + 40, a.y, 130, 150}, "calendar", [](draw::Sketch& s, const draw::Box& b,
+                                                                               const draw::Palette& p) {
+            draw::noteOnWall(s, b, p, 5);
+        });
+        roomObject("main3", 15, 2, 1, "zoom23", "bed", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+            draw::bed(s, draw::Box{b.r(0, 10, 100, 60)}, p);
+        });
         rt::Point p = cell(3, 1);
-        art_.addToView("main3", labelledBox(mb(), "a painting: " + codeText(kAnswer27, " "), 210, 140, 0xf5eef8)).at(p.x, p.y);
+        art_.addProp("main3", "e1/painting", {p.x + 25, p.y, 160, 120}, [](draw::Sketch& s, const draw::Box& b,
+                                                                             const draw::Palette& q) {
+            draw::painting(s, b, q, 0x6fa3c7);
+        });
+        art_.addProp("main3", "e1/paintingplaque", {p.x + 35, p.y + 128, 140, 34}, draw::plaque);
+        art_.addToView("main3", draw::text(mb(), codeText(kAnswer27, " "), 130, 30, {draw::type::body, palette().ink, true}))
+            .at(p.x + 40, p.y + 130);
         rt::Point b = cell(4, 1);
-        art_.addHotspot("main3", "main2", {b.x, b.y + 150, 210, 60}, "back to room 2");
+        doorBack("main3", "main2", {b.x + 60, b.y + 60, 110, 200});
     }
 
     void room4() {
@@ -608,41 +801,51 @@ private:
         roomClip("main4", "mc40", 1, 1, "zoom40", "a lever box");
         roomClip("main4", "mc41", 2, 1, "zoom41", "a socket", 0.5);
         rt::Point a = cell(3, 1);
-        art_.addHotspot("main4", "zoom30", {a.x, a.y, 210, 60}, "a note");
-        art_.addHotspot("main4", "zoom31", {a.x, a.y + 75, 210, 60}, "another note");
-        art_.addHotspot("main4", "zoom33", {a.x, a.y + 150, 210, 60}, "a poster");
+        auto note = [](int lines) {
+            return [lines](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::noteOnWall(s, b, p, lines); };
+        };
+        roomSpot("main4", "zoom30", {a.x, a.y, 95, 110}, "note30", note(3));
+        roomSpot("main4", "zoom31", {a.x + 110, a.y, 95, 110}, "note31", note(2));
+        roomSpot("main4", "zoom33", {a.x + 30, a.y + 125, 150, 125}, "poster", note(6));
         rt::Point b = cell(4, 1);
-        art_.addHotspot("main4", "zoom35", {b.x, b.y, 210, 60}, "a screen");
-        art_.addHotspot("main4", "zoom44", {b.x, b.y + 75, 210, 60}, "a window");
-        art_.addHotspot("main4", "dmain3", {b.x, b.y + 150, 210, 60}, "back to room 3");
+        roomSpot("main4", "zoom35", {b.x, b.y, 100, 100}, "screen", [](draw::Sketch& s, const draw::Box& bx,
+                                                                        const draw::Palette& p) { draw::screen(s, bx, p); });
+        roomSpot("main4", "zoom44", {b.x + 110, b.y, 100, 110}, "window44", [](draw::Sketch& s, const draw::Box& bx,
+                                                                                const draw::Palette& p) { draw::window(s, bx, p); });
+        doorBack("main4", "dmain3", {b.x + 60, b.y + 120, 100, 150});
     }
 
     void room5() {
         caption("main5", "Room 5: a small attic");
-        art_.addHotspot("main5", "zoom24", {300, 250, 300, 200}, "a scratched wall");
-        art_.addHotspot("main5", "main4", {700, 560, 210, 60}, "back to room 4");
+        roomSpot("main5", "zoom24", {300, 220, 300, 200}, "scratches", [](draw::Sketch& s, const draw::Box& b,
+                                                                          const draw::Palette& p) {
+            for (int i = 0; i < 5; ++i)
+                s.line({b.at(20 + i * 15.0, 20), b.at(30 + i * 15.0, 80)}, draw::darker(p.wall, 0.35), 4);
+        });
+        art_.addSpot("main5", "main4", {720, 480, 200, 150}, "e1/hatchback", [](draw::Sketch& s, const draw::Box& b,
+                                                                                 const draw::Palette& p) {
+            draw::hatch(s, b, p, true);
+        });
     }
 
     // A close-up of a clip: the clip large in the middle, the way back below.
     void closeUpOf(const std::string& view, const std::string& clip, const std::string& text, double w) {
         caption(view, text);
         art_.addToView(view, kId + clip).at(570 - w / 2, 170).name(clip);
-        art_.addHotspot(view, "downbtn", kBack, "back");
+        art_.addBack(view);
     }
 
     void closeUpWith(const std::string& view, const std::string& text, const std::vector<std::string>& clue) {
         caption(view, text);
-        auto& g = art_.gameMc();
-        int f = art_.frameOf(view);
-        drawLabelledBox(g, "", 270, 200, 600, 360, 0xfdfefe, 1, f, f);
-        lines(g, clue, 270, 260, 600, 30, f, f);
-        art_.addHotspot(view, "downbtn", kBack, "back");
+        art_.addNote(view, {270, 180, 600, 380}, clue, 30);
+        art_.addBack(view);
     }
 
     void closeUpObject(const std::string& view, const std::string& text, int frame) {
         caption(view, text);
+        art_.addProp(view, "e1/closeuptable", {270, 412, 600, 268}, draw::table);
         art_.addToView(view, pickup(mb(), frame)).at(570, 380).scale(1.5).name("pt" + std::to_string(frame));
-        art_.addHotspot(view, "downbtn", kBack, "back");
+        art_.addBack(view);
     }
 
     void closeUps() {
@@ -668,7 +871,10 @@ private:
         closeUpOf("zoom19", "mc19", "A door", 400);
         closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)});
         closeUpOf("zoom21", "mc21", "A small safe", 420);
-        art_.addHotspot("zoom21", "zoom21A", {900, 300, 200, 80}, "next: six buttons");
+        art_.addToView("zoom21", draw::wordButtonClip(mb(), "Six buttons", 200, 64, palette()))
+            .at(900, 300)
+            .name("zoom21A")
+            .button();
         closeUpOf("zoom22", "mc22", "Six buttons", 420);
         closeUpObject("zoom23", "The bed: a pillow", 15);
         closeUpWith("zoom24", "A scratched wall", {"the tiled wall:", "1 2 3", "4 5 6", "7 8 9"});
@@ -685,7 +891,7 @@ private:
         closeUpOf("zoom34", "mc34", "Four buttons", 420);
         caption("zoom35", "A screen");
         art_.addToView("zoom35", kId + "mc35").at(360, 250).name("mc35");
-        art_.addHotspot("zoom35", "downbtn", kBack, "back");
+        art_.addBack("zoom35");
         closeUpOf("zoom36", "mc36", "A dial lock", 420);
         closeUpOf("zoom37", "mc37", "A cushion", 400);
         closeUpOf("zoom38", "mc38", "Star holes", 420);
@@ -700,16 +906,13 @@ private:
     }
 
     void goal(const std::string& view, const std::vector<std::string>& text) {
-        auto& g = art_.gameMc();
-        int f = art_.frameOf(view);
-        drawLabelledBox(g, "", 830, 200, 300, 260, 0xfef9e7, 1, f, f);
-        lines(g, text, 830, 215, 300, 18, f, f);
+        art_.addNote(view, {830, 170, 300, 300}, text, 18);
     }
 
     void innerOf(const std::string& view, const std::string& clip, const std::string& text) {
         caption(view, text);
         art_.addToView(view, kId + clip).at(360, 170).name(clip);
-        art_.addHotspot(view, "closeBtn", kBack, "close");
+        art_.addClose(view);
     }
 
     void innerViews() {
@@ -722,11 +925,8 @@ private:
         innerOf("iner7", "mci7", "A clue paper");
         innerOf("iner8", "mci8", "The mobile");
         caption("iner10", "A clue paper");
-        auto& g = art_.gameMc();
-        int f = art_.frameOf("iner10");
-        drawLabelledBox(g, "", 360, 200, 420, 300, 0xfdfefe, 1, f, f);
-        lines(g, {"the drawer:", codeText(kAnswer25)}, 360, 280, 420, 30, f, f);
-        art_.addHotspot("iner10", "closeBtn", kBack, "close");
+        art_.addNote("iner10", {360, 200, 420, 300}, {"the drawer:", codeText(kAnswer25)}, 30);
+        art_.addClose("iner10");
         innerOf("iner11", "mci11", "The box");
     }
 

@@ -7,9 +7,14 @@
 // and stand open on their last frame, which carries what they uncover. Dials start on
 // frame 1 and show the value of their frame.
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "levels/escape2/tables.h"
@@ -24,7 +29,6 @@ using namespace levels::escape2;
 
 constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 constexpr int kDialFaces = 13;  // values 1 ... 12 (the 13th frame turns back to 1)
-constexpr double kRoomScale = 0.36;
 
 const std::vector<std::string>& views() {
     static const std::vector<std::string> v = [] {
@@ -37,13 +41,71 @@ const std::vector<std::string>& views() {
     return v;
 }
 
-const std::map<int, std::string>& objectCaptions() {
-    static const std::map<int, std::string> c = {
-        {1, "feather"}, {2, "feather"}, {3, "feather"}, {4, "feather"},      {6, "mask"},     {7, "flower"},
-        {8, "flower"},  {9, "flower"},  {10, "mask"},   {11, "mask"},        {12, "symbol"},  {13, "hacksaw"},
-        {14, "torch"},  {15, "pipe"},   {16, "key"},    {17, "key"},         {18, "battery"}, {19, "battery"},
-        {20, "wheel"},  {21, "bulb"},   {23, "gold"},   {24, "torch (lit)"}, {25, "book"},    {26, "clue paper"}};
-    return c;
+// Each object's picture: the four feathers, three masks, three flowers, two keys and two
+// batteries of one name differ in colour and form.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    using draw::Thing;
+    static const std::map<int, draw::ObjectLook> looks = {
+        {1, {Thing::Feather, 0xe9e4d8, 0}}, {2, {Thing::Feather, 0x6fa3c7, 1}}, {3, {Thing::Feather, 0xc9503c, 2}},
+        {4, {Thing::Feather, 0x5a9e6f, 3}}, {6, {Thing::Mask, 0xc9503c, 0}},    {7, {Thing::Flower, 0xe0566b, 0}},
+        {8, {Thing::Flower, 0xf2c230, 1}},  {9, {Thing::Flower, 0x7d5cb0, 2}},  {10, {Thing::Mask, 0x3d6fb9, 1}},
+        {11, {Thing::Mask, 0x5a9e6f, 2}},   {12, {Thing::Symbol, 0xd9a441, 1}}, {13, {Thing::Hacksaw}},
+        {14, {Thing::Torch}},               {15, {Thing::Pipe}},                {16, {Thing::Key}},
+        {17, {Thing::Key, 0xb8c0c6, 1}},    {18, {Thing::Battery, 0, 0}},       {19, {Thing::Battery, 0, 1}},
+        {20, {Thing::Wheel}},               {21, {Thing::Bulb}},                {23, {Thing::Gold}},
+        {24, {Thing::Torch, 0, 1}},         {25, {Thing::Book}},                {26, {Thing::Paper}}};
+    return looks;
+}
+
+// The picture frame of each object the art offers, by the name of its pick-up.
+int frameOfPickup(const std::string& child) {
+    static const std::map<std::string, int> frames = {
+        {"feather1", 1}, {"feather2", 2}, {"feather3", 3}, {"feather4", 4}, {"skull1", 6},    {"flower1", 7},
+        {"flower2", 8},  {"flower3", 9},  {"skull2", 10},  {"skull3", 11},  {"piece1", 12},   {"hacksaw", 13},
+        {"torch", 14},   {"tube", 15},    {"key1", 16},    {"key2", 17},    {"battery1", 18}, {"battery2", 19},
+        {"wheel1", 20},  {"lamp", 21},    {"gold", 23},    {"torch3", 24},  {"book1", 25},    {"clue2", 26}};
+    auto it = frames.find(child);
+    if (it == frames.end()) throw std::logic_error("Escape2: no object offered as \"" + child + "\"");
+    return it->second;
+}
+
+std::string thing(MovieBuilder& mb, const std::string& child) {
+    return draw::objectClip(mb, objectLooks().at(frameOfPickup(child)), kObjectSize);
+}
+
+const draw::Palette& palette() { return draw::levelPalette(2); }
+
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+
+// The card a clip of the level stands on, in the tone of what it shows, with its caption on a
+// plaque at the top: frames first..last (0: all).
+void card(ClipBuilder& clip, const std::string& caption, double x, double y, double w, double h, std::uint32_t fill,
+          double alpha = 1, int first = 0, int last = 0) {
+    const draw::Palette& p = palette();
+    std::uint32_t tone = fill == colors::cover  ? p.wood
+                         : fill == colors::ink  ? 0x23262a
+                         : fill == colors::panel ? draw::darker(p.metal, 0.3)
+                         : fill == colors::object ? draw::lighter(p.accent, 0.2)
+                         : fill == colors::button ? p.accent
+                         : fill == colors::closeUp ? draw::lighter(p.wall, 0.35)
+                                                   : p.paper;
+    char key[64];
+    std::snprintf(key, sizeof key, "e2/card/%06x/%g", static_cast<unsigned>(tone), alpha);
+    auto shape = draw::propShape(clip.movie(), key, w, h, p, [tone, alpha](draw::Sketch& s, const draw::Box& b,
+                                                                           const draw::Palette&) {
+        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone, alpha);
+    });
+    auto placed = clip.place(shape).at(x, y);
+    if (first > 0) placed.span(first, last);
+    if (caption.empty()) return;
+    double size = std::min(22.0, std::max(h * 0.3, 12.0));
+    double lineH = std::min(h, size * 1.3 + 6);
+    bool dark = tone == p.wood || tone == 0x23262a || tone == draw::darker(p.metal, 0.3) || tone == p.accent;
+    auto words = draw::text(clip.movie(), caption, w - 16, lineH, {size, dark ? draw::kWhite : p.ink, true});
+    auto t = clip.place(words).at(x + 8, y + (h > 120 ? 8 : (h - lineH) / 2));
+    if (first > 0) t.span(first, last);
 }
 
 // A figure filled without an outline (the darkness, whose pieces must not show seams).
@@ -64,16 +126,13 @@ std::string filled(MovieBuilder& mb, const std::string& id, rt::Path::Kind kind,
 
 std::string caption(MovieBuilder& mb, const std::string& text, double size, double w,
                     std::uint32_t color = colors::ink) {
-    return textSymbol(mb, text, size, w, size * 1.5, rt::TextDef::Align::Center, color);
+    return draw::text(mb, text, w, size * 1.5, {size, color == colors::ink ? palette().ink : color});
 }
 
-// Lines of text centred in a box of width w from (x, y).
+// Lines of words centred in a box of width w from (x, y).
 void writeLines(ClipBuilder& clip, const std::vector<std::string>& lines, double x, double y, double w, double size,
                 int first = 0, int last = 0) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto p = clip.place(caption(clip.movie(), lines[i], size, w)).at(x, y + static_cast<double>(i) * size * 1.6);
-        if (first > 0) p.span(first, last);
-    }
+    textLines(clip, lines, x, y, w, size, first, last, palette().ink);
 }
 
 // A clip of two looks: frame 1 and frame 2 (and more, one caption each), stopped.
@@ -83,23 +142,74 @@ std::string looks(MovieBuilder& mb, const std::string& id, double w, double h,
     auto clip = mb.clip(id, static_cast<int>(frames.size()));
     clip.stopOnEveryFrame();
     for (int f = 1; f <= static_cast<int>(frames.size()); ++f)
-        drawLabelledBox(clip, frames[f - 1].first, 0, 0, w, h, frames[f - 1].second, 1, f, f);
+        card(clip, frames[f - 1].first, 0, 0, w, h, frames[f - 1].second, 1, f, f);
     return id;
 }
 
 // A clip that opens: closed on frames 1 .. N-1 (a cover lifts from "a1" on), open on frame N.
+// What a clip that opens shows, closed and open, by its id.
+using OpenLook = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
+const OpenLook* openLookOf(const std::string& id) {
+    static const std::map<std::string, OpenLook> looks = {
+        {"e2/cloth", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             if (!open) k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent);
+         }},
+        {"e2/puz12", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open); }},
+        {"e2/puz16", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open, p.metal); }},
+        {"e2/puz18", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open, 0xb8463c); }},
+        {"e2/puz19", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open); }},
+        {"e2/puz22", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::safe(k, b, p, open); }},
+        {"e2/puz23", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, b, p, open); }},
+        {"e2/puz13", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, b, p, open); }},
+        {"e2/puz24", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::vase(k, Box{b.r(25, 0, 50, 100)}, p); }},
+        {"e2/puz25", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::drawers(k, b, p, 2, open); }},
+        {"e2/puz27", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             if (!open) draw::crate(k, Box{b.r(15, 0, 70, 100)}, p);
+         }},
+        {"e2/puz28", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::lamp(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
+        {"e2/puz34", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::shelf(k, b, p, 3); }},
+        {"e2/puz35", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
+        {"e2/tube1", [](Sketch& k, const Box& b, const Palette&, bool open) {
+             if (!open) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Pipe});
+         }},
+        {"e2/book", [](Sketch& k, const Box& b, const Palette&, bool open) {
+             if (!open) draw::drawThing(k, Box{b.r(30, 0, 40, 100)}, {draw::Thing::Book});
+         }},
+    };
+    auto it = looks.find(id);
+    return it == looks.end() ? nullptr : &it->second;
+}
+
+// A clip that opens: closed on frames 1 .. N-1 (from "a1" on the thing opens), open on frame N.
 ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& closed, const std::string& open,
                     double w, double h, int frames = kOpenFrames) {
-    auto clip = mb.clip(id, frames);
-    clip.stop(1).stop(frames).label(2, "a1");
-    drawLabelledBox(clip, "", 0, 0, w, h, colors::closeUp, 1, 1, frames - 1);
+    auto clip = art::opening(mb, id, frames);
+    card(clip, "", 0, 0, w, h, colors::closeUp, 1, 1, frames - 1);
+    if (const OpenLook* look = openLookOf(id)) {
+        // The thing itself, shut, then open under what it holds.
+        for (bool isOpen : {false, true}) {
+            auto shape = draw::propShape(mb, id + (isOpen ? "/open" : "/shut"), w, h, palette(),
+                                         [look, isOpen](Sketch& k, const Box& b, const Palette& p) {
+                                             (*look)(k, Box{b.r(10, 18, 80, 78)}, p, isOpen);
+                                         });
+            if (isOpen) {
+                card(clip, "", 0, 0, w, h, colors::paper, 1, frames, frames);
+                clip.place(shape).onFrame(frames);
+            } else {
+                clip.place(shape).span(1, frames - 1);
+            }
+        }
+        clip.place(caption(mb, closed, 22, w)).at(0, 8).span(1, frames - 1);
+        clip.place(caption(mb, open, 22, w)).at(0, 8).onFrame(frames);
+        return clip;
+    }
     Pose lifted;
     lifted.y = -h * 0.6;
     lifted.alpha = 0.2;
     auto cover = clip.place(boxShape(mb, w, h, colors::cover)).span(1, frames - 1);
     cover.key(2, Pose{}).tweenTo(frames - 1, lifted);
     clip.place(caption(mb, closed, 22, w, colors::paper)).at(0, 12).span(1, frames - 1);
-    drawLabelledBox(clip, "", 0, 0, w, h, colors::paper, 1, frames, frames);
+    card(clip, "", 0, 0, w, h, colors::paper, 1, frames, frames);
     clip.place(caption(mb, open, 22, w)).at(0, 12).onFrame(frames);
     return clip;
 }
@@ -109,20 +219,29 @@ PlaceBuilder lastFrame(ClipBuilder& clip, const std::string& symbol) {
 }
 
 void rewardOn(ClipBuilder& clip, const std::string& name, const std::string& what, double x, double y) {
-    lastFrame(clip, pickupObject(clip.movie(), what)).at(x, y).name(name);
+    (void)what;  // the picture tells it
+    lastFrame(clip, thing(clip.movie(), name)).at(x, y).name(name);
 }
 
-std::string dialSymbol(MovieBuilder& mb) {
-    std::string id = "e2/dial";
-    return mb.has(id) ? id : digitDial(mb, id, kDialFaces, 1, 60, 80);
+// A dial on the kit's face: frame N shows N.
+std::string kitDial(MovieBuilder& mb, const std::string& id, int faces, double w = 60, double h = 80) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, faces);
+    c.stopOnEveryFrame();
+    c.place(draw::propShape(mb, "e2/dialface", w, h, palette(), draw::dialFace));
+    for (int f = 1; f <= faces; ++f)
+        c.place(draw::text(mb, std::to_string(f), w, h * 0.6, {draw::type::title, palette().ink, true}), 0, h * 0.2)
+            .onFrame(f);
+    return id;
 }
+
+std::string dialSymbol(MovieBuilder& mb) { return kitDial(mb, "e2/dial", kDialFaces); }
 
 // A dial lock: dials q1 ... qn on frame 1, what it guards on its last frame.
 ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, const std::string& what, int dials) {
     double w = 60 + dials * 80.0;
     auto clip = opening(mb, id, what + ": locked", what + ": open", w, 260);
-    for (int k = 1; k <= dials; ++k)
-        clip.place(dialSymbol(mb), 40 + (k - 1) * 80.0, 70).onFrame(1).name("q" + std::to_string(k)).button();
+    dialRow(clip, dialSymbol(mb), "q", dials, 40, 70, 80);
     return clip;
 }
 
@@ -133,33 +252,44 @@ ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& ti
     if (!mb.has(slot)) {
         auto s = mb.clip(slot, 4);
         s.stop(1).stop(4);
-        drawLabelledBox(s, "place", 0, 0, 100, 100, colors::dial, 1, 1, 1);
-        drawLabelledBox(s, "...", 0, 0, 100, 100, colors::object, 0.5, 2, 3);
-        drawLabelledBox(s, object, 0, 0, 100, 100, colors::object, 1, 4, 4);
+        auto socketLook = [](bool lit) {
+            return [lit](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                draw::socket(k, b, p, 0);
+                if (lit) k.noOutline().circle(b.at(50, 50), b.len(30), 0xffe49a, 0.6).outline();
+            };
+        };
+        s.place(draw::propShape(mb, "e2/slot", 100, 100, palette(), socketLook(false))).onFrame(1);
+        s.place(draw::propShape(mb, "e2/slotlit", 100, 100, palette(), socketLook(true))).span(2, 3);
+        s.place(draw::propShape(mb, "e2/slot", 100, 100, palette(), socketLook(false))).onFrame(4);
+        s.place(draw::objectShape(mb, {object == "feather" ? draw::Thing::Feather
+                                       : object == "flower" ? draw::Thing::Flower
+                                                            : draw::Thing::Mask},
+                                  80),
+                50, 50)
+            .onFrame(4);
     }
     auto clip = opening(mb, id, title, title + ": complete", w, h);
-    double pitch = (w - 40) / slots;
-    for (int k = 1; k <= slots; ++k)
-        clip.place(slot, 20 + (k - 1) * pitch + (pitch - 100) / 2, 100)
-            .span(1, clip.frames() - 1)
-            .name("i" + std::to_string(k));
+    slotRow(clip, slot, slots, 20, 100, w - 40, 100, 1, clip.frames() - 1);
     return clip;
 }
 
-// A room's small copy of a close-up's clip, under its own hotspot.
-void roomCopy(LevelArt& a, const std::string& view, const std::string& symbol, const std::string& name, rt::Rect spot,
-              double scale = kRoomScale) {
-    a.addToView(view, symbol).at(spot.x + 10, spot.y + 30).scale(scale).name(name);
+void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 200) {
+    a.addNote(view, {180, y - 40, 800, 100 + lines.size() * 40.0}, lines, 24);
 }
 
-void back(LevelArt& a, const std::string& view) { a.addHotspot(view, "downbtn", {20, 660, 160, 60}, "back"); }
-void closeInner(LevelArt& a, const std::string& view) { a.addHotspot(view, "closeBtn", {20, 660, 160, 60}, "close"); }
-
-void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 200) {
-    int f = a.frameOf(view);
-    auto& g = a.gameMc();
-    addBox(g, "", {180, y - 30, 800, 80 + lines.size() * 40.0}, colors::paper).onFrame(f);
-    writeLines(g, lines, 180, y, 800, 24, f, f);
+// Sparks jumping from a live wire.
+std::string sparks(MovieBuilder& mb) {
+    std::string id = "e2/sparks";
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 1);
+    c.place(draw::propShape(mb, "e2/sparks", 110, 44, palette(), [](draw::Sketch& s, const draw::Box& b,
+                                                                   const draw::Palette&) {
+        for (int i = 0; i < 4; ++i)
+            s.polygon(b.pts({{10 + i * 24.0, 90}, {18 + i * 24.0, 40}, {14 + i * 24.0, 50}, {24 + i * 24.0, 4},
+                             {22 + i * 24.0, 46}, {26 + i * 24.0, 40}}),
+                      0xffd34d);
+    }));
+    return id;
 }
 
 rt::Rect cell(int col, int row) { return {20 + col * 220.0, 140 + row * 180.0, 200, 160}; }
@@ -175,8 +305,9 @@ std::string door(MovieBuilder& mb, const std::string& id, const std::string& tit
                  const std::string& object) {
     auto clip = slots > 0 ? board(mb, id, title, slots, object, 500, 520) : opening(mb, id, title, "open", 500, 520);
     std::string tab = "zoom" + id.substr(id.find("puz") + 3);
-    addHotspot(clip, tab, {150, 440, 200, 60}, "look closer").span(1, clip.frames() - 1);
-    addHotspot(clip, next, {100, 80, 300, 380}, "to room " + next.substr(4)).onFrame(clip.frames());
+    clip.place(button(mb, "Look closer", 200, 60), 150, 440).name(tab).button().span(1, clip.frames() - 1);
+    // The open doorway is the way through.
+    clip.place(draw::spotClip(mb, "", 300, 380, palette())).at(100, 80).name(next).button().onFrame(clip.frames());
     return id;
 }
 
@@ -184,7 +315,7 @@ std::string ringPuzzle(MovieBuilder& mb) {
     auto cellLook = looks(mb, "e2/ringcell", 40, 40, {{"", colors::dial}, {"", colors::ink}});
     auto clip = mb.clip("e2/puz21", 4);
     clip.stop(1).stop(4);
-    drawLabelledBox(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 1, 3);
+    card(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 1, 3);
     clip.place(caption(mb, "the rings", 22, 720)).at(0, 8).span(1, 3);
     const double cx = 280, cy = 270;
     auto place = [&](int k, double radius, double degrees) {
@@ -200,7 +331,7 @@ std::string ringPuzzle(MovieBuilder& mb) {
     const char* names[] = {"outer ring", "middle ring", "inner ring", "line down", "line up"};
     for (int k = 1; k <= 5; ++k)
         addButton(clip, "n" + std::to_string(k), {530, 80 + (k - 1) * 80.0, 170, 60}, names[k - 1]).span(1, 3);
-    drawLabelledBox(clip, "the rings are open", 0, 0, 720, 520, colors::paper, 1, 4, 4);
+    card(clip, "the rings are open", 0, 0, 720, 520, colors::paper, 1, 4, 4);
     rewardOn(clip, "tube", "pipe", 360, 300);
     return clip.id();
 }
@@ -209,7 +340,7 @@ std::string ringPuzzle(MovieBuilder& mb) {
 void ringClue(LevelArt& a) {
     auto& mb = a.movie();
     auto clue = mb.clip("e2/ringclue", 1);
-    drawLabelledBox(clue, "", 0, 0, 520, 480, colors::paper);
+    card(clue, "", 0, 0, 520, 480, colors::paper);
     clue.place(caption(mb, "a drawing of rings", 22, 520)).at(0, 8);
     auto light = boxShape(mb, 36, 36, colors::dial), dark = boxShape(mb, 36, 36, colors::ink);
     auto put = [&](int k, double radius, double degrees) {
@@ -226,8 +357,15 @@ void ringClue(LevelArt& a) {
 std::string disc(MovieBuilder& mb) {
     auto cellLook = mb.clip("e2/disccell", 2);
     cellLook.stopOnEveryFrame();
-    drawLabelledBox(cellLook, "dark", -30, -30, 60, 60, colors::ink, 1, 1, 1);
-    drawLabelledBox(cellLook, "lit", -30, -30, 60, 60, colors::object, 1, 2, 2);
+    // A window of the disc: dark glass, or lit.
+    for (int f = 1; f <= 2; ++f)
+        cellLook.place(draw::propShape(mb, f == 1 ? "e2/discdark" : "e2/disclit", 60, 60, palette(),
+                                       [f](Sketch& k, const Box& b, const Palette& p) {
+                                           k.circle(b.at(50, 50), b.len(48), draw::darker(p.metal, 0.3));
+                                           k.circle(b.at(50, 50), b.len(38), f == 1 ? 0x23262a : 0xffe49a);
+                                       }),
+                       -30, -30)
+            .onFrame(f);
     auto core = mb.clip("e2/disccore", 1);
     core.place(boxShape(mb, 16, 16, colors::cover)).at(-8, -8);
     cellLook.place(core.id()).name("h1");
@@ -240,15 +378,18 @@ std::string disc(MovieBuilder& mb) {
     }
     auto clip = mb.clip("e2/puz26", 4);
     clip.stop(1).stop(4);
-    drawLabelledBox(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 1, 3);
+    card(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 1, 3);
     clip.place(caption(mb, "light every window of the disc", 22, 720)).at(0, 8).span(1, 3);
     clip.place(rot.id(), 300, 280).span(1, 3).name("rot");
     auto marker = mb.clip("e2/marker", 1);
-    drawLabelledBox(marker, "v", -14, -14, 28, 28, colors::button);
+    marker.place(draw::propShape(mb, "e2/marker", 28, 28, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+                     k.polygon(b.pts({{0, 0}, {100, 0}, {50, 100}}), p.accent);
+                 }),
+                 -14, -14);
     clip.place(marker.id(), 300, 110).span(1, 3).name("hit2");
     addButton(clip, "S1", {560, 180, 140, 70}, "turn 90").span(1, 3);
     addButton(clip, "S2", {560, 300, 140, 70}, "turn 135").span(1, 3);
-    drawLabelledBox(clip, "the disc opens", 0, 0, 720, 520, colors::paper, 1, 4, 4);
+    card(clip, "the disc opens", 0, 0, 720, 520, colors::paper, 1, 4, 4);
     rewardOn(clip, "battery2", "battery", 360, 300);
     return clip.id();
 }
@@ -257,7 +398,7 @@ std::string blocks(MovieBuilder& mb) {
     auto cellLook = dial(mb, "e2/blockcell", {"16", "2", "13", "3", "5", "11", "8", "10", "7", "6"}, 90, 90);
     auto clip = mb.clip("e2/puz32", 4);
     clip.stop(1).stop(4);
-    drawLabelledBox(clip, "", 0, 0, 640, 480, colors::closeUp, 1, 1, 3);
+    card(clip, "", 0, 0, 640, 480, colors::closeUp, 1, 1, 3);
     clip.place(caption(mb, "turn the squares", 22, 640)).at(0, 8);
     auto at = [](int k) -> Pose {
         Pose p;
@@ -273,9 +414,9 @@ std::string blocks(MovieBuilder& mb) {
     for (int k = 1; k <= 10; ++k) clip.place(cellLook).pose(at(k)).span(1, 3).name("i" + std::to_string(k));
     const double centres[][2] = {{195, 155}, {395, 155}, {295, 255}};
     for (int k = 1; k <= 3; ++k)
-        addButton(clip, "n" + std::to_string(k), {centres[k - 1][0] - 22, centres[k - 1][1] - 22, 44, 44}, "@")
+        addButton(clip, "n" + std::to_string(k), {centres[k - 1][0] - 22, centres[k - 1][1] - 22, 44, 44}, "↻")
             .span(1, 3);
-    drawLabelledBox(clip, "the squares slide apart", 0, 0, 640, 480, colors::paper, 1, 4, 4);
+    card(clip, "the squares slide apart", 0, 0, 640, 480, colors::paper, 1, 4, 4);
     rewardOn(clip, "clue2", "clue paper", 160, 250);
     auto hand =
         looks(mb, "e2/hand1", 160, 200,
@@ -294,13 +435,13 @@ std::string progressive(MovieBuilder& mb) {
     auto light = looks(mb, "e2/w1", 200, 50, {{"room 4: lit", colors::object}, {"room 4: dark", colors::ink}});
     auto clip = mb.clip("e2/puz29", 2);
     clip.stopOnEveryFrame();
-    drawLabelledBox(clip, "door to room 4", 0, 0, 500, 520, colors::cover, 1, 1, 1);
+    card(clip, "door to room 4", 0, 0, 500, 520, colors::cover, 1, 1, 1);
     for (int k = 1; k <= 3; ++k)
         clip.place(face, 70 + (k - 1) * 130.0, 120).onFrame(1).name("i" + std::to_string(k)).button();
     clip.place(test, 170, 260).onFrame(1).name("n1");
-    addHotspot(clip, "zoom29", {150, 440, 200, 60}, "look closer").onFrame(1);
-    drawLabelledBox(clip, "door open", 0, 0, 500, 520, colors::paper, 1, 2, 2);
-    addHotspot(clip, "main4", {100, 60, 300, 340}, "to room 4").onFrame(2);
+    clip.place(button(mb, "Look closer", 200, 60), 150, 440).name("zoom29").button().onFrame(1);
+    card(clip, "door open", 0, 0, 500, 520, colors::paper, 1, 2, 2);
+    clip.place(draw::spotClip(mb, "", 300, 340, palette())).at(100, 60).name("main4").button().onFrame(2);
     clip.place(light, 150, 430).onFrame(2).name("w1");
     return clip.id();
 }
@@ -308,14 +449,14 @@ std::string progressive(MovieBuilder& mb) {
 std::string pad(MovieBuilder& mb) {
     auto clip = mb.clip("e2/puz15", 4);
     clip.stop(1).stop(4);
-    drawLabelledBox(clip, "", 0, 0, 480, 480, colors::closeUp, 1, 1, 3);
+    card(clip, "", 0, 0, 480, 480, colors::closeUp, 1, 1, 3);
     for (int k = 1; k <= 16; ++k) {
         double x = 40 + ((k - 1) % 4) * 105.0, y = 40 + ((k - 1) / 4) * 105.0;
         std::string n = std::to_string(k);
         auto key = looks(mb, "e2/padkey" + n, 80, 80, {{n, colors::dial}, {n, colors::object}});
         clip.place(key, x, y).span(1, 3).name("N" + n);
     }
-    drawLabelledBox(clip, "", 0, 0, 480, 480, colors::paper, 1, 4, 4);
+    card(clip, "", 0, 0, 480, 480, colors::paper, 1, 4, 4);
     writeLines(clip, {"the pad slides away:", codeText(kAnswer16)}, 0, 180, 480, 30, 4, 4);
     return clip.id();
 }
@@ -328,11 +469,11 @@ std::string torch(MovieBuilder& mb) {
     for (int i = 0; i < 6; ++i) {
         clip.label(stages[i].first, stages[i].second).stop(stages[i].first);
         int last = i < 5 ? stages[i + 1].first - 1 : 17;
-        drawLabelledBox(clip, looksOf[i], 0, 0, 520, 260, i == 5 ? colors::object : colors::dial, 1, stages[i].first,
+        card(clip, looksOf[i], 0, 0, 520, 260, i == 5 ? colors::object : colors::dial, 1, stages[i].first,
                         last);
     }
     addButton(clip, "k1", {380, 170, 120, 70}, "cap").onFrame(8);
-    clip.place(pickupObject(mb, "torch (lit)"), 260, 180).onFrame(17).name("torch3");
+    clip.place(thing(mb, "torch3"), 260, 180).onFrame(17).name("torch3");
     return clip.id();
 }
 
@@ -352,7 +493,10 @@ std::string darkness(MovieBuilder& mb, const std::vector<rt::Rect>& areas) {
     dark(-kFar, -kHole, kFar - kHole, 2 * kHole);
     dark(kHole, -kHole, kFar - kHole, 2 * kHole);
     auto core = mb.clip("e2/core", 1);
-    drawLabelledBox(core, "light", -20, -20, 40, 40, colors::object, 0.5);
+    core.place(draw::propShape(mb, "e2/core", 40, 40, palette(), [](Sketch& k, const Box& b, const Palette&) {
+                   k.noOutline().circle(b.at(50, 50), b.len(50), 0xffe49a, 0.5).outline();
+               }),
+               -20, -20);
     cir.place(core.id()).name("h1");
 
     // The room below the view's title bar, where the heads-up texts stay readable.
@@ -363,9 +507,9 @@ std::string darkness(MovieBuilder& mb, const std::vector<rt::Rect>& areas) {
     fade.place(filled(mb, "e2/dark", rt::Path::Kind::Rect, room.width, room.height, colors::ink, 0.97))
         .at(room.x, room.y)
         .onFrame(1);
-    fade.place(caption(mb, "it is dark", 26, 400, colors::paper)).at(380, 200).onFrame(1);
+    fade.place(caption(mb, "it is dark", 26, 400, colors::paper)).at(380, 650).onFrame(1);
     auto spot = mb.clip("e2/hit", 1);
-    drawLabelledBox(spot, "a hook for a torch", 0, 0, 180, 120, colors::panel);
+    card(spot, "a hook for a torch", 0, 0, 180, 120, colors::panel);
     fade.place(spot.id(), 490, 280).onFrame(1).name("hit");
     fade.place(cir.id(), 560, 420).onFrame(2).name("cir").button();
     auto area = mb.clip("e2/area", 1);
@@ -450,82 +594,87 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
 
 // ---- the views -------------------------------------------------------------------------------
 
+// ---- the rooms -------------------------------------------------------------------------------
+
+void shelfUnder(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(0, 70, 100, 30)}, p, 1); }
+void standUnder(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(10, 76, 80, 24));
+    s.rect(b.r(16, 82, 8, 18), draw::darker(p.wood, 0.15));
+    s.rect(b.r(76, 82, 8, 18), draw::darker(p.wood, 0.15));
+    s.round(b.r(6, 76, 88, 8), 3, p.wood);
+}
+void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }
+
+// A room's copy of a close-up's clip standing on a table, under an invisible spot that opens
+// the close-up.
+struct Copy {
+    const std::string* symbol;
+    const char* name;
+    const char* zoom;
+    int col, row;
+};
+void copies(LevelArt& a, const std::string& view, std::initializer_list<Copy> list, double scale) {
+    for (auto& cp : list) {
+        rt::Rect spot = cell(cp.col, cp.row);
+        a.addProp(view, "e2/stand", spot, standUnder);
+        a.addRoomCopy(view, *cp.symbol, cp.name, spot.x + 10, spot.y + 30, scale);
+        a.addSpot(view, cp.zoom, spot);
+    }
+}
+
 void room1(LevelArt& a, const Clips& c) {
+    a.caption("main1", "The hall");
     const char* feathers[] = {"feather1", "feather2", "feather3"};
     const char* flowers[] = {"flower1", "flower2", "flower3"};
     for (int k = 0; k < 3; ++k) {
         rt::Rect f = cell(k, 0), g = cell(k, 1);
-        a.addPickup("main1", feathers[k], f.x + 100, f.y + 90, "feather");
-        a.addHotspot("main1", "zoom" + std::to_string(k + 1), f, "a feather");
-        a.addPickup("main1", flowers[k], g.x + 100, g.y + 90, "flower");
-        a.addHotspot("main1", "zoom" + std::to_string(k + 7), g, "a flower");
+        a.addProp("main1", "e2/shelf", f, shelfUnder);
+        a.addToView("main1", thing(a.movie(), feathers[k])).at(f.x + 100, f.y + 80).name(feathers[k]);
+        a.addSpot("main1", "zoom" + std::to_string(k + 1), f);
+        a.addProp("main1", "e2/stand", g, standUnder);
+        a.addToView("main1", thing(a.movie(), flowers[k])).at(g.x + 100, g.y + 80).name(flowers[k]);
+        a.addSpot("main1", "zoom" + std::to_string(k + 7), g);
     }
-    a.addHotspot("main1", "zoom4", cell(3, 0), "a window");
-    a.addHotspot("main1", "zoom11", cell(3, 1), "a note");
-    struct Copy {
-        const std::string* symbol;
-        const char* name;
-        const char* zoom;
-        const char* text;
-        int col;
-    };
-    const Copy copies[] = {{&c.cloth, "cloth", "zoom5", "a cloth", 0},
-                           {&c.puz5, "puz5", "zoom6", "a board", 1},
-                           {&c.puz9, "puz9", "zoom10", "a board", 2},
-                           {&c.puz12, "puz12", "zoom12", "a box", 3}};
-    for (auto& cp : copies) {
-        rt::Rect spot = cell(cp.col, 2);
-        roomCopy(a, "main1", *cp.symbol, cp.name, spot, 0.3);
-        a.addHotspot("main1", cp.zoom, spot, cp.text);
-    }
+    a.addSpot("main1", "zoom4", cell(3, 0), "e2/window", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::window(s, Box{b.r(15, 0, 70, 100)}, p);
+    });
+    a.addSpot("main1", "zoom11", cell(3, 1), "e2/note11", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::noteOnWall(s, Box{b.r(25, 5, 50, 70)}, p, 3);
+    });
+    copies(a, "main1", {{&c.cloth, "cloth", "zoom5", 0, 2}, {&c.puz5, "puz5", "zoom6", 1, 2},
+                        {&c.puz9, "puz9", "zoom10", 2, 2}, {&c.puz12, "puz12", "zoom12", 3, 2}},
+           0.3);
     a.addToView("main1", c.puz13).at(905, 150).scale(0.45).name("puz13");
 }
 
 void room2(LevelArt& a, const Clips& c) {
-    a.addHotspot("main2", "zoom14", cell(0, 0), "a note");
-    a.addHotspot("main2", "zoom20", cell(2, 1), "a drawing");
-    struct Copy {
-        const std::string* symbol;
-        const char* name;
-        const char* zoom;
-        const char* text;
-        int col, row;
-    };
-    const Copy copies[] = {
-        {&c.puz15, "puz15", "zoom15", "a pad", 1, 0},     {&c.puz16, "puz16", "zoom16", "a case", 2, 0},
-        {&c.puz17, "puz17", "zoom17", "a socket", 3, 0},  {&c.puz18, "puz18", "zoom18", "a tool box", 0, 1},
-        {&c.puz19, "puz19", "zoom19", "a chest", 1, 1},   {&c.puz21, "puz21", "zoom21", "the rings", 3, 1},
-        {&c.puz22, "puz22", "zoom22", "a key safe", 0, 2}};
-    for (auto& cp : copies) {
-        rt::Rect spot = cell(cp.col, cp.row);
-        roomCopy(a, "main2", *cp.symbol, cp.name, spot, 0.25);
-        a.addHotspot("main2", cp.zoom, spot, cp.text);
-    }
+    a.caption("main2", "The study");
+    a.addSpot("main2", "zoom14", cell(0, 0), "e2/note14", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::noteOnWall(s, Box{b.r(25, 5, 50, 70)}, p, 4);
+    });
+    a.addSpot("main2", "zoom20", cell(2, 1), "e2/drawing", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::painting(s, Box{b.r(15, 0, 70, 80)}, p, 0x8d9aa6);
+    });
+    copies(a, "main2", {{&c.puz15, "puz15", "zoom15", 1, 0}, {&c.puz16, "puz16", "zoom16", 2, 0},
+                        {&c.puz17, "puz17", "zoom17", 3, 0}, {&c.puz18, "puz18", "zoom18", 0, 1},
+                        {&c.puz19, "puz19", "zoom19", 1, 1}, {&c.puz21, "puz21", "zoom21", 3, 1},
+                        {&c.puz22, "puz22", "zoom22", 0, 2}},
+           0.25);
     a.addToView("main2", c.puz23).at(905, 150).scale(0.45).name("puz23");
-    a.addHotspot("main2", "bmain1", {240, 560, 200, 80}, "back to room 1");
+    a.addSpot("main2", "bmain1", {280, 480, 120, 190}, "e2/doorback", openDoor);
 }
 
 void room3(LevelArt& a, const Clips& c) {
-    struct Copy {
-        const std::string* symbol;
-        const char* name;
-        const char* zoom;
-        const char* text;
-        int col, row;
-    };
-    const Copy copies[] = {{&c.puz24, "puz24", "zoom24", "a vase", 0, 0},
-                           {&c.puz25, "puz25", "zoom25", "a drawer", 1, 0},
-                           {&c.puz26, "puz26", "zoom26", "a disc", 2, 0},
-                           {&c.puz27, "puz27", "zoom27", "a crate", 3, 0},
-                           {&c.puz28, "puz28", "zoom28", "a lamp", 0, 1}};
-    for (auto& cp : copies) {
-        rt::Rect spot = cell(cp.col, cp.row);
-        roomCopy(a, "main3", *cp.symbol, cp.name, spot, 0.25);
-        a.addHotspot("main3", cp.zoom, spot, cp.text);
-    }
-    a.addHotspot("main3", "zoom33", cell(1, 1), "a scribble");
+    a.caption("main3", "The workshop");
+    copies(a, "main3", {{&c.puz24, "puz24", "zoom24", 0, 0}, {&c.puz25, "puz25", "zoom25", 1, 0},
+                        {&c.puz26, "puz26", "zoom26", 2, 0}, {&c.puz27, "puz27", "zoom27", 3, 0},
+                        {&c.puz28, "puz28", "zoom28", 0, 1}},
+           0.25);
+    a.addSpot("main3", "zoom33", cell(1, 1), "e2/scribble", [](Sketch& s, const Box& b, const Palette& p) {
+        for (int i = 0; i < 3; ++i) s.line({b.at(20, 20 + i * 18.0), b.at(80, 28 + i * 18.0)}, p.ink, 3);
+    });
     a.addToView("main3", c.puz29).at(905, 150).scale(0.45).name("puz29");
-    a.addHotspot("main3", "main2", {240, 560, 200, 80}, "back to room 2");
+    a.addSpot("main3", "main2", {280, 480, 120, 190}, "e2/doorback", openDoor);
 }
 
 // Room 4's hotspots and the areas where the circle of light stops beside them.
@@ -547,24 +696,38 @@ std::vector<rt::Rect> darkAreas() {
 }
 
 void room4(LevelArt& a, const Clips& c) {
-    a.addHotspot("main4", "zoom30", {20, 140, 200, 160}, "a painting");
-    a.addHotspot("main4", "zoom31", {240, 140, 200, 160}, "a drawer");
-    roomCopy(a, "main4", c.puz32, "puz32", kDarkSpots[0].spot, 0.3);
-    roomCopy(a, "main4", c.puz34, "puz34", kDarkSpots[2].spot, 0.3);
-    roomCopy(a, "main4", c.puz35, "puz35", kDarkSpots[3].spot, 0.4);
-    addBox(a.gameMc(), "sparks", {900, 380, 100, 40}, colors::object).onFrame(a.frameOf("main4")).name("pop");
-    for (auto& d : kDarkSpots) a.addHotspot("main4", d.zoom, d.spot, d.text);
+    a.caption("main4", "The dark room");
+    a.addSpot("main4", "zoom30", {20, 140, 200, 160}, "e2/painting30", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::painting(s, Box{b.r(10, 0, 80, 80)}, p, 0xd9a441);
+    });
+    a.addSpot("main4", "zoom31", {240, 140, 200, 160}, "e2/drawer31", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::drawers(s, Box{b.r(15, 20, 70, 80)}, p, 2);
+    });
+    a.addRoomCopy("main4", c.puz32, "puz32", kDarkSpots[0].spot.x + 10, kDarkSpots[0].spot.y + 30, 0.3);
+    a.addRoomCopy("main4", c.puz34, "puz34", kDarkSpots[2].spot.x + 10, kDarkSpots[2].spot.y + 30, 0.3);
+    a.addRoomCopy("main4", c.puz35, "puz35", kDarkSpots[3].spot.x + 10, kDarkSpots[3].spot.y + 30, 0.4);
+    a.addToView("main4", sparks(a.movie())).at(900, 380).name("pop");
+    for (auto& d : kDarkSpots) a.addSpot("main4", d.zoom, d.spot);
     a.addToView("main4", c.fade).name("fade");
     // Above the darkness: the way back is never hidden.
-    a.addHotspot("main4", "dmain3", {20, 620, 200, 80}, "back to room 3");
+    a.addSpot("main4", "dmain3", {40, 500, 120, 190}, "e2/doorback", openDoor);
 }
 
 void closeUps(LevelArt& a, const Clips& c) {
-    for (int n = 1; n <= 36; ++n) back(a, "zoom" + std::to_string(n));
+    static const char* captions[] = {"",
+        "A feather", "A feather", "A feather", "A window", "A cloth", "A board", "A flower", "A flower", "A flower",
+        "A board", "A note", "A box", "The door", "A note", "A pad", "A case", "A socket", "A tool box", "A chest",
+        "A drawing", "The rings", "A key safe", "The door", "A vase", "A drawer", "A disc", "A crate", "A lamp",
+        "The door", "A painting", "A drawer", "The squares", "A scribble", "A book case", "The way out", "A shelf"};
+    for (int n = 1; n <= 36; ++n) {
+        a.caption("zoom" + std::to_string(n), captions[n]);
+        a.addBack("zoom" + std::to_string(n));
+    }
+    for (int n : {1, 2, 3, 7, 8, 9}) a.addProp("zoom" + std::to_string(n), "e2/closeuptable", {280, 430, 600, 250}, draw::table);
     const char* loose[] = {"feather1", "feather2", "feather3", "", "", "", "flower1", "flower2", "flower3"};
     for (int n = 1; n <= 9; ++n)
         if (*loose[n - 1])
-            a.addPickup("zoom" + std::to_string(n), loose[n - 1], 580, 400, n <= 3 ? "feather" : "flower");
+            a.addToView("zoom" + std::to_string(n), thing(a.movie(), loose[n - 1])).at(580, 400).scale(1.6).name(loose[n - 1]);
     note(a, "zoom4", {"a window onto a grey yard"});
     auto put = [&](const char* view, const std::string& symbol, const char* name, double x = 260, double y = 150) {
         a.addToView(view, symbol).at(x, y).name(name);
@@ -583,7 +746,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom19", c.puz19, "puz19");
     ringClue(a);
     put("zoom21", c.puz21, "puz21", 220, 130);
-    a.addHotspot("zoom21", "zoom21A", {960, 660, 180, 60}, "the key safe");
+    a.addToView("zoom21", button(a.movie(), "The key safe", 200, 60)).at(940, 660).name("zoom21A").button();
     put("zoom22", c.puz22, "puz22");
     put("zoom23", c.puz23, "puz23", 330, 130);
     put("zoom24", c.puz24, "puz24");
@@ -600,12 +763,16 @@ void closeUps(LevelArt& a, const Clips& c) {
     note(a, "zoom33", {"scribbled by the door: 6, then 3, then 6 -", "test each dial before you turn the next"});
     put("zoom34", c.puz34, "puz34");
     put("zoom35", c.puz35, "puz35");
-    addBox(a.gameMc(), "sparks", {880, 300, 120, 50}, colors::object).onFrame(a.frameOf("zoom35")).name("pop");
+    a.addToView("zoom35", sparks(a.movie())).at(880, 300).name("pop");
     note(a, "zoom36", {"a shelf of empty jars"});
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
-    for (int n = 1; n <= 5; ++n) closeInner(a, "iner" + std::to_string(n));
+    static const char* captions[] = {"", "The pipe", "The gold", "The torch", "The book", "A clue paper"};
+    for (int n = 1; n <= 5; ++n) {
+        a.caption("iner" + std::to_string(n), captions[n]);
+        a.addClose("iner" + std::to_string(n));
+    }
     a.addToView("iner1", c.tube1).at(300, 250).name("tube1");
     note(a, "iner2", {"a bar of gold, engraved:", codeText(kAnswer22)});
     a.addToView("iner3", c.torch2).at(320, 220).name("torch2");
@@ -628,7 +795,8 @@ void instructions(LevelArt& a) {
 }  // namespace
 
 rt::MoviePtr buildEscape2Movie() {
-    LevelArt a(2, views(), 26, objectCaptions());
+    LevelArt a(2, views(), 26);
+    a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie(), darkAreas());
     instructions(a);
     room1(a, c);

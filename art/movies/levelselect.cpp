@@ -1,6 +1,8 @@
 #include "art/movies/levelselect.h"
 
+#include "art/lib/draw/kit.h"
 #include "art/lib/pieces.h"
+#include "art/movies/languages.h"
 
 namespace art {
 
@@ -16,8 +18,6 @@ constexpr std::uint32_t kLockColor = 0xc0392b;
 constexpr double kIconSize = 190;
 constexpr double kBandTop = 540;  // the grid's band: from here to the bottom of the stage
 
-std::string levelCaption(int n) { return "Level " + std::to_string(n); }
-
 // The lock of an icon: frame 1 the resting picture, frame 2 the waiting lock.
 std::string lockClip(MovieBuilder& mb, double w, double h) {
     std::string id = "levelselect/lock/" + std::to_string(int(w)) + "x" + std::to_string(int(h));
@@ -29,12 +29,23 @@ std::string lockClip(MovieBuilder& mb, double w, double h) {
     return id;
 }
 
-// A grid icon: the level's picture and its lock in the corner.
+// A grid icon: the level's door with its name, and its lock in the corner.
 std::string levelIcon(MovieBuilder& mb, int n) {
+    using namespace draw;
     std::string id = "levelselect/icon" + std::to_string(n);
     auto icon = mb.clip(id, 1);
-    drawLabelledBox(icon, levelCaption(n), 0, 0, kIconSize, kIconSize, colors::closeUp);
-    icon.place(lockClip(mb, 90, 36)).name("mcLock").at(kIconSize - 96, kIconSize - 42);
+    const Palette& p = levelPalette(n);
+    icon.place(propShape(mb, "levelicon" + std::to_string(n), kIconSize, kIconSize, p,
+                         [](Sketch& s, const Box& b, const Palette& q) {
+                             s.round(b.r(0, 0, 100, 100), 12, q.wall);
+                             s.noOutline();
+                             s.rect(b.r(1, 74, 98, 25), q.floor);
+                             s.outline();
+                             door(s, Box{b.r(30, 14, 40, 62)}, q, false);
+                             s.frame(b.r(0, 0, 100, 100), q.ink, 2, 12);
+                         }));
+    icon.place(text(mb, std::to_string(n), kIconSize - 20, 34, {type::heading, draw::kWhite, true}), 10, kIconSize - 40);
+    icon.place(lockClip(mb, 90, 36)).name("mcLock").at(kIconSize - 96, 6);
     return id;
 }
 
@@ -50,23 +61,39 @@ std::string pages(MovieBuilder& mb) {
     return grid.id();
 }
 
-// The selected-level clip: frame N shows level N; `mc` holds the lock over every frame.
+// The selected-level clip: frame N shows level N's door open; `mc` holds the lock over every frame.
 std::string selectedLevel(MovieBuilder& mb) {
+    using namespace draw;
     auto shown = mb.clip("levelselect/selected", kLevels);
     shown.stopOnEveryFrame();
-    for (int n = 1; n <= kLevels; ++n)
-        drawLabelledBox(shown, levelCaption(n) + ": play", 0, 0, 240, 240, colors::button, 1, n, n);
+    for (int n = 1; n <= kLevels; ++n) {
+        shown.place(propShape(mb, "selected", 240, 240, levelPalette(n), [](Sketch& s, const Box& b, const Palette& q) {
+                 s.round(b.r(0, 0, 100, 100), 14, q.wall);
+                 s.noOutline();
+                 s.rect(b.r(1, 70, 98, 29), q.floor);
+                 s.outline();
+                 door(s, Box{b.r(30, 12, 40, 60)}, q, true);
+                 s.frame(b.r(0, 0, 100, 100), q.ink, 3, 14);
+             }))
+            .onFrame(n);
+        shown.place(text(mb, std::to_string(n), 220, 40, {type::title, draw::kWhite, true}), 10, 192).onFrame(n);
+    }
     auto mc = mb.clip("levelselect/selected.mc", 1);
     mc.place(lockClip(mb, 160, 50)).name("mcLock");
-    shown.place(mc.id()).name("mc").at(40, 180);
+    shown.place(mc.id()).name("mc").at(40, 8);
     return shown.id();
 }
 
 std::string background(MovieBuilder& mb) {
     auto panel = mb.clip("levelselect/bpanel", 2);
     panel.stopOnEveryFrame();
-    drawLabelledBox(panel, "", 0, 0, 1240, 250, kOpenLook, 1, 1, 1);
-    drawLabelledBox(panel, "", 0, 0, 1240, 250, kLaterLook, 1, 2, 2);
+    for (int f = 1; f <= 2; ++f)
+        panel.place(draw::propShape(mb, f == 1 ? "gridopen" : "gridlater", 1240, 250, draw::menuPalette(),
+                                    [f](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                        s.round(b.r(0, 0, 100, 100), 16, f == 1 ? kOpenLook : kLaterLook);
+                                        s.frame(b.r(0, 0, 100, 100), p.wood, 4, 16);
+                                    }))
+            .onFrame(f);
     return panel.id();
 }
 
@@ -117,10 +144,17 @@ std::string addLevelSelection(MovieBuilder& mb) {
     onGrid(addButton(sel, "L2", {520, top + 75, 50, 100}, ">"));
     onGrid(sel.place(selectedLevel(mb)).name("icon_clip2").at(590, top + 5).button());
     onGrid(sel.place(statusText(mb)).name("txtInfo").at(845, top + 12));
-    onGrid(sel.place(textSymbol(mb, "coins", 18, 80, 30, rt::TextDef::Align::Left)).at(845, top + 112));
+    onGrid(sel.place(languageClip(mb, "levelselect/coins", kCoins, 92, 30, draw::type::label, "LanguageText"))
+               .at(830, top + 112));
     onGrid(addText(sel, "txtCoins", {925, top + 108, 100, 34}, "0", 24, rt::TextDef::Align::Left));
-    onGrid(addButton(sel, "earnbtn", {1040, top + 100, 200, 50}, "earn coins"));
-    onGrid(addButton(sel, "Homebtn", {845, top + 170, 160, 56}, "Home"));
+    onGrid(sel.place(languageButton(mb, "levelselect/earnbtn", kEarnCoins, 220, 56, menuButtons()))
+               .name("earnbtn")
+               .at(1030, top + 100)
+               .button());
+    onGrid(sel.place(languageButton(mb, "levelselect/Homebtn", kHome, 180, 56, menuButtons()))
+               .name("Homebtn")
+               .at(845, top + 170)
+               .button());
     onGrid(sel.place(labelledBox(mb, "loading ...", 240, 50, colors::hud)).name("loadimg").at(590, top + 60));
     onGrid(sel.place(cover(mb)).name("mcHider").hidden());
     return sel.id();

@@ -8,19 +8,15 @@
 #include <vector>
 
 #include "art/lib/builder.h"
+#include "art/lib/draw/kit.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
+#include "art/movies/languages.h"
 #include "art/movies/levelselect.h"
 
 namespace art {
 
 namespace {
-
-using Texts = std::array<const char*, 17>;  // by language number 1..17
-
-const std::array<const char*, 17> kLanguages = {
-    "english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean",
-    "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"};
 
 // The fonts the game ships cover Latin, Greek, Cyrillic and Arabic script; Japanese and
 // Korean are written in Latin letters so that every frame stays readable.
@@ -89,22 +85,6 @@ std::string coinShape(MovieBuilder& mb, double d) {
     return mb.shape(id, std::move(def));
 }
 
-// A text clip with one frame per language label. Its class moves it to the current
-// language when it first appears (or the code does, for the clips it names).
-std::string languageClip(MovieBuilder& mb, const std::string& id, const Texts& texts, double w, double h,
-                         double size, const std::string& className = "",
-                         std::uint32_t color = colors::ink) {
-    auto clip = mb.clip(id, 17);
-    clip.stopOnEveryFrame();
-    if (!className.empty()) clip.className(className);
-    for (int f = 1; f <= 17; ++f) {
-        clip.label(f, kLanguages[f - 1]);
-        auto t = textSymbol(mb, texts[f - 1], size, w, h, rt::TextDef::Align::Center, color);
-        clip.place(t).onFrame(f);
-    }
-    return id;
-}
-
 // A clip of `frames` frames, each its own labelled box (a tile, a lock picture...).
 std::string framedBoxes(MovieBuilder& mb, const std::string& id, const std::vector<std::string>& captions, double w,
                         double h, const std::vector<std::uint32_t>& fills) {
@@ -155,7 +135,9 @@ std::string introAnimation(MovieBuilder& mb) {
     logoIn.alpha = 0;
     Pose logoShown = logoIn;
     logoShown.alpha = 1;
-    auto logo = labelledBox(mb, "Quarvel Games", 400, 120, kCoinGold);
+    auto logo = mb.clip("main/logo", 1).id();
+    mb.clipNamed(logo).place(draw::propShape(mb, "logo", 400, 120, draw::menuPalette(), draw::plaque));
+    mb.clipNamed(logo).place(draw::text(mb, "Quarvel Games", 360, 60, {draw::type::title + 6, colors::ink, true}), 20, 30);
     clip.place(logo).pose(logoIn).tweenTo(30, logoShown).key(80, logoShown).tweenTo(100, logoIn);
 
     auto title = textSymbol(mb, "16 New Escape Games", 56, 1000, 80, rt::TextDef::Align::Center, colors::paper);
@@ -167,8 +149,11 @@ std::string introAnimation(MovieBuilder& mb) {
     clip.place(title).span(20, frames).pose(titleIn).tweenTo(60, titleUp);
 
     // Sixteen doors light up one by one.
-    auto door = boxShape(mb, 44, 70, colors::cover);
-    auto lit = boxShape(mb, 44, 70, kCoinGold);
+    auto doorLook = [](bool open) {
+        return [open](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::door(s, b, p, open); };
+    };
+    auto door = draw::propShape(mb, "introdoor", 44, 70, draw::menuPalette(), doorLook(false));
+    auto lit = draw::propShape(mb, "introdoor/open", 44, 70, draw::menuPalette(), doorLook(true));
     for (int i = 0; i < 16; ++i) {
         double x = 200 + i * 56;
         clip.place(door, x, 580).span(40, frames);
@@ -233,12 +218,20 @@ std::string languagePanel(MovieBuilder& mb) {
 // ---- frame 3: the menu ------------------------------------------------------------------
 
 std::string gameTile(MovieBuilder& mb, int n, const std::string& caption) {
+    using namespace draw;
     std::string lock = "main/lock";
     if (!mb.has(lock)) framedBoxes(mb, lock, {"Locked", "Open"}, 120, 40, {colors::cover, colors::button});
     auto tile = mb.clip("main/mcGame" + std::to_string(n), 1);
-    drawLabelledBox(tile, caption, 0, 0, 320, 320, n == 1 ? colors::room : colors::closeUp);
+    // A card with a picture of the game's house and its name under it.
+    static const std::uint32_t scenes[] = {0x6fa3c7, 0x7fae6b, 0xb07a9c};
+    tile.place(propShape(mb, "gamecard" + std::to_string(n), 320, 320, menuPalette(),
+                         [n](Sketch& s, const Box& b, const Palette& p) {
+                             panelCard(s, b, p);
+                             painting(s, Box{b.r(10, 12, 80, 56)}, p, scenes[(n - 1) % 3]);
+                         }));
+    tile.place(text(mb, caption, 280, 44, {type::heading, menuPalette().ink, true}), 20, 220);
     // The first game is always open: its lock picture stays hidden (the code leaves it).
-    auto placed = tile.place(lock, 100, 260).name("lock1");
+    auto placed = tile.place(lock, 100, 266).name("lock1");
     if (n == 1) placed.hidden();
     return tile.id();
 }
@@ -360,7 +353,9 @@ std::string payingPanel(MovieBuilder& mb, const std::string& id, const std::stri
     addMessage(panel, shortOf, {40, 130, w - 80, 100}, 24).onFrame(2);
     panel.place(button(mb, confirm, 260, 70), 40, 300).name("btnConfirm").onFrame(1).button();
     panel.place(button(mb, "Earn coins", 260, 70), 40, 300).name("btnConfirm").onFrame(2).button();
-    addButton(panel, "btnClose", {w - 300, 300, 260, 70}, "Close");
+    panel.place(languageButton(mb, "main/close/260x70", kClose, 260, 70, menuButtons()), w - 300, 300)
+        .name("btnClose")
+        .button();
     if (indications) {
         panel.place(labelledBox(mb, "Unlock now", 180, 36, colors::button), w - 220, 70).name("mc_Indication1");
         panel.place(labelledBox(mb, "Waiting", 180, 36, colors::cover), w - 220, 70).name("mc_Indication2");
@@ -415,14 +410,15 @@ std::string titleBanner(MovieBuilder& mb) {
     // The title's banner is art only: it never takes the pointer.
     auto clip = mb.clip("main/titleBanner", 1);
     clip.className("StaticArt");
-    clip.place(textSymbol(mb, "16 New Escape Games", 60, kStageWidth, 90));
+    clip.place(draw::text(mb, "16 New Escape Games", kStageWidth, 90, {draw::type::display + 8, colors::ink, true}));
     return clip.id();
 }
 
 std::string menuHeader(MovieBuilder& mb) {
     auto clip = mb.clip("main/menuHeader", 1);
     clip.className("StaticArtFrame");
-    clip.place(textSymbol(mb, "16 New Escape Games", 44, 800, 60, rt::TextDef::Align::Left));
+    clip.place(draw::text(mb, "16 New Escape Games", 800, 60,
+                          {draw::type::title + 8, colors::ink, true, rt::TextDef::Align::Left}));
     return clip.id();
 }
 
@@ -433,7 +429,7 @@ std::string closablePanel(MovieBuilder& mb, const std::string& id, const std::st
     clip.className(className);
     clip.place(boxShape(mb, 600, 300, colors::panel));
     addMessage(clip, message, {20, 60, 560, 120}, 26);
-    addButton(clip, button, {200, 210, 200, 60}, "Close");
+    clip.place(languageButton(mb, "main/close/200x60", kClose, 200, 60, menuButtons()), 200, 210).name(button).button();
     return clip.id();
 }
 
@@ -468,7 +464,10 @@ rt::MoviePtr buildMainMovie() {
     MovieBuilder mb("Main");
     auto main = mb.clip("Main.timeline", 4);
     main.className("GameShell").label(2, "Title").label(3, "Levels");
-    main.place(boxShape(mb, kStageWidth, kStageHeight, colors::paper));
+    main.place(draw::propShape(mb, "menuroom", kStageWidth, kStageHeight, draw::menuPalette(),
+                               [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                   draw::roomShell(s, b, p, 66);
+                               }));
 
     // Frame 1: the intro.
     main.place(introAnimation(mb)).name("intro").onFrame(1);
@@ -483,7 +482,10 @@ rt::MoviePtr buildMainMovie() {
     main.place(menuHeader(mb), 40, 30).name("mcMenuArt").onFrame(3);
     main.place(coinShape(mb, 44), 900, 34).onFrame(3);
     main.place(textSymbol(mb, "0", 30, 120, 44, rt::TextDef::Align::Left), 952, 36).name("txtCoins").onFrame(3);
-    addButton(main, "earnbtn", {1070, 30, 180, 56}, "Earn coins").onFrame(3);
+    main.place(languageButton(mb, "main/earnbtn", kEarnCoins, 220, 60, menuButtons()), 1040, 28)
+        .name("earnbtn")
+        .button()
+        .onFrame(3);
     main.place(gameTile(mb, 1, "16 Rooms: play"), 80, 200).name("mcGame1").onFrame(3);
     main.place(gameTile(mb, 2, "Tamsel Manor"), 480, 200).name("mcGame2").onFrame(3);
     main.place(gameTile(mb, 3, "Porrick Tower"), 880, 200).name("mcGame3").onFrame(3);

@@ -21,8 +21,7 @@ namespace {
 // An animation of `frames` frames: stopped on its first and last, "a1" on frame 2.
 art::ClipBuilder anim(art::MovieBuilder& mb, const std::string& id, const std::string& caption, int frames, double w,
                       double h) {
-    auto c = mb.clip(id, frames);
-    c.stop(1).stop(frames).label(2, "a1");
+    auto c = art::opening(mb, id, frames);
     art::drawLabelledBox(c, caption, 0, 0, w, h, art::colors::cover, 1, 1, frames - 1);
     art::drawLabelledBox(c, caption + " open", 0, 0, w, h, art::colors::button, 1, frames, frames);
     return c;

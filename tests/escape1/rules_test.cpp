@@ -1,6 +1,9 @@
 // The sequence rule and the tile-puzzle rule as tables, and the frame facts of the packaged art.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "levels/escape1/escape1.h"
@@ -159,19 +162,28 @@ TEST(Level1Art, ThePackagedMovieCarriesEveryFrameFactTheScriptsUse) {
     for (auto& [frame, label] : art->labels) EXPECT_GT(frame, 1) << label;
 }
 
-// Each frame of the object pictures shows its object's name.
-TEST(Level1Art, ThirtyObjectPicturesShowTheirNames) {
+// Each frame of the object pictures draws its object, in a picture of its own; the name is
+// not written on it (the bar's name field shows it). Objects of one name look different.
+TEST(Level1Art, ThirtyObjectPicturesOneForEachObject) {
     auto movie = art::buildEscape1Movie();
     auto* strip = std::get_if<rt::ClipDef>(&movie->find("Escape1.objects")->def);
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->frames, 30);
+    std::map<std::string, std::set<std::string>> picturesByName;
     for (auto& o : Escape1::objects()) {
-        bool shown = false;
+        std::string picture;
         for (auto& p : strip->placements) {
-            auto* text = std::get_if<rt::TextDef>(&movie->find(p.symbol)->def);
-            shown |= text && p.activeOn(o.frame) && text->text == o.name;
+            if (!p.activeOn(o.frame) || (p.first == 1 && p.last == strip->frames)) continue;  // the slot's hit area
+            EXPECT_FALSE(std::holds_alternative<rt::TextDef>(movie->find(p.symbol)->def)) << o.frame;
+            picture += p.symbol;
         }
-        EXPECT_TRUE(shown) << o.frame << " " << o.name;
+        EXPECT_FALSE(picture.empty()) << o.frame << " " << o.name;
+        picturesByName[o.name].insert(picture);
+    }
+    for (auto& o : Escape1::objects()) {
+        int sameName = 0;
+        for (auto& other : Escape1::objects()) sameName += other.name == o.name;
+        EXPECT_EQ(picturesByName[o.name].size(), static_cast<std::size_t>(sameName)) << o.name;
     }
 }
 

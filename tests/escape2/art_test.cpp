@@ -233,16 +233,21 @@ TEST_F(Level2Art, EveryCodeHasItsClue) {
     EXPECT_NE(textOn(gameMc(), frameOf("zoom30")).find("34"), std::string::npos);
 }
 
-TEST_F(Level2Art, ObjectPicturesAreNamedFromFrameOne) {
+// Every object has its picture from frame 1 on, without words (the bar's name field shows the
+// name); the frames without an object (5 and 22) draw nothing of their own.
+TEST_F(Level2Art, ObjectPicturesFromFrameOne) {
     const rt::ClipDef* strip = def("Escape2.objects");
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->frames, 26);
     for (int f = 1; f <= 26; ++f) {
-        std::string text = textOn(*strip, f);
-        if (f == 5 || f == 22) continue;
-        EXPECT_NE(text.find("i" + std::to_string(f) + " "), std::string::npos) << f;
-        EXPECT_NE(text.find(std::string(kObjectNames[static_cast<std::size_t>(f)]).substr(0, 5)), std::string::npos)
-            << f;
+        int own = 0;
+        for (auto& p : strip->placements) {
+            if (!p.activeOn(f) || (p.first == 1 && p.last == strip->frames)) continue;  // the slot's hit area
+            EXPECT_FALSE(std::holds_alternative<rt::TextDef>(movie_->find(p.symbol)->def)) << f;
+            ++own;
+        }
+        bool object = !kObjectNames[static_cast<std::size_t>(f)].empty();
+        EXPECT_EQ(own > 0, object) << f;
     }
 }
 

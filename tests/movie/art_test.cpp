@@ -72,27 +72,6 @@ TEST(BuiltMovies, MainMoviePlaceholderHasTheShellFrames) {
     EXPECT_EQ(main->frameOfLabel("Levels"), 3);
 }
 
-// Every clip draws a caption somewhere in it: placeholder art says what it is.
-bool drawsCaption(const rt::Movie& m, const std::string& id, int depth = 0) {
-    const rt::Symbol* s = m.find(id);
-    if (!s || depth > 64) return false;
-    if (std::holds_alternative<rt::TextDef>(s->def)) return true;
-    auto* clip = std::get_if<rt::ClipDef>(&s->def);
-    if (!clip) return false;
-    for (auto& p : clip->placements)
-        if (drawsCaption(m, p.symbol, depth + 1)) return true;
-    return false;
-}
-
-TEST(BuiltMovies, PlaceholderClipsAreLabelled) {
-    auto movie = art::buildEscapePlaceholder(3);
-    for (auto& [id, sym] : movie->symbols) {
-        if (std::holds_alternative<rt::ClipDef>(sym->def)) {
-            EXPECT_TRUE(drawsCaption(*movie, id)) << id;
-        }
-    }
-}
-
 // ---- the level contract --------------------------------------------------------------------
 
 class LevelMovie : public ::testing::TestWithParam<int> {
@@ -224,9 +203,8 @@ TEST(ArtPieces, FramesShowWhatTheyStandFor) {
     art::MovieBuilder mb("Pieces");
     auto dial = art::digitDial(mb, "dial", 10);
     auto strip = art::objectStrip(mb, "strip", 5, {{3, "key"}});
-    auto langs = art::languageFrames(mb, "langs", {{"english", "Play"}, {"french", "Jouer"}});
     auto root = mb.clip("root", 1);
-    auto tiles = art::addTileGrid(root, {"tile", 2, 3, 6, 100, 50, 80, 10});
+    art::dialRow(root, dial, "n", 3, 100, 50, 90);
     auto movie = mb.finish("root");
 
     auto d = movie->instantiateClip(dial);
@@ -242,38 +220,29 @@ TEST(ArtPieces, FramesShowWhatTheyStandFor) {
     s->gotoAndStop(5);
     EXPECT_EQ(captionOf(*s), "i5");
 
-    auto l = movie->instantiateClip(langs);
-    l->gotoAndStop("french");
-    EXPECT_EQ(captionOf(*l), "Jouer");
-
-    EXPECT_EQ(tiles, (std::vector<std::string>{"tile1", "tile2", "tile3", "tile4", "tile5", "tile6"}));
     auto r = movie->instantiateClip("root");
-    auto* t5 = dynamic_cast<rt::MovieClip*>(r->find("tile5"));
-    ASSERT_TRUE(t5);
-    EXPECT_EQ(t5->x(), 100 + 90);
-    EXPECT_EQ(t5->y(), 50 + 90);
-    EXPECT_EQ(t5->totalFrames(), 6);
-    EXPECT_TRUE(t5->buttonMode());
+    auto* n3 = dynamic_cast<rt::MovieClip*>(r->find("n3"));
+    ASSERT_TRUE(n3);
+    EXPECT_EQ(n3->x(), 100 + 2 * 90);
+    EXPECT_EQ(n3->y(), 50);
+    EXPECT_EQ(n3->totalFrames(), 10);
+    EXPECT_TRUE(n3->buttonMode());
 }
 
-TEST(ArtPieces, RevealRunsFromItsStartFrameToItsStopFrame) {
+TEST(ArtPieces, AnOpeningRestsOnItsFirstFramePlaysFromA1AndStopsOpen) {
     rt::Runtime runtime(1280, 800, 30);
     runtime.setCatchUp(true);
     art::MovieBuilder mb("Pieces");
-    auto id = art::reveal(mb, "drawer", "drawer", 6, 200, 100);
+    auto id = art::opening(mb, "drawer", 6).id();
     auto movie = mb.finish(id);
     auto clip = movie->instantiateClip(id);
     runtime.stage().addChild(clip);
     for (int i = 0; i < 3; ++i) runtime.stepFrame();
     EXPECT_EQ(clip->currentFrame(), 1) << "stopped on its start frame";
-    clip->play();
+    EXPECT_EQ(clip->frameOfLabel("a1"), 2);
+    clip->gotoAndPlay("a1");
     for (int i = 0; i < 10; ++i) runtime.stepFrame();
-    EXPECT_EQ(clip->currentFrame(), 6) << "stopped on its stop frame";
-    // The cover has slid away.
-    double coverAlpha = 1;
-    for (auto& c : clip->children())
-        if (c->y() < 0) coverAlpha = std::min(coverAlpha, c->alpha());
-    EXPECT_EQ(coverAlpha, 0);
+    EXPECT_EQ(clip->currentFrame(), 6) << "stopped open on its last frame";
 }
 
 TEST(ArtPieces, AnAuthoringMistakeIsCaughtAtBuildTime) {

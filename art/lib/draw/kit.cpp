@@ -1,0 +1,101 @@
+#include "art/lib/draw/kit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace art::draw {
+
+namespace {
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+std::string hex(std::uint32_t c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%06x", static_cast<unsigned>(c & 0xffffff));
+    return buf;
+}
+std::string paletteKey(const Palette& p) { return hex(p.wall) + hex(p.accent) + hex(p.wood); }
+}  // namespace
+
+std::string propShape(MovieBuilder& mb, const std::string& key, double w, double h, const Palette& p,
+                      const PropFn& draw) {
+    std::string id = "kit/prop/" + key + "/" + num(w) + "x" + num(h) + "/" + paletteKey(p);
+    if (mb.has(id)) return id;
+    Sketch s;
+    draw(s, Box{{0, 0, w, h}}, p);
+    return s.shape(mb, id);
+}
+
+std::string spotClip(MovieBuilder& mb, const std::string& key, double w, double h, const Palette& p,
+                     const PropFn& draw) {
+    std::string id = "kit/spot/" + key + "/" + num(w) + "x" + num(h) + "/" + paletteKey(p);
+    if (mb.has(id)) return id;
+    Sketch s;
+    if (draw) draw(s, Box{{0, 0, w, h}}, p);
+    s.hitArea({0, 0, w, h});
+    auto clip = mb.clip(id, 1);
+    clip.place(s.shape(mb, id + "/shape"));
+    return id;
+}
+
+std::string objectClip(MovieBuilder& mb, const ObjectLook& look, double size) {
+    std::string id = "kit/objectclip/" + lookName(look) + "/" + num(size);
+    if (mb.has(id)) return id;
+    Sketch hit;
+    hit.hitArea({-size / 2, -size / 2, size, size});
+    auto clip = mb.clip(id, 1);
+    clip.place(hit.shape(mb, "kit/hit/" + num(size)));
+    clip.place(objectShape(mb, look, size));
+    return id;
+}
+
+std::string wordButtonClip(MovieBuilder& mb, const std::string& words, double w, double h, const Palette& p) {
+    std::string id = "kit/button/" + num(w) + "x" + num(h) + "/" + paletteKey(p) + "/" + words;
+    if (mb.has(id)) return id;
+    auto clip = mb.clip(id, 1);
+    clip.place(propShape(mb, "wordbutton", w, h, p, [](Sketch& s, const Box& b, const Palette& q) {
+        wordButton(s, b, q);
+    }));
+    TextStyle style{type::heading, kWhite, true};
+    double inset = std::min(h * 0.3, w * 0.12);
+    // One line of words in the middle of the face (the face is the top 92 % of the button).
+    double size = fittedSize(words, w - 2 * inset, h * 0.9, style.size, true);
+    double lineH = std::min(h * 0.9, size * 1.25 + 4);
+    clip.place(text(mb, words, w - 2 * inset, lineH, style), inset, (h * 0.92 - lineH) / 2 + 1);
+    return id;
+}
+
+std::string iconButtonClip(MovieBuilder& mb, Icon icon, double size, const Palette& p) {
+    std::string id = "kit/icon/" + std::to_string(int(icon)) + "/" + num(size) + "/" + paletteKey(p);
+    if (mb.has(id)) return id;
+    auto clip = mb.clip(id, 1);
+    clip.place(propShape(mb, "icon" + std::to_string(int(icon)), size, size, p,
+                         [icon](Sketch& s, const Box& b, const Palette& q) { iconButton(s, b, q, icon); }));
+    return id;
+}
+
+std::string noteShape(MovieBuilder& mb, double w, double h, const Palette& p) {
+    return propShape(mb, "sheet", w, h, p, [](Sketch& s, const Box& b, const Palette& q) {
+        s.noOutline();
+        s.rect(b.r(1.5, 2.5, 100, 100), kBlack, 0.15);
+        s.outline();
+        s.polygon(b.pts({{0, 1}, {100, 0}, {99.5, 100}, {0.5, 99}}), q.paper);
+        s.circle(b.at(50, 3), b.len(3), q.accent);
+    });
+}
+
+void addLines(ClipBuilder& clip, const std::vector<std::string>& lines, rt::Rect area, const TextStyle& style,
+              int first, int last) {
+    if (lines.empty()) return;
+    double pitch = std::min(style.size * 1.6, area.height / static_cast<double>(lines.size()));
+    double top = area.y + (area.height - pitch * static_cast<double>(lines.size())) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto p = clip.place(text(clip.movie(), lines[i], area.width, pitch, style))
+                     .at(area.x, top + static_cast<double>(i) * pitch);
+        if (first > 0) p.span(first, last);
+    }
+}
+
+}  // namespace art::draw

@@ -1,0 +1,41 @@
+// The drawing kit in one include: the pen (sketch.h), the look (look.h), props (props.h),
+// objects (objects.h), the frame layout (layout.h), and the symbols made from them that a
+// level's art places.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "art/lib/builder.h"
+#include "art/lib/draw/layout.h"
+#include "art/lib/draw/look.h"
+#include "art/lib/draw/objects.h"
+#include "art/lib/draw/props.h"
+#include "art/lib/draw/sketch.h"
+
+namespace art::draw {
+
+// Draws a prop into a sketch's box in a palette.
+using PropFn = std::function<void(Sketch&, const Box&, const Palette&)>;
+
+// A prop as a shape from (0, 0) to (w, h). `key` names the look (with its state): one key and
+// size, one symbol.
+std::string propShape(MovieBuilder& mb, const std::string& key, double w, double h, const Palette& p,
+                      const PropFn& draw);
+// A clip that takes presses, drawn as the prop (w x h from its origin), with nothing inside it
+// that would take the press from it. Without draw, an invisible area (a spot over art drawn
+// beneath it).
+std::string spotClip(MovieBuilder& mb, const std::string& key, double w, double h, const Palette& p,
+                     const PropFn& draw = {});
+// A clip of one frame showing an object (a thing to pick up), centred on its origin.
+std::string objectClip(MovieBuilder& mb, const ObjectLook& look, double size = 80);
+// A button of words on a pill; the words fit the button.
+std::string wordButtonClip(MovieBuilder& mb, const std::string& words, double w, double h, const Palette& p);
+// A round icon button.
+std::string iconButtonClip(MovieBuilder& mb, Icon icon, double size, const Palette& p);
+// A note: a sheet with lines of words, centred, the words fitting the sheet.
+std::string noteShape(MovieBuilder& mb, double w, double h, const Palette& p);
+void addLines(ClipBuilder& clip, const std::vector<std::string>& lines, rt::Rect area, const TextStyle& style,
+              int first = 0, int last = 0);
+
+}  // namespace art::draw

@@ -1,0 +1,29 @@
+// The texts of the main movie that follow the player's language: one frame per language,
+// labelled with the language's name, in the order of the language list. A clip of class
+// "LanguageText" or "LanguageCaption" moves to the current language when it first appears.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "art/lib/builder.h"
+#include "art/lib/draw/look.h"
+
+namespace art {
+
+using Texts = std::array<const char*, 17>;  // by language number 1..17
+
+extern const std::array<const char*, 17> kLanguages;
+extern const Texts kEarnCoins, kHome, kCoins, kClose;
+
+// A text clip with one frame per language; every text fits the box.
+std::string languageClip(MovieBuilder& mb, const std::string& id, const Texts& texts, double w, double h,
+                         double size, const std::string& className = "", std::uint32_t color = 0x1e1e24);
+// A button whose words follow the language: a pill with a caption clip that takes no press.
+std::string languageButton(MovieBuilder& mb, const std::string& id, const Texts& words, double w, double h,
+                           const draw::Palette& palette);
+// The buttons' look in the menu and its panels.
+const draw::Palette& menuButtons();
+
+}  // namespace art

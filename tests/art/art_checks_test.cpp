@@ -1,0 +1,332 @@
+// What a player sees on every built movie, checked frame by frame on the pictures as they are
+// built: words stand clear of each other and of the spots that take presses, every text fits
+// its box, every object of a level has a picture of its own with no words on it, and no
+// view shows the engine's names for views.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "art/lib/draw/look.h"
+#include "art/lib/movies.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/shape.h"
+#include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
+#include "tests/support/driver_steps.h"
+#include "tests/support/whole_game.h"
+
+namespace {
+
+std::filesystem::path builtFile(const art::MovieEntry& e) {
+    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
+                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
+           e.file;
+}
+
+bool overlap(const rt::Rect& a, const rt::Rect& b, double by = 1) {
+    return a.x + by < b.x + b.width && b.x + by < a.x + a.width && a.y + by < b.y + b.height &&
+           b.y + by < a.y + a.height;
+}
+
+std::string describe(const rt::DisplayObject& o) {
+    std::string path;
+    for (const rt::DisplayObject* p = &o; p && p->parent(); p = p->parent())
+        path = (p->name().empty() ? "(art)" : p->name()) + (path.empty() ? "" : "." + path);
+    return path;
+}
+
+// What one frame shows: its words where their letters stand, and the spots that take presses,
+// both in drawing order.
+struct Seen {
+    struct Words {
+        const rt::TextField* field;
+        rt::Rect ink;
+        int order;
+    };
+    struct Spot {
+        const rt::DisplayObject* object;
+        rt::Rect area;
+        int order;
+    };
+    std::vector<Words> words;
+    std::vector<Spot> spots;
+};
+
+// The rectangle the letters of a field cover on the stage (its box less the margins, the
+// line's width placed as the field aligns it).
+rt::Rect inkOf(const rt::TextField& t, const rt::Stage& stage) {
+    const rt::TextDef& f = t.format();
+    rt::Rect box = t.bounds(&stage);
+    double scaleX = f.width > 0 ? box.width / f.width : 1, scaleY = f.height > 0 ? box.height / f.height : 1;
+    auto size = art::draw::measureText(f.text, f.size, f.bold, f.wordWrap ? f.width - 4 : 0);
+    double w = std::min(size.width, f.width - 4), dx = 2;
+    if (!f.wordWrap && f.align == rt::TextDef::Align::Center) dx += (f.width - 4 - w) / 2;
+    if (!f.wordWrap && f.align == rt::TextDef::Align::Right) dx += f.width - 4 - w;
+    return {box.x + dx * scaleX, box.y + 2 * scaleY, w * scaleX, std::min(size.height, f.height - 2) * scaleY};
+}
+
+// Whether an object paints anything: a spot that is only a hit area covers nothing.
+bool paints(const rt::DisplayObject& o) {
+    if (!o.visible() || o.alpha() <= 0) return false;
+    if (auto* shape = dynamic_cast<const rt::Shape*>(&o)) {
+        for (auto& p : shape->paths())
+            if ((p.fill.on && p.fill.alpha > 0) || (p.stroke.on && p.stroke.alpha > 0)) return true;
+        return false;
+    }
+    if (dynamic_cast<const rt::TextField*>(&o)) return true;
+    if (auto* c = dynamic_cast<const rt::Container*>(&o))
+        for (auto& child : c->children())
+            if (paints(*child)) return true;
+    return false;
+}
+
+void look(const rt::DisplayObject& o, const rt::Stage& stage, Seen& seen, int& order) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    ++order;
+    if (auto* t = dynamic_cast<const rt::TextField*>(&o)) {
+        if (!t->text().empty()) seen.words.push_back({t, inkOf(*t, stage), order});
+        return;
+    }
+    if (o.buttonMode() && paints(o)) seen.spots.push_back({&o, o.bounds(&stage), order});
+    if (auto* c = dynamic_cast<const rt::Container*>(&o))
+        for (auto& child : c->children()) look(*child, stage, seen, order);
+}
+
+bool inside(const rt::DisplayObject* o, const rt::DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+const std::regex& viewName() {
+    static const std::regex r("\\b(main|zoom|iner)[0-9]+[A-Z]?\\b");
+    return r;
+}
+
+// The faults of what a frame shows.
+std::vector<std::string> faultsOf(const Seen& seen, const std::string& where) {
+    std::vector<std::string> faults;
+    const rt::Rect stage{0, 0, 1280, 800};
+    for (std::size_t i = 0; i < seen.words.size(); ++i) {
+        auto& a = seen.words[i];
+        if (!overlap(a.ink, stage)) continue;  // off the stage (a flight waiting, a strip's far slots)
+        if (std::regex_search(a.field->text(), viewName()))
+            faults.push_back(where + ": shows the view name \"" + a.field->text() + "\"");
+        for (std::size_t j = i + 1; j < seen.words.size(); ++j)
+            if (overlap(a.ink, seen.words[j].ink, 2))
+                faults.push_back(where + ": \"" + a.field->text() + "\" (" + describe(*a.field) + ") and \"" +
+                                 seen.words[j].field->text() + "\" (" + describe(*seen.words[j].field) + ") overlap");
+        for (auto& s : seen.spots)
+            if (s.order > a.order && !inside(a.field, s.object) && overlap(a.ink, s.area, 2))
+                faults.push_back(where + ": \"" + a.field->text() + "\" (" + describe(*a.field) + ") is covered by " +
+                                 describe(*s.object));
+    }
+    return faults;
+}
+
+
+class EveryBuiltMovie : public ::testing::TestWithParam<std::string> {
+protected:
+    EveryBuiltMovie() : runtime(1280, 800, 30) {
+        for (auto& e : art::movieTable())
+            if (e.file == GetParam()) {
+                std::string error;
+                movie = rt::readMovieFile(builtFile(e), error);
+                EXPECT_TRUE(movie) << error;
+            }
+        rt::MovieSet::instance().clear();
+        if (movie) rt::MovieSet::instance().add(movie);
+    }
+    ~EveryBuiltMovie() override { rt::MovieSet::instance().clear(); }
+
+    // Each frame of the clip that shows the movie's screens, as a player first sees it.
+    std::vector<std::string> faultsOfEveryFrame() {
+        auto main = movie->instantiateClip(movie->mainSymbol);
+        runtime.stage().addChild(main);
+        rt::MovieClip* screens = main.get();
+        if (auto* art = main->clip("gamecontainer.gameMc")) screens = art;
+        std::vector<std::string> faults;
+        for (int f = 1; f <= screens->totalFrames(); ++f) {
+            screens->gotoAndStop(f);
+            Seen seen;
+            int order = 0;
+            look(runtime.stage(), runtime.stage(), seen, order);
+            std::string label = screens->currentFrameLabel();
+            auto more = faultsOf(seen, "frame " + std::to_string(f) + (label.empty() ? "" : " (" + label + ")"));
+            faults.insert(faults.end(), more.begin(), more.end());
+        }
+        runtime.stage().removeChild(main.get());
+        return faults;
+    }
+
+    rt::Runtime runtime;
+    rt::MoviePtr movie;
+};
+
+// Level movies frame by frame as built; the main movie's screens are shown by its shell's code
+// (panels hide until asked for), so they are checked in the running game below.
+TEST_P(EveryBuiltMovie, WordsStandClearOfWordsAndSpotsAndNoViewShowsItsName) {
+    ASSERT_TRUE(movie);
+    if (movie->name == "Main") GTEST_SKIP() << "checked in the running game";
+    EXPECT_EQ(faultsOfEveryFrame(), std::vector<std::string>{});
+}
+
+TEST_P(EveryBuiltMovie, EveryTextFitsItsBox) {
+    ASSERT_TRUE(movie);
+    std::vector<std::string> faults;
+    for (auto& [id, sym] : movie->symbols)
+        if (auto* t = std::get_if<rt::TextDef>(&sym->def); t && !art::draw::fitsItsBox(*t))
+            faults.push_back("\"" + t->text + "\" does not fit its " + std::to_string(int(t->width)) + " x " +
+                             std::to_string(int(t->height)) + " box at size " + std::to_string(int(t->size)));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// What a frame of a clip draws, written out: two frames that draw the same are one picture.
+// (A strip's placements on every frame, such as a slot's hit area, are left out: depth 0.)
+std::string drawing(const rt::Movie& m, const rt::ClipDef& clip, int frame, int depth = 0) {
+    std::string out;
+    if (depth > 16) return out;
+    for (auto& p : clip.placements) {
+        if (!p.activeOn(frame)) continue;
+        if (depth == 0 && clip.frames > 1 && p.first == 1 && p.last == clip.frames) continue;
+        const rt::Symbol* s = m.find(p.symbol);
+        if (!s) continue;
+        auto k = p.at(frame);
+        out += std::to_string(k.matrix.a) + "," + std::to_string(k.matrix.tx) + "," + std::to_string(k.matrix.ty) + ":";
+        if (auto* shape = std::get_if<rt::ShapeDef>(&s->def)) {
+            for (auto& path : shape->paths)
+                out += std::to_string(int(path.kind)) + "/" + std::to_string(path.x) + "/" + std::to_string(path.y) + "/" +
+                       std::to_string(path.width) + "/" + std::to_string(path.points.size()) + "/" +
+                       std::to_string(path.fill.rgb) + ";";
+        } else if (auto* text = std::get_if<rt::TextDef>(&s->def)) {
+            out += "text:" + text->text;
+        } else if (auto* inner = std::get_if<rt::ClipDef>(&s->def)) {
+            out += "{" + drawing(m, *inner, 1, depth + 1) + "}";
+        }
+    }
+    return out;
+}
+
+TEST_P(EveryBuiltMovie, EveryObjectHasAPictureOfItsOwnWithoutWords) {
+    ASSERT_TRUE(movie);
+    const rt::Symbol* strip = movie->find(movie->name + ".objects");
+    if (!strip) GTEST_SKIP() << "no object pictures in " << movie->name;
+    auto& clip = std::get<rt::ClipDef>(strip->def);
+    std::map<std::string, int> pictures;
+    for (int f = 1; f <= clip.frames; ++f) {
+        std::string d = drawing(*movie, clip, f);
+        if (d.empty()) continue;  // a frame no object uses
+        EXPECT_EQ(d.find("text:"), std::string::npos) << "object " << f << " carries words; its name shows in txtObject";
+        auto [it, fresh] = pictures.emplace(d, f);
+        EXPECT_TRUE(fresh) << "objects " << it->second << " and " << f << " share a picture";
+    }
+}
+
+std::vector<std::string> movieFiles() {
+    std::vector<std::string> files;
+    for (auto& e : art::movieTable()) files.push_back(e.file);
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltMovie, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
+    std::string name = info.param;
+    return name.substr(0, name.find('.'));
+});
+
+class MainMovieScreens : public testsupport::WholeGameTest {
+protected:
+    std::vector<std::string> faults(const std::string& where) {
+        Seen seen;
+        int order = 0;
+        look(session->runtime().stage(), session->runtime().stage(), seen, order);
+        return faultsOf(seen, where);
+    }
+    void run(const std::string& line) { testsupport::runLine(*driver, line); }
+};
+
+TEST_F(MainMovieScreens, WordsStandClearOfWordsAndSpots) {
+    std::vector<std::string> all;
+    auto add = [&](const std::string& where) {
+        auto more = faults(where);
+        all.insert(all.end(), more.begin(), more.end());
+    };
+    run("wait 4000");
+    add("the title");
+    run("click mcLanguage.l4");
+    add("the title in French");
+    run("click Titlecontinue");
+    run("wait 1000");
+    add("the menu");
+    run("click game1.L2");
+    add("the grid's second page");
+    EXPECT_EQ(all, std::vector<std::string>{});
+}
+
+// The checks see the faults they are there for.
+TEST(ArtChecks, SeeOverlapsCoversAndViewNames) {
+    rt::Runtime runtime(1280, 800, 30);
+    auto field = [&](const std::string& text, double x, double y) {
+        rt::TextDef d;
+        d.text = text;
+        d.size = 20;
+        d.width = 200;
+        d.height = 30;
+        auto t = std::make_shared<rt::TextField>(d);
+        t->setX(x);
+        t->setY(y);
+        runtime.stage().addChild(t);
+        return t;
+    };
+    field("a feather", 100, 100);
+    field("feather", 120, 110);   // on top of the first
+    field("zoom7", 600, 100);     // a view's name
+    field("to room 4", 100, 400);
+    auto button = std::make_shared<rt::MovieClip>();
+    rt::Path p;
+    p.width = 100;
+    p.height = 100;
+    p.fill = {true, 0, 1};
+    auto shape = std::make_shared<rt::Shape>(std::make_shared<const rt::ShapeDef>(rt::ShapeDef{{p}}));
+    button->addChild(shape);
+    button->setX(100);
+    button->setY(380);
+    button->setButtonMode(true);
+    runtime.stage().addChild(button);  // above "to room 4"
+    field("clear", 800, 600);
+
+    Seen seen;
+    int order = 0;
+    look(runtime.stage(), runtime.stage(), seen, order);
+    auto faults = faultsOf(seen, "f");
+    auto has = [&](const std::string& words) {
+        for (auto& f : faults)
+            if (f.find(words) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("\"a feather\" ((art)) and \"feather\"")) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(has("view name \"zoom7\""));
+    EXPECT_TRUE(has("\"to room 4\" ((art)) is covered by"));
+    EXPECT_FALSE(has("clear"));
+    EXPECT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
+}
+
+TEST(ArtChecks, ATextTooLongForItsBoxIsSeen) {
+    rt::TextDef d;
+    d.text = "door to room 4";
+    d.size = 22;
+    d.width = 200;
+    d.height = 34;
+    EXPECT_TRUE(art::draw::fitsItsBox(d));
+    d.width = 80;
+    EXPECT_FALSE(art::draw::fitsItsBox(d));
+    d.width = 200;
+    d.height = 18;
+    EXPECT_FALSE(art::draw::fitsItsBox(d));
+}
+
+}  // namespace
