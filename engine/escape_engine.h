@@ -427,6 +427,7 @@ private:
     void moveDown(int to, int from);
     bool hasGap() const;
     void writeRecord(int n);
+    void checkStackSlot();
 
     bool rowMatches(const UseRow& row, rt::MovieClip& slotClip, const std::string& objectName) const;
     void fireRow(const UseRow& row, rt::MovieClip& slotClip, int slotNumber);

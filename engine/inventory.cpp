@@ -251,6 +251,22 @@ void EscapeEngine::onSlotRebuilt(int s) {
     if (auto* t = sc->text(stack->textPath)) t->setText(std::to_string(static_cast<long long>(stack->count)));
 }
 
+// The stack's slot as the rebuilt bar shows it: the visible slot on the stacking picture
+// (else none), so a stored slot number that lost its stack sends no object onto another.
+void EscapeEngine::checkStackSlot() {
+    std::string found;
+    for (int n = 1; n <= kSlots && found.empty(); ++n)
+        if (auto* sc = slot(n); sc && placed[static_cast<std::size_t>(n)] && sc->visible() &&
+                                sc->currentFrame() == stack->frame)
+            found = std::to_string(n);
+    stack->slot = found;
+    if (found.empty()) {
+        if (!stored(stack->slotKey).isUndefined()) store(stack->slotKey, "");
+    } else {
+        store(stack->slotKey, found);
+    }
+}
+
 // ---- leaving and returning ---------------------------------------------------------------
 
 void EscapeEngine::visiblefalse(int pictureFrame) {
@@ -392,6 +408,7 @@ void EscapeEngine::hideinventary() {
     // and must not go back to the file.
     if (hasGap()) rearrange();
     else if (!fresh) restore();
+    if (stack && !stack->flags.empty() && !fresh) checkStackSlot();
     if (auto* st = inputStage()) {
         inputStage_ = st->self<rt::Container>();
         st->addEventListener(ev::MouseLeave, Handler::member(this, &EscapeEngine::upFun1));

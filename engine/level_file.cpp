@@ -78,6 +78,15 @@ void EscapeEngine::sharedfun() {
     if (stack) {
         stack->count = storedCount(sharedobj->value(stack->countKey));
         stack->slot = sharedobj->value(stack->slotKey).asString();
+        if (!stack->flags.empty()) {
+            double counted = 0;
+            for (auto& f : stack->flags) counted += flag(f) ? 1 : 0;
+            const amf3::Value& kept = sharedobj->value(stack->countKey);
+            if (stack->count != counted || (!kept.isNullish() && !kept.isString())) {
+                stack->count = counted;
+                store(stack->countKey, std::to_string(static_cast<long long>(counted)));
+            }
+        }
     }
     restoreLevel();
 }

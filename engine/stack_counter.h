@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,11 @@ struct StackCounter {
     std::string countKey;                 // store key of the count, kept as decimal text
     std::string slotKey = "Strcount";     // store key of the stack's slot number, as text
     std::string textPath = "disp.obtxt";  // the count's text field inside a slot clip
+    // The flags of the stacking objects, one set at each arrival. When given, a stored count
+    // that is not a whole number or disagrees with them is recounted from them, and the
+    // stack's slot is taken from the rebuilt bar (the visible slot showing the picture, else
+    // none); both are written back as text.
+    std::vector<std::string> flags;
 
     double count = 0;  // objects that have arrived
     std::string slot;  // the stack's slot number as text; "" until the first arrives

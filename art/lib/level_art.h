@@ -66,6 +66,9 @@ public:
     // object captions of the constructor are drawn.
     void setObjectLooks(std::map<int, draw::ObjectLook> looks);
     const draw::ObjectLook* lookOf(int frame) const;
+    // A stacking object's picture carries its count: the child `disp` with the text field
+    // `obtxt` in a corner of the slot, on that picture frame.
+    void countOn(int frame) { countFrame_ = frame; }
     // A view's caption on the plaque at the top.
     void caption(const std::string& view, const std::string& text);
     // The way back of a close-up ("downbtn") and the close of an inner view ("closeBtn").
@@ -106,6 +109,7 @@ private:
     int pictureFrames_;
     std::map<int, std::string> captions_;
     std::map<int, draw::ObjectLook> looks_;
+    int countFrame_ = 0;
     draw::Palette palette_;
     MovieBuilder mb_;
     ClipBuilder gameMc_;

@@ -205,7 +205,8 @@ std::string drawing(const rt::Movie& m, const rt::ClipDef& clip, int frame, int 
                        std::to_string(path.width) + "/" + std::to_string(path.points.size()) + "/" +
                        std::to_string(path.fill.rgb) + ";";
         } else if (auto* text = std::get_if<rt::TextDef>(&s->def)) {
-            out += "text:" + text->text;
+            // An empty field is one the code fills (a stack's count), not words of the picture.
+            out += text->text.empty() ? std::string("field;") : "text:" + text->text;
         } else if (auto* inner = std::get_if<rt::ClipDef>(&s->def)) {
             out += "{" + drawing(m, *inner, 1, depth + 1) + "}";
         }
