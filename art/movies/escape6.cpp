@@ -242,7 +242,8 @@ std::string exitPanel(MovieBuilder& mb) {
         draw::socket(s, Box{b.r(30, 30, 40, 40)}, p, 0);
     });
     clip.place(solved).at(40, 40).span(2, 9);
-    Pose glow;
+    Pose glow, lit;
+    glow.x = glow.y = lit.x = lit.y = 40;
     glow.alpha = 0.3;
     clip.place(prop(mb, "panelglow", 440, 440, [](Sketch& s, const Box& b, const Palette&) {
                    s.noOutline().round(b.r(0, 0, 100, 100), 12, 0xfff3b0);
@@ -250,7 +251,7 @@ std::string exitPanel(MovieBuilder& mb) {
         .at(40, 40)
         .span(2, 4)
         .key(2, glow)
-        .tweenTo(4, Pose{});
+        .tweenTo(4, lit);
     clip.place(draw::objectShape(mb, objectLooks().at(pictures::button), 120)).at(260, 260).span(6, 9);
     clip.place(prop(mb, "panellit", 440, 440, [](Sketch& s, const Box& b, const Palette&) {
                    s.noOutline().round(b.r(0, 0, 100, 100), 12, 0x9be07a, 0.35);
@@ -486,10 +487,10 @@ Clips buildClips(MovieBuilder& mb) {
         c.m2zm8 = clip.id();
     }
     {
-        // The man: "s1" at rest with his hand out; "p1" 2-4 he waves it off; "s2"; "p2" 6-9 he
-        // takes the coins; "s3" he holds out the button.
-        auto clip = mb.clip("e6/m2man", 10);
-        clip.label(1, "s1").label(2, "p1").label(5, "s2").label(6, "p2").label(10, "s3").stop(1).stop(5).stop(10);
+        // The man: "s1" at rest with his hand out; "p1" 2-18 he waves it off; "s2"; "p2" 20-23
+        // he takes the coins; "s3" he holds out the button.
+        auto clip = mb.clip("e6/m2man", 24);
+        clip.label(1, "s1").label(2, "p1").label(19, "s2").label(20, "p2").label(24, "s3").stop(1).stop(19).stop(24);
         clip.place(prop(mb, "man", 260, 460, [](Sketch& s, const Box& b, const Palette& p) {
             s.circle(b.at(50, 14), b.len(24), 0xe0b48a);
             s.round(b.r(25, 28, 50, 50), 20, p.accent);
@@ -500,12 +501,14 @@ Clips buildClips(MovieBuilder& mb) {
         hand.place(prop(mb, "manhand", 90, 70, [](Sketch& s, const Box& b, const Palette&) {
             s.round(b.r(0, 30, 100, 40), 16, 0xe0b48a);
         }));
-        Pose raised;
-        raised.y = -60;
-        clip.place(hand.id()).at(200, 200).name("k1").span(1, 5).key(2, raised).tweenTo(4, Pose{});
+        Pose rest, raised;
+        rest.x = raised.x = 200;
+        rest.y = 200;
+        raised.y = 140;
+        clip.place(hand.id()).at(200, 200).name("k1").span(1, 19).key(2, rest).tweenTo(10, raised).tweenTo(18, rest);
         auto stackShape = draw::objectShape(mb, objectLooks().at(pictures::coin), 70);
-        clip.place(stackShape).at(240, 230).span(6, 9);
-        reward(clip, pictures::button, "mc", 240, 230, 10);
+        clip.place(stackShape).at(240, 230).span(20, 23);
+        reward(clip, pictures::button, "mc", 240, 230, 24);
         c.m2man = clip.id();
     }
     {
