@@ -294,6 +294,9 @@ public:
     const std::string& padProgress(const std::string& padClip) const;
     // The cell a swap puzzle has picked (0 none), by its clip name.
     int pickedTile(const std::string& tilesClip) const;
+    // The level's rows, as the art-facts test reads them.
+    const std::vector<ClipRow>& clipRowTable() const { return clipRows; }
+    const std::vector<ViewRow>& viewRowTable() const { return viewRows; }
 
     // ---- members others read (names as the level selection and shell know them) -----------
     std::shared_ptr<rt::MovieClip> gameMc;

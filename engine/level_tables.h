@@ -100,6 +100,9 @@ struct PlayRules {
     bool titleButtonsOnClick = false;  // Play, Continue and back react to a click, not a press
     bool namesOnHover = false;         // the object name shows while the pointer is over a slot
     std::string flightClip = "_tween";
+    bool moreGamesOnTitle = false;     // the title arms "mcMoreGames" (a press asks for the store page)
+    bool saveAgainAtFinish = false;    // the finish writes the emptied level file once more, last
+    bool homeOnFinishSaves = false;    // Home on the finish saves and takes one press only
 };
 
 // Rules in which levels differ in how the engine binds their rows.

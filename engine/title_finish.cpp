@@ -26,6 +26,10 @@ void EscapeEngine::startHandler() {
     } else if (cont) {
         cont->setVisible(false);
     }
+    if (auto* more = playRules.moreGamesOnTitle ? artClip("mcMoreGames") : nullptr) {
+        more->setButtonMode(true);
+        more->addEventListener(rt::events::MouseDown, rt::Handler::member(this, &EscapeEngine::moregameclickfun));
+    }
 }
 
 void EscapeEngine::instHandler() {
@@ -95,6 +99,7 @@ void EscapeEngine::congHandler() {
     if (again) again->addEventListener(rt::events::Click, rt::Handler::member(this, &EscapeEngine::playagnfn));
     if (auto* home = artClip("Homebtn"))
         home->addEventListener(rt::events::Click, rt::Handler::member(this, &EscapeEngine::Homeplayfun));
+    if (playRules.saveAgainAtFinish) save();
 }
 
 void EscapeEngine::playagnfn(rt::MouseEvent&) {
@@ -104,8 +109,14 @@ void EscapeEngine::playagnfn(rt::MouseEvent&) {
     show("start");
 }
 
-void EscapeEngine::Homeplayfun(rt::MouseEvent&) {
+void EscapeEngine::Homeplayfun(rt::MouseEvent& e) {
     if (gameMc) gameMc->setField(fields::removegame, true);
+    if (playRules.homeOnFinishSaves) {
+        save();
+        if (e.currentTarget)
+            e.currentTarget->removeEventListener(rt::events::Click,
+                                                 rt::Handler::member(this, &EscapeEngine::Homeplayfun));
+    }
     if (auto* host = dynamic_cast<LevelParent*>(parent())) host->rootcallfunction();
 }
 

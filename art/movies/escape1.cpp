@@ -607,7 +607,7 @@ private:
         pad(mb(), "mc10", 4, "a pad of four buttons", 7);
         pad(mb(), "mc12", 4, "four buttons", 8);
         dialLock(mb(), "mc14", 4, "n", "a box with four dials", 9);
-        mechanism(mb(), "mc15", "a lever without its handle", "a drawer slid out", {"4  3  2  1"});
+        mechanism(mb(), "mc15", "a lever without its handle", "a drawer slid out", {codeText(kAnswer16)});
         dialLock(mb(), "mc16", 4, "N", "a safe", 10);
         mechanism(mb(), "mc17", "a grate: metal glints below", "something came up", {}, 11);
         dialLock(mb(), "mc18", 5, "N", "a chest with five dials", 12);

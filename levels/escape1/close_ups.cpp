@@ -215,7 +215,6 @@ const std::vector<engine::ViewRow>& Escape1::closeUps() {
             steps("zoom44", {}),
             setsHere("iner10", "clue_seeni10"),
             steps("iner2", engine::step(&Escape1::iner2Handler)),
-            steps("iner9", {}),
         };
         // The close-ups named after their clip: zoomN shows mcN.
         for (int n : {2, 3, 8, 10, 12, 14, 15, 16, 17, 18, 19, 21, 22, 25, 26, 27, 28, 29, 32, 34, 36, 37, 38, 39, 40,

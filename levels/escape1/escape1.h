@@ -114,12 +114,9 @@ public:
     void main2Handler();
     void main3Handler();
     void main4Handler();
-    // The title also arms the more-games button; the finish writes the emptied file as its
-    // last step; Home on the finish saves and takes one press only.
+    void iner2Handler();
+    // The art is checked once, when the level is first shown.
     void addHandler() override;
-    void startHandler() override;
-    void congHandler() override;
-    void Homeplayfun(rt::MouseEvent& e) override;
 
     // ---- clip scripts that are more than a table row -----------------------------------------
     void startmc2(rt::MovieClip& mc2);
@@ -133,7 +130,6 @@ public:
     void start2mc28(rt::MovieClip& mc28);
     void startmc38(rt::MovieClip& mc38);
     void startmc39(rt::MovieClip& mc39);
-    void iner2Handler();
     void stopgameMcmc42(rt::MovieClip& mc42);
     void switch_mcFun(rt::MouseEvent& e);
     void startgameMcgirlMc(rt::MovieClip& girl);

@@ -60,6 +60,11 @@ const std::vector<std::string>& Escape1::flagNames() {
 Escape1::Escape1() : EscapeEngine(kLevel) {
     stateFlags = flagNames();
     kitRules.stopClipsWhenBound = true;
+    // The title also arms the more-games button; the finish writes the emptied file as its
+    // last step; Home on the finish saves and takes one press only.
+    playRules.moreGamesOnTitle = true;
+    playRules.saveAgainAtFinish = true;
+    playRules.homeOnFinishSaves = true;
     clipRows = clipRules();
     viewRows = closeUps();
     strInventoryObject.assign(kObjects + 1, "");

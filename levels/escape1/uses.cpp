@@ -127,31 +127,4 @@ void Escape1::onInnerViewClosed() {
         if (objectKey(e.frame) == name && flag(e.spentWhen)) visiblefalse(e.frame);
 }
 
-// ---- title and finish ----------------------------------------------------------------------
-
-// The title carries the more-games button as well; a press asks for the store rating page.
-void Escape1::startHandler() {
-    EscapeEngine::startHandler();
-    if (auto* more = gameMc ? gameMc->find("mcMoreGames") : nullptr) {
-        more->setButtonMode(true);
-        more->addEventListener(rt::events::MouseDown, rt::Handler::member(static_cast<EscapeEngine*>(this),
-                                                                          &EscapeEngine::moregameclickfun));
-    }
-}
-
-// The engine's finish, then the emptied level file written once more as the very last step.
-void Escape1::congHandler() {
-    EscapeEngine::congHandler();
-    save();
-}
-
-void Escape1::Homeplayfun(rt::MouseEvent& e) {
-    if (gameMc) gameMc->setField(engine::fields::removegame, true);
-    save();
-    if (e.currentTarget)
-        e.currentTarget->removeEventListener(
-            rt::events::Click, rt::Handler::member(static_cast<EscapeEngine*>(this), &EscapeEngine::Homeplayfun));
-    if (auto* host = dynamic_cast<engine::LevelParent*>(parent())) host->rootcallfunction();
-}
-
 }  // namespace levels

@@ -7,24 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/level_lines.h"
+
 namespace level1test::walkthrough {
 
-inline constexpr const char* kTake = "wait 2000\n";  // a pick-up's flight and pop-in
+inline constexpr const char* kTake = testsupport::lines::kFlight;
 
-inline std::string take(const std::string& pickup) { return "click " + pickup + "\n" + kTake; }
+inline std::string take(const std::string& pickup) { return testsupport::lines::take(pickup); }
 
 // Taps that bring dials from frame 1 to their answer (frame N shows N).
 inline std::string dials(const std::string& lock, const std::string& prefix, const std::vector<int>& answer) {
-    std::string s;
-    for (std::size_t k = 0; k < answer.size(); ++k)
-        for (int t = 1; t < answer[k]; ++t) s += "click L." + lock + "." + prefix + std::to_string(k + 1) + "\n";
-    return s;
+    return testsupport::lines::dials("L." + lock, prefix, answer);
 }
 
 inline std::string pad(const std::string& clip, const std::vector<int>& presses) {
-    std::string s;
-    for (int b : presses) s += "click L." + clip + ".n" + std::to_string(b) + "\n";
-    return s;
+    return testsupport::lines::presses("L." + clip, "n", presses);
 }
 
 // A tile move: the first tile, then the second; the move takes a second and a little.

@@ -3,6 +3,7 @@
 #include "art/lib/movies.h"
 #include "levels/registry.h"
 #include "tests/support/level_file.h"
+#include "tests/support/level_lines.h"
 
 namespace l2test {
 
@@ -25,22 +26,15 @@ std::shared_ptr<levels::Escape2> Selection::newLevel() {
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer, const std::string& prefix) {
-    std::string s;
-    for (std::size_t k = 0; k < answer.size(); ++k)
-        for (int t = 1; t < answer[k]; ++t) s += "click **." + lock + "." + prefix + std::to_string(k + 1) + "\n";
-    return s;
+    return testsupport::lines::dials("**." + lock, prefix, answer);
 }
 
-std::string take(const std::string& path) { return "click **." + path + "\nwait 2000\n"; }
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
 
-std::string use(int object, const std::string& target) {
-    return "drag **.[strName=i" + std::to_string(object) + "] **." + target + "\nwait 400\n";
-}
+std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
 
 std::string presses(const std::string& puzzle, const std::vector<int>& buttons, const std::string& prefix) {
-    std::string s;
-    for (int b : buttons) s += "click **." + puzzle + "." + prefix + std::to_string(b) + "\n";
-    return s;
+    return testsupport::lines::presses("**." + puzzle, prefix, buttons);
 }
 
 }  // namespace lines

@@ -1,0 +1,159 @@
+// The frame facts every registered level's art must carry for its rows: the engine's labels
+// and the level's views, the named clips of its clip rows, the dials of its locks (each with
+// a frame for its answer and one more), the buttons of its pads, the slots of its boards, the
+// open labels, the children its last frames offer, and a clue drawn for every lock's code.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "levels/level_movie.h"
+#include "levels/registry.h"
+#include "platform/movie.h"
+
+namespace levels {
+void PrintTo(const LevelEntry& e, std::ostream* os) { *os << "level " << e.number; }
+}  // namespace levels
+
+namespace {
+
+using engine::ClipRow;
+using engine::Opens;
+
+class LevelArtFacts : public ::testing::TestWithParam<levels::LevelEntry> {
+protected:
+    void SetUp() override {
+        movie_ = GetParam().movie();
+        ASSERT_TRUE(movie_);
+        level_ = GetParam().make();
+        ASSERT_TRUE(level_);
+        art_ = def("Escape" + std::to_string(GetParam().number) + ".gameMc");
+        ASSERT_NE(art_, nullptr) << "no art clip";
+    }
+
+    const rt::ClipDef* def(const std::string& symbol) const {
+        const rt::Symbol* s = movie_->find(symbol);
+        return s ? std::get_if<rt::ClipDef>(&s->def) : nullptr;
+    }
+    // The clips placed under a name in a clip (on a frame; 0 any).
+    std::vector<const rt::ClipDef*> children(const rt::ClipDef& parent, const std::string& name, int frame = 0) const {
+        std::vector<const rt::ClipDef*> found;
+        std::set<std::string> seen;
+        for (auto& p : parent.placements)
+            if (p.name == name && (frame == 0 || p.activeOn(frame)) && seen.insert(p.symbol).second)
+                if (auto* d = def(p.symbol)) found.push_back(d);
+        return found;
+    }
+    // The symbols of a clip row's clip, wherever the art places it (a path "a.b" below "a").
+    std::vector<const rt::ClipDef*> clipsOf(const std::string& path) const {
+        std::vector<const rt::ClipDef*> at = {art_};
+        std::size_t from = 0;
+        while (true) {
+            std::size_t dot = path.find('.', from);
+            std::string name = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+            std::vector<const rt::ClipDef*> next;
+            for (auto* c : at)
+                for (auto* d : children(*c, name)) next.push_back(d);
+            at = next;
+            if (dot == std::string::npos) return at;
+            from = dot + 1;
+        }
+    }
+    void allTexts(const rt::ClipDef& clip, std::vector<std::string>& out, std::set<const rt::ClipDef*>& seen) const {
+        if (!seen.insert(&clip).second) return;
+        for (auto& p : clip.placements) {
+            const rt::Symbol* s = movie_->find(p.symbol);
+            if (auto* t = s ? std::get_if<rt::TextDef>(&s->def) : nullptr) out.push_back(t->text);
+            else if (auto* c = s ? std::get_if<rt::ClipDef>(&s->def) : nullptr) allTexts(*c, out, seen);
+        }
+    }
+    bool drawn(const std::vector<std::string>& texts, const std::string& code) const {
+        for (auto& t : texts)
+            if (t.find(code) != std::string::npos) return true;
+        return false;
+    }
+    // A code is drawn whole, or in two parts (a clue torn in two), with one or two spaces.
+    bool codeDrawn(const std::vector<std::string>& texts, const std::vector<int>& code) const {
+        for (const char* sep : {"  ", " "})
+            if (drawn(texts, art::codeText(code, sep))) return true;
+        for (std::size_t k = 1; k < code.size(); ++k) {
+            bool first = false, second = false;
+            for (const char* sep : {"  ", " "}) {
+                first = first || drawn(texts, art::codeText(code, sep, 0, k));
+                second = second || drawn(texts, art::codeText(code, sep, k));
+            }
+            if (first && second) return true;
+        }
+        return false;
+    }
+
+    rt::MoviePtr movie_;
+    std::shared_ptr<engine::EscapeEngine> level_;
+    const rt::ClipDef* art_ = nullptr;
+};
+
+TEST_P(LevelArtFacts, CarriesTheEngineLabelsAndEveryViewOfItsRows) {
+    for (const char* label : {"add", "start", "inst", "game", "cong", "main1"})
+        EXPECT_NE(art_->frameOfLabel(label), 0) << label;
+    for (auto& row : level_->viewRowTable()) EXPECT_NE(art_->frameOfLabel(row.label), 0) << row.label;
+}
+
+TEST_P(LevelArtFacts, EveryClipRowHasItsClipItsOpeningAndWhatItOffers) {
+    for (const ClipRow& row : level_->clipRowTable()) {
+        SCOPED_TRACE(row.clip);
+        auto clips = clipsOf(row.clip);
+        ASSERT_FALSE(clips.empty()) << "the art names no clip so";
+        for (auto* clip : clips) {
+            ASSERT_GE(clip->frames, 2) << "a row's clip rests on frame 1 before and its last frame after";
+            bool opensFromLabel = !row.start && (row.opens == Opens::ClickToOpen || row.opens == Opens::Lock);
+            if (opensFromLabel) {
+                EXPECT_NE(clip->frameOfLabel(row.openLabel), 0) << row.openLabel;
+            }
+            // A row with a start of its own arms its mechanism on a later frame.
+            int armedOn = row.start ? 0 : 1;
+            if (row.opens == Opens::Lock) {
+                for (std::size_t k = 1; k <= row.dial.answer.size(); ++k) {
+                    auto dials = children(*clip, row.dial.prefix + std::to_string(k), armedOn);
+                    ASSERT_EQ(dials.size(), 1u) << "dial " << k;
+                    // A dial rests on frames 1 .. T-1: its answer must be one of them.
+                    EXPECT_GT(dials.front()->frames, row.dial.answer[k - 1]) << "dial " << k;
+                }
+            }
+            if (row.opens == Opens::Pad) {
+                for (int k = 1; k <= row.pad.buttons; ++k)
+                    EXPECT_EQ(children(*clip, row.pad.prefix + std::to_string(k), armedOn).size(), 1u) << "button " << k;
+            }
+            if (row.opens == Opens::Board) {
+                for (int k = 1; k <= row.board.slots; ++k) {
+                    auto slots = children(*clip, row.board.prefix + std::to_string(k), 1);
+                    ASSERT_EQ(slots.size(), 1u) << "slot " << k;
+                    EXPECT_GE(slots.front()->frames, 2) << "slot " << k;
+                }
+            }
+            if (row.reward.picture) {
+                std::string child = row.reward.child.empty() ? "pt" + std::to_string(row.reward.picture) : row.reward.child;
+                EXPECT_EQ(children(*clip, child, clip->frames).size(), 1u) << child << " on the last frame";
+            }
+            if (!row.reward.door.empty()) {
+                EXPECT_EQ(children(*clip, row.reward.door, clip->frames).size(), 1u) << row.reward.door;
+            }
+        }
+    }
+}
+
+TEST_P(LevelArtFacts, EveryLockCodeHasItsClue) {
+    std::vector<std::string> texts;
+    std::set<const rt::ClipDef*> seen;
+    allTexts(*art_, texts, seen);
+    for (const ClipRow& row : level_->clipRowTable()) {
+        if (row.opens != Opens::Lock) continue;
+        EXPECT_TRUE(codeDrawn(texts, row.dial.answer)) << row.clip << ": " << art::codeText(row.dial.answer);
+    }
+}
+
+std::string levelName(const ::testing::TestParamInfo<levels::LevelEntry>& info) {
+    return "Level" + std::to_string(info.param.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, LevelArtFacts, ::testing::ValuesIn(levels::registry()), levelName);
+
+}  // namespace

@@ -1,0 +1,43 @@
+// The driver lines every level's tests are written in: taking an offered object, using one
+// from the bar, turning dials to an answer, pressing buttons in order, tapping a stage on.
+// A path is the driver's path of a clip ("**.puz12", "game1.gameMc.mc14").
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport::lines {
+
+// A pick-up's flight into the bar and its pop-in.
+inline constexpr const char* kFlight = "wait 2000\n";
+
+// Takes an offered clip and lets it fly into the bar.
+inline std::string take(const std::string& path) { return "click " + path + "\n" + kFlight; }
+
+// Drags the bar's object N (its slot, by the picture's name "iN") onto a target.
+inline std::string use(const std::string& barSlots, int object, const std::string& target, int waitMs = 400) {
+    return "drag " + barSlots + "[strName=i" + std::to_string(object) + "] " + target + "\nwait " +
+           std::to_string(waitMs) + "\n";
+}
+
+// Turns the dials prefix1 ... of a lock from frame 1 to the answer (frame v takes v - 1 taps).
+inline std::string dials(const std::string& lock, const std::string& prefix, const std::vector<int>& answer) {
+    std::string s;
+    for (std::size_t k = 0; k < answer.size(); ++k)
+        for (int t = 1; t < answer[k]; ++t) s += "click " + lock + "." + prefix + std::to_string(k + 1) + "\n";
+    return s;
+}
+
+// Presses the buttons prefix<k> of a clip in this order.
+inline std::string presses(const std::string& clip, const std::string& prefix, const std::vector<int>& buttons) {
+    std::string s;
+    for (int b : buttons) s += "click " + clip + "." + prefix + std::to_string(b) + "\n";
+    return s;
+}
+
+// Taps a stage of a staged clip on (the clip itself, or its child).
+inline std::string tapStage(const std::string& path, int waitMs = 0) {
+    return "click " + path + "\n" + (waitMs ? "wait " + std::to_string(waitMs) + "\n" : "");
+}
+
+}  // namespace testsupport::lines
