@@ -1,5 +1,6 @@
-// The recurring pieces of the game's art, as placeholder pictures that say what they are:
-// every clip draws a box with a caption, an object's picture shows its name.
+// The recurring pieces of the game's art: captioned cards and buttons for what has no drawing
+// of its own yet, and the pieces every level's art shares (text lines, opening clips, dial and
+// slot rows). Things are drawn with the drawing kit (art/lib/draw/kit.h); new art draws there.
 //
 // Functions named after a symbol return the id of a symbol they made (shared looks are made
 // once per movie: two boxes of one size and colour are one shape). Functions named add...

@@ -312,15 +312,34 @@ std::string door(MovieBuilder& mb, const std::string& id, const std::string& tit
 }
 
 std::string ringPuzzle(MovieBuilder& mb) {
-    auto cellLook = looks(mb, "e2/ringcell", 40, 40, {{"", colors::dial}, {"", colors::ink}});
+    // A stone of a ring: frame 1 light, frame 2 dark.
+    auto cellLook = mb.clip("e2/ringcell", 2);
+    cellLook.stopOnEveryFrame();
+    for (int f = 1; f <= 2; ++f)
+        cellLook.place(draw::propShape(mb, f == 1 ? "e2/ringlight" : "e2/ringdark", 40, 40, palette(),
+                                       [f](Sketch& k, const Box& b, const Palette& p) {
+                                           k.circle(b.at(50, 50), b.len(48), f == 1 ? p.paper : 0x23262a);
+                                       }))
+            .onFrame(f);
     auto clip = mb.clip("e2/puz21", 4);
     clip.stop(1).stop(4);
     card(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 1, 3);
     clip.place(caption(mb, "the rings", 22, 720)).at(0, 8).span(1, 3);
     const double cx = 280, cy = 270;
+    // The three rings and the two lines through the middle, carved in a stone plate.
+    clip.place(draw::propShape(mb, "e2/ringplate", 480, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+                   k.circle(b.at(50, 50), b.len(50), draw::darker(p.metal, 0.1));
+                   for (double r : {44.0, 29.0, 15.0})
+                       k.ellipse(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::lighter(p.metal, 0.25), 0)
+                           .frame(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::darker(p.metal, 0.4), 6, b.len(r));
+                   k.line({b.at(50, 6), b.at(50, 94)}, draw::darker(p.metal, 0.4), 6);
+                   k.line({b.at(6, 50), b.at(94, 50)}, draw::darker(p.metal, 0.4), 6);
+               }),
+               cx - 240, cy - 240)
+        .span(1, 3);
     auto place = [&](int k, double radius, double degrees) {
         double t = degrees * M_PI / 180;
-        clip.place(cellLook, cx + radius * std::cos(t) - 20, cy - radius * std::sin(t) - 20)
+        clip.place(cellLook.id(), cx + radius * std::cos(t) - 20, cy - radius * std::sin(t) - 20)
             .span(1, 3)
             .name("i" + std::to_string(k));
     };
@@ -342,7 +361,13 @@ void ringClue(LevelArt& a) {
     auto clue = mb.clip("e2/ringclue", 1);
     card(clue, "", 0, 0, 520, 480, colors::paper);
     clue.place(caption(mb, "a drawing of rings", 22, 520)).at(0, 8);
-    auto light = boxShape(mb, 36, 36, colors::dial), dark = boxShape(mb, 36, 36, colors::ink);
+    auto stone = [&](bool isDark) {
+        return draw::propShape(mb, isDark ? "e2/cluedark" : "e2/cluelight", 36, 36, palette(),
+                               [isDark](Sketch& k, const Box& b, const Palette& p) {
+                                   k.circle(b.at(50, 50), b.len(48), isDark ? 0x23262a : p.paper);
+                               });
+    };
+    auto light = stone(false), dark = stone(true);
     auto put = [&](int k, double radius, double degrees) {
         double t = degrees * M_PI / 180;
         clue.place(kRingGoal[static_cast<std::size_t>(k)] == 2 ? dark : light).at(260 + radius * std::cos(t) - 18, 260 - radius * std::sin(t) - 18);

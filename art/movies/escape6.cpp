@@ -682,7 +682,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     // The code of the zoom17 lock is read off four views, one number each.
     for (std::size_t k = 0; k < kZoom17CluesInOrder.size(); ++k)
         note(a, "zoom" + std::to_string(kZoom17CluesInOrder[k]),
-             {"the wall lock's " + ordinal(k) + " number:", std::to_string(kAnswer17[k])});
+             {"on the wall lock,", "the " + ordinal(k) + " number: " + std::to_string(kAnswer17[k])});
     put("zoom17", c.m4zm17, "m4zm17", 340, 200);
     put("zoom18", c.m4zm18, "m4zm18", 300, 200);
     put("zoom19", c.m5zm19, "m5zm19", 300, 150);

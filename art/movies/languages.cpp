@@ -20,6 +20,22 @@ const Texts kCoins = {"Coins", "العملات", "Mønter", "Pièces", "Münzen"
 const Texts kClose = {"Close", "إغلاق", "Luk", "Fermer", "Schließen", "Κλείσιμο", "Chiudi", "Tojiru", "Datgi",
                       "Tutup", "Zamknij", "Fechar", "Закрыть", "Cerrar", "Stäng", "Kapat", "Đóng"};
 
+const Texts kWalkthrough = {"Walkthrough", "الحل", "Gennemgang", "Solution", "Lösungsweg", "Λύση", "Soluzione",
+                            "Kouryaku", "Gongnyak", "Panduan", "Solucja", "Solução", "Прохождение", "Solución",
+                            "Genomgång", "Çözüm", "Hướng dẫn"};
+const Texts kSkipPuzzle = {"Skip puzzle", "تخطي اللغز", "Spring over", "Passer l'énigme", "Rätsel überspringen",
+                           "Παράλειψη γρίφου", "Salta enigma", "Pazuru o tobasu", "Peojeul geonneoddwigi",
+                           "Langkau teka-teki", "Pomiń zagadkę", "Pular enigma", "Пропустить", "Saltar acertijo",
+                           "Hoppa över", "Bulmacayı geç", "Bỏ qua câu đố"};
+const Texts kUnlockLevel = {"Unlock level", "فتح المستوى", "Lås bane op", "Débloquer le niveau", "Level freischalten",
+                            "Ξεκλείδωμα επιπέδου", "Sblocca livello", "Reberu kaijo", "Reobel haeje", "Buka tahap",
+                            "Odblokuj poziom", "Desbloquear nível", "Открыть уровень", "Desbloquear nivel",
+                            "Lås upp nivå", "Seviyeyi aç", "Mở khóa màn"};
+const Texts kUnlockGame = {"Unlock game", "فتح اللعبة", "Lås spil op", "Débloquer le jeu", "Spiel freischalten",
+                           "Ξεκλείδωμα παιχνιδιού", "Sblocca gioco", "Geemu kaijo", "Geim haeje", "Buka permainan",
+                           "Odblokuj grę", "Desbloquear jogo", "Открыть игру", "Desbloquear juego", "Lås upp spel",
+                           "Oyunu aç", "Mở khóa trò chơi"};
+
 std::string languageClip(MovieBuilder& mb, const std::string& id, const Texts& texts, double w, double h,
                          double size, const std::string& className, std::uint32_t color) {
     auto clip = mb.clip(id, 17);

@@ -16,6 +16,8 @@ using Texts = std::array<const char*, 17>;  // by language number 1..17
 
 extern const std::array<const char*, 17> kLanguages;
 extern const Texts kEarnCoins, kHome, kCoins, kClose;
+// The titles of the paying panels.
+extern const Texts kWalkthrough, kSkipPuzzle, kUnlockLevel, kUnlockGame;
 
 // A text clip with one frame per language; every text fits the box.
 std::string languageClip(MovieBuilder& mb, const std::string& id, const Texts& texts, double w, double h,

@@ -103,7 +103,7 @@ ClipBuilder panelClip(MovieBuilder& mb, const std::string& id, int frames, const
     clip.stopOnEveryFrame();
     if (!className.empty()) clip.className(className);
     clip.place(boxShape(mb, w, h, colors::panel));
-    clip.place(textSymbol(mb, title, 28, w, 40, rt::TextDef::Align::Center, colors::paper), 0, 14);
+    if (!title.empty()) clip.place(textSymbol(mb, title, 28, w, 40, rt::TextDef::Align::Center, colors::paper), 0, 14);
     return clip;
 }
 
@@ -343,16 +343,20 @@ std::string earnCoinsPanel(MovieBuilder& mb) {
 }
 
 // A panel of the paying pattern: frame 1 when the balance suffices, frame 2 when it does not.
-std::string payingPanel(MovieBuilder& mb, const std::string& id, const std::string& title, const std::string& enough,
+std::string payingPanel(MovieBuilder& mb, const std::string& id, const Texts& title, const std::string& enough,
                         const std::string& shortOf, const std::string& confirm, bool indications = false) {
     constexpr double w = 640, h = 400;
-    auto panel = panelClip(mb, id, 2, title, w, h);
+    auto panel = panelClip(mb, id, 2, "", w, h);
+    panel.place(languageClip(mb, id + "/title", title, w - 40, 40, 28, "LanguageText", colors::paper), 20, 14);
     panel.place(coinShape(mb, 36), 30, 70);
     addCoinText(panel, {76, 74, 200, 34});
     addMessage(panel, enough, {40, 130, w - 80, 100}, 24).onFrame(1);
     addMessage(panel, shortOf, {40, 130, w - 80, 100}, 24).onFrame(2);
     panel.place(button(mb, confirm, 260, 70), 40, 300).name("btnConfirm").onFrame(1).button();
-    panel.place(button(mb, "Earn coins", 260, 70), 40, 300).name("btnConfirm").onFrame(2).button();
+    panel.place(languageButton(mb, "main/earn/260x70", kEarnCoins, 260, 70, menuButtons()), 40, 300)
+        .name("btnConfirm")
+        .onFrame(2)
+        .button();
     panel.place(languageButton(mb, "main/close/260x70", kClose, 260, 70, menuButtons()), w - 300, 300)
         .name("btnClose")
         .button();
@@ -493,22 +497,22 @@ rt::MoviePtr buildMainMovie() {
     main.place(plainGameClip(mb, 2)).name("game2").onFrame(3);
     main.place(plainGameClip(mb, 3)).name("game3").onFrame(3);
     main.place(earnCoinsPanel(mb), 90, 50).name("mcEarnCoins").onFrame(3).hidden();
-    main.place(payingPanel(mb, "main/mcWalkthrough", "Walkthrough", "Open this level's walkthrough for 25 coins.",
+    main.place(payingPanel(mb, "main/mcWalkthrough", kWalkthrough, "Open this level's walkthrough for 25 coins.",
                            "You need 25 coins for the walkthrough. Earn some?", "Open (25)"),
                320, 200)
         .name("mcWalkthrough")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcSkipPuzzle", "Skip puzzle", "Skip this puzzle for coins.",
+    main.place(payingPanel(mb, "main/mcSkipPuzzle", kSkipPuzzle, "Skip this puzzle for coins.",
                            "You need more coins to skip.", "Skip"),
                320, 200)
         .name("mcSkipPuzzle")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcLevelSection", "Unlock level", "Unlock this level now for 100 coins.",
+    main.place(payingPanel(mb, "main/mcLevelSection", kUnlockLevel, "Unlock this level now for 100 coins.",
                            "You need 100 coins to unlock it now. Earn some?", "Unlock (100)", true),
                320, 200)
         .name("mcLevelSection")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcGameSelection", "Unlock game", "Unlock this game for 500 coins.",
+    main.place(payingPanel(mb, "main/mcGameSelection", kUnlockGame, "Unlock this game for 500 coins.",
                            "You need 500 coins for this game.", "Unlock (500)"),
                320, 200)
         .name("mcGameSelection")

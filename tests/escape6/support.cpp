@@ -4,6 +4,7 @@
 #include "levels/registry.h"
 #include "platform/runtime/text_field.h"
 #include "tests/support/level_file.h"
+#include "tests/support/level_lines.h"
 
 namespace l6test {
 
@@ -23,17 +24,12 @@ std::shared_ptr<levels::Escape6> Selection::newLevel() {
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    std::string s;
-    for (std::size_t k = 0; k < answer.size(); ++k)
-        for (int t = 1; t < answer[k]; ++t) s += "click **." + lock + ".n" + std::to_string(k + 1) + "\n";
-    return s;
+    return testsupport::lines::dials("**." + lock, "n", answer);
 }
 
-std::string take(const std::string& path) { return "click **." + path + "\nwait 2000\n"; }
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
 
-std::string use(int object, const std::string& target) {
-    return "drag **.[strName=i" + std::to_string(object) + "] **." + target + "\nwait 400\n";
-}
+std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
 
 std::string taps(const std::string& clip, const std::vector<int>& cells, const std::string& prefix, int waitMs) {
     std::string s;
