@@ -92,10 +92,13 @@ void EscapeEngine::sharedfun() {
     if (stack) {
         // The count goes back to the file as text; one that makes no sense is counted again
         // from the arrivals' flags.
-        std::optional<int> n = stack->wholeCount(sharedobj->value(stack->countKey));
-        if (!n && !stack->arrivals.empty())
-            n = static_cast<int>(std::count_if(stack->arrivals.begin(), stack->arrivals.end(),
-                                               [this](const std::string& f) { return flag(f); }));
+        const amf3::Value& kept = sharedobj->value(stack->countKey);
+        std::optional<int> n = stack->wholeCount(kept);
+        if (!stack->arrivals.empty()) {
+            int counted = static_cast<int>(std::count_if(stack->arrivals.begin(), stack->arrivals.end(),
+                                                         [this](const std::string& f) { return flag(f); }));
+            if (!n || (stack->countFollowsFlags && (*n != counted || !kept.isString()))) n = counted;
+        }
         stack->count = n.value_or(0);
         if (n) store(stack->countKey, std::to_string(*n));
         stack->slot = sharedobj->value(stack->slotKey).asString();

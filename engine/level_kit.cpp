@@ -499,8 +499,9 @@ void EscapeEngine::tilesMoved(rt::MovieClip& clip, TilesState& state) {
     if (frames.empty()) return;
     bool reached = t.solved ? t.solved(frames) : (!t.goal.empty() && reachesTarget(t.goal, {frames.begin() + 1, frames.end()}));
     if (!reached) return;
-    disarmTiles(clip, t);
-    if (!allSet(*this, t.clues)) return;
+    bool seen = allSet(*this, t.clues);
+    if (seen || !t.keepArmedWithoutClues) disarmTiles(clip, t);
+    if (!seen) return;
     solve(clip, row->flag, t.solve);
 }
 

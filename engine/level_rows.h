@@ -125,6 +125,8 @@ struct TilesRow {
     std::string moveSound;            // played at each move ("" none)
     int checkDelayMs = 0;             // the goal test runs this long after a move (0 at once)
     std::vector<std::string> clues;   // the goal opens the clip only once these are set
+    // The goal reached before its clues were seen leaves the cells movable (else they stop).
+    bool keepArmedWithoutClues = false;
     SolveStep solve;
 };
 

@@ -47,6 +47,7 @@ struct SpentObject {
 struct ClipState {
     int frame = 1;
     std::string label;
+    std::string clip;  // the clip below the target that must stand there ("" the target)
 };
 
 // What a use does to a clip: go to a frame or label, and stop there or play from it.

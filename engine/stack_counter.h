@@ -21,12 +21,14 @@ struct StackCounter {
     std::string countKey;                 // store key of the count, kept as decimal text
     std::string slotKey = "Strcount";     // store key of the stack's slot number, as text
     std::string textPath = "disp.obtxt";  // the count's text field inside a slot clip
-
-    // How many the level has (0: no bound), and the pick-up flag of each. A stored count
-    // that is not a whole number from 0 to `most` is counted again from the flags that are
-    // set (when the level lists them), so the stack can still be completed.
+    // How many the level has (0: no bound), and the pick-up flag of each, one set at each
+    // arrival. A stored count that is not a whole number from 0 to `most` is counted again
+    // from the flags that are set, so the stack can still be completed; with
+    // `countFollowsFlags` a whole count that disagrees with the flags is counted again too.
+    // Either way the count is written back as text.
     int most = 0;
     std::vector<std::string> arrivals;
+    bool countFollowsFlags = false;
 
     double count = 0;  // objects that have arrived
     std::string slot;  // the stack's slot number as text; "" until the first arrives

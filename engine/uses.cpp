@@ -114,7 +114,10 @@ bool EscapeEngine::rowMatches(const UseRow& row, rt::MovieClip& slotClip, const 
         if (!flag(f)) return false;
     auto* target = artClip(row.target);
     if (!target) return false;
-    if (row.state.label.empty() ? target->currentFrame() != row.state.frame : target->currentLabel() != row.state.label)
+    auto* standing = row.state.clip.empty() ? target : target->clip(row.state.clip);
+    if (!standing) return false;
+    if (row.state.label.empty() ? standing->currentFrame() != row.state.frame
+                                : standing->currentLabel() != row.state.label)
         return false;
     rt::DisplayObject* hit = row.hitArea.empty() ? target : target->find(row.hitArea);
     return hit && hit->hitTestObject(slotClip);

@@ -5,6 +5,7 @@
 #include "levels/escape3/escape3.h"
 #include "levels/escape4/escape4.h"
 #include "levels/escape5/escape5.h"
+#include "levels/escape6/escape6.h"
 
 namespace levels {
 
@@ -15,6 +16,7 @@ const std::vector<LevelEntry>& registry() {
         level<3, Escape3>(),
         level<4, Escape4>(),
         level<5, Escape5>(),
+        level<6, Escape6>(),
     };
     return table;
 }

@@ -298,10 +298,12 @@ std::string LevelArt::pictures() {
     for (auto& [f, look] : looks_)
         if (f >= 1 && f <= pictureFrames_) strip.place(draw::objectShape(mb_, look, kBarObject)).onFrame(f);
     if (countFrame_ >= 1 && countFrame_ <= pictureFrames_) {
-        auto disp = mb_.clip(prefix_ + "disp", 1);
-        addText(disp, "obtxt", {-kBarObject / 2, kBarObject / 2 - 34, kBarObject, 34}, "", type::heading,
-                rt::TextDef::Align::Right);
-        strip.place(disp.id()).name("disp").onFrame(countFrame_);
+        auto count = mb_.clip(prefix_ + "count", 1);
+        count.place(draw::propShape(mb_, "countbadge", 40, 30, palette_, [](Sketch& s, const Box& b, const Palette& q) {
+            s.round(b.r(0, 0, 100, 100), 10, draw::lighter(q.paper, 0.3));
+        }));
+        addText(count, "obtxt", {0, 0, 40, 30}, "", type::label, rt::TextDef::Align::Center);
+        strip.place(count.id(), kBarObject / 2 - 40, kBarObject / 2 - 30).name("disp").onFrame(countFrame_);
     }
     return id;
 }

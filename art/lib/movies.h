@@ -31,6 +31,7 @@ rt::MoviePtr buildMainMovie();                  // main.cpp
 rt::MoviePtr buildEscapePlaceholder(int level);  // escape_placeholder.cpp
 rt::MoviePtr buildEscape1Movie();                // escape1.cpp
 rt::MoviePtr buildEscape2Movie();               // escape2.cpp
+rt::MoviePtr buildEscape6Movie();               // escape6.cpp
 // Further levels' movies are named by their number only (levels/level_movie.h).
 
 }  // namespace art

@@ -75,19 +75,27 @@ protected:
             if (t.find(code) != std::string::npos) return true;
         return false;
     }
-    // A code is drawn whole, or in two parts (a clue torn in two), with one or two spaces.
-    bool codeDrawn(const std::vector<std::string>& texts, const std::vector<int>& code) const {
-        for (const char* sep : {"  ", " "})
-            if (drawn(texts, art::codeText(code, sep))) return true;
-        for (std::size_t k = 1; k < code.size(); ++k) {
-            bool first = false, second = false;
-            for (const char* sep : {"  ", " "}) {
-                first = first || drawn(texts, art::codeText(code, sep, 0, k));
-                second = second || drawn(texts, art::codeText(code, sep, k));
-            }
-            if (first && second) return true;
+    // A part of a code as a clue draws it: its numbers joined, or one number alone after the
+    // words that place it ("the second number: 5").
+    bool partDrawn(const std::vector<std::string>& texts, const std::vector<int>& code, std::size_t from,
+                   std::size_t count) const {
+        if (count == 1) {
+            std::string tail = ": " + std::to_string(code[from]);
+            for (auto& t : texts)
+                if (t.size() >= tail.size() && t.compare(t.size() - tail.size(), tail.size(), tail) == 0) return true;
+            return false;
         }
-        return told(texts, code);
+        for (const char* sep : {"  ", " "})
+            if (drawn(texts, art::codeText(code, sep, from, count))) return true;
+        return false;
+    }
+    // A code is drawn whole or in parts (a clue torn in two, numbers spread over several views),
+    // each part with one or two spaces; or told one number per clue, by its place.
+    bool codeDrawn(const std::vector<std::string>& texts, const std::vector<int>& code, std::size_t from = 0) const {
+        if (from == code.size()) return true;
+        for (std::size_t end = code.size(); end > from; --end)
+            if (partDrawn(texts, code, from, end - from) && codeDrawn(texts, code, end)) return true;
+        return from == 0 && told(texts, code);
     }
     // Or told one number per clue, each clue naming the number's place ("the cabinet's first
     // dial shows 2", "second: 9"): the place as a word, the number as the clue's last word.

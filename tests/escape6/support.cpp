@@ -1,0 +1,71 @@
+#include "tests/escape6/support.h"
+
+#include "art/lib/movies.h"
+#include "levels/registry.h"
+#include "platform/runtime/text_field.h"
+#include "tests/support/level_file.h"
+#include "tests/support/level_lines.h"
+
+namespace l6test {
+
+namespace {
+
+const rt::MoviePtr& level6Movie() {
+    static rt::MoviePtr movie = art::buildEscape6Movie();
+    return movie;
+}
+
+}  // namespace
+
+std::shared_ptr<levels::Escape6> Selection::newLevel() {
+    return std::dynamic_pointer_cast<levels::Escape6>(rt::ClassRegistry::instance().create("Escape6"));
+}
+
+namespace lines {
+
+std::string dials(const std::string& lock, const std::vector<int>& answer) {
+    return testsupport::lines::dials("**." + lock, "n", answer);
+}
+
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
+
+std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
+
+std::string taps(const std::string& clip, const std::vector<int>& cells, const std::string& prefix, int waitMs) {
+    std::string s;
+    for (int k : cells) {
+        s += "click **." + clip + "." + prefix + std::to_string(k) + "\n";
+        if (waitMs) s += "wait " + std::to_string(waitMs) + "\n";
+    }
+    return s;
+}
+
+std::string examine(int paper, const std::string& inner) {
+    return "click **.[strName=i" + std::to_string(paper) + "]\nexpect label **.gameMc " + inner + "\nclick **.closeBtn\n";
+}
+
+}  // namespace lines
+
+Level6Test::Level6Test() : HostedLevelTest("Level6Test", "level6-test", 6) {
+    levels::registerLevelClasses();
+    levelMovie = level6Movie();
+    startSession();
+}
+
+::testing::AssertionResult Level6Test::startAt(const std::string& label, const std::vector<int>& pictures,
+                                               const std::vector<std::string>& flags,
+                                               const std::function<void(amf3::Object&)>& edit) {
+    auto game = testsupport::savedGame(label, pictures, flags);
+    if (edit) edit(*game);
+    writeLevelFile(game);
+    restart();
+    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
+}
+
+std::string Level6Test::slotText(int n) {
+    auto* s = level().slot(n);
+    auto* t = s ? s->text("disp.obtxt") : nullptr;
+    return t ? t->text() : std::string("(none)");
+}
+
+}  // namespace l6test

@@ -1,0 +1,51 @@
+// Level 6 in a game session: the real "Escape6" movie and class (created by name, as the
+// level selection does) inside the stand-in shell and selection, played through the headless
+// script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/escape6/escape6.h"
+#include "platform/storage/amf3.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l6test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape6> {
+protected:
+    std::shared_ptr<levels::Escape6> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+// Turns dial k of a lock from frame 1 to its answer (frame v takes v - 1 taps).
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+// Takes an offered child and lets it fly into the bar.
+std::string take(const std::string& path);
+// Drags the bar's object N onto a path.
+std::string use(int object, const std::string& target);
+// Taps cells i<k> of a board, or buttons <prefix><k> of a panel, in this order.
+std::string taps(const std::string& clip, const std::vector<int>& cells, const std::string& prefix = "i",
+                 int waitMs = 0);
+// Opens a clue paper from the bar and closes it again.
+std::string examine(int paper, const std::string& inner);
+}  // namespace lines
+
+class Level6Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level6Test();
+
+    // A saved game written, the game started again and continued: play stands on `label`.
+    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
+                                       const std::vector<std::string>& flags = {},
+                                       const std::function<void(amf3::Object&)>& edit = {});
+    bool flag(const std::string& name) { return level().flag(name); }
+    std::string slotText(int slot);
+};
+
+}  // namespace l6test
