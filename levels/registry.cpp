@@ -2,6 +2,7 @@
 
 #include "levels/escape1/escape1.h"
 #include "levels/escape2/escape2.h"
+#include "levels/escape7/escape7.h"
 
 namespace levels {
 
@@ -9,6 +10,7 @@ const std::vector<LevelEntry>& registry() {
     static const std::vector<LevelEntry> table = {
         level<1, Escape1>(),
         level<2, Escape2>(),
+        level<7, Escape7>(),
     };
     return table;
 }
