@@ -6,6 +6,7 @@
 #include "levels/escape4/escape4.h"
 #include "levels/escape5/escape5.h"
 #include "levels/escape6/escape6.h"
+#include "levels/escape7/escape7.h"
 
 namespace levels {
 
@@ -17,6 +18,7 @@ const std::vector<LevelEntry>& registry() {
         level<4, Escape4>(),
         level<5, Escape5>(),
         level<6, Escape6>(),
+        level<7, Escape7>(),
     };
     return table;
 }

@@ -376,6 +376,15 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.polygon(b.pts({{90, 6}, {66, 18}, {82, 34}}), or_(c0, 0x7d8b94));
             s.polygon(b.pts({{10, 86}, {8, 70}, {18, 78}}), 0xc9503c);
             break;
+        case Thing::Thread: {  // a spool of thread, wound in its colour, its loose end hanging
+            std::uint32_t c = or_(c0, 0xc9503c);
+            double waist = v == 1 ? 6 : v == 2 ? 12 : 0;
+            s.polygon(b.pts({{28, 22}, {72, 22}, {72 - waist, 50}, {72, 78}, {28, 78}, {28 + waist, 50}}), c);
+            for (double y : {34.0, 50.0, 66.0}) s.line({b.at(30, y), b.at(70, y)}, darker(c, 0.25), b.len(2));
+            s.round(b.r(20, 12, 60, 10), 3, 0xb07a48).round(b.r(20, 78, 60, 10), 3, 0xb07a48);
+            s.line({b.at(72, 60), b.at(84, 74), b.at(80, 90)}, c, b.len(3));
+            break;
+        }
     }
 }
 

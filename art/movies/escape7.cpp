@@ -1,0 +1,567 @@
+// The art of Level 7 ("Escape7.movie", downloaded from the content server): four rooms linked
+// in a ring, 36 close-ups and 4 inner views. Every puzzle clip is one symbol, shown full size
+// in its close-up and small in its room under the same instance name; the clue of every code
+// and of the button order is drawn in a close-up the player passes.
+//
+// Clips that open stand closed on frame 1, play from "a1" (frame 2) and stand open on their
+// last frame, which carries what they uncover. Dials start on frame 1 and show the value of
+// their frame. The device of zoom16 and the staged board of zoom23 carry the frames and
+// labels their scripts jump to.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/lib/draw/kit.h"
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/escape7/tables.h"
+#include "levels/level_movie.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape7;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+constexpr int kDialFaces = 7;   // values 1 ... 6 (the 7th frame turns back to 1)
+constexpr double kW = 600, kH = 420;  // a close-up's clip
+constexpr double kClipX = 270, kClipY = 170;
+constexpr int kDeviceFrames = 150;
+constexpr int kDeviceSwitchFrame = 142;  // "a2"
+constexpr int kPartsFrames = 8;
+constexpr int kExitFrames = 24;
+
+const Palette& palette() { return draw::levelPalette(kLevel); }
+
+std::vector<std::string> views() {
+    std::vector<std::string> out;
+    for (int n = 1; n <= kRooms; ++n) out.push_back("main" + std::to_string(n));
+    for (int n = 1; n <= kCloseUps; ++n) out.push_back("zoom" + std::to_string(n));
+    for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + std::to_string(n));
+    return out;
+}
+
+// Each object's picture: the two batteries, four threads and three symbols of one name differ
+// in colour and form.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    using draw::Thing;
+    static const std::map<int, draw::ObjectLook> looks = {
+        {pictures::battery1, {Thing::Battery, 0, 0}},       {pictures::screwdriver, {Thing::ScrewDriver}},
+        {pictures::battery2, {Thing::Battery, 0, 1}},       {pictures::probe, {Thing::Rod}},
+        {pictures::pillar, {Thing::Iron, 0, 0}},    {pictures::hammer, {Thing::Hammer}},
+        {pictures::metalBar, {Thing::Iron, 0, 1}},                {pictures::fence, {Thing::Frame}},
+        {pictures::thread1, {Thing::Thread, 0xc9503c, 0}},    {pictures::thread2, {Thing::Thread, 0x3d6fb9, 1}},
+        {pictures::symbol1, {Thing::Symbol, 0xd9a441, 0}},  {pictures::symbol2, {Thing::Symbol, 0x5a9e6f, 1}},
+        {pictures::symbol3, {Thing::Symbol, 0x7d5cb0, 2}},  {pictures::thread3, {Thing::Thread, 0x5a9e6f, 2}},
+        {pictures::thread4, {Thing::Thread, 0xd9a441, 0}},    {pictures::conductor, {Thing::LeverPart}}};
+    return looks;
+}
+
+std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
+    return draw::objectClip(mb, objectLooks().at(picture), size);
+}
+
+std::string objName(int picture) { return "obj" + std::to_string(picture); }
+
+std::string prop(MovieBuilder& mb, const std::string& key, double w, double h, const draw::PropFn& fn) {
+    return draw::propShape(mb, key, w, h, palette(), fn);
+}
+
+
+// The card a clip stands on.
+void card(ClipBuilder& clip, int first, int last, bool lit = false) {
+    auto shape = prop(clip.movie(), lit ? "e7/card/lit" : "e7/card", kW, kH, [lit](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), 12, lit ? p.paper : draw::lighter(p.wall, 0.35));
+    });
+    clip.place(shape).span(first, last);
+}
+
+using Look = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
+
+// A clip that opens: the thing shut on frames 1 .. N-1, open on frame N.
+ClipBuilder opens(MovieBuilder& mb, const std::string& id, const Look& look, int frames = kOpenFrames) {
+    auto clip = opening(mb, id, frames);
+    card(clip, 1, frames);
+    for (bool open : {false, true}) {
+        auto shape = prop(mb, id + (open ? "/open" : "/shut"), kW, kH, [look, open](Sketch& k, const Box& b, const Palette& p) {
+            look(k, Box{b.r(15, 10, 70, 85)}, p, open);
+        });
+        if (open)
+            clip.place(shape).onFrame(frames);
+        else
+            clip.place(shape).span(1, frames - 1);
+    }
+    return clip;
+}
+
+void reward(ClipBuilder& clip, int picture, double x = kW / 2, double y = kH / 2 + 20) {
+    clip.place(thing(clip.movie(), picture)).onFrame(clip.frames()).at(x, y).name(objName(picture));
+}
+
+// A dial on the kit's face: frame N shows N.
+std::string dialSymbol(MovieBuilder& mb) {
+    std::string id = "e7/dial";
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, kDialFaces);
+    c.stopOnEveryFrame();
+    c.place(prop(mb, "e7/dialface", 56, 76, draw::dialFace));
+    for (int f = 1; f <= kDialFaces; ++f)
+        c.place(draw::text(mb, std::to_string(f), 56, 44, {draw::type::title, palette().ink, true}), 0, 16).onFrame(f);
+    return id;
+}
+
+// A dial lock: its dials on a plate on frame 1, the open case on its last frame.
+ClipBuilder lock(MovieBuilder& mb, const DialLock& l, const Look& look) {
+    auto clip = opens(mb, "e7/" + std::string(l.clip), look);
+    int dials = static_cast<int>(l.answer.size());
+    double pitch = 62, w = dials * pitch;
+    double x = (kW - w) / 2;
+    clip.place(prop(mb, "e7/plate" + std::to_string(dials), w + 20, 100, [dials](Sketch& s, const Box& b, const Palette& p) {
+                   draw::dialPlate(s, b, p, dials);
+               }))
+        .at(x - 10, kH - 130)
+        .onFrame(1);
+    dialRow(clip, dialSymbol(mb), std::string(l.prefix), dials, x + 3, kH - 118, pitch);
+    double gap = kW / (static_cast<double>(l.gives.size()) + 1);
+    for (std::size_t k = 0; k < l.gives.size(); ++k) reward(clip, l.gives[k], gap * static_cast<double>(k + 1));
+    return clip;
+}
+
+Look chestLook(std::uint32_t color = 0) {
+    return [color](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, Box{b.r(0, 0, 100, 70)}, p, open, color); };
+}
+Look safeLook() {
+    return [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::safe(k, Box{b.r(15, 0, 70, 70)}, p, open); };
+}
+Look drawersLook() {
+    return [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::drawers(k, Box{b.r(10, 0, 80, 70)}, p, 2, open); };
+}
+Look cupboardLook() {
+    return [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::cupboard(k, Box{b.r(20, 0, 60, 100)}, p, open); };
+}
+Look hatchLook() {
+    return [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::hatch(k, Box{b.r(10, 10, 80, 80)}, p, open); };
+}
+
+// ---- the clips -----------------------------------------------------------------------------------
+
+struct Clips {
+    std::map<std::string, std::string> byName;
+    const std::string& operator[](const std::string& n) const { return byName.at(n); }
+};
+
+// The nine buttons N1 ... N9 on a panel; frame 2 of a button shows it pressed.
+std::string buttonPanel(MovieBuilder& mb) {
+    auto clip = opens(mb, "e7/puz12", drawersLook());
+    for (int k = 1; k <= kSequenceButtons; ++k) {
+        // A button of its own for each number; frame 2 shows it pressed.
+        std::string id = "e7/button" + std::to_string(k);
+        auto b = mb.clip(id, 2);
+        b.stopOnEveryFrame();
+        for (int f = 1; f <= 2; ++f)
+            b.place(prop(mb, f == 1 ? "e7/button/up" : "e7/button/down", 80, 80,
+                         [f](Sketch& s, const Box& bx, const Palette& p) { draw::padButton(s, bx, p, f == 2); }))
+                .onFrame(f);
+        b.place(draw::text(mb, std::to_string(k), 80, 50, {draw::type::title, palette().ink, true}), 0, 15).span(1, 2);
+        int col = (k - 1) % 3, row = (k - 1) / 3;
+        clip.place(id, 180 + col * 90.0, 60 + row * 90.0).span(1, clip.frames() - 1).name("N" + std::to_string(k));
+    }
+    reward(clip, pictures::hammer);
+    return clip.id();
+}
+
+// zoom16's device: 1 the start; 2 .. 139 the screwdriver opens its cover; 140 the battery's
+// light with k1; 141 k1 down; "a2" (142) to the last the way out lights, k2 on the last.
+std::string device(MovieBuilder& mb) {
+    auto clip = mb.clip("e7/puz16", kDeviceFrames);
+    clip.stop(1).stop(kDeviceAfterScrewdriver).stop(kDeviceArmed).stop(kDeviceThrown).stop(kDeviceFrames);
+    clip.label(kDeviceSwitchFrame, std::string(kDeviceSwitchLabel));
+    card(clip, 1, kDeviceFrames);
+    auto body = prop(mb, "e7/device", 420, 300, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), 10, draw::darker(p.metal, 0.1));
+        s.round(b.r(8, 10, 84, 50), 6, draw::darker(p.metal, 0.4));
+    });
+    clip.place(body, 90, 60).span(1, kDeviceFrames);
+    auto cover = prop(mb, "e7/devicecover", 360, 160, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), 6, p.metal);
+        for (double u : {6.0, 94.0})
+            for (double v : {12.0, 88.0}) s.circle(b.at(u, v), b.len(5), draw::darker(p.metal, 0.3));
+    });
+    Pose off;
+    off.x = 120;
+    off.y = 420;
+    off.alpha = 0;
+    Pose on;
+    on.x = 120;
+    on.y = 90;
+    clip.place(cover).span(1, kDeviceAfterScrewdriver - 1).key(1, on).key(60, on).tweenTo(kDeviceAfterScrewdriver - 1, off);
+    Pose toolIn;
+    toolIn.x = 480;
+    toolIn.y = 100;
+    Pose toolOut = toolIn;
+    toolOut.x = 140;
+    clip.place(thing(mb, pictures::screwdriver)).span(2, kDeviceAfterScrewdriver - 1).key(2, toolIn).tweenTo(60, toolOut);
+    auto lamp = [&](bool lit) {
+        return prop(mb, lit ? "e7/lamp/lit" : "e7/lamp", 60, 60, [lit](Sketch& s, const Box& b, const Palette&) {
+            s.circle(b.at(50, 50), b.len(46), lit ? 0xffe49a : 0x3a3f45);
+        });
+    };
+    clip.place(lamp(false), 160, 120).span(kDeviceAfterScrewdriver, kDeviceAfterScrewdriver);
+    clip.place(lamp(true), 160, 120).span(kDeviceArmed, kDeviceFrames);
+    clip.place(lamp(false), 380, 120).span(kDeviceAfterScrewdriver, kDeviceSwitchFrame);
+    clip.place(lamp(true), 380, 120).span(kDeviceSwitchFrame + 1, kDeviceFrames);
+    auto lever = [&](const std::string& id, bool up) {
+        if (mb.has(id)) return id;
+        auto c = mb.clip(id, 1);
+        c.place(prop(mb, up ? "e7/lever/up" : "e7/lever/down", 70, 110,
+                     [up](Sketch& s, const Box& b, const Palette& p) {
+                         draw::lever(s, b, p, up);
+                         s.hitArea(b.r(0, 0, 100, 100));  // the whole switch takes the press
+                     }));
+        return id;
+    };
+    clip.place(lever("e7/k1", true), 150, 240).onFrame(kDeviceArmed).name("k1");
+    clip.place(lever("e7/k1down", false), 150, 240).span(kDeviceThrown, kDeviceFrames);
+    clip.place(lever("e7/k2", true), 370, 240).onFrame(kDeviceFrames).name("k2");
+    return clip.id();
+}
+
+// zoom22: three sockets for the symbols; with all three the plate slides and shows two threads.
+std::string symbolBoard(MovieBuilder& mb) {
+    for (int k = 1; k <= 3; ++k) {
+        auto s = mb.clip("e7/symbolplace" + std::to_string(k), 4);
+        s.stop(1).stop(4);
+        s.place(prop(mb, "e7/socket" + std::to_string(k), 120, 120,
+                     [k](Sketch& sk, const Box& b, const Palette& p) { draw::socket(sk, b, p, k - 1); }))
+            .span(1, 4);
+        Pose small;
+        small.x = 60;
+        small.y = 60;
+        small.scaleX = small.scaleY = 0.3;
+        Pose full;
+        full.x = 60;
+        full.y = 60;
+        s.place(thing(mb, pictures::symbol1 + k - 1)).span(2, 4).key(2, small).tweenTo(4, full);
+    }
+    auto clip = opens(mb, "e7/puz22", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+        k.round(b.r(0, 0, 100, 80), 8, open ? draw::darker(p.wood, 0.3) : p.wood);
+    });
+    for (int k = 1; k <= 3; ++k)
+        clip.place("e7/symbolplace" + std::to_string(k), 70 + (k - 1) * 170.0, 130).span(1, clip.frames() - 1).name("i" + std::to_string(k));
+    reward(clip, pictures::thread3, kW / 3);
+    reward(clip, pictures::thread4, 2 * kW / 3);
+    return clip.id();
+}
+
+// zoom23's staged board: "a1" empty; the metal bar slides in to "a2"; the hammer drives it
+// home to "a3"; one thread more at each of "a4" to "a7"; at "a7" the board shows the parts of
+// zoom24 and opens the way to zoom16.
+std::string stagedBoard(MovieBuilder& mb) {
+    constexpr int a2 = 10, a3 = 20, a8 = 25;
+    auto clip = mb.clip("e7/puz23", a8);
+    for (std::size_t k = 0; k < kBoardStages.size(); ++k) {
+        int frame = k == 0 ? 1 : k == 1 ? a2 : a3 + static_cast<int>(k) - 2;
+        clip.label(frame, std::string(kBoardStages[k].label)).stop(frame);
+    }
+    card(clip, 1, a8);
+    // The inner panel that lights once the screwdriver is in the device.
+    auto inner = mb.clip("e7/board", 2);
+    inner.stopOnEveryFrame();
+    for (int f = 1; f <= 2; ++f)
+        inner.place(prop(mb, f == 1 ? "e7/board/dark" : "e7/board/lit", 520, 140, [f](Sketch& s, const Box& b, const Palette& p) {
+                        s.round(b.r(0, 0, 100, 100), 8, f == 1 ? draw::darker(p.wood, 0.2) : draw::lighter(p.accent, 0.3));
+                    }))
+            .onFrame(f);
+    clip.place(inner.id(), 40, 30).span(1, a8).name("board");
+    auto bar = thing(mb, pictures::metalBar, 120);
+    Pose outside;
+    outside.x = 560;
+    outside.y = 240;
+    outside.alpha = 0.3;
+    Pose placed;
+    placed.x = 300;
+    placed.y = 240;
+    clip.place(bar).span(2, a8).key(2, outside).tweenTo(a2, placed);
+    Pose raised;
+    raised.x = 420;
+    raised.y = 170;
+    raised.rotation = -40;
+    Pose struck = raised;
+    struck.rotation = 10;
+    clip.place(thing(mb, pictures::hammer, 100)).span(a2 + 1, a3 - 1).key(a2 + 1, raised).tweenTo(a3 - 1, struck);
+    const int threads[] = {pictures::thread1, pictures::thread2, pictures::thread3, pictures::thread4};
+    for (int k = 0; k < 4; ++k) {
+        std::uint32_t color = objectLooks().at(threads[k]).color;
+        clip.place(prop(mb, "e7/threadline" + std::to_string(k), 480, 10, [color](Sketch& s, const Box& b, const Palette&) {
+                       s.line({b.at(0, 50), b.at(100, 50)}, color, 6);
+                   }))
+            .at(60, 320 + k * 18.0)
+            .span(a3 + 1 + k, a8);
+    }
+    // The drop area: the whole board.
+    clip.place(draw::spotClip(mb, "e7/boardhit", kW - 40, kH - 40, palette()), 20, 20).span(1, a8).name("hit");
+    for (int k = 1; k <= 6; ++k)
+        clip.place(prop(mb, "e7/partlight", 40, 40, [](Sketch& s, const Box& b, const Palette&) { s.circle(b.at(50, 50), b.len(45), 0xffe49a); }))
+            .at(60 + (k - 1) * 60.0, 60)
+            .span(a3 + 4, a8)
+            .name("i" + std::to_string(k));
+    clip.place(draw::spotClip(mb, "e7/devicedoor", 160, 70, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+                   s.round(b.r(0, 0, 100, 100), 10, p.accent);
+                   s.polygon(b.pts({{40, 25}, {70, 50}, {40, 75}}), p.paper);
+               }),
+               kW - 200, kH - 100)
+        .span(a3 + 4, a8)
+        .name("zoom16")
+        .button();
+    return clip.id();
+}
+
+// zoom24: the six part places, each showing its part once placed; then the panel lights.
+std::string partsBoard(MovieBuilder& mb) {
+    auto clip = mb.clip("e7/puz24", kPartsFrames);
+    clip.stop(1).stop(kPartsFrames);
+    card(clip, 1, kPartsFrames);
+    const int parts[] = {pictures::pillar, pictures::battery2, pictures::conductor, pictures::probe, pictures::battery1, pictures::fence};
+    for (int k = 0; k < 6; ++k) {
+        double x = 90 + (k % 3) * 210.0, y = 110 + (k / 3) * 170.0;
+        clip.place(prop(mb, "e7/partsocket", 120, 120, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 2); }))
+            .at(x - 60, y - 60)
+            .span(1, kPartsFrames);
+        clip.place(thing(mb, parts[k])).at(x, y).span(1, kPartsFrames).name("i" + std::to_string(k + 1));
+    }
+    clip.place(prop(mb, "e7/partsglow", kW, kH, [](Sketch& s, const Box& b, const Palette&) { s.round(b.r(0, 0, 100, 100), 12, 0xffe49a, 0.35); }))
+        .span(2, kPartsFrames);
+    return clip.id();
+}
+
+// zoom25: the way out opens.
+std::string exitDoor(MovieBuilder& mb) {
+    auto clip = mb.clip("e7/puz25", kExitFrames);
+    clip.stop(1).stop(kExitFrames);
+    card(clip, 1, kExitFrames);
+    clip.place(prop(mb, "e7/exitdoor", 260, 380, [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, false); }), 170, 20)
+        .span(1, kExitFrames / 2);
+    clip.place(prop(mb, "e7/exitopen", 260, 380, [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }), 170, 20)
+        .span(kExitFrames / 2 + 1, kExitFrames);
+    return clip.id();
+}
+
+Clips buildClips(MovieBuilder& mb) {
+    Clips c;
+    const std::map<std::string, Look> lockLooks = {
+        {"puzz2", chestLook()}, {"puz4", safeLook()}, {"puz7", chestLook(0xb8463c)}, {"puz10", drawersLook()},
+        {"puz18", cupboardLook()}};
+    for (const auto& l : kLocks) c.byName[std::string(l.clip)] = lock(mb, l, lockLooks.at(std::string(l.clip))).id();
+    const std::map<std::string, Look> tapLooks = {
+        {"puz8", chestLook(0x6fa3c7)}, {"puz13", hatchLook()}, {"puz15", drawersLook()}, {"puz20", chestLook(0x5a9e6f)},
+        {"puz21", safeLook()}};
+    for (const auto& t : kTapClips) {
+        auto clip = opens(mb, "e7/" + std::string(t.clip), tapLooks.at(std::string(t.clip)));
+        reward(clip, t.gives);
+        c.byName[std::string(t.clip)] = clip.id();
+    }
+    {
+        // zoom5: the cabinet the opened safe of zoom4 sets going; it swings open by itself.
+        auto clip = opens(mb, "e7/puz5", cupboardLook(), 12);
+        reward(clip, pictures::screwdriver);
+        c.byName["puz5"] = clip.id();
+    }
+    c.byName["puz12"] = buttonPanel(mb);
+    c.byName["puz16"] = device(mb);
+    c.byName["puz22"] = symbolBoard(mb);
+    c.byName["puz23"] = stagedBoard(mb);
+    c.byName["puz24"] = partsBoard(mb);
+    c.byName["puz25"] = exitDoor(mb);
+    return c;
+}
+
+// ---- the rooms -------------------------------------------------------------------------------
+
+rt::Rect cell(int col, int row) { return {20 + col * 222.0, 96 + row * 196.0, 200, 176}; }
+
+void standUnder(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(10, 80, 80, 20));
+    s.round(b.r(6, 80, 88, 8), 3, p.wood);
+}
+
+void arrow(LevelArt& a, const std::string& view, int toRoom, bool right) {
+    rt::Rect box = right ? rt::Rect{1010, 690, 110, 44} : rt::Rect{200, 690, 110, 44};
+    a.addSpot(view, "main" + std::to_string(toRoom), box, right ? "e7/arrow/right" : "e7/arrow/left",
+              [right](Sketch& s, const Box& b, const Palette& p) {
+                  if (right)
+                      s.polygon(b.pts({{0, 30}, {65, 30}, {65, 0}, {100, 50}, {65, 100}, {65, 70}, {0, 70}}), p.accent);
+                  else
+                      s.polygon(b.pts({{100, 30}, {35, 30}, {35, 0}, {0, 50}, {35, 100}, {35, 70}, {100, 70}}), p.accent);
+              });
+}
+
+// What a cell of a room shows: a copy of a close-up's clip, a loose object, or a prop.
+struct Spot {
+    int zoom;
+    std::string copy;  // a clip copied small ("" none)
+    int object = 0;    // a loose object shown until taken
+    draw::PropFn draw;
+};
+
+Spot copyOf(int zoom, std::string clip) { return Spot{zoom, std::move(clip), 0, {}}; }
+Spot lying(int zoom, int object) { return Spot{zoom, "", object, {}}; }
+Spot drawn(int zoom, draw::PropFn fn) { return Spot{zoom, "", 0, std::move(fn)}; }
+
+void room(LevelArt& a, const Clips& c, const std::string& view, const std::vector<Spot>& spots) {
+    for (std::size_t k = 0; k < spots.size(); ++k) {
+        const Spot& sp = spots[k];
+        rt::Rect r = cell(static_cast<int>(k % 5), static_cast<int>(k / 5));
+        std::string zoom = "zoom" + std::to_string(sp.zoom);
+        if (!sp.copy.empty()) {
+            a.addProp(view, "e7/stand", r, standUnder);
+            a.addRoomCopy(view, c[sp.copy], sp.copy, r.x + 10, r.y + 20, 0.3);
+            a.addSpot(view, zoom, r);
+        } else if (sp.object) {
+            a.addProp(view, "e7/stand", r, standUnder);
+            a.addToView(view, thing(a.movie(), sp.object)).at(r.x + 100, r.y + 100).name(objName(sp.object));
+            a.addSpot(view, zoom, r);
+        } else {
+            a.addSpot(view, zoom, r, "e7/spot/" + view + "/" + std::to_string(k), sp.draw);
+        }
+    }
+}
+
+void noteProp(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, Box{b.r(25, 5, 50, 70)}, p, 3); }
+void paintingProp(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, Box{b.r(10, 5, 80, 70)}, p); }
+void shelfProp(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(5, 10, 90, 80)}, p, 2); }
+void plantProp(Sketch& s, const Box& b, const Palette& p) { draw::plant(s, Box{b.r(25, 0, 50, 100)}, p); }
+void vaseProp(Sketch& s, const Box& b, const Palette& p) { draw::vase(s, Box{b.r(30, 10, 40, 90)}, p); }
+void crateProp(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, Box{b.r(15, 20, 70, 80)}, p); }
+void lampProp(Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, Box{b.r(30, 0, 40, 100)}, p, true); }
+void screenProp(Sketch& s, const Box& b, const Palette& p) { draw::screen(s, Box{b.r(10, 10, 80, 70)}, p, false); }
+void grateProp(Sketch& s, const Box& b, const Palette& p) { draw::grate(s, Box{b.r(15, 15, 70, 70)}, p); }
+void rugProp(Sketch& s, const Box& b, const Palette& p) { draw::rug(s, Box{b.r(0, 60, 100, 40)}, p); }
+void bellProp(Sketch& s, const Box& b, const Palette& p) { draw::bell(s, Box{b.r(30, 10, 40, 60)}, p); }
+void windowProp(Sketch& s, const Box& b, const Palette& p) { draw::window(s, Box{b.r(15, 0, 70, 90)}, p); }
+void cushionProp(Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, Box{b.r(15, 50, 70, 45)}, p); }
+
+void rooms(LevelArt& a, const Clips& c) {
+    a.caption("main1", "The workshop");
+    a.addProp("main1", "e7/stand/wide", {20, 96, 400, 320}, standUnder);
+    a.addRoomCopy("main1", c["puz23"], "puz23", 40, 110, 0.6);
+    a.addSpot("main1", "zoom23", {690, 96, 200, 176}, "e7/spot/board", [](Sketch& s, const Box& b, const Palette& p) {
+        s.polygon(b.pts({{0, 40}, {60, 40}, {60, 15}, {100, 55}, {60, 95}, {60, 70}, {0, 70}}), p.accent);
+    });
+    a.addSpot("main1", "zoom24", {690, 292, 200, 176}, "e7/spot/parts", screenProp);
+    a.addSpot("main1", "zoom17", {912, 292, 200, 176}, "e7/spot/17", grateProp);
+    arrow(a, "main1", 4, false);
+    arrow(a, "main1", 2, true);
+
+    a.caption("main2", "The store room");
+    room(a, c, "main2", {copyOf(7, "puz7"), copyOf(13, "puz13"), copyOf(15, "puz15"), lying(14, pictures::fence), drawn(9, paintingProp)});
+    arrow(a, "main2", 1, false);
+    arrow(a, "main2", 3, true);
+
+    a.caption("main3", "The study");
+    room(a, c, "main3",
+         {copyOf(2, "puzz2"), copyOf(4, "puz4"), copyOf(5, "puz5"), copyOf(8, "puz8"), copyOf(18, "puz18"), copyOf(21, "puz21"), copyOf(22, "puz22"),
+          drawn(1, noteProp), drawn(3, paintingProp), drawn(6, shelfProp), drawn(11, windowProp),
+          drawn(26, plantProp), drawn(27, vaseProp), drawn(28, lampProp), drawn(29, cushionProp)});
+    arrow(a, "main3", 2, false);
+    arrow(a, "main3", 4, true);
+
+    a.caption("main4", "The gallery");
+    room(a, c, "main4",
+         {copyOf(10, "puz10"), copyOf(12, "puz12"), copyOf(20, "puz20"), lying(19, pictures::symbol1), drawn(30, crateProp),
+          drawn(31, rugProp), drawn(32, bellProp), drawn(33, noteProp), drawn(34, shelfProp),
+          drawn(35, plantProp), drawn(36, vaseProp)});
+    arrow(a, "main4", 3, false);
+    arrow(a, "main4", 1, true);
+}
+
+// ---- the close-ups ---------------------------------------------------------------------------
+
+void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines) {
+    a.addNote(view, {220, 200, 700, 120 + lines.size() * 44.0}, lines, 26);
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"",
+        "A note", "A small chest", "A painting", "A safe", "A cabinet", "A shelf", "A red chest", "A blue chest",
+        "A painting", "Drawers", "A window", "Nine buttons", "A hatch", "A wooden stand", "Drawers", "The device",
+        "A grate", "A cupboard", "A wooden stand", "A green chest", "A safe", "Three sockets", "The board",
+        "Six sockets", "The way out", "A plant", "A vase", "A lamp", "A cushion", "A crate", "A rug", "A bell",
+        "A note", "A shelf", "A plant", "A vase"};
+    for (int n = 1; n <= kCloseUps; ++n) {
+        a.caption("zoom" + std::to_string(n), captions[n]);
+        a.addBack("zoom" + std::to_string(n));
+    }
+    const auto& locks = kLocks;
+    note(a, "zoom1", {"two dials:", codeText(locks[0].answer)});
+    note(a, "zoom3", {"signed under the painting:", codeText(locks[1].answer)});
+    note(a, "zoom6", {"scratched on the shelf:", codeText(locks[2].answer)});
+    note(a, "zoom9", {"on the painting's back:", codeText(locks[3].answer), codeText(locks[4].answer)});
+    note(a, "zoom11", {"traced on the glass:", pressText(kSequence, " - ")});
+    for (const auto& [name, symbol] : c.byName) {
+        if (name == "puz24" || name == "puz25" || name == "puz16" || name == "puz23") continue;
+        int n = 0;
+        for (const auto& l : kLocks)
+            if (l.clip == name) n = std::stoi(std::string(l.view.substr(4)));
+        for (const auto& t : kTapClips)
+            if (t.clip == name) n = std::stoi(std::string(t.view.substr(4)));
+        if (name == "puz5") n = 5;
+        if (name == "puz12") n = 12;
+        if (name == "puz22") n = 22;
+        a.addToView("zoom" + std::to_string(n), symbol).at(kClipX, kClipY).name(name);
+    }
+    for (const char* name : {"puz16", "puz23", "puz24", "puz25"})
+        a.addToView("zoom" + std::string(name).substr(3), c[name]).at(kClipX, kClipY).name(name);
+    a.addProp("zoom14", "e7/closeupstand", {320, 420, 520, 200}, draw::table);
+    a.addToView("zoom14", thing(a.movie(), pictures::fence, 120)).at(580, 400).name(objName(pictures::fence));
+    a.addProp("zoom19", "e7/closeupstand", {320, 420, 520, 200}, draw::table);
+    a.addToView("zoom19", thing(a.movie(), pictures::symbol1, 120)).at(580, 400).name(objName(pictures::symbol1));
+    const std::map<int, draw::PropFn> plain = {{17, grateProp}, {26, plantProp}, {27, vaseProp}, {28, lampProp},
+                                               {29, cushionProp}, {30, crateProp}, {31, rugProp}, {32, bellProp},
+                                               {34, shelfProp}, {35, plantProp}, {36, vaseProp}};
+    for (const auto& [n, fn] : plain)
+        a.addProp("zoom" + std::to_string(n), "e7/plain/" + std::to_string(n), {370, 180, 420, 420}, fn);
+    note(a, "zoom33", {"a note: the way out needs", "every part in its socket"});
+}
+
+void innerViews(LevelArt& a) {
+    for (int n = 1; n <= kInnerViews; ++n) {
+        a.caption("iner" + std::to_string(n), "A closer look");
+        a.addClose("iner" + std::to_string(n));
+    }
+}
+
+// How this level's own mechanisms are played, under the instructions frame's heading.
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    textLines(a.gameMc(),
+              {"Tap a spot to look closer; the arrows lead to the next room.",
+               "Tap a dial to turn it; notes in the rooms give the codes.",
+               "Press the nine buttons in the order traced on a window.",
+               "Drag objects from the bar: symbols to their sockets, threads to the board,",
+               "parts to the six sockets; then throw the device's two switches."},
+              140, 310, 1000, 20, inst, inst, palette().ink);
+}
+
+}  // namespace
+
+template <>
+rt::MoviePtr levelMovie<kLevel>() {
+    LevelArt a(kLevel, views(), kObjects);
+    a.setObjectLooks(objectLooks());
+    Clips c = buildClips(a.movie());
+    instructions(a);
+    rooms(a, c);
+    closeUps(a, c);
+    innerViews(a);
+    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    return a.finish();
+}
+
+}  // namespace art

@@ -1,0 +1,51 @@
+#include "tests/escape7/support.h"
+
+#include "levels/registry.h"
+#include "tests/support/level_file.h"
+
+namespace l7test {
+
+namespace {
+
+// The movie is built once per test run; every session shows a new instance of it.
+const rt::MoviePtr& level7Movie() {
+    static rt::MoviePtr movie = levels::registered(7)->movie();
+    return movie;
+}
+
+}  // namespace
+
+std::shared_ptr<levels::Escape7> Selection::newLevel() {
+    return std::dynamic_pointer_cast<levels::Escape7>(rt::ClassRegistry::instance().create("Escape7"));
+}
+
+namespace lines {
+
+std::string dials(const std::string& lock, const std::vector<int>& answer, const std::string& prefix) {
+    return testsupport::lines::dials("**." + lock, prefix, answer);
+}
+
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
+
+std::string use(int object, const std::string& target, int waitMs) {
+    return testsupport::lines::use("**.", object, "**." + target, waitMs);
+}
+
+std::string presses(const std::vector<int>& buttons) { return testsupport::lines::presses("**.puz12", "N", buttons); }
+
+}  // namespace lines
+
+Level7Test::Level7Test() : HostedLevelTest("Level7Test", "level7-test", 7) {
+    levels::registerLevelClasses();
+    levelMovie = level7Movie();
+    startSession();
+}
+
+::testing::AssertionResult Level7Test::startAt(const std::string& label, const std::vector<int>& pictures,
+                                               const std::vector<std::string>& flags) {
+    writeLevelFile(testsupport::savedGame(label, pictures, flags));
+    restart();
+    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
+}
+
+}  // namespace l7test

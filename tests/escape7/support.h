@@ -1,0 +1,47 @@
+// Level 7 in a game session: the real "Escape7" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/escape7/escape7.h"
+#include "platform/storage/amf3.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l7test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape7> {
+protected:
+    std::shared_ptr<levels::Escape7> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+// Turns the dials of a lock (dial k from frame 1 to its answer).
+std::string dials(const std::string& lock, const std::vector<int>& answer, const std::string& prefix = "q");
+// Takes an offered child and lets it fly into the bar.
+std::string take(const std::string& path);
+// Drags the bar's object N onto a path.
+std::string use(int object, const std::string& target, int waitMs = 400);
+// Presses the buttons N<k> of the nine-button board in this order.
+std::string presses(const std::vector<int>& buttons);
+}  // namespace lines
+
+class Level7Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level7Test();
+
+    // A saved game written, the game started again and continued: play stands on `label`.
+    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
+                                       const std::vector<std::string>& flags = {});
+    ::testing::AssertionResult continueGame() { return play("wait 400\nclick **.btnContinue"); }
+    bool flag(const std::string& name) { return level().flag(name); }
+};
+
+}  // namespace l7test
