@@ -42,7 +42,7 @@ UseRow drop(std::string view, int object, std::string flag, std::string target, 
     row.objects = {objectKey(object)};
     row.flag = std::move(flag);
     row.target = std::move(target);
-    row.state = {frame, std::move(label)};
+    row.state = {frame, std::move(label), ""};
     return row;
 }
 

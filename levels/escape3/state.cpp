@@ -122,11 +122,6 @@ void addSlotRows(std::vector<ClipRow>& rows, const Board& board) {
 
 bool isLoose(const Pickup& p) { return p.clip.find('.') == std::string_view::npos; }
 
-std::vector<std::string> namesOf(const std::vector<std::string_view>& clips) {
-    std::vector<std::string> names;
-    for (auto c : clips) names.emplace_back(c);
-    return names;
-}
 
 std::vector<ViewRow> viewRowsOf() {
     std::vector<ViewRow> rows;

@@ -65,13 +65,13 @@ Escape6::Escape6() : EscapeEngine(kLevel) {
     stack->countFollowsFlags = true;
 
     uses = {
-        use("zoom1", pictures::button, "m1zm1", {0, "s2"}, ClipAction{"", 0, "p1", true}),
+        use("zoom1", pictures::button, "m1zm1", {0, "s2", ""}, ClipAction{"", 0, "p1", true}),
         ball(pictures::yellowBall, "a1"),
         ball(pictures::brownBall, "a2"),
         ball(pictures::orangeBall, "a3"),
         ball(pictures::pinkBall, "a4"),
         use("zoom7", pictures::spanner, "m2zm7"),
-        use("zoom7", pictures::key, "m2zm7", {0, "s2"}, ClipAction{"", 0, "p2", true}),
+        use("zoom7", pictures::key, "m2zm7", {0, "s2", ""}, ClipAction{"", 0, "p2", true}),
         use("zoom16", pictures::crowBar, "m2zm16"),
         use("main2", pictures::coin, "m2man", {}, ClipAction{"", 0, "p2", true}),
         use("zoom20", pictures::screwdriver, "m5zm20"),

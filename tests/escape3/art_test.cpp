@@ -139,14 +139,14 @@ TEST_F(Level3Art, LocksHaveTheirDialsOpeningsTheirLabelAndEachReward) {
             ASSERT_NE(dial, nullptr) << "dial " << k;
             EXPECT_GE(dial->frames, dialFrames(lock));
         }
-        if (lock.reward) EXPECT_NE(children(*clip, "mc", clip->frames).size(), 0u);
+        if (lock.reward) { EXPECT_NE(children(*clip, "mc", clip->frames).size(), 0u); }
     }
     const std::pair<const char*, int> leastFaces[] = {{"m1zm5", 6},  {"m2zm11", 5}, {"m2zm14", 5}, {"m2zm23", 10},
                                                        {"m3zm18", 10}, {"m3zm27", 11}, {"m4zm32", 6}, {"m5zm33", 5},
                                                        {"m5zm35", 4},  {"m5zm36", 4},  {"m5zm37", 5}};
     for (auto& [name, faces] : leastFaces) {
         for (auto& lock : kLocks)
-            if (lock.clip == name) EXPECT_GE(dialFrames(lock), faces) << name;
+            if (lock.clip == name) { EXPECT_GE(dialFrames(lock), faces) << name; }
     }
     const std::map<std::string, std::string> openingViews = {
         {"m2zm17", "zoom17"}, {"m3zm19", "zoom19"}, {"m4zm25", "zoom25"}, {"m4zm26", "zoom26"},
@@ -156,7 +156,7 @@ TEST_F(Level3Art, LocksHaveTheirDialsOpeningsTheirLabelAndEachReward) {
         ASSERT_NE(clip, nullptr) << o.clip;
         EXPECT_EQ(clip->frameOfLabel(str(kOpenLabel)), 2) << o.clip;
         p1 += 1;
-        if (o.reward) EXPECT_EQ(children(*clip, "mc", clip->frames).size(), 1u) << o.clip;
+        if (o.reward) { EXPECT_EQ(children(*clip, "mc", clip->frames).size(), 1u) << o.clip; }
     }
     EXPECT_EQ(p1, 19);
 }
@@ -175,7 +175,7 @@ TEST_F(Level3Art, BoardsSlotsSwapSequenceAndEnding) {
     for (auto& s : kSockets) {
         auto* clip = inView(str(s.view), str(s.clip));
         ASSERT_NE(clip, nullptr);
-        if (s.reward) EXPECT_EQ(children(*clip, "mc", clip->frames).size(), 1u);
+        if (s.reward) { EXPECT_EQ(children(*clip, "mc", clip->frames).size(), 1u); }
     }
     auto* swap = inView("zoom20", "m3zm20");
     ASSERT_NE(swap, nullptr);

@@ -140,7 +140,7 @@ TEST_F(Level6Test, EachUseNeedsItsObjectItsStateAndItsView) {
         ASSERT_TRUE(play(lines::use(c.object, c.target)));
         EXPECT_EQ(flag(c.useFlag), c.taken);
         EXPECT_EQ(bar().empty(), c.taken && c.flags.empty() ? true : bar().empty());
-        if (!c.taken) EXPECT_EQ(bar(), c.bar);
+        if (!c.taken) { EXPECT_EQ(bar(), c.bar); }
     }
 }
 
@@ -222,7 +222,7 @@ TEST_F(Level6Test, CountersThatDisagreeWithTheCoinsAreRecounted) {
         EXPECT_EQ(level().stored("coincount").asString(), std::to_string(c.coins));
         EXPECT_EQ(level().Strcount(), c.slotAfter);
         EXPECT_EQ(level().stored("Strcount").asString(), c.slotAfter);
-        if (!c.slotAfter.empty()) EXPECT_EQ(slotText(std::stoi(c.slotAfter)), std::to_string(c.coins));
+        if (!c.slotAfter.empty()) { EXPECT_EQ(slotText(std::stoi(c.slotAfter)), std::to_string(c.coins)); }
         // The next coin joins the stack, never another object's slot.
         ASSERT_TRUE(play(walkthrough::coinBox(5, "m1zm5")));
         EXPECT_EQ(bar(), (std::vector<int>{pictures::brownBall, pictures::coin}));
