@@ -11,6 +11,7 @@
 
 #include "art/lib/draw/look.h"
 #include "art/lib/movies.h"
+#include "levels/registry.h"
 #include "platform/runtime/movie_clip.h"
 #include "platform/movie/movie_file.h"
 #include "platform/runtime/runtime.h"
@@ -133,7 +134,7 @@ std::vector<std::string> faultsOf(const Seen& seen, const std::string& where) {
 class EveryBuiltMovie : public ::testing::TestWithParam<std::string> {
 protected:
     EveryBuiltMovie() : runtime(1280, 800, 30) {
-        for (auto& e : art::movieTable())
+        for (auto& e : art::movieTable(levels::levelMovies()))
             if (e.file == GetParam()) {
                 std::string error;
                 movie = rt::readMovieFile(builtFile(e), error);
@@ -229,7 +230,7 @@ TEST_P(EveryBuiltMovie, EveryObjectHasAPictureOfItsOwnWithoutWords) {
 
 std::vector<std::string> movieFiles() {
     std::vector<std::string> files;
-    for (auto& e : art::movieTable()) files.push_back(e.file);
+    for (auto& e : art::movieTable(levels::levelMovies())) files.push_back(e.file);
     return files;
 }
 
