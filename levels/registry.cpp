@@ -2,6 +2,7 @@
 
 #include "levels/escape1/escape1.h"
 #include "levels/escape2/escape2.h"
+#include "levels/escape8/escape8.h"
 
 namespace levels {
 
@@ -9,6 +10,7 @@ const std::vector<LevelEntry>& registry() {
     static const std::vector<LevelEntry> table = {
         level<1, Escape1>(),
         level<2, Escape2>(),
+        level<8, Escape8>(),
     };
     return table;
 }
