@@ -345,8 +345,10 @@ Cells EscapeEngine::readCells(rt::MovieClip& clip, const std::string& prefix, in
 }
 
 void EscapeEngine::showCells(rt::MovieClip& clip, const std::string& prefix, const Cells& frames) {
-    for (std::size_t k = 1; k < frames.size(); ++k)
+    for (std::size_t k = 1; k < frames.size(); ++k) {
+        if (frames[k] < 1) continue;  // not on the board
         if (auto* cell = clip.clip(numbered(prefix, static_cast<int>(k)))) cell->gotoAndStop(frames[k]);
+    }
 }
 
 // ---- pads --------------------------------------------------------------------------------------
@@ -404,6 +406,20 @@ void EscapeEngine::armBoard(rt::MovieClip& clip, const BoardRow& board) {
 
 // ---- tiles -------------------------------------------------------------------------------------
 
+namespace {
+// The frames of a row's cells; cells before `firstCell` are not on the board and read as 0.
+// Empty when a cell of the board is missing.
+Cells tileFrames(rt::MovieClip& clip, const TilesRow& t) {
+    Cells frames(static_cast<std::size_t>(std::max(t.cells, 0)) + 1, 0);
+    for (int k = std::max(t.firstCell, 1); k <= t.cells; ++k) {
+        auto* cell = clip.clip(numbered(t.prefix, k));
+        if (!cell) return {};
+        frames[static_cast<std::size_t>(k)] = cell->currentFrame();
+    }
+    return frames;
+}
+}  // namespace
+
 int EscapeEngine::pickedTile(const std::string& tilesClip) const {
     for (const auto& [_, state] : tiles_)
         if (auto c = state.clip.lock(); c && state.row && state.row->clip == tilesClip && c->onStage())
@@ -424,7 +440,12 @@ void EscapeEngine::armTiles(rt::MovieClip& clip, const std::shared_ptr<const Cli
         armNumbered(clip, t.buttonPrefix, static_cast<int>(t.lists.size()),
                     Handler::member(this, &EscapeEngine::tilesButtonPressed));
     else
-        armNumbered(clip, t.prefix, t.cells, Handler::member(this, &EscapeEngine::tilePressed));
+        for (int k = std::max(t.firstCell, 1); k <= t.cells; ++k)
+            if (auto* cell = clip.clip(numbered(t.prefix, k))) {
+                cell->setField("id", k);
+                cell->setButtonMode(true);
+                cell->addEventListener(ev::Click, Handler::member(this, &EscapeEngine::tilePressed));
+            }
 }
 
 void EscapeEngine::disarmTiles(rt::MovieClip& clip, const TilesRow& t) {
@@ -443,7 +464,7 @@ void EscapeEngine::tilesButtonPressed(rt::MouseEvent& e) {
     int k = numberOf(e);
     if (k < 1 || k > static_cast<int>(t.lists.size())) return;
     if (!t.moveSound.empty()) playsound(t.moveSound);
-    Cells frames = readCells(*clip, t.prefix, t.cells);
+    Cells frames = tileFrames(*clip, t);
     if (frames.empty()) return;
     turnCycle(frames, t.lists[static_cast<std::size_t>(k - 1)]);
     showCells(*clip, t.prefix, frames);
@@ -458,8 +479,8 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
     TilesState& state = it->second;
     const TilesRow& t = state.row->tiles;
     int k = numberOf(e);
-    Cells frames = readCells(*clip, t.prefix, t.cells);
-    if (k < 1 || frames.empty()) return;
+    Cells frames = tileFrames(*clip, t);
+    if (k < std::max(t.firstCell, 1) || k > t.cells || frames.empty()) return;
     auto glow = [&](int place, bool on) {
         if (!t.glowPicked || place < 1) return;
         if (auto* c = clip->clip(numbered(t.prefix, place))) c->setFilters(on ? std::vector<rt::GlowFilter>{{}} : std::vector<rt::GlowFilter>{});
@@ -469,7 +490,7 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
     } else {
         if (state.picked == 0 || state.picked == k || !isNeighbour(t.neighbours, state.picked, k)) {
             glow(state.picked, false);
-            state.picked = state.picked == k ? 0 : k;
+            state.picked = state.picked == k || (state.picked != 0 && t.refusedPairClears) ? 0 : k;
             glow(state.picked, true);
             return;
         }
@@ -495,7 +516,7 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
 void EscapeEngine::tilesMoved(rt::MovieClip& clip, TilesState& state) {
     auto row = state.row;
     const TilesRow& t = row->tiles;
-    Cells frames = readCells(clip, t.prefix, t.cells);
+    Cells frames = tileFrames(clip, t);
     if (frames.empty()) return;
     bool reached = t.solved ? t.solved(frames) : (!t.goal.empty() && reachesTarget(t.goal, {frames.begin() + 1, frames.end()}));
     if (!reached) return;

@@ -125,7 +125,13 @@ struct TilesRow {
     std::string moveSound;            // played at each move ("" none)
     int checkDelayMs = 0;             // the goal test runs this long after a move (0 at once)
     std::vector<std::string> clues;   // the goal opens the clip only once these are set
-    // The goal reached before its clues were seen leaves the cells movable (else they stop).
+    // Cells below this number are not on the board (they read as frame 0, taps skip them).
+    int firstCell = 1;
+    // Swap: a second tap on a tile that is not a neighbour drops the pick (the next tap picks
+    // anew) instead of picking the tapped tile.
+    bool refusedPairClears = false;
+    // The goal reached before its clues were seen leaves the cells movable (else they stop), so
+    // the first move that ends in the goal after the clues solves it.
     bool keepArmedWithoutClues = false;
     SolveStep solve;
 };

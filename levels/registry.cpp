@@ -7,6 +7,7 @@
 #include "levels/escape5/escape5.h"
 #include "levels/escape6/escape6.h"
 #include "levels/escape7/escape7.h"
+#include "levels/escape8/escape8.h"
 
 namespace levels {
 
@@ -19,6 +20,7 @@ const std::vector<LevelEntry>& registry() {
         level<5, Escape5>(),
         level<6, Escape6>(),
         level<7, Escape7>(),
+        level<8, Escape8>(),
     };
     return table;
 }

@@ -82,6 +82,17 @@ public:
                     {"zoom3", "main1", {"lock"}, {}, {}, {}, {}}};
     }
 
+    // The swap board without its first place, its goal counting only once "opened" is set.
+    void swapWithoutFirstPlaceWaitingForItsClue() {
+        auto& t = clipRows[1].tiles;
+        t.firstCell = 2;
+        t.start = {0, 3, 2};
+        t.goal = {0, 2, 3};
+        t.neighbours = {{}, {3}, {2}};
+        t.clues = {"opened"};
+        t.keepArmedWithoutClues = true;
+    }
+
 protected:
     std::vector<engine::LabelEntry> levelLabels() override { return viewEntries({room("main1", &KitLevel::main1)}); }
     void main1() {}
@@ -135,6 +146,19 @@ TEST_F(Kit, ALeftSwapTestsNoGoalOnAnotherView) {
     ASSERT_TRUE(play("click **.zoom2\nclick **.swap.i1\nclick **.swap.i3\nclick **.downbtn\nwait 700"));
     EXPECT_FALSE(level().flag("swapped"));
     EXPECT_TRUE(level().inputOn());
+}
+
+TEST_F(Kit, ABoardWithoutAPlaceSkipsItAndAGoalBeforeItsClueKeepsTheBoardArmed) {
+    level().swapWithoutFirstPlaceWaitingForItsClue();
+    ASSERT_TRUE(playToFirstRoom());
+    ASSERT_TRUE(play("click **.zoom2\nclick **.swap.i1"));
+    EXPECT_EQ(level().pickedTile("swap"), 0) << "the missing place takes no tap";
+    ASSERT_TRUE(play("click **.swap.i2\nclick **.swap.i3\nwait 650"));
+    EXPECT_EQ(cells("swap"), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(level().flag("swapped")) << "the clue is not yet seen";
+    level().setFlag("opened");
+    ASSERT_TRUE(play("click **.swap.i2\nclick **.swap.i3\nclick **.swap.i2\nclick **.swap.i3\nwait 650"));
+    EXPECT_TRUE(level().flag("swapped"));
 }
 
 TEST_F(Kit, ALockThatWaitsForATapArmsItsDialsOnlyAfterIt) {

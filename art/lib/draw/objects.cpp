@@ -304,6 +304,21 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.polygon(b.pts({{40, 10}, {60, 10}, {60, 36}, {86, 88}, {14, 88}, {40, 36}}), 0xdfeef5);
             s.polygon(b.pts({{26, 64}, {74, 64}, {86, 88}, {14, 88}}), or_(c0, 0x5a9e6f));
             break;
+        case Thing::Bell: {
+            std::uint32_t c = or_(c0, 0xd9a441);
+            s.polygon(b.pts({{30, 24}, {70, 24}, {78, 70}, {88, 80}, {12, 80}, {22, 70}}), c);
+            s.circle(b.at(50, 86), b.len(7), darker(c, 0.3));
+            s.rect(b.r(44, 12, 12, 12), darker(c, 0.2));
+            break;
+        }
+        case Thing::Glass: {
+            // A drinking glass; the variant draws a different third of a picture on it.
+            s.polygon(b.pts({{22, 12}, {78, 12}, {70, 88}, {30, 88}}), 0xdfeef5);
+            s.noOutline().polygon(b.pts({{26, 50}, {74, 50}, {70, 88}, {30, 88}}), or_(c0, 0x6fa3c7), 0.7).outline();
+            if (v == 1) s.circle(b.at(50, 34), b.len(8), kInk);
+            if (v == 2) s.rect(b.r(40, 26, 20, 16), kInk);
+            break;
+        }
         case Thing::Bug:
             s.ellipse(b.r(26, 24, 48, 62), or_(c0, 0x3f7a3a));
             s.circle(b.at(50, 20), b.len(12), kInk);

@@ -1,0 +1,614 @@
+// The art of Level 8 ("Escape8.movie", on the content server): four rooms, 36 close-ups and
+// 4 inner views. Every puzzle clip is one symbol, shown full size in its close-up and small in
+// its room under the same instance name; every code and order has its clue drawn in a view.
+//
+// Clips that open stand closed on frame 1, play from "a1" (frame 2) and stand open on their
+// last frame, which carries what they uncover as `oc`. Dials start on frame 1 and show the
+// number of their frame; a tile shows picture k on frame k.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/lib/draw/kit.h"
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/escape8/tables.h"
+#include "levels/level_movie.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape8;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+constexpr double kClipX = 200, kClipY = 120;
+
+const Palette& palette() { return draw::levelPalette(kLevel); }
+
+const std::vector<std::string>& views() {
+    static const std::vector<std::string> v = [] {
+        std::vector<std::string> out;
+        for (int n = 1; n <= kRooms; ++n) out.push_back("main" + std::to_string(n));
+        for (int n = 1; n <= kCloseUps; ++n) out.push_back("zoom" + std::to_string(n));
+        for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + std::to_string(n));
+        return out;
+    }();
+    return v;
+}
+
+// Each object's picture: the symbols, keys, moneys, glasses and bells of one name differ in
+// colour and form.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    using draw::Thing;
+    static const std::map<int, draw::ObjectLook> looks = {
+        {1, {Thing::Symbol, 0xc9503c, 0}},  {2, {Thing::Symbol, 0x3d6fb9, 1}},  {3, {Thing::Symbol, 0x5a9e6f, 2}},
+        {4, {Thing::Key, 0xd9a441, 0}},     {5, {Thing::Paper, 0, 0}},          {6, {Thing::Paper, 0xe9d8a6, 1}},
+        {7, {Thing::Coin, 0xf2c230, 0}},    {8, {Thing::Key, 0xb8c0c6, 1}},     {9, {Thing::Coin, 0xc0c6cc, 0}},
+        {10, {Thing::Coin, 0xc98a4b, 0}},   {11, {Thing::Coin, 0x9fd0a0, 0}},   {12, {Thing::Coin, 0xe07a8a, 0}},
+        {13, {Thing::Paper, 0xcfe3f0, 2}},  {14, {Thing::Glass, 0x6fa3c7, 0}},  {15, {Thing::Lever}},
+        {16, {Thing::Glass, 0xc9503c, 1}},  {17, {Thing::Bell, 0xd9a441, 0}},   {18, {Thing::Bell, 0xb8c0c6, 0}},
+        {19, {Thing::Bell, 0xc98a4b, 0}},   {20, {Thing::Glass, 0x5a9e6f, 2}},  {21, {Thing::Key, 0x7d5cb0, 2}}};
+    return looks;
+}
+
+std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
+    return draw::objectClip(mb, objectLooks().at(frame), size);
+}
+
+// A rounded card in a tone, on frames first..last (0: all).
+void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
+    char key[64];
+    std::snprintf(key, sizeof key, "e8/card/%06x", static_cast<unsigned>(tone));
+    auto shape = draw::propShape(clip.movie(), key, w, h, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
+        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone);
+    });
+    auto p = clip.place(shape).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
+           int last = 0, bool bold = false) {
+    auto t = draw::text(clip.movie(), text, w, size * 1.5, {size, palette().ink, bold});
+    auto p = clip.place(t).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+// A prop drawn as a clip's picture on frames first..last.
+void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0,
+          int last = 0) {
+    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
+    if (first > 0) p.span(first, last);
+}
+
+// The open clip's uncovered object.
+void offered(ClipBuilder& clip, int picture, double x, double y) {
+    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name("oc");
+}
+
+// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
+using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
+                   int frames = kOpenFrames) {
+    auto clip = art::opening(mb, id, frames);
+    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
+         1, frames - 1);
+    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
+         frames, frames);
+    return clip;
+}
+
+OpenFn chestLook(std::uint32_t color = 0) {
+    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
+    };
+}
+OpenFn safeLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, open); };
+}
+
+// A dial lock: dials n1 ... on a plate, frame k of a dial showing k.
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int faces, const OpenFn& look) {
+    double w = std::max(420.0, 80 + dials * 80.0), h = 360;
+    auto clip = opener(mb, id, w, h, look);
+    prop(clip, "e8/plate" + std::to_string(dials), {20, 120, w - 40, 110},
+         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
+    std::string dial = "e8/dial" + std::to_string(faces);
+    if (!mb.has(dial)) digitDial(mb, dial, faces, 1, 60, 80);
+    dialRow(clip, dial, "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80);
+    return clip;
+}
+
+// A cell of a board that takes something: empty on frame 1, lit on 2 .. last-1, filled on the last.
+std::string place(MovieBuilder& mb, const std::string& id, int picture) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 3);
+    c.stop(1).stop(3);
+    prop(c, "e8/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    c.place(thing(mb, picture, 70)).at(50, 50).onFrame(3);
+    return id;
+}
+
+// Picture k of the tiles: a colour of its own and the number k.
+std::string tileFace(MovieBuilder& mb, int k, double size) {
+    char id[48];
+    std::snprintf(id, sizeof id, "e8/tileface/%d/%g", k, size);
+    if (mb.has(id)) return id;
+    static const std::uint32_t tones[] = {0xe0566b, 0xf2c230, 0x5a9e6f, 0x3d6fb9, 0x7d5cb0, 0xc98a4b, 0x6fa3c7,
+                                          0xc9503c, 0x9fd0a0, 0xd9a441, 0xb8c0c6, 0xe07a8a, 0x8d9aa6};
+    std::uint32_t tone = tones[(k - 1) % 13];
+    auto c = mb.clip(id, 1);
+    char key[48];
+    std::snprintf(key, sizeof key, "e8/tile/%06x", static_cast<unsigned>(tone));
+    c.place(draw::propShape(mb, key, size, size, palette(),
+                            [tone](Sketch& s, const Box& b, const Palette& p) { draw::tile(s, b, p, tone); }));
+    c.place(draw::text(mb, std::to_string(k), size, size * 0.6, {size * 0.4, draw::kWhite, true})).at(0, size * 0.2);
+    return id;
+}
+
+// A tile whose frame k shows picture k.
+std::string tileClip(MovieBuilder& mb, const std::string& id, int pictures, double size) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, pictures);
+    c.stopOnEveryFrame();
+    for (int f = 1; f <= pictures; ++f) c.place(tileFace(mb, f, size)).onFrame(f);
+    return id;
+}
+
+// A picture of tiles in rows: the picture each place must show (0: any, left blank).
+std::string goalPicture(MovieBuilder& mb, const std::string& id, const std::vector<int>& rows,
+                        const std::vector<int>& frames) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 1);
+    card(c, 0, 0, 60 + 3 * 56.0, 40 + rows.size() * 56.0, palette().paper);
+    std::size_t k = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        double left = 30 + (3 - rows[r]) * 28.0;
+        for (int col = 0; col < rows[r]; ++col, ++k)
+            if (k < frames.size() && frames[k] > 0) c.place(tileFace(mb, frames[k], 50)).at(left + col * 56.0, 20 + r * 56.0);
+    }
+    return id;
+}
+
+// ---- the puzzle clips ------------------------------------------------------------------------
+
+struct Clips {
+    std::map<std::string, std::string> id;  // by instance name
+};
+
+std::string padButtonClip(MovieBuilder& mb, int number) {
+    std::string id = "e8/button" + std::to_string(number);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 1);
+    prop(c, "e8/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); });
+    c.place(draw::text(mb, std::to_string(number), 64, 40, {draw::type::heading, palette().ink, true})).at(0, 12);
+    return id;
+}
+
+void buttonsGrid(ClipBuilder& clip, int count, int cols, double x, double y, int frame) {
+    for (int k = 1; k <= count; ++k)
+        clip.place(padButtonClip(clip.movie(), k))
+            .at(x + ((k - 1) % cols) * 80.0, y + ((k - 1) / cols) * 80.0)
+            .onFrame(frame)
+            .name("n" + std::to_string(k))
+            .button();
+}
+
+Clips buildClips(MovieBuilder& mb) {
+    Clips c;
+    auto& id = c.id;
+    const Palette& p = palette();
+    // Loose objects are clips of their own picture.
+    for (auto [name, picture] : std::vector<std::pair<const char*, int>>{
+             {"zm1_mc", 1}, {"zm2_mc", 2}, {"zm3_mc", 3}, {"zm10_mc", 8}, {"zm26_mc", 19}})
+        id[name] = thing(mb, picture, 120);
+    {  // zoom4: three symbol places; the key lies in the opened panel.
+        auto clip = opener(mb, "e8/zm4", 560, 320, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            if (open) draw::hatch(s, Box{b.r(30, 20, 40, 70)}, pal, true);
+        });
+        const int symbolOf[] = {2, 1, 3};  // place n1 takes symbol 2, n2 symbol 1
+        for (int k = 1; k <= 3; ++k)
+            clip.place(place(mb, "e8/symbolplace" + std::to_string(k), symbolOf[k - 1]))
+                .at(60 + (k - 1) * 170.0, 110)
+                .span(1, clip.frames() - 1)
+                .name("n" + std::to_string(k));
+        offered(clip, 4, 280, 200);
+        id["zm4_mc"] = clip.id();
+    }
+    id["zm5_mc"] = opener(mb, "e8/zm5", 420, 360, chestLook(p.metal)).id();
+    {
+        auto clip = opener(mb, "e8/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::drawers(s, Box{b.r(10, 10, 80, 86)}, pal, 2, open);
+        });
+        offered(clip, 5, 210, 120);
+        id["zm6_mc"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e8/zm7", 8, kDialFrames7, chestLook());
+        offered(clip, 6, 360, 240);
+        id["zm7_mc"] = clip.id();
+    }
+    {  // zoom8: sixteen buttons; the solved picture is the code of zoom9.
+        auto clip = mb.clip("e8/zm8", 2);
+        clip.stop(1).stop(2);
+        card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.2));
+        buttonsGrid(clip, kButtons8, 4, 60, 60, 1);
+        card(clip, 40, 120, 340, 180, p.paper, 2, 2);
+        words(clip, codeText(kAnswer9), 40, 180, 340, draw::type::title, 2, 2, true);
+        id["zm8_mc"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e8/zm9", 4, kDialFrames9, safeLook());
+        offered(clip, 7, 210, 250);
+        id["zm9_mc"] = clip.id();
+    }
+    {  // zoom11: ten cells, three pieces, the gen button; frame 2 the keyhole.
+        auto cellClip = mb.clip("e8/fillcell", 4);
+        cellClip.stopOnEveryFrame();
+        const std::uint32_t tones[] = {p.paper, 0x5a9e6f, 0x3d6fb9, 0xc9503c};
+        for (int f = 1; f <= 4; ++f) {
+            card(cellClip, 0, 0, 70, 170, tones[f - 1], f, f);
+            if (f == 3) card(cellClip, 0, 0, 70, 85, p.paper, f, f);     // the lower half filled
+            if (f == 4) card(cellClip, 0, 85, 70, 85, p.paper, f, f);    // the upper half filled
+        }
+        auto area = mb.clip("e8/fillarea", 1);
+        area.place(draw::propShape(mb, "e8/fillmark", 20, 20, p, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.circle(b.at(50, 50), b.len(40), draw::darker(pal.paper, 0.2));
+        }));
+        cellClip.place(area.id()).at(25, 20).name("t1");
+        cellClip.place(area.id()).at(25, 75).name("f1");
+        cellClip.place(area.id()).at(25, 130).name("b1");
+        auto pieceClip = [&](int k, std::uint32_t tone, double h) {
+            auto pc = mb.clip("e8/piece" + std::to_string(k), 2);
+            pc.stopOnEveryFrame();
+            card(pc, 0, 0, 30, h, tone, 1, 1);
+            card(pc, 0, 0, 30, h, draw::lighter(tone, 0.6), 2, 2);
+            return pc.id();
+        };
+        auto clip = mb.clip("e8/zm11", 6);
+        clip.stop(1).stop(2).stop(6);
+        card(clip, 0, 0, 840, 480, draw::lighter(p.wall, 0.3));
+        for (int k = 1; k <= kFillCells; ++k)
+            clip.place(cellClip.id()).at(20 + (k - 1) * 82.0, 30).onFrame(1).name("clip" + std::to_string(k));
+        clip.place(pieceClip(1, 0xc9503c, 30)).at(180, 330).onFrame(1).name("i1").button();
+        clip.place(pieceClip(2, 0x5a9e6f, 30)).at(400, 330).onFrame(1).name("i2").button();
+        clip.place(pieceClip(3, 0x3d6fb9, 30)).at(620, 330).onFrame(1).name("i3").button();
+        clip.place(draw::wordButtonClip(mb, "Again", 90, 50, p)).at(730, 410).onFrame(1).name("gen").button();
+        prop(clip, "e8/keyhole11", {320, 120, 200, 260},
+             [](Sketch& s, const Box& b, const Palette& pal) { draw::safe(s, b, pal, false); }, 2, 5);
+        prop(clip, "e8/keyhole11open", {320, 120, 200, 260},
+             [](Sketch& s, const Box& b, const Palette& pal) { draw::safe(s, b, pal, true); }, 6, 6);
+        offered(clip, 9, 420, 250);
+        id["zm11_mc"] = clip.id();
+    }
+    {  // zoom12: nine tiles; the solved picture carries the code of zoom13.
+        auto clip = mb.clip("e8/zm12", 2);
+        clip.stop(1).stop(2);
+        card(clip, 0, 0, 560, 420, draw::darker(p.wood, 0.1));
+        std::string tile = tileClip(mb, "e8/tile9", 9, 100);
+        for (int k = 1; k <= 9; ++k)
+            clip.place(tile).at(30 + ((k - 1) % 3) * 110.0, 40 + ((k - 1) / 3) * 110.0).onFrame(1).name("i" + std::to_string(k)).button();
+        std::vector<int> goal(9, 0);
+        for (auto g : kGoal12) goal[static_cast<std::size_t>(g.tile - 1)] = g.frame;
+        clip.place(goalPicture(mb, "e8/goal12", {3, 3, 3}, goal)).at(370, 80).scale(0.7).onFrame(1);
+        card(clip, 40, 120, 480, 180, p.paper, 2, 2);
+        words(clip, codeText(kAnswer13), 40, 180, 480, draw::type::title, 2, 2, true);
+        id["zm12_mc"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e8/zm13", 4, kDialFrames13, chestLook(0xb8463c));
+        offered(clip, 10, 210, 250);
+        id["zm13_mc"] = clip.id();
+    }
+    {  // zoom14: twelve cells, the swatch and the message; frame 2 solved with the money.
+        auto cellClip = mb.clip("e8/memcell", kColourFrames);
+        cellClip.stopOnEveryFrame();
+        const std::uint32_t colours[] = {p.paper, 0xe0566b, 0xf2c230, 0x5a9e6f, 0x3d6fb9, 0x7d5cb0, 0xc98a4b};
+        for (int f = 1; f <= kColourFrames; ++f) card(cellClip, 0, 0, 90, 90, colours[f - 1], f, f);
+        auto clip = mb.clip("e8/zm14", 2);
+        clip.stop(1).stop(2);
+        card(clip, 0, 0, 720, 460, draw::darker(p.metal, 0.25));
+        for (int k = 1; k <= kMemoryCells; ++k)
+            clip.place(cellClip.id()).at(30 + ((k - 1) % 4) * 110.0, 30 + ((k - 1) / 4) * 110.0).onFrame(1)
+                .name("i" + std::to_string(k)).button();
+        clip.place(cellClip.id()).at(540, 120).onFrame(1).name("color");
+        addText(clip, "txt", {480, 260, 220, 60}, "", draw::type::label).onFrame(1);
+        card(clip, 0, 0, 720, 460, p.paper, 2, 2);
+        offered(clip, 11, 360, 230);
+        id["zm14_mc"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e8/zm16", 5, kDialFrames16, safeLook());
+        offered(clip, 12, 240, 250);
+        id["zm16_mc"] = clip.id();
+    }
+    {  // zoom17: the stand shows 0 to 4 moneys on frames 1 to 5, then opens.
+        auto clip = mb.clip("e8/zm17", 9);
+        clip.stop(1).stop(2).stop(3).stop(4).stop(5).stop(9);
+        card(clip, 0, 0, 620, 400, draw::lighter(p.wall, 0.3));
+        prop(clip, "e8/stand", {60, 220, 500, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::shelf(s, b, pal, 1); },
+             1, 8);
+        for (int k = 1; k <= kMoneys; ++k) {
+            prop(clip, "e8/moneyplace", {70 + (k - 1) * 100.0, 140, 64, 64},
+                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, 1, 8);
+            if (k <= 4) clip.place(thing(mb, 7, 70)).at(102 + (k - 1) * 100.0, 172).span(k + 1, 8);
+        }
+        prop(clip, "e8/standopen", {160, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
+             9, 9);
+        offered(clip, 13, 310, 200);
+        id["zm17_mc"] = clip.id();
+    }
+    {  // zoom18: the keyhole of the way out.
+        auto clip = opener(mb, "e8/zm18", 360, 480, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::door(s, b, pal, open);
+        });
+        id["zm18_mc"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e8/zm19", 5, kDialFrames19, chestLook(0x3d6fb9));
+        offered(clip, 14, 240, 250);
+        id["zm19_mc"] = clip.id();
+    }
+    {  // zoom20: thirteen tiles in rows of 3, 2, 3, 2, 3.
+        auto clip = art::opening(mb, "e8/zm20", 4);
+        card(clip, 0, 0, 420, 470, draw::darker(p.wood, 0.1));
+        std::string tile = tileClip(mb, "e8/tile13", kTiles20, 80);
+        const int rows[] = {3, 2, 3, 2, 3};
+        int k = 1;
+        for (int r = 0; r < 5; ++r)
+            for (int col = 0; col < rows[r]; ++col, ++k)
+                clip.place(tile).at(40 + (3 - rows[r]) * 50.0 + col * 120.0, 20 + r * 88.0).span(1, 3)
+                    .name("i" + std::to_string(k)).button();
+        offered(clip, 15, 210, 230);
+        id["zm20_mc"] = clip.id();
+    }
+    {  // zoom21: the lever's socket; with the lever in, the code of zoom22 shows.
+        auto clip = opener(mb, "e8/zm21", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::socket(s, Box{b.r(30, 50, 40, 40)}, pal, 2);
+            if (open) draw::lever(s, Box{b.r(35, 10, 30, 60)}, pal, true);
+        });
+        card(clip, 40, 20, 340, 70, p.paper, clip.frames(), clip.frames());
+        words(clip, codeText(kAnswer22), 40, 30, 340, draw::type::title, clip.frames(), clip.frames(), true);
+        id["zm21_mc"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e8/zm22", 4, kDialFrames22, chestLook(0x5a9e6f));
+        offered(clip, 16, 210, 250);
+        id["zm22_mc"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e8/zm24", 4, kDialFrames24, chestLook(0x7d5cb0));
+        offered(clip, 17, 210, 250);
+        id["zm24_mc"] = clip.id();
+    }
+    {
+        auto clip = opener(mb, "e8/zm25", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, pal, open);
+        });
+        offered(clip, 18, 210, 200);
+        id["zm25_mc"] = clip.id();
+    }
+    {  // zoom27: three bell places, a glass when all three ring.
+        auto clip = opener(mb, "e8/zm27", 560, 340, [](Sketch& s, const Box& b, const Palette& pal, bool) {
+            draw::shelf(s, Box{b.r(5, 60, 90, 36)}, pal, 1);
+        });
+        for (int k = 1; k <= 3; ++k)
+            clip.place(place(mb, "e8/bellplace" + std::to_string(k), 16 + k))
+                .at(60 + (k - 1) * 170.0, 100)
+                .span(1, clip.frames() - 1)
+                .name("n" + std::to_string(k));
+        offered(clip, 20, 280, 170);
+        id["zm27_mc"] = clip.id();
+    }
+    {  // zoom28: nine buttons, then the board of seven tiles, then the key.
+        auto clip = mb.clip("e8/zm28", 5);
+        clip.stop(1).stop(2).stop(5);
+        card(clip, 0, 0, 620, 420, draw::darker(p.metal, 0.2));
+        buttonsGrid(clip, kButtons28, 3, 190, 90, 1);
+        std::string tile = tileClip(mb, "e8/tile9", 9, 100);
+        for (int k = kFirstTile28; k <= kLastTile28; ++k)
+            clip.place(tile).at(30 + ((k - 1) % 3) * 110.0, 40 + ((k - 1) / 3) * 110.0).onFrame(2)
+                .name("i" + std::to_string(k)).button();
+        std::vector<int> goal(9, 0);
+        for (auto g : kGoal28) goal[static_cast<std::size_t>(g.tile - 1)] = g.frame;
+        clip.place(goalPicture(mb, "e8/goal28", {3, 3, 3}, goal)).at(390, 90).scale(0.7).onFrame(2);
+        prop(clip, "e8/zm28open", {160, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
+             3, 5);
+        offered(clip, 21, 310, 210);
+        id["zm28_mc"] = clip.id();
+    }
+    {  // zoom30: the way out opens.
+        auto clip = mb.clip("e8/zm30", 12);
+        clip.stop(1).stop(12);
+        card(clip, 0, 0, 700, 500, draw::lighter(p.wall, 0.2));
+        prop(clip, "e8/exitshut", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
+             1, 6);
+        prop(clip, "e8/exitopen", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
+             7, 12);
+        id["zm30_mc"] = clip.id();
+    }
+    {  // iner1: the folded paper opens on a tap to the code of zoom7.
+        auto clip = art::opening(mb, "e8/in1", 4);
+        card(clip, 0, 0, 600, 300, p.paper);
+        prop(clip, "e8/folded", {200, 60, 200, 180}, [](Sketch& s, const Box& b, const Palette&) {
+            draw::drawThing(s, b, {draw::Thing::Paper});
+        }, 1, 3);
+        words(clip, codeText(kAnswer7), 0, 120, 600, draw::type::title, 4, 4, true);
+        id["in1_mc"] = clip.id();
+    }
+    return c;
+}
+
+// ---- the views -------------------------------------------------------------------------------
+
+rt::Rect cell(int col, int row) { return {20 + col * 270.0, 110 + row * 200.0, 250, 180}; }
+
+void standUnder(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(10, 80, 80, 20));
+    s.round(b.r(6, 80, 88, 8), 3, p.wood);
+}
+
+struct Spot {
+    const char* zoom;
+    const char* clip;  // the close-up's clip shown here ("" a drawn prop)
+    int col, row;
+    double scale;
+};
+
+void room(LevelArt& a, const char* view, const char* caption, const Clips& c, std::initializer_list<Spot> spots,
+          std::pair<int, int> arrows) {
+    a.caption(view, caption);
+    for (const auto& s : spots) {
+        rt::Rect box = cell(s.col, s.row);
+        a.addProp(view, "e8/stand", box, standUnder);
+        if (*s.clip) {
+            double x = box.x + 20, y = box.y + 10;
+            bool loose = std::string(s.clip) == "zm1_mc" || std::string(s.clip) == "zm2_mc" ||
+                         std::string(s.clip) == "zm3_mc" || std::string(s.clip) == "zm10_mc" ||
+                         std::string(s.clip) == "zm26_mc";
+            if (loose) {
+                x = box.x + box.width / 2;
+                y = box.y + box.height / 2;
+            }
+            a.addRoomCopy(view, c.id.at(s.clip), s.clip, x, y, s.scale);
+            a.addSpot(view, s.zoom, box);
+        } else {
+            a.addSpot(view, s.zoom, box, std::string("e8/spot/") + s.zoom, [](Sketch& k, const Box& b, const Palette& p) {
+                draw::noteOnWall(k, Box{b.r(25, 5, 50, 70)}, p, 3);
+            });
+        }
+    }
+    auto arrow = [&](int to, double x) {
+        a.addSpot(view, "main" + std::to_string(to), {x, 660, 120, 60}, "e8/arrow" + std::to_string(x > 500),
+                  [x](Sketch& k, const Box& b, const Palette& p) {
+                      if (x > 500)
+                          k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
+                      else
+                          k.polygon(b.pts({{100, 20}, {30, 20}, {30, 0}, {0, 50}, {30, 100}, {30, 80}, {100, 80}}), p.accent);
+                  });
+    };
+    arrow(arrows.first, 20);
+    arrow(arrows.second, 1000);
+}
+
+void rooms(LevelArt& a, const Clips& c) {
+    room(a, "main1", "The entrance", c,
+         {{"zoom1", "zm1_mc", 0, 0, 0.6}, {"zoom2", "zm2_mc", 1, 0, 0.6}, {"zoom3", "zm3_mc", 2, 0, 0.6},
+          {"zoom4", "zm4_mc", 3, 0, 0.35}, {"zoom5", "zm5_mc", 0, 1, 0.4}, {"zoom10", "zm10_mc", 1, 1, 0.6},
+          {"zoom24", "zm24_mc", 2, 1, 0.4}},
+         {4, 2});
+    room(a, "main2", "The parlour", c,
+         {{"zoom7", "zm7_mc", 0, 0, 0.3}, {"zoom9", "zm9_mc", 1, 0, 0.4}, {"zoom13", "zm13_mc", 2, 0, 0.4},
+          {"zoom14", "zm14_mc", 3, 0, 0.3}, {"zoom16", "zm16_mc", 0, 1, 0.35}, {"zoom20", "zm20_mc", 1, 1, 0.33},
+          {"zoom22", "zm22_mc", 2, 1, 0.4}, {"zoom25", "zm25_mc", 3, 1, 0.4}, {"zoom27", "zm27_mc", 0, 2, 0.3},
+          {"zoom28", "zm28_mc", 1, 2, 0.3}, {"zoom31", "", 2, 2, 1}},
+         {1, 3});
+    room(a, "main3", "The workshop", c,
+         {{"zoom6", "zm6_mc", 0, 0, 0.4}, {"zoom8", "zm8_mc", 1, 0, 0.35}, {"zoom11", "zm11_mc", 2, 0, 0.26},
+          {"zoom12", "zm12_mc", 3, 0, 0.3}, {"zoom19", "zm19_mc", 0, 1, 0.35}, {"zoom21", "zm21_mc", 1, 1, 0.4},
+          {"zoom26", "zm26_mc", 2, 1, 0.6}, {"zoom15", "", 3, 1, 1}, {"zoom29", "", 0, 2, 1}, {"zoom32", "", 1, 2, 1},
+          {"zoom33", "", 2, 2, 1}},
+         {2, 4});
+    room(a, "main4", "The way out", c,
+         {{"zoom17", "zm17_mc", 0, 0, 0.35}, {"zoom18", "", 1, 0, 1}, {"zoom23", "", 2, 0, 1},
+          {"zoom34", "", 3, 0, 1}, {"zoom35", "", 0, 1, 1}, {"zoom36", "", 1, 1, 1}},
+         {3, 1});
+}
+
+void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 220) {
+    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"",
+        "A symbol", "A symbol", "A symbol", "Three places", "A locked box", "A drawer", "A chest", "Sixteen buttons",
+        "A safe", "A key", "Ten cells", "Nine tiles", "A red chest", "Colours", "A scrap of paper", "A safe",
+        "A stand", "The keyhole", "A blue chest", "Thirteen tiles", "A socket", "A green chest", "A note",
+        "A purple chest", "A cupboard", "A bell", "Three bells", "Nine buttons", "A shelf", "The way out",
+        "A scrap of paper", "A drawing", "A shelf", "A shelf", "A shelf", "A shelf"};
+    for (int n = 1; n <= kCloseUps; ++n) {
+        a.caption("zoom" + std::to_string(n), captions[n]);
+        if (n != 30) a.addBack("zoom" + std::to_string(n));
+    }
+    for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{
+             {"zoom1", "zm1_mc"}, {"zoom2", "zm2_mc"}, {"zoom3", "zm3_mc"}, {"zoom10", "zm10_mc"}, {"zoom26", "zm26_mc"}}) {
+        a.addProp(view, "e8/closeuptable", {280, 430, 600, 250}, draw::table);
+        a.addToView(view, c.id.at(name)).at(580, 400).scale(1.4).name(name);
+    }
+    for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{
+             {"zoom4", "zm4_mc"},   {"zoom5", "zm5_mc"},   {"zoom6", "zm6_mc"},   {"zoom7", "zm7_mc"},
+             {"zoom8", "zm8_mc"},   {"zoom9", "zm9_mc"},   {"zoom11", "zm11_mc"}, {"zoom12", "zm12_mc"},
+             {"zoom13", "zm13_mc"}, {"zoom14", "zm14_mc"}, {"zoom16", "zm16_mc"}, {"zoom17", "zm17_mc"},
+             {"zoom18", "zm18_mc"}, {"zoom19", "zm19_mc"}, {"zoom20", "zm20_mc"}, {"zoom21", "zm21_mc"},
+             {"zoom22", "zm22_mc"}, {"zoom24", "zm24_mc"}, {"zoom25", "zm25_mc"}, {"zoom27", "zm27_mc"},
+             {"zoom28", "zm28_mc"}, {"zoom30", "zm30_mc"}})
+        a.addToView(view, c.id.at(name)).at(kClipX, kClipY).name(name);
+    a.addToView("zoom21", button(a.movie(), "The green chest", 220, 60)).at(900, 660).name("zoom21A").button();
+    // The code of zoom16 is torn in two: the first part in the workshop, the rest in the parlour.
+    note(a, "zoom15", {codeText(kAnswer16, "  ", 0, 3) + "  ..."});
+    note(a, "zoom31", {"...  " + codeText(kAnswer16, "  ", 3)});
+    note(a, "zoom23", {codeText(kAnswer24)});
+    // The order of the thirteen tiles, drawn.
+    std::vector<int> order;
+    for (int k = 1; k <= kTiles20; ++k) order.push_back(k);
+    a.addToView("zoom32", goalPicture(a.movie(), "e8/goal20", {3, 2, 3, 2, 3}, order)).at(420, 120).scale(1.3);
+}
+
+void innerViews(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"", "The paper", "The clue paper", "The clue paper", "The glasses"};
+    for (int n = 1; n <= kInnerViews; ++n) {
+        a.caption("iner" + std::to_string(n), captions[n]);
+        a.addClose("iner" + std::to_string(n));
+    }
+    a.addToView("iner1", c.id.at("in1_mc")).at(270, 200).name("in1_mc").button();
+    note(a, "iner2", {pressText(kPressOrder8, "  -  ")});
+    note(a, "iner3", {codeText(kAnswer19)});
+    // Each glass carries a third of the order of zoom28's buttons.
+    std::string order = pressText(kPressOrder28, " ");
+    std::vector<std::string> parts = {order.substr(0, 5), order.substr(6, 5), order.substr(12)};
+    for (int k = 1; k <= 3; ++k) {
+        auto part = a.movie().clip("e8/glasspart" + std::to_string(k), 1);
+        part.place(thing(a.movie(), k == 1 ? 14 : k == 2 ? 16 : 20, 160)).at(100, 100);
+        words(part, parts[static_cast<std::size_t>(k - 1)], 0, 200, 200, draw::type::title, 0, 0, true);
+        a.addToView("iner4", part.id()).at(160 + (k - 1) * 280.0, 200).name("n" + std::to_string(k));
+    }
+}
+
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    textLines(a.gameMc(),
+              {"Tap a spot to look closer; the arrows lead to the next room.",
+               "Tap an object to take it; drag it from the bar to where it belongs.",
+               "Press a paper or a glass in the bar to read it; \"close\" returns.",
+               "Tap dials to turn them; tap two neighbouring tiles to swap them.",
+               "Drag the pieces onto the cells until every cell is full.",
+               "Watch the colours, then tap the two cells of the colour shown."},
+              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+}
+
+}  // namespace
+
+rt::MoviePtr buildEscape8Movie() {
+    LevelArt a(kLevel, views(), kObjects + 1);
+    a.setObjectLooks(objectLooks());
+    Clips c = buildClips(a.movie());
+    instructions(a);
+    rooms(a, c);
+    closeUps(a, c);
+    innerViews(a, c);
+    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    return a.finish();
+}
+
+template <>
+rt::MoviePtr levelMovie<8>() {
+    return buildEscape8Movie();
+}
+
+}  // namespace art

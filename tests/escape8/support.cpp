@@ -1,0 +1,156 @@
+#include "tests/escape8/support.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+#include "levels/escape8/tables.h"
+#include "levels/registry.h"
+#include "platform/runtime/random.h"
+#include "tests/support/level_file.h"
+
+namespace l8test {
+
+using namespace levels::escape8;
+
+namespace {
+const rt::MoviePtr& level8Movie() {
+    static rt::MoviePtr movie = levels::registered(8)->movie();
+    return movie;
+}
+}  // namespace
+
+std::shared_ptr<levels::Escape8> Selection::newLevel() {
+    return std::dynamic_pointer_cast<levels::Escape8>(rt::ClassRegistry::instance().create("Escape8"));
+}
+
+namespace lines {
+
+std::string dials(const std::string& lock, const std::vector<int>& answer) {
+    return testsupport::lines::dials("**." + lock, "n", answer);
+}
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
+std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
+std::string presses(const std::string& clip, const std::vector<int>& buttons) {
+    return testsupport::lines::presses("**." + clip, "n", buttons);
+}
+std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& pairs) {
+    std::string s;
+    for (auto [a, b] : pairs)
+        s += "click **." + board + ".i" + std::to_string(a) + "\nclick **." + board + ".i" + std::to_string(b) + "\n";
+    return s;
+}
+
+}  // namespace lines
+
+std::vector<std::pair<int, int>> swapsToGoal(Cells start, const Cells& goal, const std::vector<std::vector<int>>& nb) {
+    std::vector<std::pair<int, int>> out;
+    std::set<int> open;
+    for (int k = 1; k < static_cast<int>(start.size()); ++k)
+        if (start[static_cast<std::size_t>(k)] > 0) open.insert(k);
+    auto near = [&](int k) {
+        std::vector<int> n;
+        for (int m : nb[static_cast<std::size_t>(k - 1)])
+            if (open.count(m)) n.push_back(m);
+        return n;
+    };
+    auto path = [&](int from, int to) {
+        std::map<int, int> prev{{from, 0}};
+        std::deque<int> q{from};
+        while (!q.empty()) {
+            int k = q.front();
+            q.pop_front();
+            for (int m : near(k))
+                if (!prev.count(m)) {
+                    prev[m] = k;
+                    q.push_back(m);
+                }
+        }
+        std::vector<int> p;
+        if (!prev.count(to)) return p;
+        for (int k = to; k != 0; k = prev[k]) p.push_back(k);
+        std::reverse(p.begin(), p.end());
+        return p;
+    };
+    auto connectedWithout = [&](int k) {
+        open.erase(k);
+        bool ok = true;
+        std::set<int> reach;
+        if (!open.empty()) {
+            std::deque<int> q{*open.begin()};
+            reach.insert(*open.begin());
+            while (!q.empty()) {
+                int m = q.front();
+                q.pop_front();
+                for (int n : near(m))
+                    if (reach.insert(n).second) q.push_back(n);
+            }
+            ok = reach.size() == open.size();
+        }
+        open.insert(k);
+        return ok;
+    };
+    while (!open.empty()) {
+        int fix = 0;
+        const std::vector<int> places(open.begin(), open.end());
+        for (int k : places)
+            if (connectedWithout(k)) {
+                fix = k;
+                break;
+            }
+        if (!fix) break;
+        int from = 0;
+        for (int k : open)
+            if (start[static_cast<std::size_t>(k)] == goal[static_cast<std::size_t>(fix)]) from = k;
+        auto p = path(from, fix);
+        for (std::size_t i = 1; i < p.size(); ++i) {
+            std::swap(start[static_cast<std::size_t>(p[i - 1])], start[static_cast<std::size_t>(p[i])]);
+            out.push_back({p[i - 1], p[i]});
+        }
+        open.erase(fix);
+    }
+    return out;
+}
+
+Level8Test::Level8Test() : HostedLevelTest("Level8Test", "level8-test", 8) {
+    rt::seedRandom(8);
+    levels::registerLevelClasses();
+    levelMovie = level8Movie();
+    startSession();
+}
+
+::testing::AssertionResult Level8Test::startAt(const std::string& label, const std::vector<int>& pictures,
+                                               const std::vector<std::string>& flags) {
+    writeLevelFile(testsupport::savedGame(label, pictures, flags));
+    restart();
+    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
+}
+
+::testing::AssertionResult Level8Test::answerMemory() {
+    std::map<int, int> seen;  // cell -> colour shown
+    auto* board = clip("zm14_mc");
+    if (!board) return ::testing::AssertionFailure() << "no memory board";
+    // Half a second into each step of the show.
+    if (auto r = play("wait 1500"); !r) return r;
+    for (int tick = 1; tick < kMemoryCells; ++tick) {
+        if (tick > 1)
+            if (auto r = play("wait 1000"); !r) return r;
+        for (int k = 1; k <= kMemoryCells; ++k)
+            if (auto* c = board->clip("i" + std::to_string(k)); c && c->currentFrame() > 1) seen[k] = c->currentFrame();
+    }
+    if (auto r = play("wait 1000"); !r) return r;
+    // The twelfth cell is never shown: it holds the colour shown only once.
+    std::map<int, int> counts;
+    for (auto [cell, colour] : seen) ++counts[colour];
+    for (int k = 1; k <= kMemoryCells; ++k)
+        if (!seen.count(k))
+            for (auto [colour, n] : counts)
+                if (n == 1) seen[k] = colour;
+    int wanted = board->clip("color")->currentFrame();
+    std::string taps;
+    for (auto [cell, colour] : seen)
+        if (colour == wanted) taps += "click **.zm14_mc.i" + std::to_string(cell) + "\n";
+    return play(taps + "wait 400");
+}
+
+}  // namespace l8test

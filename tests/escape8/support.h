@@ -1,0 +1,56 @@
+// Level 8 in a game session: the real "Escape8" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock under a fixed seed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/escape8/escape8.h"
+#include "levels/escape8/rules.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l8test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape8> {
+protected:
+    std::shared_ptr<levels::Escape8> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+std::string take(const std::string& path);
+std::string use(int object, const std::string& target);
+std::string presses(const std::string& clip, const std::vector<int>& buttons);
+// Taps pairs of neighbouring tiles i<a>, i<b> of a board.
+std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& pairs);
+}  // namespace lines
+
+// The exchanges that bring a board from `start` to `goal` (frames by place, element 0 unused;
+// places with frame 0 are not on the board): each place is fixed in turn by moving its
+// picture along neighbours that are not fixed yet.
+std::vector<std::pair<int, int>> swapsToGoal(levels::escape8::Cells start, const levels::escape8::Cells& goal,
+                                             const std::vector<std::vector<int>>& neighbours);
+
+class Level8Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level8Test();
+
+    ::testing::AssertionResult continueGame() { return play("wait 400\nclick **.btnContinue"); }
+    // A saved game written, the game started again and continued: play stands on `label`.
+    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
+                                       const std::vector<std::string>& flags = {});
+    // Watches the colour memory's show from the entry of "zoom14" and taps the two cells of
+    // the colour asked for.
+    ::testing::AssertionResult answerMemory();
+    bool flag(const std::string& name) { return level().flag(name); }
+};
+
+}  // namespace l8test
