@@ -107,7 +107,7 @@ TEST(Level9Rules, TheEndCellsAreEnteredFromTheMiddleOfTheirSides) {
         EXPECT_EQ(kSlideSteps[static_cast<std::size_t>(end - 1)], std::vector<int>{side});
         EXPECT_TRUE(engine::isNeighbour(kSlideSteps, side, end));
         for (int cell = 1; cell <= kSlideCells; ++cell)
-            if (cell != side) EXPECT_FALSE(engine::isNeighbour(kSlideSteps, cell, end)) << cell << " -> " << end;
+            if (cell != side) { EXPECT_FALSE(engine::isNeighbour(kSlideSteps, cell, end)) << cell << " -> " << end; }
     }
 }
 
@@ -185,7 +185,7 @@ TEST(Level9Rules, TheSequenceJudgesOnlyThePressesLastCharacter) {
         Press last = Press::Wrong;
         for (const char* p : c.presses) last = sequencePress(pressed, p, c.clue);
         EXPECT_EQ(last, c.last) << c.what;
-        if (last != Press::Opens) EXPECT_EQ(pressed, c.left) << c.what;
+        if (last != Press::Opens) { EXPECT_EQ(pressed, c.left) << c.what; }
     }
 }
 
