@@ -47,15 +47,6 @@ Level2Test::Level2Test() : HostedLevelTest("Level2Test", "level2-test", 2) {
     startSession();
 }
 
-::testing::AssertionResult Level2Test::continueGame() { return play("wait 400\nclick **.btnContinue"); }
-
-::testing::AssertionResult Level2Test::startAt(const std::string& label, const std::vector<int>& pictures,
-                                               const std::vector<std::string>& flags) {
-    writeLevelFile(savedGame(label, pictures, flags));
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
-}
-
 amf3::ObjectPtr Level2Test::savedGame(const std::string& label, const std::vector<int>& pictures,
                                       const std::vector<std::string>& flags) {
     return testsupport::savedGame(label, pictures, flags);

@@ -57,9 +57,7 @@ Level6Test::Level6Test() : HostedLevelTest("Level6Test", "level6-test", 6) {
                                                const std::function<void(amf3::Object&)>& edit) {
     auto game = testsupport::savedGame(label, pictures, flags);
     if (edit) edit(*game);
-    writeLevelFile(game);
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
+    return continueFrom(game, label);
 }
 
 std::string Level6Test::slotText(int n) {

@@ -41,11 +41,4 @@ Level7Test::Level7Test() : HostedLevelTest("Level7Test", "level7-test", 7) {
     startSession();
 }
 
-::testing::AssertionResult Level7Test::startAt(const std::string& label, const std::vector<int>& pictures,
-                                               const std::vector<std::string>& flags) {
-    writeLevelFile(testsupport::savedGame(label, pictures, flags));
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
-}
-
 }  // namespace l7test

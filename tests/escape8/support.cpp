@@ -119,13 +119,6 @@ Level8Test::Level8Test() : HostedLevelTest("Level8Test", "level8-test", 8) {
     startSession();
 }
 
-::testing::AssertionResult Level8Test::startAt(const std::string& label, const std::vector<int>& pictures,
-                                               const std::vector<std::string>& flags) {
-    writeLevelFile(testsupport::savedGame(label, pictures, flags));
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
-}
-
 ::testing::AssertionResult Level8Test::answerMemory() {
     std::map<int, int> seen;  // cell -> colour shown
     auto* board = clip("zm14_mc");
