@@ -434,7 +434,7 @@ void roomClips(MovieBuilder& mb) {
 
 class Level5Art {
 public:
-    Level5Art() : art_(kLevel, views(), kObjects) { art_.setObjectLooks(objectLooks()); art_.setCountField(pictures::bug); }
+    Level5Art() : art_(kLevel, viewLabels(kRooms, kCloseUps, 1), kObjects) { art_.setObjectLooks(objectLooks()); art_.setCountField(pictures::bug); }
 
     rt::MoviePtr build() {
         auto& mb = art_.movie();
@@ -469,14 +469,6 @@ public:
     }
 
 private:
-    static std::vector<std::string> views() {
-        std::vector<std::string> v;
-        for (int n = 1; n <= kRooms; ++n) v.push_back("main" + std::to_string(n));
-        for (int n = 1; n <= kCloseUps; ++n) v.push_back("zoom" + std::to_string(n));
-        v.push_back("iner1");
-        return v;
-    }
-
     void caption(const std::string& view, const std::string& text) { art_.caption(view, text); }
 
     void instructions() {
