@@ -819,7 +819,7 @@ rt::MoviePtr buildEscape2Movie() {
     room4(a, c);
     closeUps(a, c);
     innerViews(a, c);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

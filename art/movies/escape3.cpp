@@ -658,7 +658,7 @@ rt::MoviePtr buildEscape3Movie() {
     rooms(a, c);
     closeUps(a, c);
     innerViews(a, c);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

@@ -890,7 +890,7 @@ rt::MoviePtr levelMovie<4>() {
     room4(a, c);
     closeUps(a, c);
     innerViews(a, c);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

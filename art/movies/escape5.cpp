@@ -457,7 +457,7 @@ public:
         instructions();
         // The level's own sounds beside the engine's: a lock or lid sliding open, a door, a
         // box unlocked with its key or handle.
-        tone(mb, "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+        slideSound(mb);
         tone(mb, "Esc_door", rt::SoundDef::Wave::Noise, {{160, 0.3}}, 0.3);
         tone(mb, "Esc_copen", rt::SoundDef::Wave::Triangle, {{440, 0.08}, {660, 0.08}, {880, 0.14}}, 0.4);
         rooms();

@@ -749,7 +749,7 @@ rt::MoviePtr buildEscape6Movie() {
     rooms(a, c);
     closeUps(a, c);
     innerViews(a);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 
