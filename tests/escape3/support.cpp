@@ -6,18 +6,9 @@
 #include "levels/registry.h"
 #include "tests/support/level_file.h"
 #include "tests/support/level_lines.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l3test {
-
-namespace {
-
-// The movie is built once per test run; every session shows a new instance of it.
-const rt::MoviePtr& level3Movie() {
-    static rt::MoviePtr movie = art::levelMovie<3>();
-    return movie;
-}
-
-}  // namespace
 
 std::shared_ptr<levels::Escape3> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape3>(rt::ClassRegistry::instance().create("Escape3"));
@@ -52,7 +43,7 @@ std::string examine(int object, const std::string& steps) {
 
 Level3Test::Level3Test() : HostedLevelTest("Level3Test", "level3-test", 3) {
     levels::registerLevelClasses();
-    levelMovie = level3Movie();
+    levelMovie = testsupport::builtLevelMovie(3);
     startSession();
 }
 

@@ -4,18 +4,9 @@
 #include "levels/registry.h"
 #include "tests/support/level_file.h"
 #include "tests/support/level_lines.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l4test {
-
-namespace {
-
-// The movie is built once per test run; every session shows a new instance of it.
-const rt::MoviePtr& level4Movie() {
-    static rt::MoviePtr movie = art::levelMovie<4>();
-    return movie;
-}
-
-}  // namespace
 
 std::shared_ptr<levels::Escape4> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape4>(rt::ClassRegistry::instance().create("Escape4"));
@@ -41,7 +32,7 @@ std::string visit(int zoom) { return "click **.zoom" + std::to_string(zoom) + "\
 
 Level4Test::Level4Test() : HostedLevelTest("Level4Test", "level4-test", 4) {
     levels::registerLevelClasses();
-    levelMovie = level4Movie();
+    levelMovie = testsupport::builtLevelMovie(4);
     startSession();
 }
 

@@ -5,18 +5,9 @@
 #include "levels/registry.h"
 #include "platform/runtime/text_field.h"
 #include "tests/support/level_lines.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l5test {
-
-namespace {
-
-// The movie is built once per test run; every session shows a new instance of it.
-const rt::MoviePtr& level5Movie() {
-    static rt::MoviePtr movie = art::levelMovie<5>();
-    return movie;
-}
-
-}  // namespace
 
 std::shared_ptr<levels::Escape5> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape5>(rt::ClassRegistry::instance().create("Escape5"));
@@ -36,7 +27,7 @@ std::string use(int object, const std::string& target) { return testsupport::lin
 
 Level5Test::Level5Test() : HostedLevelTest("Level5Test", "level5-test", 5) {
     levels::registerLevelClasses();
-    levelMovie = level5Movie();
+    levelMovie = testsupport::builtLevelMovie(5);
     startSession();
 }
 
