@@ -40,6 +40,15 @@ std::string introPill(MovieBuilder& mb, const std::string& id, const std::string
 
 }  // namespace
 
+std::vector<std::string> viewLabels(int rooms, int closeUps, int innerViews, const std::set<int>& missingCloseUps) {
+    std::vector<std::string> out;
+    for (int n = 1; n <= rooms; ++n) out.push_back("main" + std::to_string(n));
+    for (int n = 1; n <= closeUps; ++n)
+        if (!missingCloseUps.contains(n)) out.push_back("zoom" + std::to_string(n));
+    for (int n = 1; n <= innerViews; ++n) out.push_back("iner" + std::to_string(n));
+    return out;
+}
+
 LevelArt::LevelArt(int level, std::vector<std::string> views, int pictureFrames, std::map<int, std::string> captions)
     : level_(level),
       views_(std::move(views)),

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ namespace art {
 inline constexpr int kInventorySlots = 34;
 // The window of the inventory bar on the stage.
 inline constexpr rt::Rect kBarWindow{1160, 0, 120, 800};
+
+// The view labels of a level in timeline order: its rooms main1 ..., its close-ups zoom1 ...
+// (but those it has no art for), its inner views iner1 ...
+std::vector<std::string> viewLabels(int rooms, int closeUps, int innerViews, const std::set<int>& missingCloseUps = {});
 
 class LevelArt {
 public:

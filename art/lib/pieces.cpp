@@ -204,6 +204,10 @@ void slotRow(ClipBuilder& clip, const std::string& slotSymbol, int slots, double
 
 // ---- sounds ------------------------------------------------------------------------------------
 
+std::string slideSound(MovieBuilder& mb) {
+    return tone(mb, "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+}
+
 std::string tone(MovieBuilder& mb, const std::string& id, rt::SoundDef::Wave wave, std::vector<rt::SoundDef::Note> notes,
                  double volume) {
     rt::SoundDef def;

@@ -106,6 +106,8 @@ std::string tone(MovieBuilder& mb, const std::string& id, rt::SoundDef::Wave wav
 // A short tick, a rising pair, a falling pair: cues that tell themselves apart.
 std::string clickSound(MovieBuilder& mb, const std::string& id);
 std::string collectSound(MovieBuilder& mb, const std::string& id);
+// "Esc_slide", the rising saw a level plays as a panel or drawer slides.
+std::string slideSound(MovieBuilder& mb);
 std::string arrowSound(MovieBuilder& mb, const std::string& id);
 // A few seconds of melody, different for each seed, meant to loop.
 std::string music(MovieBuilder& mb, const std::string& id, int seed);

@@ -30,17 +30,6 @@ using namespace levels::escape2;
 constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 constexpr int kDialFaces = 13;  // values 1 ... 12 (the 13th frame turns back to 1)
 
-const std::vector<std::string>& views() {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (int n = 1; n <= kRooms; ++n) out.push_back("main" + std::to_string(n));
-        for (int n = 1; n <= kCloseUps; ++n) out.push_back("zoom" + std::to_string(n));
-        for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + std::to_string(n));
-        return out;
-    }();
-    return v;
-}
-
 // Each object's picture: the four feathers, three masks, three flowers, two keys and two
 // batteries of one name differ in colour and form.
 const std::map<int, draw::ObjectLook>& objectLooks() {
@@ -820,7 +809,7 @@ void instructions(LevelArt& a) {
 }  // namespace
 
 rt::MoviePtr buildEscape2Movie() {
-    LevelArt a(2, views(), 26);
+    LevelArt a(2, viewLabels(kRooms, kCloseUps, kInnerViews), 26);
     a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie(), darkAreas());
     instructions(a);
@@ -830,7 +819,7 @@ rt::MoviePtr buildEscape2Movie() {
     room4(a, c);
     closeUps(a, c);
     innerViews(a, c);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

@@ -30,18 +30,6 @@ constexpr double kRoomScale = 0.3;
 std::string s(std::string_view v) { return std::string(v); }
 std::string num(int n) { return std::to_string(n); }
 
-const std::vector<std::string>& views() {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (int n = 1; n <= kRooms; ++n) out.push_back("main" + num(n));
-        for (int n = 1; n <= kCloseUps; ++n)
-            if (n != kMissingCloseUp) out.push_back("zoom" + num(n));
-        for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + num(n));
-        return out;
-    }();
-    return v;
-}
-
 // The picture of every object: the bar names the stars, symbols, frames and hearts alike,
 // their colours and forms tell them apart.
 std::map<int, ObjectLook> objectLooks() {
@@ -663,14 +651,14 @@ void instructions(LevelArt& a) {
 }
 
 rt::MoviePtr buildEscape3Movie() {
-    LevelArt a(kLevel, views(), kObjects);
+    LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews, {kMissingCloseUp}), kObjects);
     a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie());
     instructions(a);
     rooms(a, c);
     closeUps(a, c);
     innerViews(a, c);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

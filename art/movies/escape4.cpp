@@ -26,17 +26,6 @@ namespace l4 = levels::escape4;
 
 constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 
-const std::vector<std::string>& views() {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (int n = 1; n <= 4; ++n) out.push_back("main" + std::to_string(n));
-        for (int n = 1; n <= 36; ++n) out.push_back("zoom" + std::to_string(n));
-        for (int n = 1; n <= 11; ++n) out.push_back("iner" + std::to_string(n));
-        return out;
-    }();
-    return v;
-}
-
 // What each object looks like, by picture frame: no two alike.
 const std::map<int, std::string>& objectCaptions() {
     static const std::map<int, std::string> c = {
@@ -891,7 +880,7 @@ void instructions(LevelArt& a) {
 
 template <>
 rt::MoviePtr levelMovie<4>() {
-    LevelArt a(l4::kLevel, views(), l4::kObjects + 1);
+    LevelArt a(l4::kLevel, viewLabels(4, 36, 11), l4::kObjects + 1);
     a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie());
     instructions(a);
@@ -901,7 +890,7 @@ rt::MoviePtr levelMovie<4>() {
     room4(a, c);
     closeUps(a, c);
     innerViews(a, c);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

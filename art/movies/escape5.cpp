@@ -434,7 +434,7 @@ void roomClips(MovieBuilder& mb) {
 
 class Level5Art {
 public:
-    Level5Art() : art_(kLevel, views(), kObjects) { art_.setObjectLooks(objectLooks()); art_.setCountField(pictures::bug); }
+    Level5Art() : art_(kLevel, viewLabels(kRooms, kCloseUps, 1), kObjects) { art_.setObjectLooks(objectLooks()); art_.setCountField(pictures::bug); }
 
     rt::MoviePtr build() {
         auto& mb = art_.movie();
@@ -457,7 +457,7 @@ public:
         instructions();
         // The level's own sounds beside the engine's: a lock or lid sliding open, a door, a
         // box unlocked with its key or handle.
-        tone(mb, "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+        slideSound(mb);
         tone(mb, "Esc_door", rt::SoundDef::Wave::Noise, {{160, 0.3}}, 0.3);
         tone(mb, "Esc_copen", rt::SoundDef::Wave::Triangle, {{440, 0.08}, {660, 0.08}, {880, 0.14}}, 0.4);
         rooms();
@@ -469,14 +469,6 @@ public:
     }
 
 private:
-    static std::vector<std::string> views() {
-        std::vector<std::string> v;
-        for (int n = 1; n <= kRooms; ++n) v.push_back("main" + std::to_string(n));
-        for (int n = 1; n <= kCloseUps; ++n) v.push_back("zoom" + std::to_string(n));
-        v.push_back("iner1");
-        return v;
-    }
-
     void caption(const std::string& view, const std::string& text) { art_.caption(view, text); }
 
     void instructions() {

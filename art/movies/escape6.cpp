@@ -33,14 +33,6 @@ constexpr int kOpenFrames = 6;  // shut, four frames opening, open
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
 
-std::vector<std::string> views() {
-    std::vector<std::string> out;
-    for (int n = 1; n <= kRooms; ++n) out.push_back("main" + std::to_string(n));
-    for (int n = 1; n <= kCloseUps; ++n) out.push_back("zoom" + std::to_string(n));
-    for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + std::to_string(n));
-    return out;
-}
-
 // Each object's own picture; the four balls and four papers differ in colour and form.
 const std::map<int, draw::ObjectLook>& objectLooks() {
     static const std::map<int, draw::ObjectLook> looks = {
@@ -749,7 +741,7 @@ void instructions(LevelArt& a) {
 }  // namespace
 
 rt::MoviePtr buildEscape6Movie() {
-    LevelArt a(kLevel, views(), kObjects + 1);
+    LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects + 1);
     a.setObjectLooks(objectLooks());
     a.setCountField(pictures::coin);
     Clips c = buildClips(a.movie());
@@ -757,7 +749,7 @@ rt::MoviePtr buildEscape6Movie() {
     rooms(a, c);
     closeUps(a, c);
     innerViews(a);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

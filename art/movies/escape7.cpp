@@ -40,14 +40,6 @@ constexpr int kExitFrames = 24;
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
 
-std::vector<std::string> views() {
-    std::vector<std::string> out;
-    for (int n = 1; n <= kRooms; ++n) out.push_back("main" + std::to_string(n));
-    for (int n = 1; n <= kCloseUps; ++n) out.push_back("zoom" + std::to_string(n));
-    for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + std::to_string(n));
-    return out;
-}
-
 // Each object's picture: the two batteries, four threads and three symbols of one name differ
 // in colour and form.
 const std::map<int, draw::ObjectLook>& objectLooks() {
@@ -553,14 +545,14 @@ void instructions(LevelArt& a) {
 
 template <>
 rt::MoviePtr levelMovie<kLevel>() {
-    LevelArt a(kLevel, views(), kObjects);
+    LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects);
     a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie());
     instructions(a);
     rooms(a, c);
     closeUps(a, c);
     innerViews(a);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

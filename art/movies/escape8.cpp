@@ -31,17 +31,6 @@ constexpr double kClipX = 200, kClipY = 120;
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
 
-const std::vector<std::string>& views() {
-    static const std::vector<std::string> v = [] {
-        std::vector<std::string> out;
-        for (int n = 1; n <= kRooms; ++n) out.push_back("main" + std::to_string(n));
-        for (int n = 1; n <= kCloseUps; ++n) out.push_back("zoom" + std::to_string(n));
-        for (int n = 1; n <= kInnerViews; ++n) out.push_back("iner" + std::to_string(n));
-        return out;
-    }();
-    return v;
-}
-
 // Each object's picture: the symbols, keys, moneys, glasses and bells of one name differ in
 // colour and form.
 const std::map<int, draw::ObjectLook>& objectLooks() {
@@ -595,14 +584,14 @@ void instructions(LevelArt& a) {
 }  // namespace
 
 rt::MoviePtr buildEscape8Movie() {
-    LevelArt a(kLevel, views(), kObjects + 1);
+    LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects + 1);
     a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie());
     instructions(a);
     rooms(a, c);
     closeUps(a, c);
     innerViews(a, c);
-    tone(a.movie(), "Esc_slide", rt::SoundDef::Wave::Saw, {{300, 0.08}, {450, 0.12}}, 0.3);
+    slideSound(a.movie());
     return a.finish();
 }
 

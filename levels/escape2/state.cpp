@@ -2,6 +2,7 @@
 // puzzle clips and views, and the label table built from them.
 #include <memory>
 
+#include "engine/row_makers.h"
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/sound_panel.h"
 #include "levels/escape2/rules.h"
@@ -12,18 +13,18 @@ namespace levels {
 
 using namespace escape2;
 using engine::ClipAction;
+using engine::singleUse;
+using engine::solvedPool;
 using engine::UseRow;
 using engine::UseSet;
 
 namespace {
 
-std::string pool(int n) { return "puzzlesolved" + std::to_string(n); }
-
 std::vector<std::string> levelFlags() {
     std::vector<std::string> flags;
     for (int n : {1,  2,  3,  4,  5,  6,  7,  10, 11, 20, 21, 22, 23, 24, 25, 26,
                   27, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43})
-        flags.push_back(pool(n));
+        flags.push_back(solvedPool(n));
     for (const char* taken : {"feather1", "feather2", "feather3", "feather4", "skull1", "skull2", "skull3", "flower1",
                               "flower2",  "flower3",  "piece1",   "hacksaw",  "torch",  "tube",   "key1",   "key2",
                               "battery1", "battery2", "wheel1",   "lamp",     "gold",   "torch3", "book1",  "clue2"})
@@ -34,16 +35,6 @@ std::vector<std::string> levelFlags() {
           "lamp_hit", "battery_hit1", "battery_hit2", "torch_hit"})
         flags.emplace_back(used);
     return flags;
-}
-
-// One object on one target clip that waits on frame 1 and plays from frame 2.
-UseRow single(std::string view, std::string object, std::string flag, std::string target) {
-    UseRow row;
-    row.view = std::move(view);
-    row.objects = {std::move(object)};
-    row.flag = std::move(flag);
-    row.target = std::move(target);
-    return row;
 }
 
 struct SetOfObjects {
@@ -91,7 +82,7 @@ void addBatteries(std::vector<UseRow>& uses) {
         row.chain = "batteries";
         row.then = [](engine::EscapeEngine& level) {
             if (!level.flag("battery_hit1") || !level.flag("battery_hit2")) return;
-            level.setFlag(pool(34));
+            level.setFlag(solvedPool(34));
             level.playsound("Esc_slide");
             auto* torch = level.artClip("torch2");
             if (!torch) return;
@@ -117,24 +108,24 @@ Escape2::Escape2() : EscapeEngine(kLevel), st15(padProgress("puz15")) {
     spentAtStart = {{"gold", {pictures::pipe}}, {"torch3", {pictures::emptyTorch}}};
     spentOnClose = spentAtStart;
 
-    uses.push_back(single("zoom17", "i12", "piece_hit", "puz17"));
-    uses.push_back(single("zoom23", "i16", "key_hit1", "puz23"));
-    uses.push_back(single("zoom25", "i17", "key_hit2", "puz25"));
-    uses.push_back(single("zoom28", "i20", "wheel_hit", "puz28"));
-    uses.push_back(single("iner1", "i13", "hacksaw_hit", "tube1"));
-    UseRow bulb = single("iner3", "i21", "lamp_hit", "torch2");
+    uses.push_back(singleUse("zoom17", "i12", "piece_hit", "puz17"));
+    uses.push_back(singleUse("zoom23", "i16", "key_hit1", "puz23"));
+    uses.push_back(singleUse("zoom25", "i17", "key_hit2", "puz25"));
+    uses.push_back(singleUse("zoom28", "i20", "wheel_hit", "puz28"));
+    uses.push_back(singleUse("iner1", "i13", "hacksaw_hit", "tube1"));
+    UseRow bulb = singleUse("iner3", "i21", "lamp_hit", "torch2");
     bulb.state.label = "a2";
     bulb.actions = {ClipAction{"", 0, "a2", true}};
     uses.push_back(bulb);
     // The working torch lights the dark and stays in its slot, counted as held.
-    UseRow torch = single("main4", "i24", "torch_hit", "fade");
+    UseRow torch = singleUse("main4", "i24", "torch_hit", "fade");
     torch.hitArea = "hit";
     torch.consume = false;
     torch.actions = {ClipAction{"", 2, "", false}};
     uses.push_back(torch);
-    addSet(uses, useSets, {"zoom6", "puz5", "feather_hit", pool(1), {"i1", "i2", "i3", "i4"}, 4});
-    addSet(uses, useSets, {"zoom10", "puz9", "flower_hit", pool(2), {"i7", "i8", "i9"}, 3});
-    addSet(uses, useSets, {"zoom13", "puz13", "skull_hit", pool(5), {"i6", "i10", "i11"}, 3});
+    addSet(uses, useSets, {"zoom6", "puz5", "feather_hit", solvedPool(1), {"i1", "i2", "i3", "i4"}, 4});
+    addSet(uses, useSets, {"zoom10", "puz9", "flower_hit", solvedPool(2), {"i7", "i8", "i9"}, 3});
+    addSet(uses, useSets, {"zoom13", "puz13", "skull_hit", solvedPool(5), {"i6", "i10", "i11"}, 3});
     addBatteries(uses);
 }
 
@@ -152,7 +143,7 @@ ClipRow lock(std::string clip, int n, std::vector<int> answer, std::string clue,
     ClipRow p;
     p.clip = std::move(clip);
     p.opens = Opens::Lock;
-    p.flag = pool(n);
+    p.flag = solvedPool(n);
     p.dial.answer = std::move(answer);
     if (!clue.empty()) p.dial.clues = {std::move(clue)};
     p.reward = std::move(reward);
@@ -177,7 +168,7 @@ ClipRow target(std::string clip, std::string flag, Reward reward) {
 }
 
 ClipRow board(std::string clip, int n, std::string slotFlags, int slots, Reward reward) {
-    ClipRow p = target(std::move(clip), pool(n), std::move(reward));
+    ClipRow p = target(std::move(clip), solvedPool(n), std::move(reward));
     p.opens = Opens::Board;
     p.board = {std::move(slotFlags), slots, "i"};
     return p;
@@ -193,7 +184,7 @@ ClipRow own(std::string clip, std::string flag, engine::ClipStep arm, Reward rew
 // Buttons n1 ... turn the cell lists of the table; the goal opens the clip 300 ms later.
 ClipRow turning(std::string clip, int n, const std::vector<std::vector<int>>& lists, const Cells& start,
                 std::function<bool(const Cells&)> solved, Reward reward) {
-    ClipRow p = target(std::move(clip), pool(n), std::move(reward));
+    ClipRow p = target(std::move(clip), solvedPool(n), std::move(reward));
     p.opens = Opens::Tiles;
     p.tiles.move = engine::TileMove::Cycle;
     p.tiles.cells = static_cast<int>(start.size()) - 1;
@@ -211,36 +202,36 @@ const std::vector<ClipRow>& Escape2::puzzleClips() {
     static const std::vector<ClipRow> table = [] {
         using engine::step;
         std::vector<ClipRow> t;
-        t.push_back(tap("cloth", pool(30), gives("feather4", 4)));
+        t.push_back(tap("cloth", solvedPool(30), gives("feather4", 4)));
         t.push_back(board("puz5", 1, "feather_hit", 4, gives("skull1", 6)));
         t.push_back(board("puz9", 2, "flower_hit", 3, gives("skull2", 10)));
-        t.push_back(lock("puz12", 4, kAnswer12, pool(3), gives("skull3", 11)));
+        t.push_back(lock("puz12", 4, kAnswer12, solvedPool(3), gives("skull3", 11)));
         t.push_back(board("puz13", 5, "skull_hit", 3, {}));
         t.back().reward.door = "main2";
         // The sixteen buttons: each press clicks and shows the button pressed; a wrong one
         // lifts them all again.
-        ClipRow pad = target("puz15", pool(37), {});
+        ClipRow pad = target("puz15", solvedPool(37), {});
         pad.opens = Opens::Pad;
         pad.inputOnFirst = true;
-        pad.pad = {kPadButtons, std::string(kPadAnswer), {pool(6)}, "N", "Esc_click", 2, true, true, {}};
+        pad.pad = {kPadButtons, std::string(kPadAnswer), {solvedPool(6)}, "N", "Esc_click", 2, true, true, {}};
         t.push_back(pad);
-        t.push_back(lock("puz16", 7, kAnswer16, pool(37), gives("piece1", 12)));
+        t.push_back(lock("puz16", 7, kAnswer16, solvedPool(37), gives("piece1", 12)));
         t.push_back(target("puz17", "piece_hit", {}));
         t.push_back(lock("puz18", 10, kAnswer18, "piece_hit", gives("hacksaw", 13)));
-        t.push_back(tap("puz19", pool(11), gives("torch", 14)));
+        t.push_back(tap("puz19", solvedPool(11), gives("torch", 14)));
         t.push_back(turning("puz21", 38, kRingLists, ringStart(), ringSolved, gives("tube", 15)));
-        t.back().tiles.clues = {pool(20)};
+        t.back().tiles.clues = {solvedPool(20)};
         t.back().tiles.solve.delayMs = kRingPlayDelayMs;
-        t.push_back(lock("puz22", 21, kAnswer22, pool(27), gives("key1", 16)));
+        t.push_back(lock("puz22", 21, kAnswer22, solvedPool(27), gives("key1", 16)));
         t.back().reward.spentFirst = {pictures::gold};
         t.push_back(target("puz23", "key_hit1", {}));
         t.back().reward.door = "main3";
-        t.push_back(tap("puz24", pool(22), gives("key2", 17)));
+        t.push_back(tap("puz24", solvedPool(22), gives("key2", 17)));
         t.push_back(target("puz25", "key_hit2", gives("battery1", 18)));
-        t.push_back(own("puz26", pool(40), step(&Escape2::startz26), gives("battery2", 19)));
-        t.push_back(tap("puz27", pool(23), gives("wheel1", 20)));
+        t.push_back(own("puz26", solvedPool(40), step(&Escape2::startz26), gives("battery2", 19)));
+        t.push_back(tap("puz27", solvedPool(23), gives("wheel1", 20)));
         t.push_back(target("puz28", "wheel_hit", gives("lamp", 21)));
-        t.push_back(own("puz29", pool(36), step(&Escape2::startz29), {}));
+        t.push_back(own("puz29", solvedPool(36), step(&Escape2::startz29), {}));
         t.back().reward.door = "main4";
         t.back().afterStop = step(&Escape2::stopz29);
         t.push_back(target("puz31", "", {}));  // never moves further
@@ -249,14 +240,14 @@ const std::vector<ClipRow>& Escape2::puzzleClips() {
         t.back().tiles.moveSound = "Esc_click";
         t.back().tiles.solve.delayMs = kBlockPlayDelayMs;
         t.back().afterStop = step(&Escape2::stopz32);
-        t.push_back(lock("puz34", 35, kAnswer34, pool(42), gives("book1", 25)));
+        t.push_back(lock("puz34", 35, kAnswer34, solvedPool(42), gives("book1", 25)));
         t.back().reward.spentFirst = {pictures::cluePaper};
         t.back().inputOnFirst = true;
-        t.push_back(lock("puz35", 24, kAnswer35, pool(43), {}));
+        t.push_back(lock("puz35", 24, kAnswer35, solvedPool(43), {}));
         t.back().afterStart = step(&Escape2::setWires);
         t.back().afterStop = step(&Escape2::stopz35);
         t.push_back(target("tube1", "hacksaw_hit", gives("gold", 23)));
-        t.push_back(tap("book", pool(29), {}));
+        t.push_back(tap("book", solvedPool(29), {}));
         t.back().afterStop = step(&Escape2::stopBook);
         t.push_back(target("fade", "torch_hit", {}));
         t.back().afterStop = step(&Escape2::stopfade);
@@ -277,7 +268,7 @@ const std::vector<ViewRow>& Escape2::viewRows() {
             return ViewRow{zoom(n), std::move(back), std::move(c), {}, {}, {}, {}};
         };
         auto clue = [&zoom](int n, std::string back, int flag) {
-            return ViewRow{zoom(n), std::move(back), {}, {}, {pool(flag)}, {}, {}};
+            return ViewRow{zoom(n), std::move(back), {}, {}, {solvedPool(flag)}, {}, {}};
         };
         auto plain = [&clips](int n, std::string back) { return clips(n, std::move(back), {}); };
         auto puz = [&clips](int n, std::string back) { return clips(n, std::move(back), {"puz" + std::to_string(n)}); };
@@ -319,10 +310,10 @@ const std::vector<ViewRow>& Escape2::viewRows() {
             puz(35, "main4"),
             plain(36, "main4"),
             ViewRow{"iner1", "", {"tube1"}, {}, {}, {}, {}},
-            ViewRow{"iner2", "", {}, {}, {pool(27)}, {}, {}},
+            ViewRow{"iner2", "", {}, {}, {solvedPool(27)}, {}, {}},
             ViewRow{"iner3", "", {}, {}, {}, engine::step(&Escape2::iner3Handler), {}},
             ViewRow{"iner4", "", {"book"}, {}, {}, {}, {}},
-            ViewRow{"iner5", "", {}, {}, {pool(42)}, {}, {}},
+            ViewRow{"iner5", "", {}, {}, {solvedPool(42)}, {}, {}},
         };
     }();
     return table;

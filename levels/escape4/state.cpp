@@ -2,6 +2,7 @@
 // clip table and views, and the label table built from them.
 #include <memory>
 
+#include "engine/row_makers.h"
 #include "levels/escape4/escape4.h"
 #include "levels/escape4/sound_panel.h"
 #include "levels/escape4/tables.h"
@@ -10,17 +11,16 @@ namespace levels {
 
 using namespace escape4;
 using engine::ClipAction;
+using engine::solvedPool;
 using engine::UseRow;
 using engine::UseSet;
 
 namespace {
 
-std::string pool(int n) { return "puzzlesolved" + std::to_string(n); }
-
 std::vector<std::string> levelFlags() {
     std::vector<std::string> flags;
     for (int n = 1; n <= 29; ++n)
-        if (n != 19) flags.push_back(pool(n));
+        if (n != 19) flags.push_back(solvedPool(n));
     for (const char* taken : {"wheel_taken1", "egg_taken1",   "wheel_taken2", "key_taken1",    "knife_taken1",
                               "paper_taken1", "box_taken1",   "key_taken2",   "scroll_taken1", "lever_taken",
                               "clue_paper",   "toy_taken1",   "toy_taken2",   "key_taken3",    "clu_taken1",
@@ -87,10 +87,10 @@ Escape4::Escape4() : EscapeEngine(kLevel) {
     strInventoryObject.assign(kObjectNames.begin(), kObjectNames.end());
     examinable = kExaminable;
     // Clue papers leave once their lock is open; containers once what they held is taken.
-    spentOnLockOpen = {{pool(7), {pictures::paper6}},
-                       {pool(11), {pictures::paper11}},
-                       {pool(16), {pictures::paper15}},
-                       {pool(18), {pictures::paper19}}};
+    spentOnLockOpen = {{solvedPool(7), {pictures::paper6}},
+                       {solvedPool(11), {pictures::paper11}},
+                       {solvedPool(16), {pictures::paper15}},
+                       {solvedPool(18), {pictures::paper19}}};
     spentAtStart = {{"wheel_taken3", {pictures::egg}},
                     {"sponge_taken1", {pictures::box}},
                     {"knob_taken1", {pictures::sponge}}};
@@ -104,9 +104,9 @@ Escape4::Escape4() : EscapeEngine(kLevel) {
     uses.push_back(single("zoom25", pictures::pin, "pin_hit", "zm25_mc"));
     uses.push_back(single("zoom27", pictures::exitKey, "key_hitv", "zm27_mc"));
     addSet(uses, useSets, "zoom5", "zm5_mc", "wheel_hit", {pictures::wheel1, pictures::wheel2, pictures::wheel3},
-           pool(5));
-    addSet(uses, useSets, "zoom18", "zm18_mc", "toy_hit", {pictures::toy1, pictures::toy2}, pool(14));
-    addSet(uses, useSets, "zoom24", "zm24_mc", "symbol_hit", {pictures::symbol1, pictures::symbol2}, pool(17));
+           solvedPool(5));
+    addSet(uses, useSets, "zoom18", "zm18_mc", "toy_hit", {pictures::toy1, pictures::toy2}, solvedPool(14));
+    addSet(uses, useSets, "zoom24", "zm24_mc", "symbol_hit", {pictures::symbol1, pictures::symbol2}, solvedPool(17));
     uses.push_back(knifeCut("zoom28", "knife_hit1", "zm28_mc"));
     uses.push_back(knifeCut("iner5", "knife_hit2", "in5_mc"));
     clipRows = levelClipRows();
@@ -123,7 +123,7 @@ using engine::Opens;
 ClipRow lock(const LockData& data, int solved, std::string clue, int picture, std::string taken) {
     ClipRow r;
     r.clip = data.clip;
-    r.flag = pool(solved);
+    r.flag = solvedPool(solved);
     r.opens = Opens::Lock;
     r.dial.answer = data.answer;
     r.dial.clues = {std::move(clue)};
@@ -153,7 +153,7 @@ ClipRow target(std::string clip, std::string flag, int picture = 0, std::string 
 
 // A set: the sub-clips n1, n2, ... each show their object once its flag is set.
 ClipRow set(std::string clip, int solved, std::string prefix, int count, int picture, std::string taken) {
-    ClipRow r = target(std::move(clip), pool(solved), picture, std::move(taken));
+    ClipRow r = target(std::move(clip), solvedPool(solved), picture, std::move(taken));
     r.opens = Opens::Board;
     r.board = {std::move(prefix), count, "n"};
     return r;
@@ -165,13 +165,13 @@ std::vector<engine::ClipRow> Escape4::levelClipRows() {
     using namespace pictures;
     using engine::step;
     std::vector<ClipRow> t;
-    t.push_back(tap("zm1_mc", pool(1)));
-    t.push_back(lock(kLockZm2, 2, pool(1), wheel1, "wheel_taken1"));
-    t.push_back(lock(kLockZm4, 4, pool(3), egg, "egg_taken1"));
+    t.push_back(tap("zm1_mc", solvedPool(1)));
+    t.push_back(lock(kLockZm2, 2, solvedPool(1), wheel1, "wheel_taken1"));
+    t.push_back(lock(kLockZm4, 4, solvedPool(3), egg, "egg_taken1"));
     t.push_back(set("zm5_mc", 5, "wheel_hit", 3, key1, "key_taken1"));
     t.push_back(target("zm6_mc", "key_hit1"));
-    t.push_back(tap("zm7_mc", pool(6), knife, "knife_taken1"));
-    t.push_back(lock(kLockZm8, 7, pool(20), box, "box_taken1"));
+    t.push_back(tap("zm7_mc", solvedPool(6), knife, "knife_taken1"));
+    t.push_back(lock(kLockZm8, 7, solvedPool(20), box, "box_taken1"));
     {
         ClipRow r;
         r.clip = "zm9_mc";
@@ -181,13 +181,13 @@ std::vector<engine::ClipRow> Escape4::levelClipRows() {
         t.push_back(r);
     }
     {
-        ClipRow r = target("zm10_mc", pool(8), key2, "key_taken2");
+        ClipRow r = target("zm10_mc", solvedPool(8), key2, "key_taken2");
         r.opens = Opens::Own;
         r.arm = step(&Escape4::startzm10_mc);
         t.push_back(r);
     }
     t.push_back(target("zm11_mc", "key_hit2"));
-    t.push_back(lock(kLockZm13, 10, pool(9), scroll, "scroll_taken1"));
+    t.push_back(lock(kLockZm13, 10, solvedPool(9), scroll, "scroll_taken1"));
     {
         ClipRow r = target("zm15_mc", "", paper11, "clue_paper");
         r.start = step(&Escape4::startzm15_mc);
@@ -196,7 +196,7 @@ std::vector<engine::ClipRow> Escape4::levelClipRows() {
                     {kLeverStageFrames[2], "", step(&Escape4::startzm15_35mc)}};
         t.push_back(r);
     }
-    t.push_back(lock(kLockZm16, 11, pool(23), toy1, "toy_taken1"));
+    t.push_back(lock(kLockZm16, 11, solvedPool(23), toy1, "toy_taken1"));
     {
         ClipRow r = target("zm17_mc", "", toy2, "toy_taken2");
         r.start = step(&Escape4::startzm17_mc);
@@ -205,10 +205,10 @@ std::vector<engine::ClipRow> Escape4::levelClipRows() {
     }
     t.push_back(set("zm18_mc", 14, "toy_hit", 2, key3, "key_taken3"));
     t.push_back(target("zm19_mc", "key_hit3"));
-    t.push_back(lock(kLockZm22, 16, pool(29), symbol1, "symbol_taken1"));
+    t.push_back(lock(kLockZm22, 16, solvedPool(29), symbol1, "symbol_taken1"));
     t.push_back(set("zm24_mc", 17, "symbol_hit", 2, pin, "pin_taken"));
     t.push_back(target("zm25_mc", "pin_hit", paper19, "clue_taken2"));
-    t.push_back(lock(kLockZm26, 18, pool(25), exitKey, "key_taken4"));
+    t.push_back(lock(kLockZm26, 18, solvedPool(25), exitKey, "key_taken4"));
     {
         ClipRow r;
         r.clip = "zm27_mc";
@@ -219,10 +219,10 @@ std::vector<engine::ClipRow> Escape4::levelClipRows() {
     t.push_back(target("zm28_mc", "knife_hit1", paper6, "paper_taken1"));
     t.back().afterStop = step(&Escape4::knifeRule);
     t.push_back(tap("in1_mc", "egg_Move", wheel3, "wheel_taken3"));
-    t.push_back(tap("in4_mc", pool(21), sponge, "sponge_taken1"));
+    t.push_back(tap("in4_mc", solvedPool(21), sponge, "sponge_taken1"));
     t.push_back(target("in5_mc", "knife_hit2", knob, "knob_taken1"));
     t.back().afterStop = step(&Escape4::knifeRule);
-    t.push_back(tap("in6_mc", pool(22)));
+    t.push_back(tap("in6_mc", solvedPool(22)));
     return t;
 }
 
@@ -271,18 +271,18 @@ std::vector<engine::ViewRow> Escape4::levelViewRows() {
                  {}});
     for (int n : {1, 2, 4, 5, 6}) t.push_back(zoom(n, "main1", {clip(n)}));
     t.push_back(zoom(3, "main1"));
-    t.back().clues = {pool(3)};
+    t.back().clues = {solvedPool(3)};
     t.push_back(zoom(29, "main1"));
     t.back().loose = {wheel2};
     for (int n : {7, 8, 9, 10, 11, 13, 16, 28}) t.push_back(zoom(n, "main2", {clip(n)}));
     t.push_back(zoom(14, "main2"));
     t.back().loose = {lever};
     t.push_back(zoom(21, "main2"));
-    t.back().clues = {pool(15)};
+    t.back().clues = {solvedPool(15)};
     t.push_back(zoom(23, "main2"));
     t.back().loose = {symbol2};
     t.push_back(zoom(12, "main3"));
-    t.back().clues = {pool(9)};
+    t.back().clues = {solvedPool(9)};
     for (int n : {15, 17, 18, 19, 25}) t.push_back(zoom(n, "main3", {clip(n)}));
     t.push_back(zoom(33, "main3"));
     t.push_back(zoom(20, "main4"));
@@ -295,7 +295,7 @@ std::vector<engine::ViewRow> Escape4::levelViewRows() {
         ViewRow r;
         r.label = "iner" + std::to_string(n);
         r.clips = std::move(clips);
-        if (clueFlag) r.clues = {pool(clueFlag)};
+        if (clueFlag) r.clues = {solvedPool(clueFlag)};
         return r;
     };
     t.push_back(inner(1, {"in1_mc"}));

@@ -2,6 +2,7 @@
 // views, and the label table built from them.
 #include <memory>
 
+#include "engine/row_makers.h"
 #include "levels/escape5/escape5.h"
 #include "levels/escape5/rules.h"
 #include "levels/escape5/sound_panel.h"
@@ -13,18 +14,19 @@ using namespace escape5;
 using engine::ClipAction;
 using engine::ClipRow;
 using engine::Opens;
+using engine::singleUse;
+using engine::solvedPool;
 using engine::UseRow;
 using engine::UseSet;
 using engine::ViewRow;
 
 namespace {
 
-std::string pool(int n) { return "puzzlesolved" + std::to_string(n); }
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 std::vector<std::string> levelFlags() {
     std::vector<std::string> flags;
-    for (int n = 1; n <= 71; ++n) flags.push_back(pool(n));
+    for (int n = 1; n <= 71; ++n) flags.push_back(solvedPool(n));
     for (int n = 1; n <= 3; ++n) flags.push_back(numbered("obj_taken", n));
     for (int n = 4; n <= 50; ++n) flags.push_back("obj" + std::to_string(n) + "_taken");
     for (const char* f : {"bluekey_taken", "brownkey_taken", "ant1_taken", "ant2", "i1_hit", "i11_hit", "i20_hit",
@@ -43,22 +45,12 @@ std::vector<std::string> bugFlags() {
     return flags;
 }
 
-UseRow single(std::string view, std::string object, std::string flag, std::string target, std::string sound = "") {
-    UseRow row;
-    row.view = std::move(view);
-    row.objects = {std::move(object)};
-    row.flag = std::move(flag);
-    row.target = std::move(target);
-    row.sound = std::move(sound);
-    return row;
-}
-
 // A set filled place by place: row k sets prefix + k and runs the actions of place k.
 void addSet(std::vector<UseRow>& uses, const std::string& view, const std::string& target,
             const std::vector<std::string>& objects, const std::string& prefix, const std::string& set,
             const std::vector<std::vector<ClipAction>>& places) {
     for (std::size_t k = 0; k < places.size(); ++k) {
-        UseRow row = single(view, "", prefix + std::to_string(k + 1), target);
+        UseRow row = singleUse(view, "", prefix + std::to_string(k + 1), target);
         row.objects = objects;
         row.actions = places[k];
         row.set = set;
@@ -84,30 +76,30 @@ Escape5::Escape5() : EscapeEngine(kLevel), st13(padProgress("puz13")) {
     // The packet goes once the cut fish food is out of its tin.
     spentAtStart = spentOnClose = {{"obj44_taken", {pictures::fishFood}}};
 
-    uses.push_back(single("iner1", "i14", "i20_hit", "food"));
+    uses.push_back(singleUse("iner1", "i14", "i20_hit", "food"));
     // The bug stack, whole, while the man waits or has just begun to tap.
     for (int frame : {1, 2}) {
-        UseRow bugs = single("main5", "i1", "i1_hit", "man1");
+        UseRow bugs = singleUse("main5", "i1", "i1_hit", "man1");
         bugs.state.frame = frame;
         bugs.chain = "man1";
         bugs.actions = {ClipAction{"", kMan1Frames, "", false}};
         bugs.then = [](engine::EscapeEngine& level) { static_cast<Escape5&>(level).disarmMan1(); };
         uses.push_back(bugs);
     }
-    uses.push_back(single("main3", "i11", "i11_hit", "door2", "Esc_door"));
-    uses.push_back(single("main2", "i18", "i44_hit", "water"));
-    uses.push_back(single("main1", "i13", "i48_hit", "bird"));
-    uses.push_back(single("zoom18", "i19", "i45_hit", "puz18", "Esc_copen"));
-    uses.push_back(single("zoom32", "i20", "i46_hit", "puz32", "Esc_copen"));
-    uses.push_back(single("zoom28", "i16", "i36_hit", "puz28", "Esc_copen"));
-    UseRow pot = single("main2", "i12", "i47_hit", "pool");
+    uses.push_back(singleUse("main3", "i11", "i11_hit", "door2", "Esc_door"));
+    uses.push_back(singleUse("main2", "i18", "i44_hit", "water"));
+    uses.push_back(singleUse("main1", "i13", "i48_hit", "bird"));
+    uses.push_back(singleUse("zoom18", "i19", "i45_hit", "puz18", "Esc_copen"));
+    uses.push_back(singleUse("zoom32", "i20", "i46_hit", "puz32", "Esc_copen"));
+    uses.push_back(singleUse("zoom28", "i16", "i36_hit", "puz28", "Esc_copen"));
+    UseRow pot = singleUse("main2", "i12", "i47_hit", "pool");
     pot.hitArea = "k1";
     uses.push_back(pot);
 
     // The tray takes any three ants, place by place.
     addSet(uses, "zoom7", "puz7", {"i2", "i3", "i4"}, "ant_hit", "tray",
            {{shows("clue", 2), plays("i1")}, {shows("clue", 3), plays("i2")}, {plays("i3")}});
-    useSets.push_back({"tray", {"ant_hit1", "ant_hit2", "ant_hit3"}, "", 0, pool(52), "puz7", 2, kSetPlayDelayMs,
+    useSets.push_back({"tray", {"ant_hit1", "ant_hit2", "ant_hit3"}, "", 0, solvedPool(52), "puz7", 2, kSetPlayDelayMs,
                        "Esc_slide"});
     // The man eats five apples and takes two coins, each kind counted apart.
     std::vector<std::vector<ClipAction>> apples, coins;
@@ -117,7 +109,7 @@ Escape5::Escape5() : EscapeEngine(kLevel), st13(padProgress("puz13")) {
     addSet(uses, "main3", "man2", {"i10", "i17"}, "coin_hit", "feeding", coins);
     useSets.push_back({"feeding",
                        {"apple_hit1", "apple_hit2", "apple_hit3", "apple_hit4", "apple_hit5", "coin_hit1", "coin_hit2"},
-                       "", 0, pool(54), "man2", kMan2Frames, kSetPlayDelayMs, "Esc_slide"});
+                       "", 0, solvedPool(54), "man2", kMan2Frames, kSetPlayDelayMs, "Esc_slide"});
 }
 
 // The bug stack goes to the man only whole.
@@ -160,29 +152,29 @@ const std::vector<ClipRow>& Escape5::puzzleClips() {
         using engine::step;
         std::vector<ClipRow> t;
         for (const auto& c : kTapClips) {
-            t.push_back(row(numbered("puz", c.zoom), pool(c.solved), Opens::ClickToOpen));
+            t.push_back(row(numbered("puz", c.zoom), solvedPool(c.solved), Opens::ClickToOpen));
             t.back().tapSound = std::string(c.sound);
         }
         for (const auto& c : kTwoStages) {
-            t.push_back(row(numbered("puz", c.zoom), pool(c.solved)));
+            t.push_back(row(numbered("puz", c.zoom), solvedPool(c.solved)));
             t.back().start = step(&Escape5::startTwoStage);
             t.back().middle = {{2, "", step(&Escape5::armKnob), true}};
         }
         // The knob of close-up 19 opens its clip, whose inside is a clue.
-        t.push_back(row("puz19", pool(18), Opens::Own));
+        t.push_back(row("puz19", solvedPool(18), Opens::Own));
         t.back().arm = step(&Escape5::armKnob);
         for (const char* clip : {"grass", "stone"}) {
-            t.push_back(row(clip, pool(clip == std::string("grass") ? 46 : 49), Opens::ClickToOpen));
+            t.push_back(row(clip, solvedPool(clip == std::string("grass") ? 46 : 49), Opens::ClickToOpen));
             t.back().tapSound = "";
         }
         // The tray: its three places show their ants; the coin once all three are in.
-        t.push_back(row("puz7", pool(52), Opens::Board));
+        t.push_back(row("puz7", solvedPool(52), Opens::Board));
         t.back().board = {"ant_hit", kTrayPlaces, "i"};
         t.back().afterStart = step(&Escape5::showTray);
         // The pad: its right order, once its clue was seen, leads back to the holder.
-        ClipRow pad = row("puz13", pool(13), Opens::Pad);
+        ClipRow pad = row("puz13", solvedPool(13), Opens::Pad);
         pad.inputOnFirst = true;
-        pad.pad = {kPadButtons, std::string(kPadAnswer), {pool(24)}, "N", "Esc_click", 2, true, true, {}};
+        pad.pad = {kPadButtons, std::string(kPadAnswer), {solvedPool(24)}, "N", "Esc_click", 2, true, true, {}};
         pad.pad.solve.sound = "Esc_slide";
         pad.middle = {{2, "", [](engine::EscapeEngine& e, rt::MovieClip&) { e.show("zoom14"); }, true}};
         t.push_back(pad);
@@ -192,15 +184,15 @@ const std::vector<ClipRow>& Escape5::puzzleClips() {
             t.back().middle = {{2, "", step(&Escape5::midHolder), true}};
         }
         for (const auto& l : kLocks) {
-            ClipRow lock = row(numbered("puz", l.zoom), pool(l.solved), Opens::Lock);
+            ClipRow lock = row(numbered("puz", l.zoom), solvedPool(l.solved), Opens::Lock);
             lock.dial = {l.answer, {std::string(l.clue)}, "q", "Esc_slide", ""};
             t.push_back(lock);
         }
         t[t.size() - 4].reward.goTo = "zoom26";
         t[t.size() - 3].reward.goTo = "zoom33";
         t[t.size() - 2].reward.goTo = "zoom33";
-        t.push_back(row("cup1", pool(28)));
-        t.push_back(row("cup2", pool(29)));
+        t.push_back(row("cup1", solvedPool(28)));
+        t.push_back(row("cup2", solvedPool(29)));
         t.back().inputOnFirst = true;
         t.push_back(row("puz18", "i45_hit"));
         t.push_back(row("puz28", "i36_hit"));
@@ -209,14 +201,14 @@ const std::vector<ClipRow>& Escape5::puzzleClips() {
         t.push_back(row("food", "i20_hit"));
         // The rooms' own clips.
         t.push_back(row("bird", "i48_hit"));
-        t.push_back(row("door", pool(48), Opens::ClickToOpen));
+        t.push_back(row("door", solvedPool(48), Opens::ClickToOpen));
         t.back().tapSound = "Esc_door";
         t.back().reward.door = "main3";
         t.push_back(row("water", "i44_hit"));
         t.push_back(row("pool", "i47_hit"));
         t.push_back(row("door2", "i11_hit"));
         t.back().reward.door = "main4";
-        t.push_back(row("man2", pool(54), Opens::Own));
+        t.push_back(row("man2", solvedPool(54), Opens::Own));
         t.back().arm = step(&Escape5::feedingScene);
         t.back().afterStart = step(&Escape5::showTallies);
         t.push_back(row("man1", "i1_hit", Opens::Own));
@@ -259,9 +251,9 @@ const std::vector<ViewRow>& Escape5::viewRows() {
                 v.clips = {"puz42", "stone"};
             else if (n != 1 && n != 24 && n != 27 && n != 31 && n != 34 && n != 43 && n != 44)
                 v.clips = {numbered("puz", n)};
-            if (n == 24) v.clues = {pool(24)};
-            if (n == 27) v.clues = {pool(25)};
-            if (n == 31) v.clues = {pool(31)};
+            if (n == 24) v.clues = {solvedPool(24)};
+            if (n == 27) v.clues = {solvedPool(25)};
+            if (n == 31) v.clues = {solvedPool(31)};
             t.push_back(v);
         }
         t.push_back({"iner1", "", {"food"}, {}, {}, {}, {}});

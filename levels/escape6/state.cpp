@@ -2,6 +2,7 @@
 // puzzle clips and views, and the label table built from them.
 #include <memory>
 
+#include "engine/row_makers.h"
 #include "levels/escape6/escape6.h"
 #include "levels/escape6/sound_panel.h"
 #include "levels/escape6/tables.h"
@@ -13,17 +14,16 @@ using engine::ClipAction;
 using engine::ClipRow;
 using engine::Opens;
 using engine::Reward;
+using engine::solvedPool;
 using engine::UseRow;
 using engine::ViewRow;
 
 namespace {
 
-std::string pool(int n) { return "puzzlesolved" + std::to_string(n); }
-
 // The declared ranges are reset and restored whole, as the level file may hold any of them.
 std::vector<std::string> levelFlags() {
     std::vector<std::string> flags;
-    for (int n = 1; n <= 71; ++n) flags.push_back(pool(n));
+    for (int n = 1; n <= 71; ++n) flags.push_back(solvedPool(n));
     for (int n = 1; n <= 30; ++n) flags.push_back("coin" + std::to_string(n));
     for (int n = 1; n <= 30; ++n) flags.push_back("i" + std::to_string(n) + "_hit");
     for (int n = 1; n <= 20; ++n) flags.push_back("clue" + std::to_string(n) + "_saw");
@@ -106,7 +106,7 @@ Reward leadsTo(std::string room) {
 ClipRow tap(std::string clip, int n, Reward reward) {
     ClipRow p;
     p.clip = std::move(clip);
-    p.flag = pool(n);
+    p.flag = solvedPool(n);
     p.opens = Opens::ClickToOpen;
     p.openLabel = "p1";
     p.tapSound = "Esc_click";
@@ -126,7 +126,7 @@ ClipRow toolPlace(std::string clip, std::string hitFlag, Reward reward) {
 ClipRow lock(std::string clip, int n, const std::vector<int>& answer, std::string clue, std::string room) {
     ClipRow p;
     p.clip = std::move(clip);
-    p.flag = pool(n);
+    p.flag = solvedPool(n);
     p.opens = Opens::Lock;
     p.openLabel = "p1";
     p.dial.answer = answer;
@@ -142,7 +142,7 @@ ClipRow panel(std::string clip, int n, int buttons, std::string_view order, std:
               int spentPaper) {
     ClipRow p;
     p.clip = std::move(clip);
-    p.flag = pool(n);
+    p.flag = solvedPool(n);
     p.opens = Opens::Pad;
     p.pad.buttons = buttons;
     p.pad.answer = std::string(order);
@@ -162,7 +162,7 @@ ClipRow panel(std::string clip, int n, int buttons, std::string_view order, std:
 ClipRow board(std::string clip, int n, const Board& b, std::string clue) {
     ClipRow p;
     p.clip = std::move(clip);
-    p.flag = pool(n);
+    p.flag = solvedPool(n);
     p.opens = Opens::Tiles;
     p.tiles.move = engine::TileMove::Slide;
     p.tiles.cells = b.cells;
@@ -209,7 +209,7 @@ const std::vector<ClipRow>& Escape6::puzzleClips() {
         tapClue.clip = "m1zm4";
         tapClue.opens = Opens::Own;
         tapClue.arm = [](engine::EscapeEngine& e, rt::MovieClip& c) {
-            e.Click_Movefun(&c, pool(12), "p1", "Esc_click");
+            e.Click_Movefun(&c, solvedPool(12), "p1", "Esc_click");
         };
         t.push_back(tapClue);
         for (const char* box : {"m1zm5", "m1zm6", "m2zm10", "m2zm11"}) 
@@ -237,7 +237,7 @@ const std::vector<ClipRow>& Escape6::puzzleClips() {
         };
         ClipRow balls;
         balls.clip = "m2zm8";
-        balls.flag = pool(13);
+        balls.flag = solvedPool(13);
         balls.start = step(&Escape6::startm2zm8);
         balls.reward = leadsTo("main2");
         t.push_back(balls);
@@ -246,10 +246,10 @@ const std::vector<ClipRow>& Escape6::puzzleClips() {
         t.push_back(board("m5zm19", 25, kBoardSix, "clue1_saw"));
         t.back().tiles.solve.spent = {pictures::cluePaper1};
         t.back().reward = leadsTo("main5");
-        t.push_back(lock("m4zm17", 16, kAnswer17, pool(27), "main4"));
+        t.push_back(lock("m4zm17", 16, kAnswer17, solvedPool(27), "main4"));
         t.push_back(lock("m4zm18", 17, kAnswer18, "clue3_saw", "main4"));
         t.back().reward.spentFirst = {pictures::cluePaper3};
-        t.push_back(lock("m6zm21", 18, kAnswer21, pool(12), "main6"));
+        t.push_back(lock("m6zm21", 18, kAnswer21, solvedPool(12), "main6"));
         return t;
     }();
     return table;

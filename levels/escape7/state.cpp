@@ -2,6 +2,7 @@
 // and views, and the label table built from them.
 #include <memory>
 
+#include "engine/row_makers.h"
 #include "levels/escape7/escape7.h"
 #include "levels/escape7/rules.h"
 #include "levels/escape7/tables.h"
@@ -14,13 +15,13 @@ using engine::ClipAction;
 using engine::ClipRow;
 using engine::Opens;
 using engine::Reward;
+using engine::solvedPool;
 using engine::UseRow;
 using engine::UseSet;
 using engine::ViewRow;
 
 namespace {
 
-std::string pool(int n) { return "puzzlesolved" + std::to_string(n); }
 std::string taken(int picture) { return "obj" + std::to_string(picture) + "_taken"; }
 std::string child(int picture) { return "obj" + std::to_string(picture); }
 std::string str(std::string_view s) { return std::string(s); }
@@ -29,7 +30,7 @@ std::string str(std::string_view s) { return std::string(s); }
 // false and never reach the file.
 std::vector<std::string> levelFlags() {
     std::vector<std::string> flags;
-    for (int n = 1; n <= 71; ++n) flags.push_back(pool(n));
+    for (int n = 1; n <= 71; ++n) flags.push_back(solvedPool(n));
     for (int n : {1, 3, 4, 6, 5, 8}) flags.push_back("i" + std::to_string(n) + "_hit");
     for (int k = 1; k <= 4; ++k) flags.push_back("symbol_hit" + std::to_string(k));
     for (int n = 1; n <= 40; ++n) flags.push_back(taken(n));
@@ -144,17 +145,17 @@ const std::vector<ClipRow>& Escape7::puzzleClips() {
         // zoom5: the animation lock B hands over to, giving the screwdriver.
         ClipRow handOver;
         handOver.clip = "puz5";
-        handOver.flag = pool(5);
+        handOver.flag = solvedPool(5);
         handOver.start = step(&Escape7::startz5);
         handOver.reward = gives(pictures::screwdriver);
-        handOver.reward.sets = {pool(5)};
+        handOver.reward.sets = {solvedPool(5)};
         t.push_back(handOver);
 
         // The nine buttons: each press clicks and shows the button down; a wrong one lifts
         // them all again; the whole order opens the board only once zoom11 was seen.
         ClipRow buttons;
         buttons.clip = "puz12";
-        buttons.flag = pool(11);
+        buttons.flag = solvedPool(11);
         buttons.opens = Opens::Pad;
         buttons.inputOnFirst = true;
         buttons.pad = {kSequenceButtons, str(kSequence), {str(kSequenceClue)}, "N", "Esc_click", 2, true, true, {}};

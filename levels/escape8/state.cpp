@@ -2,6 +2,7 @@
 // puzzle clips and views, and the label table built from them.
 #include <memory>
 
+#include "engine/row_makers.h"
 #include "levels/escape8/escape8.h"
 #include "levels/escape8/rules.h"
 #include "levels/escape8/sound_panel.h"
@@ -14,34 +15,24 @@ using engine::ClipAction;
 using engine::ClipRow;
 using engine::Opens;
 using engine::Reward;
+using engine::singleUse;
+using engine::solvedPool;
 using engine::UseRow;
 using engine::UseSet;
 using engine::ViewRow;
 
 namespace {
 
-std::string pool(int n) { return "puzzlesolved" + std::to_string(n); }
-
 std::vector<std::string> levelFlags() {
     std::vector<std::string> flags;
-    for (int n = 1; n <= 24; ++n) flags.push_back(pool(n));
-    for (int n : {30, 31, 32}) flags.push_back(pool(n));
+    for (int n = 1; n <= 24; ++n) flags.push_back(solvedPool(n));
+    for (int n : {30, 31, 32}) flags.push_back(solvedPool(n));
     for (std::size_t f = 1; f < kTakenFlags.size(); ++f) flags.emplace_back(kTakenFlags[f]);
     for (const char* used : {"symbol_hit1", "symbol_hit2", "symbol_hit3", "key1_hit", "key_hit2", "key_hit3",
                              "bell_hit1", "bell_hit2", "bell_hit3", "money_hit1", "money_hit2", "money_hit3",
                              "money_hit4", "money_hit5", "lever_hit"})
         flags.emplace_back(used);
     return flags;
-}
-
-// One object on a target clip that waits on frame 1 and plays from frame 2.
-UseRow single(std::string view, std::string object, std::string flag, std::string target) {
-    UseRow row;
-    row.view = std::move(view);
-    row.objects = {std::move(object)};
-    row.flag = std::move(flag);
-    row.target = std::move(target);
-    return row;
 }
 
 // Three objects that each fill their own place of a target; with all three in, the target
@@ -57,7 +48,7 @@ void addPlaces(std::vector<UseRow>& uses, std::vector<UseSet>& sets, const std::
     set.target = target;
     set.delayMs = kSetPlayDelayMs;
     for (std::size_t k = 0; k < objectToPlace.size(); ++k) {
-        UseRow row = single(view, objectToPlace[k].first, flagPrefix + std::to_string(k + 1), target);
+        UseRow row = singleUse(view, objectToPlace[k].first, flagPrefix + std::to_string(k + 1), target);
         row.actions = {ClipAction{"n" + std::to_string(objectToPlace[k].second), 2, "", true}};
         row.set = target;
         uses.push_back(row);
@@ -103,16 +94,16 @@ Escape8::Escape8()
     spentOnClose = spentAtStart;
     spentOnLockOpen = spentAtStart;
 
-    addPlaces(uses, useSets, "zoom4", "zm4_mc", "symbol_hit", pool(1),
+    addPlaces(uses, useSets, "zoom4", "zm4_mc", "symbol_hit", solvedPool(1),
               {{"i1", symbolPlace(1)}, {"i2", symbolPlace(2)}, {"i3", symbolPlace(3)}});
-    uses.push_back(single("zoom5", "i4", "key1_hit", "zm5_mc"));
-    UseRow key2 = single("zoom11", "i8", "key_hit2", "zm11_mc");
+    uses.push_back(singleUse("zoom5", "i4", "key1_hit", "zm5_mc"));
+    UseRow key2 = singleUse("zoom11", "i8", "key_hit2", "zm11_mc");
     key2.state.frame = 2;  // only once the cells are filled
     uses.push_back(key2);
     addMoneys(uses);
-    uses.push_back(single("zoom18", "i21", "key_hit3", "zm18_mc"));
-    uses.push_back(single("zoom21", "i15", "lever_hit", "zm21_mc"));
-    addPlaces(uses, useSets, "zoom27", "zm27_mc", "bell_hit", pool(18), {{"i17", 1}, {"i18", 2}, {"i19", 3}});
+    uses.push_back(singleUse("zoom18", "i21", "key_hit3", "zm18_mc"));
+    uses.push_back(singleUse("zoom21", "i15", "lever_hit", "zm21_mc"));
+    addPlaces(uses, useSets, "zoom27", "zm27_mc", "bell_hit", solvedPool(18), {{"i17", 1}, {"i18", 2}, {"i19", 3}});
 }
 
 void Escape8::resetLevel() {
@@ -141,7 +132,7 @@ ClipRow target(std::string clip, std::string flag, Reward reward = {}) {
 }
 
 ClipRow lock(std::string clip, int n, const std::vector<int>& answer, std::string clue, Reward reward) {
-    ClipRow p = target(std::move(clip), pool(n), std::move(reward));
+    ClipRow p = target(std::move(clip), solvedPool(n), std::move(reward));
     p.opens = Opens::Lock;
     p.dial.answer = answer;
     p.dial.clues = {std::move(clue)};
@@ -164,7 +155,7 @@ ClipRow own(std::string clip, std::string flag, engine::ClipStep arm, Reward rew
 }
 
 ClipRow pad(std::string clip, int n, int buttons, std::string_view order, std::string clue) {
-    ClipRow p = target(std::move(clip), pool(n));
+    ClipRow p = target(std::move(clip), solvedPool(n));
     p.opens = Opens::Pad;
     p.pad.buttons = buttons;
     p.pad.answer = std::string(order);
@@ -178,7 +169,7 @@ ClipRow pad(std::string clip, int n, int buttons, std::string_view order, std::s
 // the board after the delay.
 ClipRow swaps(std::string clip, int n, int cells, std::vector<int> start, const std::vector<std::vector<int>>& nb,
               std::function<bool(const Cells&)> solved, int delayMs, int playFrom) {
-    ClipRow p = target(std::move(clip), pool(n));
+    ClipRow p = target(std::move(clip), solvedPool(n));
     p.opens = Opens::Tiles;
     p.tiles.move = engine::TileMove::Swap;
     p.tiles.cells = cells;
@@ -210,27 +201,27 @@ const std::vector<ClipRow>& Escape8::puzzleClips() {
     static const std::vector<ClipRow> table = [] {
         using engine::step;
         std::vector<ClipRow> t;
-        t.push_back(own("zm4_mc", pool(1), step(&Escape8::startzm4), gives(4)));
+        t.push_back(own("zm4_mc", solvedPool(1), step(&Escape8::startzm4), gives(4)));
         t.push_back(target("zm5_mc", "key1_hit"));
-        t.push_back(tap("zm6_mc", pool(2), gives(5)));
-        t.push_back(lock("zm7_mc", 3, kAnswer7, pool(21), gives(6)));
-        t.push_back(pad("zm8_mc", 4, kButtons8, kPressOrder8, pool(22)));
+        t.push_back(tap("zm6_mc", solvedPool(2), gives(5)));
+        t.push_back(lock("zm7_mc", 3, kAnswer7, solvedPool(21), gives(6)));
+        t.push_back(pad("zm8_mc", 4, kButtons8, kPressOrder8, solvedPool(22)));
         t.back().pad.solve.spent = {pictures::cluePaper};
-        t.push_back(lock("zm9_mc", 5, kAnswer9, pool(4), gives(7)));
+        t.push_back(lock("zm9_mc", 5, kAnswer9, solvedPool(4), gives(7)));
         // The cell fill: frame 1 the board, frame 2 the keyhole, the last frame the money.
-        t.push_back(own("zm11_mc", pool(6), step(&Escape8::startzm11), gives(9)));
+        t.push_back(own("zm11_mc", solvedPool(6), step(&Escape8::startzm11), gives(9)));
         t.back().start = [](engine::EscapeEngine& e, rt::MovieClip& c) {
             c.stop();
-            if (e.flag(pool(6)))
+            if (e.flag(solvedPool(6)))
                 c.gotoAndStop(2);
             else
                 e.armRow(c, *e.clipRow("zm11_mc"));
         };
         t.back().middle = {{2, "", step(&Escape8::startzm11Key), true}};
         t.push_back(swaps("zm12_mc", 7, 9, kStart12, kGridNeighbours, board12Solved, kSolveMs12, 2));
-        t.push_back(lock("zm13_mc", 8, kAnswer13, pool(7), gives(10)));
-        t.push_back(own("zm14_mc", pool(9), step(&Escape8::startzm14_1_mc), gives(11)));
-        t.push_back(lock("zm16_mc", 11, kAnswer16, pool(31), gives(12)));
+        t.push_back(lock("zm13_mc", 8, kAnswer13, solvedPool(7), gives(10)));
+        t.push_back(own("zm14_mc", solvedPool(9), step(&Escape8::startzm14_1_mc), gives(11)));
+        t.push_back(lock("zm16_mc", 11, kAnswer16, solvedPool(31), gives(12)));
         t.push_back(target("zm17_mc", "money_hit5", gives(13)));
         t.back().afterStart = step(&Escape8::startzm17);
         for (int k = 2; k <= kMoneys; ++k)
@@ -241,22 +232,22 @@ const std::vector<ClipRow>& Escape8::puzzleClips() {
                                        true});
         t.push_back(target("zm18_mc", "key_hit3"));
         t.back().reward.goTo = "zoom30";
-        t.push_back(lock("zm19_mc", 12, kAnswer19, pool(23), gives(14)));
+        t.push_back(lock("zm19_mc", 12, kAnswer19, solvedPool(23), gives(14)));
         t.push_back(swaps("zm20_mc", 13, kTiles20, kStart20, kBoard20Neighbours,
                           [](const Cells& c) { return board20Solved(c, true); }, kSolveMs20, 2));
-        t.back().tiles.clues = {pool(32)};
+        t.back().tiles.clues = {solvedPool(32)};
         t.back().tiles.keepArmedWithoutClues = true;
         t.back().reward = gives(15);
         t.push_back(target("zm21_mc", "lever_hit"));
         t.push_back(lock("zm22_mc", 14, kAnswer22, "lever_hit", gives(16)));
-        t.push_back(lock("zm24_mc", 16, kAnswer24, pool(15), gives(17)));
-        t.push_back(tap("zm25_mc", pool(17), gives(18)));
-        ClipRow bells = target("zm27_mc", pool(18), gives(20));
+        t.push_back(lock("zm24_mc", 16, kAnswer24, solvedPool(15), gives(17)));
+        t.push_back(tap("zm25_mc", solvedPool(17), gives(18)));
+        ClipRow bells = target("zm27_mc", solvedPool(18), gives(20));
         bells.opens = Opens::Board;
         bells.board = {"bell_hit", 3, "n"};
         t.push_back(bells);
         // Two stages: the presses on frame 1, the board on frame 2, the key on the last frame.
-        ClipRow z28 = pad("zm28_mc", 19, kButtons28, kPressOrder28, pool(24));
+        ClipRow z28 = pad("zm28_mc", 19, kButtons28, kPressOrder28, solvedPool(24));
         z28.pad.emptiedWhenArmed = true;
         z28.pad.solve.spent = {pictures::glass1, pictures::glass2, pictures::glass3};
         z28.pad.solve.inputOff = true;
@@ -267,7 +258,7 @@ const std::vector<ClipRow>& Escape8::puzzleClips() {
         t.push_back(own("zm30_mc", "", {}));
         t.back().start = step(&Escape8::startzm30);
         t.back().afterStop = step(&Escape8::stopzm30);
-        t.push_back(tap("in1_mc", pool(21)));
+        t.push_back(tap("in1_mc", solvedPool(21)));
         return t;
     }();
     return table;
@@ -287,7 +278,7 @@ const std::vector<ViewRow>& Escape8::viewRows() {
             return ViewRow{zoom(n), std::move(back), {}, {{c, picture, std::string(kTakenFlags[picture])}}, {}, {}, {}};
         };
         auto clue = [&zoom](int n, std::string back, int flag, engine::ViewStep then = {}) {
-            return ViewRow{zoom(n), std::move(back), {}, {}, {pool(flag)}, std::move(then), {}};
+            return ViewRow{zoom(n), std::move(back), {}, {}, {solvedPool(flag)}, std::move(then), {}};
         };
         auto plain = [&zoom](int n, std::string back) { return ViewRow{zoom(n), std::move(back), {}, {}, {}, {}, {}}; };
         return std::vector<ViewRow>{
@@ -335,8 +326,8 @@ const std::vector<ViewRow>& Escape8::viewRows() {
             plain(35, "main4"),
             plain(36, "main4"),
             ViewRow{"iner1", "", {"in1_mc"}, {}, {}, {}, {}},
-            ViewRow{"iner2", "", {}, {}, {pool(22)}, {}, {}},
-            ViewRow{"iner3", "", {}, {}, {pool(23)}, {}, {}},
+            ViewRow{"iner2", "", {}, {}, {solvedPool(22)}, {}, {}},
+            ViewRow{"iner3", "", {}, {}, {solvedPool(23)}, {}, {}},
             ViewRow{"iner4", "", {}, {}, {}, step(&Escape8::iner4Steps), {}},
         };
     }();

@@ -9,59 +9,19 @@
 #include "levels/escape2/escape2.h"
 #include "levels/escape2/tables.h"
 #include "platform/runtime/movie.h"
+#include "tests/support/movie_reading.h"
 
 namespace l2test {
 namespace {
 
 using namespace levels::escape2;
 
-class Level2Art : public ::testing::Test {
+class Level2Art : public testsupport::MovieReading<Level2Art> {
 protected:
+    friend MovieReading;
+    static constexpr const char* kGameMc = "Escape2.gameMc";
     static void SetUpTestSuite() { movie_ = art::buildEscape2Movie(); }
-    static void TearDownTestSuite() { movie_.reset(); }
-
-    static const rt::ClipDef* def(const std::string& symbol) {
-        const rt::Symbol* s = movie_->find(symbol);
-        return s ? std::get_if<rt::ClipDef>(&s->def) : nullptr;
-    }
-    static const rt::ClipDef& gameMc() { return *def("Escape2.gameMc"); }
-    static int frameOf(const std::string& label) { return gameMc().frameOfLabel(label); }
-
-    // The symbols placed under a name on a frame of a clip.
-    static std::vector<const rt::ClipDef*> children(const rt::ClipDef& parent, const std::string& name, int frame) {
-        std::vector<const rt::ClipDef*> found;
-        for (auto& p : parent.placements)
-            if (p.name == name && p.activeOn(frame))
-                if (auto* d = def(p.symbol)) found.push_back(d);
-        return found;
-    }
-    static const rt::ClipDef* child(const rt::ClipDef& parent, const std::string& name, int frame) {
-        auto c = children(parent, name, frame);
-        return c.size() == 1 ? c.front() : nullptr;
-    }
-    // Every piece of text drawn on a frame of a clip.
-    static std::string textOn(const rt::ClipDef& clip, int frame) {
-        std::string all;
-        for (auto& p : clip.placements) {
-            if (!p.activeOn(frame)) continue;
-            const rt::Symbol* s = movie_->find(p.symbol);
-            if (auto* t = s ? std::get_if<rt::TextDef>(&s->def) : nullptr)
-                all += t->text + "\n";
-            else if (auto* c = s ? std::get_if<rt::ClipDef>(&s->def) : nullptr)
-                all += textOn(*c, 1);
-        }
-        return all;
-    }
-    static std::string spaced(const std::vector<int>& values) {
-        std::string s;
-        for (int v : values) s += (s.empty() ? "" : "  ") + std::to_string(v);
-        return s;
-    }
-
-    static rt::MoviePtr movie_;
 };
-
-rt::MoviePtr Level2Art::movie_;
 
 TEST_F(Level2Art, CarriesEveryLabelOfTheLevel) {
     std::vector<std::string> labels = {"add", "start", "inst", "game", "cong"};

@@ -4,18 +4,9 @@
 #include "levels/registry.h"
 #include "tests/support/level_file.h"
 #include "tests/support/level_lines.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l2test {
-
-namespace {
-
-// The movie is built once per test run; every session shows a new instance of it.
-const rt::MoviePtr& level2Movie() {
-    static rt::MoviePtr movie = art::buildEscape2Movie();
-    return movie;
-}
-
-}  // namespace
 
 std::shared_ptr<levels::Escape2> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape2>(rt::ClassRegistry::instance().create("Escape2"));
@@ -43,17 +34,8 @@ std::string presses(const std::string& puzzle, const std::vector<int>& buttons, 
 
 Level2Test::Level2Test() : HostedLevelTest("Level2Test", "level2-test", 2) {
     levels::registerLevelClasses();
-    levelMovie = level2Movie();
+    levelMovie = testsupport::builtLevelMovie(2);
     startSession();
-}
-
-::testing::AssertionResult Level2Test::continueGame() { return play("wait 400\nclick **.btnContinue"); }
-
-::testing::AssertionResult Level2Test::startAt(const std::string& label, const std::vector<int>& pictures,
-                                               const std::vector<std::string>& flags) {
-    writeLevelFile(savedGame(label, pictures, flags));
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
 }
 
 amf3::ObjectPtr Level2Test::savedGame(const std::string& label, const std::vector<int>& pictures,

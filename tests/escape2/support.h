@@ -51,13 +51,7 @@ public:
     // A saved game: its view, the pictures in slots 1, 2, ... and the flags set.
     static amf3::ObjectPtr savedGame(const std::string& label, const std::vector<int>& pictures,
                                      const std::vector<std::string>& flags);
-    // Continue on the title: the saved game's view.
-    ::testing::AssertionResult continueGame();
-    // A saved game written, the game started again and continued: play stands on `label`.
-    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
-                                       const std::vector<std::string>& flags = {});
 
-    bool flag(const std::string& name) { return level().flag(name); }
 };
 
 }  // namespace l2test

@@ -8,6 +8,7 @@
 #include "levels/level_movie.h"
 #include "levels/escape3/tables.h"
 #include "platform/runtime/movie.h"
+#include "tests/support/movie_reading.h"
 
 namespace l3test {
 namespace {
@@ -16,31 +17,12 @@ using namespace levels::escape3;
 
 std::string str(std::string_view s) { return std::string(s); }
 
-class Level3Art : public ::testing::Test {
+class Level3Art : public testsupport::MovieReading<Level3Art> {
 protected:
+    friend MovieReading;
+    static constexpr const char* kGameMc = "Escape3.gameMc";
     static void SetUpTestSuite() { movie_ = art::levelMovie<3>(); }
-    static void TearDownTestSuite() { movie_.reset(); }
 
-    static const rt::ClipDef* def(const std::string& symbol) {
-        const rt::Symbol* s = movie_->find(symbol);
-        return s ? std::get_if<rt::ClipDef>(&s->def) : nullptr;
-    }
-    static const rt::ClipDef& gameMc() { return *def("Escape3.gameMc"); }
-    static int frameOf(const std::string& label) { return gameMc().frameOfLabel(label); }
-    static std::vector<const rt::ClipDef*> children(const rt::ClipDef& parent, const std::string& name, int frame) {
-        std::vector<const rt::ClipDef*> found;
-        for (auto& p : parent.placements)
-            if (p.name == name && p.activeOn(frame))
-                if (auto* d = def(p.symbol)) found.push_back(d);
-        return found;
-    }
-    static const rt::ClipDef* child(const rt::ClipDef& parent, const std::string& path, int frame) {
-        auto dot = path.find('.');
-        auto c = children(parent, path.substr(0, dot), frame);
-        if (c.size() != 1) return nullptr;
-        if (dot == std::string::npos) return c.front();
-        return child(*c.front(), path.substr(dot + 1), 1);
-    }
     // The clip of a view by its path, on the clip's last frame for a path below it.
     static const rt::ClipDef* inView(const std::string& view, const std::string& path) {
         auto dot = path.find('.');
@@ -49,29 +31,11 @@ protected:
         auto c = children(*top, path.substr(dot + 1), top->frames);
         return c.size() == 1 ? c.front() : nullptr;
     }
-    // Every piece of text drawn on a frame of a clip.
+    // The level's inner clips show their text on their last frame.
     static std::string textOn(const rt::ClipDef& clip, int frame) {
-        std::string all;
-        for (auto& p : clip.placements) {
-            if (!p.activeOn(frame)) continue;
-            const rt::Symbol* s = movie_->find(p.symbol);
-            if (auto* t = s ? std::get_if<rt::TextDef>(&s->def) : nullptr)
-                all += t->text + "\n";
-            else if (auto* c = s ? std::get_if<rt::ClipDef>(&s->def) : nullptr)
-                all += textOn(*c, c->frames);
-        }
-        return all;
+        return MovieReading::textOn(clip, frame, Inner::lastFrame);
     }
-    static std::string spaced(const std::vector<int>& values) {
-        std::string s;
-        for (int v : values) s += (s.empty() ? "" : "  ") + std::to_string(v);
-        return s;
-    }
-
-    static rt::MoviePtr movie_;
 };
-
-rt::MoviePtr Level3Art::movie_;
 
 TEST_F(Level3Art, CarriesEveryLabelOfTheLevelAndNoFifteenthCloseUp) {
     std::vector<std::string> labels = {"add", "start", "inst", "game", "cong"};

@@ -16,19 +16,6 @@ protected:
         WholeGameTest::SetUp();
         closeGame();
     }
-    // Runs the game binary headless on a script; true when every line passed.
-    bool escape(const std::string& script, std::string& output) {
-        auto file = dir.path() / "script.txt";
-        std::ofstream(file) << script;
-        auto log = dir.path() / "run.log";
-        std::string cmd = std::string("'") + ESCAPE_BINARY_DIR + "/escape' --headless --script '" + file.string() +
-                          "' --data-dir '" + dataDir().string() + "' --package '" + ESCAPE_PACKAGE_DIR +
-                          "' --server '" + server->baseUrl() + "' > '" + log.string() + "' 2>&1";
-        int status = std::system(cmd.c_str());
-        std::ifstream in(log);
-        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return status == 0;
-    }
 };
 
 TEST_F(Level3Process, HomeAfterTheBoardMovedThePlayerThenContinueInTheNextProcess) {

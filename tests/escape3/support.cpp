@@ -5,18 +5,10 @@
 #include "levels/level_movie.h"
 #include "levels/registry.h"
 #include "tests/support/level_file.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l3test {
-
-namespace {
-
-// The movie is built once per test run; every session shows a new instance of it.
-const rt::MoviePtr& level3Movie() {
-    static rt::MoviePtr movie = art::levelMovie<3>();
-    return movie;
-}
-
-}  // namespace
 
 std::shared_ptr<levels::Escape3> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape3>(rt::ClassRegistry::instance().create("Escape3"));
@@ -25,10 +17,7 @@ std::shared_ptr<levels::Escape3> Selection::newLevel() {
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    std::string s;
-    for (std::size_t k = 0; k < answer.size(); ++k)
-        for (int t = 1; t < answer[k]; ++t) s += "click **." + lock + ".n" + std::to_string(k + 1) + "\n";
-    return s;
+    return testsupport::lines::dials("**." + lock, "n", answer);
 }
 
 std::string openLock(const std::string& lock) {
@@ -37,11 +26,9 @@ std::string openLock(const std::string& lock) {
     throw std::logic_error("no lock " + lock);
 }
 
-std::string take(const std::string& path) { return "click **." + path + "\nwait 2000\n"; }
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
 
-std::string use(int object, const std::string& target) {
-    return "drag **.[strName=i" + std::to_string(object) + "] **." + target + "\nwait 400\n";
-}
+std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
 
 std::string visit(int zoom, const std::string& steps) {
     std::string z = "zoom" + std::to_string(zoom);
@@ -56,15 +43,8 @@ std::string examine(int object, const std::string& steps) {
 
 Level3Test::Level3Test() : HostedLevelTest("Level3Test", "level3-test", 3) {
     levels::registerLevelClasses();
-    levelMovie = level3Movie();
+    levelMovie = testsupport::builtLevelMovie(3);
     startSession();
-}
-
-::testing::AssertionResult Level3Test::startAt(const std::string& label, const std::vector<int>& pictures,
-                                               const std::vector<std::string>& flags) {
-    writeLevelFile(testsupport::savedGame(label, pictures, flags));
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
 }
 
 }  // namespace l3test

@@ -42,10 +42,6 @@ class Level3Test : public testsupport::HostedLevelTest<Selection> {
 public:
     Level3Test();
 
-    // A saved game written, the game started again and continued: play stands on `label`.
-    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
-                                       const std::vector<std::string>& flags = {});
-    bool flag(const std::string& name) { return level().flag(name); }
 };
 
 }  // namespace l3test

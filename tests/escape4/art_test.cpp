@@ -9,6 +9,7 @@
 #include "levels/escape4/escape4.h"
 #include "levels/escape4/tables.h"
 #include "platform/runtime/movie.h"
+#include "tests/support/movie_reading.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/stage.h"
 #include "tests/escape4/support.h"
@@ -18,34 +19,19 @@ namespace {
 
 using namespace levels::escape4;
 
-class Level4Art : public ::testing::Test {
+class Level4Art : public testsupport::MovieReading<Level4Art> {
 protected:
+    friend MovieReading;
+    static constexpr const char* kGameMc = "Escape4.gameMc";
     static void SetUpTestSuite() {
         movie_ = art::levelMovie<4>();
         level_ = std::make_shared<levels::Escape4>();
     }
     static void TearDownTestSuite() {
-        movie_.reset();
+        MovieReading::TearDownTestSuite();
         level_.reset();
     }
 
-    static const rt::ClipDef* def(const std::string& symbol) {
-        const rt::Symbol* s = movie_->find(symbol);
-        return s ? std::get_if<rt::ClipDef>(&s->def) : nullptr;
-    }
-    static const rt::ClipDef& gameMc() { return *def("Escape4.gameMc"); }
-    static int frameOf(const std::string& label) { return gameMc().frameOfLabel(label); }
-    static std::vector<const rt::ClipDef*> children(const rt::ClipDef& parent, const std::string& name, int frame) {
-        std::vector<const rt::ClipDef*> found;
-        for (auto& p : parent.placements)
-            if (p.name == name && p.activeOn(frame))
-                if (auto* d = def(p.symbol)) found.push_back(d);
-        return found;
-    }
-    static const rt::ClipDef* child(const rt::ClipDef& parent, const std::string& name, int frame) {
-        auto c = children(parent, name, frame);
-        return c.size() == 1 ? c.front() : nullptr;
-    }
     // The symbol of a view clip: one symbol wherever the clip shows.
     static const rt::ClipDef* clipSymbol(const std::string& name) {
         std::set<const rt::ClipDef*> symbols;
@@ -53,25 +39,9 @@ protected:
             if (p.name == name) symbols.insert(def(p.symbol));
         return symbols.size() == 1 ? *symbols.begin() : nullptr;
     }
-    static std::string textOn(const rt::ClipDef& clip, int frame) {
-        std::string all;
-        for (auto& p : clip.placements) {
-            if (!p.activeOn(frame)) continue;
-            const rt::Symbol* s = movie_->find(p.symbol);
-            if (auto* t = s ? std::get_if<rt::TextDef>(&s->def) : nullptr)
-                all += t->text + "\n";
-            else if (auto* c = s ? std::get_if<rt::ClipDef>(&s->def) : nullptr)
-                all += textOn(*c, 1);
-        }
-        return all;
-    }
 
-    static rt::MoviePtr movie_;
-    static std::shared_ptr<levels::Escape4> level_;
+    static inline std::shared_ptr<levels::Escape4> level_;
 };
-
-rt::MoviePtr Level4Art::movie_;
-std::shared_ptr<levels::Escape4> Level4Art::level_;
 
 TEST_F(Level4Art, CarriesTheLabelsOfEveryViewItShows) {
     std::vector<std::string> labels = {"add", "start", "inst", "game", "cong"};

@@ -3,18 +3,10 @@
 #include "levels/level_movie.h"
 #include "levels/registry.h"
 #include "tests/support/level_file.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l4test {
-
-namespace {
-
-// The movie is built once per test run; every session shows a new instance of it.
-const rt::MoviePtr& level4Movie() {
-    static rt::MoviePtr movie = art::levelMovie<4>();
-    return movie;
-}
-
-}  // namespace
 
 std::shared_ptr<levels::Escape4> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape4>(rt::ClassRegistry::instance().create("Escape4"));
@@ -23,17 +15,12 @@ std::shared_ptr<levels::Escape4> Selection::newLevel() {
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    std::string s;
-    for (std::size_t k = 0; k < answer.size(); ++k)
-        for (int t = 1; t < answer[k]; ++t) s += "click **." + lock + ".n" + std::to_string(k + 1) + "\n";
-    return s;
+    return testsupport::lines::dials("**." + lock, "n", answer);
 }
 
-std::string take(const std::string& path) { return "click **." + path + "\nwait 2000\n"; }
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
 
-std::string use(int object, const std::string& target) {
-    return "drag **.[strName=i" + std::to_string(object) + "] **." + target + "\nwait 400\n";
-}
+std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
 
 std::string examine(int object, const std::string& inner) {
     return "click **.[strName=i" + std::to_string(object) + "]\nexpect label **.gameMc " + inner + "\n";
@@ -45,17 +32,8 @@ std::string visit(int zoom) { return "click **.zoom" + std::to_string(zoom) + "\
 
 Level4Test::Level4Test() : HostedLevelTest("Level4Test", "level4-test", 4) {
     levels::registerLevelClasses();
-    levelMovie = level4Movie();
+    levelMovie = testsupport::builtLevelMovie(4);
     startSession();
-}
-
-::testing::AssertionResult Level4Test::continueGame() { return play("wait 400\nclick **.btnContinue"); }
-
-::testing::AssertionResult Level4Test::startAt(const std::string& label, const std::vector<int>& pictures,
-                                               const std::vector<std::string>& flags) {
-    writeLevelFile(testsupport::savedGame(label, pictures, flags));
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
 }
 
 }  // namespace l4test

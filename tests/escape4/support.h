@@ -39,13 +39,7 @@ class Level4Test : public testsupport::HostedLevelTest<Selection> {
 public:
     Level4Test();
 
-    // Continue on the title: the saved game's view.
-    ::testing::AssertionResult continueGame();
-    // A saved game written, the game started again and continued: play stands on `label`.
-    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
-                                       const std::vector<std::string>& flags = {});
 
-    bool flag(const std::string& name) { return level().flag(name); }
 };
 
 }  // namespace l4test

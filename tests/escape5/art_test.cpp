@@ -10,56 +10,19 @@
 #include "levels/escape5/tables.h"
 #include "levels/level_movie.h"
 #include "platform/runtime/movie.h"
+#include "tests/support/movie_reading.h"
 
 namespace l5test {
 namespace {
 
 using namespace levels::escape5;
 
-class Level5Art : public ::testing::Test {
+class Level5Art : public testsupport::MovieReading<Level5Art> {
 protected:
+    friend MovieReading;
+    static constexpr const char* kGameMc = "Escape5.gameMc";
     static void SetUpTestSuite() { movie_ = art::levelMovie<5>(); }
-    static void TearDownTestSuite() { movie_.reset(); }
-
-    static const rt::ClipDef* def(const std::string& symbol) {
-        const rt::Symbol* s = movie_->find(symbol);
-        return s ? std::get_if<rt::ClipDef>(&s->def) : nullptr;
-    }
-    static const rt::ClipDef& gameMc() { return *def("Escape5.gameMc"); }
-    static int frameOf(const std::string& label) { return gameMc().frameOfLabel(label); }
-    static std::vector<const rt::ClipDef*> children(const rt::ClipDef& parent, const std::string& name, int frame) {
-        std::vector<const rt::ClipDef*> found;
-        for (auto& p : parent.placements)
-            if (p.name == name && p.activeOn(frame))
-                if (auto* d = def(p.symbol)) found.push_back(d);
-        return found;
-    }
-    static const rt::ClipDef* child(const rt::ClipDef& parent, const std::string& name, int frame) {
-        auto c = children(parent, name, frame);
-        return c.size() == 1 ? c.front() : nullptr;
-    }
-    static std::string textOn(const rt::ClipDef& clip, int frame) {
-        std::string all;
-        for (auto& p : clip.placements) {
-            if (!p.activeOn(frame)) continue;
-            const rt::Symbol* s = movie_->find(p.symbol);
-            if (auto* t = s ? std::get_if<rt::TextDef>(&s->def) : nullptr)
-                all += t->text + "\n";
-            else if (auto* c = s ? std::get_if<rt::ClipDef>(&s->def) : nullptr)
-                all += textOn(*c, 1);
-        }
-        return all;
-    }
-    static const rt::ClipDef& clipIn(const std::string& view, const std::string& name) {
-        auto* c = child(gameMc(), name, frameOf(view));
-        if (!c) throw std::runtime_error(view + " has no single " + name);
-        return *c;
-    }
-
-    static rt::MoviePtr movie_;
 };
-
-rt::MoviePtr Level5Art::movie_;
 
 TEST_F(Level5Art, CarriesEveryLabelOfTheLevel) {
     std::vector<std::string> labels = {"add", "start", "inst", "game", "cong", "iner1"};

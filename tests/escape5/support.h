@@ -35,13 +35,10 @@ class Level5Test : public testsupport::HostedLevelTest<Selection> {
 public:
     Level5Test();
 
-    // Continue on the title: the saved game's view.
-    ::testing::AssertionResult continueGame();
     // A saved game written, the game started again and continued: play stands on `label`.
     ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
                                        const std::vector<std::string>& flags = {},
                                        const std::vector<std::pair<std::string, amf3::Value>>& keys = {});
-    bool flag(const std::string& name) { return level().flag(name); }
     // The count the slot shows.
     std::string countShown(int slot);
 };

@@ -5,17 +5,9 @@
 #include "platform/runtime/text_field.h"
 #include "tests/support/level_file.h"
 #include "tests/support/level_lines.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l6test {
-
-namespace {
-
-const rt::MoviePtr& level6Movie() {
-    static rt::MoviePtr movie = art::buildEscape6Movie();
-    return movie;
-}
-
-}  // namespace
 
 std::shared_ptr<levels::Escape6> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape6>(rt::ClassRegistry::instance().create("Escape6"));
@@ -48,7 +40,7 @@ std::string examine(int paper, const std::string& inner) {
 
 Level6Test::Level6Test() : HostedLevelTest("Level6Test", "level6-test", 6) {
     levels::registerLevelClasses();
-    levelMovie = level6Movie();
+    levelMovie = testsupport::builtLevelMovie(6);
     startSession();
 }
 
@@ -57,9 +49,7 @@ Level6Test::Level6Test() : HostedLevelTest("Level6Test", "level6-test", 6) {
                                                const std::function<void(amf3::Object&)>& edit) {
     auto game = testsupport::savedGame(label, pictures, flags);
     if (edit) edit(*game);
-    writeLevelFile(game);
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
+    return continueFrom(game, label);
 }
 
 std::string Level6Test::slotText(int n) {

@@ -44,7 +44,6 @@ public:
     ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
                                        const std::vector<std::string>& flags = {},
                                        const std::function<void(amf3::Object&)>& edit = {});
-    bool flag(const std::string& name) { return level().flag(name); }
     std::string slotText(int slot);
 };
 

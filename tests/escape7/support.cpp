@@ -2,18 +2,9 @@
 
 #include "levels/registry.h"
 #include "tests/support/level_file.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l7test {
-
-namespace {
-
-// The movie is built once per test run; every session shows a new instance of it.
-const rt::MoviePtr& level7Movie() {
-    static rt::MoviePtr movie = levels::registered(7)->movie();
-    return movie;
-}
-
-}  // namespace
 
 std::shared_ptr<levels::Escape7> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape7>(rt::ClassRegistry::instance().create("Escape7"));
@@ -37,15 +28,8 @@ std::string presses(const std::vector<int>& buttons) { return testsupport::lines
 
 Level7Test::Level7Test() : HostedLevelTest("Level7Test", "level7-test", 7) {
     levels::registerLevelClasses();
-    levelMovie = level7Movie();
+    levelMovie = testsupport::builtLevelMovie(7);
     startSession();
-}
-
-::testing::AssertionResult Level7Test::startAt(const std::string& label, const std::vector<int>& pictures,
-                                               const std::vector<std::string>& flags) {
-    writeLevelFile(testsupport::savedGame(label, pictures, flags));
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
 }
 
 }  // namespace l7test

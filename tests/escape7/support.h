@@ -36,12 +36,6 @@ std::string presses(const std::vector<int>& buttons);
 class Level7Test : public testsupport::HostedLevelTest<Selection> {
 public:
     Level7Test();
-
-    // A saved game written, the game started again and continued: play stands on `label`.
-    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
-                                       const std::vector<std::string>& flags = {});
-    ::testing::AssertionResult continueGame() { return play("wait 400\nclick **.btnContinue"); }
-    bool flag(const std::string& name) { return level().flag(name); }
 };
 
 }  // namespace l7test

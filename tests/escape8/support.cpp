@@ -8,17 +8,11 @@
 #include "levels/registry.h"
 #include "platform/runtime/random.h"
 #include "tests/support/level_file.h"
+#include "tests/support/level_movie_once.h"
 
 namespace l8test {
 
 using namespace levels::escape8;
-
-namespace {
-const rt::MoviePtr& level8Movie() {
-    static rt::MoviePtr movie = levels::registered(8)->movie();
-    return movie;
-}
-}  // namespace
 
 std::shared_ptr<levels::Escape8> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape8>(rt::ClassRegistry::instance().create("Escape8"));
@@ -115,15 +109,8 @@ std::vector<std::pair<int, int>> swapsToGoal(Cells start, const Cells& goal, con
 Level8Test::Level8Test() : HostedLevelTest("Level8Test", "level8-test", 8) {
     rt::seedRandom(8);
     levels::registerLevelClasses();
-    levelMovie = level8Movie();
+    levelMovie = testsupport::builtLevelMovie(8);
     startSession();
-}
-
-::testing::AssertionResult Level8Test::startAt(const std::string& label, const std::vector<int>& pictures,
-                                               const std::vector<std::string>& flags) {
-    writeLevelFile(testsupport::savedGame(label, pictures, flags));
-    restart();
-    return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
 }
 
 ::testing::AssertionResult Level8Test::answerMemory() {

@@ -43,14 +43,9 @@ class Level8Test : public testsupport::HostedLevelTest<Selection> {
 public:
     Level8Test();
 
-    ::testing::AssertionResult continueGame() { return play("wait 400\nclick **.btnContinue"); }
-    // A saved game written, the game started again and continued: play stands on `label`.
-    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
-                                       const std::vector<std::string>& flags = {});
     // Watches the colour memory's show from the entry of "zoom14" and taps the two cells of
     // the colour asked for.
     ::testing::AssertionResult answerMemory();
-    bool flag(const std::string& name) { return level().flag(name); }
 };
 
 }  // namespace l8test

@@ -58,6 +58,20 @@ public:
         if (r.ok) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << r.describe("play") << "\n(view " << view() << ")";
     }
+    // Continue on the title: the saved game's view.
+    ::testing::AssertionResult continueGame() { return play("wait 400\nclick **.btnContinue"); }
+    // The game written as saved, the game started again and continued: play stands on `label`.
+    ::testing::AssertionResult continueFrom(const amf3::ObjectPtr& game, const std::string& label) {
+        writeLevelFile(game);
+        restart();
+        return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
+    }
+    // A saved game written, the game started again and continued: play stands on `label`.
+    ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
+                                       const std::vector<std::string>& flags = {}) {
+        return continueFrom(savedGame(label, pictures, flags), label);
+    }
+    bool flag(const std::string& name) { return level().flag(name); }
     // Fresh play up to main1 (Play, back on the instructions).
     ::testing::AssertionResult playToFirstRoom() {
         return play("wait 400\nclick **.btnPlay\nwait 400\nclick **.backbtn\nexpect label **.gameMc main1");

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -70,6 +73,21 @@ protected:
         driver.reset();
         session.reset();
         rt::SoundSystem::instance().stopAll();
+    }
+
+    // Runs the game binary headless on a script in a process of its own, on the data
+    // directory and this server; true when every line passed.
+    bool escape(const std::string& script, std::string& output) {
+        auto file = dir.path() / "script.txt";
+        std::ofstream(file) << script;
+        auto log = dir.path() / "run.log";
+        std::string cmd = std::string("'") + ESCAPE_BINARY_DIR + "/escape' --headless --script '" + file.string() +
+                          "' --data-dir '" + dataDir().string() + "' --package '" + ESCAPE_PACKAGE_DIR +
+                          "' --server '" + server->baseUrl() + "' > '" + log.string() + "' 2>&1";
+        int status = std::system(cmd.c_str());
+        std::ifstream in(log);
+        output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return status == 0;
     }
 
     std::filesystem::path dataDir() const { return dir.path() / "data"; }

@@ -1,0 +1,27 @@
+// Small makers for the rows most levels write alike: the flag of a solved puzzle and a use
+// row for one object on one target.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/level_tables.h"
+
+namespace engine {
+
+// The flag a level keeps for its solved puzzle N ("puzzlesolved<N>").
+inline std::string solvedPool(int n) { return "puzzlesolved" + std::to_string(n); }
+
+// One object on one target clip that waits on frame 1 and plays from frame 2.
+inline UseRow singleUse(std::string view, std::string object, std::string flag, std::string target,
+                        std::string sound = "") {
+    UseRow row;
+    row.view = std::move(view);
+    row.objects = {std::move(object)};
+    row.flag = std::move(flag);
+    row.target = std::move(target);
+    row.sound = std::move(sound);
+    return row;
+}
+
+}  // namespace engine
