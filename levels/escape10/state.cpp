@@ -2,6 +2,7 @@
 // label table built from them.
 #include <memory>
 
+#include "engine/row_makers.h"
 #include "levels/escape10/escape10.h"
 #include "levels/escape10/rules.h"
 #include "levels/escape10/tables.h"
@@ -187,9 +188,7 @@ const std::vector<ClipRow>& Escape10::puzzleClips() {
 
 const std::vector<ViewRow>& Escape10::viewRows() {
     static const std::vector<ViewRow> table = [] {
-        std::vector<ViewRow> t;
-        for (int n = 1; n <= kCloseUps; ++n)
-            t.push_back(ViewRow{"zoom" + std::to_string(n), str(kBackViews[n - 1]), {}, {}, {}, {}, {}});
+        std::vector<ViewRow> t = engine::closeUpRows(kCloseUps, kBackViews);
         auto at = [&t](int n) -> ViewRow& { return t[static_cast<std::size_t>(n - 1)]; };
         for (const auto& l : kLocks) at(std::stoi(str(l.view.substr(4)))).clips = {str(l.clip)};
         for (const auto& c : kTapClips)

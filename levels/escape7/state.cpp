@@ -202,9 +202,7 @@ const std::vector<ClipRow>& Escape7::puzzleClips() {
 
 const std::vector<ViewRow>& Escape7::viewRows() {
     static const std::vector<ViewRow> table = [] {
-        std::vector<ViewRow> t;
-        auto back = [](int n) { return str(kBackViews[static_cast<std::size_t>(n - 1)]); };
-        for (int n = 1; n <= kCloseUps; ++n) t.push_back(ViewRow{"zoom" + std::to_string(n), back(n), {}, {}, {}, {}, {}});
+        std::vector<ViewRow> t = engine::closeUpRows(kCloseUps, kBackViews);
         auto at = [&t](int n) -> ViewRow& { return t[static_cast<std::size_t>(n - 1)]; };
         for (const auto& l : kLocks) {
             at(std::stoi(str(l.view.substr(4)))).clips = {str(l.clip)};

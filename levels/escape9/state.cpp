@@ -2,6 +2,7 @@
 // views, and the label table built from them.
 #include <memory>
 
+#include "engine/row_makers.h"
 #include "levels/escape9/escape9.h"
 #include "levels/escape9/rules.h"
 #include "levels/escape9/tables.h"
@@ -213,9 +214,7 @@ const std::vector<ClipRow>& Escape9::puzzleClips() {
 
 const std::vector<ViewRow>& Escape9::viewRows() {
     static const std::vector<ViewRow> table = [] {
-        std::vector<ViewRow> t;
-        for (int n = 1; n <= kCloseUps; ++n)
-            t.push_back(ViewRow{"zoom" + std::to_string(n), str(kBackViews[static_cast<std::size_t>(n - 1)]), {}, {}, {}, {}, {}});
+        std::vector<ViewRow> t = engine::closeUpRows(kCloseUps, kBackViews);
         auto at = [&t](int n) -> ViewRow& { return t[static_cast<std::size_t>(n - 1)]; };
         for (const auto& l : kLocks)
             if (l.view.substr(0, 4) == "zoom") at(std::stoi(str(l.view.substr(4)))).clips = {str(l.clip)};
