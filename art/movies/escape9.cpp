@@ -327,14 +327,14 @@ Clips buildClips(MovieBuilder& mb) {
     id["puzz9"] = lockClip(mb, "e9/puzz9", 4, kLocks[3].dialFrames, safeLook(), 0x3d6fb9).id();
     {  // main4's copy of the blue safe: it opens there once the close-up's lock is open.
         auto clip = lockClip(mb, "e9/mpuzz9", 4, kLocks[3].dialFrames, safeLook(), 0x3d6fb9);
-        offered(clip, pictures::green3, 150, 250);
-        offered(clip, pictures::cluePaper, 290, 250, "mc1");
+        offered(clip, pictures::green3, 150, 310);
+        offered(clip, pictures::cluePaper, 290, 310, "mc1");
         id["room/puzz9"] = clip.id();
     }
     id["puzz18"] = lockClip(mb, "e9/puzz18", 4, kLocks[4].dialFrames, safeLook(), 0xf2c230).id();
     {
         auto clip = lockClip(mb, "e9/mpuzz18", 4, kLocks[4].dialFrames, safeLook(), 0xf2c230);
-        offered(clip, pictures::pink4, 210, 250);
+        offered(clip, pictures::pink4, 210, 310);
         id["room/puzz18"] = clip.id();
     }
     // The clips opened by a tap.
@@ -585,11 +585,13 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main3", 1, 0);
 
     a.caption("main4", "The library");
+    // The blue safe opens here once its close-up's lock is open; its top leads to the close-up.
+    roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 96, 0.6);
+    a.addSpot("main4", "zoom9", {40, 96, 252, 150});
     spots(a, "main4", c,
-          {{"zoom9", "", Look::Safe, 0, 0, 1}, {"zoom10", "", Look::Shelf, 1, 0, 1}, {"zoom30", "", Look::Shelf, 2, 0, 1},
+          {{"zoom10", "", Look::Shelf, 1, 0, 1}, {"zoom30", "", Look::Shelf, 2, 0, 1},
            {"zoom31", "", Look::Vase, 3, 0, 1}, {"zoom32", "", Look::Table, 0, 2, 1}, {"zoom34", "", Look::Lamp, 3, 1, 1},
            {"zoom35", "", Look::Painting, 1, 2, 1}, {"zoom36", "", Look::Crate, 2, 2, 1}});
-    roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 310, 0.5);
     // The statue's code hangs here, in the statue's own colour.
     a.addNote("main4", {300, 320, 520, 150}, {"Under the statue:", codeText(kLocks[0].answer)}, draw::type::body);
     arrows(a, "main4", 2, 5);
@@ -626,9 +628,10 @@ void rooms(LevelArt& a, const Clips& c) {
 
     a.caption("main11", "The way out");
     // The colour board can be worked where it hangs; the buttons go in through its close-up.
-    spots(a, "main11", c, {{"zoom18", "", Look::Safe, 0, 0, 1}, {"zoom19", "", Look::Magnifier, 0, 1, 1}});
-    roomClip(a, "main11", c, "puzz18", "room/puzz18", 320, 110, 0.45);
-    roomClip(a, "main11", c, "puzz19", "puzz19", 300, 300, 0.9);
+    spots(a, "main11", c, {{"zoom19", "", Look::Magnifier, 0, 2, 1}});
+    roomClip(a, "main11", c, "puzz18", "room/puzz18", 60, 100, 0.6);
+    a.addSpot("main11", "zoom18", {60, 100, 252, 150});
+    roomClip(a, "main11", c, "puzz19", "puzz19", 340, 250, 0.9);
     roomClip(a, "main11", c, "fdoorMc", "fdoorMc", 760, 140, 1.0);
     arrows(a, "main11", 10, 12);
 
