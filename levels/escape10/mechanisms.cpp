@@ -222,7 +222,7 @@ void Escape10::startpuz20(rt::MovieClip& scale) {
 void Escape10::fun1(rt::MouseEvent& e) {
     auto* w = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
     auto* scale = w ? dynamic_cast<rt::MovieClip*>(w->parent()) : nullptr;
-    if (!scale || flag(str(kBalanceSolved))) return;
+    if (!scale) return;
     dragged_ = numberAfter(w->name(), 1);
     scale->setChildIndex(w, scale->numChildren() - 1);
     std::weak_ptr<rt::MovieClip> held = scale->self<rt::MovieClip>();
@@ -257,7 +257,7 @@ void Escape10::fun(rt::MovieClip& scale) {
 void Escape10::funw2(rt::MouseEvent& e) {
     auto* img = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
     auto* scale = img ? dynamic_cast<rt::MovieClip*>(img->parent()) : nullptr;
-    if (!scale || flag(str(kBalanceSolved))) return;
+    if (!scale) return;
     int image = numberAfter(img->name(), 2);
     int weight = takeOff(balance_, image);
     if (!weight) return;

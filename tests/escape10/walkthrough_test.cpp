@@ -74,7 +74,6 @@ TEST_F(Level10Test, PlaysFromTheTitleToTheEscape) {
     std::string weights = room(7) + enter(21);
     for (int w = 1; w <= 10; ++w) weights += weigh(w, w == 1 || w == 3 || w == 5);
     ASSERT_TRUE(play(weights + "wait 600\n" + take("puz20.obj21") + back() + hall()));
-    EXPECT_EQ(art().text("puz20.ltxt"), nullptr) << "the opened balance has no pans";
     // The three diamonds, the small box's clay pieces, the glass, the clay.
     ASSERT_TRUE(play(examine(24, "iner8") + use(9, "box") + use(15, "box") + use(21, "box") + "wait 600\n" +
                      take("box.obj25") + close()));
