@@ -137,6 +137,27 @@ TEST_F(Level10Test, TheSealedBoxTakesTheLighterOnlyOnceTheHatchIsOpenAndThenTheB
     EXPECT_TRUE(level().pickupArmed(clip("puz18.obj19")));
 }
 
+TEST_F(Level10Test, ADropActsOnlyOnItsTargetsPartInItsCloseUp) {
+    struct Case {
+        const char* name;
+        const char* view;
+        int object;
+        const char* target;
+        const char* flag;
+    } cases[] = {
+        {"TheGrateBesideItsLooseBar", "zoom8", 10, "puz8", "i10_hit"},
+        {"TheCellarsCopyOfTheGreyChest", "main7", 8, "puz6", "i8_hit"},
+        {"TheWrongKey", "zoom6", 17, "puz6", "i8_hit"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(startAt(c.view, {c.object})) << c.name;
+        ASSERT_TRUE(play(use(c.object, c.target))) << c.name;
+        EXPECT_FALSE(flag(c.flag)) << c.name;
+        EXPECT_EQ(bar(), (std::vector<int>{c.object})) << c.name;
+        EXPECT_TRUE(level().inputOn()) << c.name;
+    }
+}
+
 // ---- boards ---------------------------------------------------------------------------------------
 
 TEST_F(Level10Test, EachBallFillsItsOwnSocketAndTheSixthOpensTheBoardWithInputOn) {
@@ -195,6 +216,9 @@ TEST_F(Level10Test, TheTitleFishRestsOnItsLastFrameAndTheWalkthroughAsksForLevel
     EXPECT_FALSE(fish->isPlaying());
     ASSERT_TRUE(play("click **.btnPlay\nwait 400\nclick **.backbtn\nclick **.main4\nclick **.WalkThroughMc"));
     EXPECT_EQ(shell().walkthroughs, (std::vector<int>{10}));
+    EXPECT_NE(clip("_tween1"), nullptr) << "the flight clip of this level";
+    ASSERT_NE(clip("_soundmc._closeBtn"), nullptr);
+    EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
 }
 
 TEST_F(Level10Test, AGameSavedWithTheClayUsedGoesStraightToTheEnding) {
