@@ -298,6 +298,8 @@ public:
     int pickedTile(const std::string& tilesClip) const;
     // The level's rows, as the art-facts test reads them.
     const std::vector<ClipRow>& clipRowTable() const { return clipRows; }
+    // The flight clip the level's art must carry.
+    const std::string& flightClipName() const { return playRules.flightClip; }
     const std::vector<ViewRow>& viewRowTable() const { return viewRows; }
 
     // ---- members others read (names as the level selection and shell know them) -----------

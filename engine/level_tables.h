@@ -88,6 +88,7 @@ struct UseSet {
     int playFrom = 2;
     int delayMs = 500;
     std::string sound;  // played at completion ("" none)
+    bool inputOff = true;  // false: input stays on while the target waits and plays
 };
 
 // Rules in which levels differ from the engine's dial locks.

@@ -158,11 +158,11 @@ void EscapeEngine::completeSet(const UseSet& set) {
         if (!flag(f)) complete = false;
     if (!complete) return;
     setFlag(set.solvedFlag);
-    enablefalse();
+    if (set.inputOff) enablefalse();
     playsound(set.sound);
     auto* target = artClip(set.target);
     if (!target) {
-        enabletrue();  // nothing to play, so nothing would switch input on again
+        if (set.inputOff) enabletrue();  // nothing to play, so nothing would switch input on again
         return;
     }
     int from = set.playFrom;

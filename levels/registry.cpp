@@ -9,6 +9,7 @@
 #include "levels/escape7/escape7.h"
 #include "levels/escape8/escape8.h"
 #include "levels/escape9/escape9.h"
+#include "levels/escape10/escape10.h"
 
 namespace levels {
 
@@ -23,6 +24,7 @@ const std::vector<LevelEntry>& registry() {
         level<7, Escape7>(),
         level<8, Escape8>(),
         level<9, Escape9>(),
+        level<10, Escape10>(),
     };
     return table;
 }
