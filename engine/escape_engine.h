@@ -193,6 +193,9 @@ public:
     rt::MovieClip* slot(int n) const;
     rt::MovieClip* strip() const;
     int slotOfFrame(int pictureFrame) const;  // the lowest slot showing it, 0 none
+    // The slot visiblefalse and visibletrue act on: slotOfFrame, or with
+    // `playRules.barTakenSlotsOnly` the lowest taken slot showing it (0 none).
+    int barSlotOf(int pictureFrame) const;
     std::string objectName(int pictureFrame) const;
 
     // ---- dragging and using ----------------------------------------------------------------

@@ -133,6 +133,8 @@ void EscapeEngine::fireRow(const UseRow& row, rt::MovieClip& slotClip, int slotN
     if (row.consume) {
         slotClip.setVisible(false);
         if (slotNumber >= 1 && slotNumber <= kSlots) placed[static_cast<std::size_t>(slotNumber)] = false;
+    } else if (row.hideKept) {
+        slotClip.setVisible(false);
     }
     setFlag(row.flag);
     if (row.inputOff) enablefalse();

@@ -10,6 +10,7 @@
 #include "levels/escape8/escape8.h"
 #include "levels/escape9/escape9.h"
 #include "levels/escape10/escape10.h"
+#include "levels/escape11/escape11.h"
 
 namespace levels {
 
@@ -25,6 +26,7 @@ const std::vector<LevelEntry>& registry() {
         level<8, Escape8>(),
         level<9, Escape9>(),
         level<10, Escape10>(),
+        level<11, Escape11>(),
     };
     return table;
 }
