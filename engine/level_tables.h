@@ -105,6 +105,7 @@ struct PlayRules {
     bool moreGamesOnTitle = false;     // the title arms "mcMoreGames" (a press asks for the store page)
     bool saveAgainAtFinish = false;    // the finish writes the emptied level file once more, last
     bool homeOnFinishSaves = false;    // Home on the finish saves and takes one press only
+    bool ratingBeforeFinishReport = false;  // the finish asks for the rating prompt before it tells the selection
 };
 
 // Rules in which levels differ in how the engine binds their rows.

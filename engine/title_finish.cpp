@@ -85,8 +85,12 @@ void EscapeEngine::finishLevel(int waitMs) {
 }
 
 void EscapeEngine::congHandler() {
+    auto rating = [this] {
+        if (auto* shell = dynamic_cast<LevelShell*>(root())) shell->checkRFun();
+    };
+    if (playRules.ratingBeforeFinishReport) rating();
     if (auto* host = dynamic_cast<LevelParent*>(parent())) host->rootcallfunction();
-    if (auto* shell = dynamic_cast<LevelShell*>(root())) shell->checkRFun();
+    if (!playRules.ratingBeforeFinishReport) rating();
     if (gameMc) gameMc->setField(fields::sount, false);
     enabletrue();
     auto* again = artClip("playagnbtn");
