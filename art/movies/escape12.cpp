@@ -503,7 +503,7 @@ void room(LevelArt& a, const char* view, const char* caption, const Clips& c, st
         double x = s.loose ? box.x + box.width / 2 : box.x + 20, y = s.loose ? box.y + box.height / 2 : box.y + 10;
         if (s.onTop) {
             a.addSpot(view, s.zoom, box);
-            a.addRoomCopy(view, c.at(s.clip), s.clip, box.x + box.width * 0.45, box.y + box.height * 0.4, s.scale);
+            a.addRoomCopy(view, c.at(s.clip), s.clip, box.x + box.width / 2 + 10, box.y + box.height / 2 + 6, s.scale);
         } else {
             a.addRoomCopy(view, c.at(s.clip), s.clip, x, y, s.scale);
             a.addSpot(view, s.zoom, box);
@@ -520,17 +520,17 @@ void rooms(LevelArt& a, const Clips& c) {
          {{"zoom1", "m1zm1", 0, 0, 0.6, true}, {"zoom2", "m1zm2", 1, 0, 0.6, true}, {"zoom3", "m1zm3", 2, 0, 0.6, true},
           {"zoom4", "m1zm4", 3, 0, 0.35}, {"zoom5", "m1zm5", 0, 1, 0.4}, {"zoom6", "m1zm6", 1, 1, 0.4},
           {"zoom7", "m1zm7", 2, 1, 0.6, true}, {"zoom8", "m1zm8", 3, 1, 0.6, true},
-          {"zoom9", "m1zm9", 1, 2, 0.3, false, true}});
+          {"zoom9", "m1zm9", 1, 2, 0.25, false, true}});
     room(a, "main2", "The button room", c,
          {{"zoom11", "m2zm11", 0, 0, 0.4}, {"zoom13", "m2zm13", 1, 0, 0.6, true}, {"zoom14", "m2zm14", 2, 0, 0.35},
-          {"zoom15", "", 3, 0, 1}, {"zoom16", "m2zm16", 0, 1, 0.35}, {"zoom17", "m2zm17", 1, 1, 0.28, false, true},
+          {"zoom15", "", 3, 0, 1}, {"zoom16", "m2zm16", 0, 1, 0.35}, {"zoom17", "m2zm17", 1, 1, 0.17, false, true},
           {"zoom34", "", 2, 1, 1}});
     a.addToView("main2", c.at("m2mc1")).at(cell(3, 1).x + 125, cell(3, 1).y + 90).name("m2mc1");
     backArrow(a, "main2", "main1A");
     room(a, "main3", "The workshop", c,
          {{"zoom18", "m3zm18", 0, 0, 0.35}, {"zoom19", "m3zm19", 1, 0, 0.4}, {"zoom20", "m3zm20", 2, 0, 0.35},
           {"zoom23", "m3zm23", 3, 0, 0.35}, {"zoom24", "m3zm24", 0, 1, 0.4}, {"zoom25", "m3zm25", 1, 1, 0.35},
-          {"zoom26", "m3zm26", 2, 1, 0.4}, {"zoom27", "m3zm27", 3, 1, 0.35}, {"zoom28", "m3zm28", 1, 2, 0.3, false, true}});
+          {"zoom26", "m3zm26", 2, 1, 0.4}, {"zoom27", "m3zm27", 3, 1, 0.35}, {"zoom28", "m3zm28", 1, 2, 0.18, false, true}});
     backArrow(a, "main3", "main2");
     room(a, "main4", "The gate", c,
          {{"zoom29", "", 0, 0, 1}, {"zoom30", "m4zm30", 1, 0, 0.35}, {"zoom31", "m4zm31", 2, 0, 0.4},
