@@ -319,10 +319,10 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
         card(clip, 0, 0, 700, 440, draw::darker(p.metal, 0.15));
         clip.place(places.id()).at(80, 170).onFrame(1).name("p1");
         std::string tile = tileClip(mb, "e12/tile7", kSwapTiles, 100);
-        // b1 at the top, b2 and b3 below it, b4 and b5, b6 and b7 at the bottom: each pair of
-        // neighbours touches.
-        const std::vector<std::pair<double, double>> at = {{150, 10}, {90, 115}, {210, 115}, {90, 220},
-                                                           {270, 220}, {330, 325}, {180, 325}};
+        // A square b2 b1 / b4 b3 with b5 beside b3, and b7 and b6 below, each between its two
+        // neighbours.
+        const std::vector<std::pair<double, double>> at = {{210, 10}, {100, 10}, {210, 120}, {100, 120},
+                                                           {320, 120}, {265, 230}, {155, 230}};
         for (int k = 1; k <= kSwapTiles; ++k)
             clip.place(tile).at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second)
                 .onFrame(2).name("b" + std::to_string(k)).button();

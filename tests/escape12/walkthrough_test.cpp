@@ -101,6 +101,7 @@ TEST_F(Level12Test, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
     EXPECT_EQ(shell().selection->finishes, 1);
+    EXPECT_EQ(selection().promptsAtFinish, 1) << "the rating prompt comes before the finish is reported";
     EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
     ASSERT_TRUE(play("expect file 917Vantor12.conf saved undefined\nexpect file 917Vantor12.conf puzzlesolved20 undefined"));
 }
