@@ -11,6 +11,7 @@
 #include "levels/escape9/escape9.h"
 #include "levels/escape10/escape10.h"
 #include "levels/escape11/escape11.h"
+#include "levels/escape12/escape12.h"
 
 namespace levels {
 
@@ -27,6 +28,7 @@ const std::vector<LevelEntry>& registry() {
         level<9, Escape9>(),
         level<10, Escape10>(),
         level<11, Escape11>(),
+        level<12, Escape12>(),
     };
     return table;
 }
