@@ -465,10 +465,10 @@ void note(LevelArt& a, const std::string& view, const std::vector<std::string>& 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A piece of a pot", "A piece of a pot", "A piece of a pot", "A piece of a pot", "A jar", "The basin",
-        "A red chest", "A note", "A safe", "Two drawers", "A nailed crate", "A diamond", "Four settings",
-        "A painting", "The door", "A note", "A blue chest", "A button", "A cupboard", "Three settings",
-        "A wheel", "A wheel", "Three settings", "The door", "A note", "A safe", "A green chest", "A hatch",
-        "A purple chest", "A painting", "A sack", "Two drawers", "A ball", "Four settings", "A safe", "A packet"};
+        "A red chest", "A note", "A safe", "Two drawers", "A nailed crate", "A diamond", "Four sockets",
+        "A painting", "The door", "A note", "A blue chest", "A button", "A cupboard", "Three sockets",
+        "A wheel", "A wheel", "Three sockets", "The door", "A note", "A safe", "A green chest", "A hatch",
+        "A purple chest", "A painting", "A sack", "Two drawers", "A ball", "A stand for balls", "A safe", "A packet"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
