@@ -12,6 +12,7 @@
 #include "levels/escape10/escape10.h"
 #include "levels/escape11/escape11.h"
 #include "levels/escape12/escape12.h"
+#include "levels/escape13/escape13.h"
 
 namespace levels {
 
@@ -29,6 +30,7 @@ const std::vector<LevelEntry>& registry() {
         level<10, Escape10>(),
         level<11, Escape11>(),
         level<12, Escape12>(),
+        level<13, Escape13>(),
     };
     return table;
 }
