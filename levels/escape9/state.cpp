@@ -267,11 +267,13 @@ void Escape9::zoomFun(rt::MouseEvent& e) {
     auto* target = e.targetObject();
     if (!target) return;
     const std::string& name = target->name();
-    if (name == "zoom14" && flag(str(kSlideSolved))) {
+    bool refused = false;
+    clickLeadsTo(name, backFrame, lastFrame, flag(str(kSlideSolved)), &refused);
+    if (refused) {
         playsound("Esc_arrowsnd");
         return;
     }
-    if (name == "downbtn" && backFrame.empty()) backFrame = backView(backFrame);
+    if (name == "downbtn") backFrame = backView(backFrame);
     navigate(name);
 }
 

@@ -59,14 +59,39 @@ static engine::Cells unpackTokens(std::uint64_t v) {
     return c;
 }
 
+static std::vector<Move> colourSearch();
+
 std::vector<Move> slideSolution() {
-    // Breadth first over the board, each step by the board's own tap rule.
+    // Best first over the board, each step by the board's own tap rule; a token's steps to its
+    // end cell never overestimate, so the way found is one of the shortest.
+    std::vector<std::vector<int>> toEnd(6, std::vector<int>(kSlideCells + 1, 1 << 10));
+    for (const auto& goal : kSlideGoal) {
+        auto& d = toEnd[static_cast<std::size_t>(goal.frame)];
+        d[static_cast<std::size_t>(goal.cell)] = 0;
+        for (bool changed = true; changed;) {  // steps are one way: relax until nothing changes
+            changed = false;
+            for (int c = 1; c <= kSlideCells; ++c)
+                for (int t : kSlideSteps[static_cast<std::size_t>(c - 1)])
+                    if (d[static_cast<std::size_t>(t)] + 1 < d[static_cast<std::size_t>(c)]) {
+                        d[static_cast<std::size_t>(c)] = d[static_cast<std::size_t>(t)] + 1;
+                        changed = true;
+                    }
+        }
+    }
+    auto estimate = [&](const engine::Cells& c) {
+        int total = 0;
+        for (int k = 1; k <= kSlideCells; ++k)
+            if (c[static_cast<std::size_t>(k)] > 1) total += toEnd[static_cast<std::size_t>(c[static_cast<std::size_t>(k)])][static_cast<std::size_t>(k)];
+        return total;
+    };
     std::uint64_t start = packTokens(slideStart().cells);
     std::unordered_map<std::uint64_t, std::pair<std::uint64_t, Move>> from{{start, {start, {0, 0}}}};
-    std::queue<std::uint64_t> todo;
-    todo.push(start);
+    std::unordered_map<std::uint64_t, int> cost{{start, 0}};
+    using Entry = std::pair<int, std::uint64_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> todo;
+    todo.push({estimate(slideStart().cells), start});
     while (!todo.empty()) {
-        std::uint64_t at = todo.front();
+        std::uint64_t at = todo.top().second;
         todo.pop();
         engine::Cells cells = unpackTokens(at);
         if (slideSolved(cells)) return path(from, start, at);
@@ -75,14 +100,24 @@ std::vector<Move> slideSolution() {
                 SlideBoard b{cells, 0};
                 slideTap(b, s);
                 if (!slideTap(b, t)) continue;
+                int c = cost[at] + 1;
                 std::uint64_t next = packTokens(b.cells);
-                if (from.emplace(next, std::make_pair(at, Move{s, t})).second) todo.push(next);
+                auto it = cost.find(next);
+                if (it != cost.end() && it->second <= c) continue;
+                cost[next] = c;
+                from[next] = {at, {s, t}};
+                todo.push({c + estimate(b.cells), next});
             }
     }
     return {};
 }
 
 std::vector<Move> colourSolution() {
+    static const std::vector<Move> moves = colourSearch();  // the same search every time: once
+    return moves;
+}
+
+static std::vector<Move> colourSearch() {
     // A weighted best-first search by the board's own tap rule: each colour's cells scored by
     // their steps to the nearest free goal cell of that colour.
     constexpr int bits = 2;
