@@ -177,6 +177,15 @@ TEST_F(Level10Test, EachBallFillsItsOwnSocketAndTheSixthOpensTheBoardWithInputOn
     EXPECT_EQ(bar(), (std::vector<int>{5})) << "the clue paper leaves with the board open";
 }
 
+TEST_F(Level10Test, ABoardCompletedJustBeforeLeavingShowsOpenedOnTheNextVisit) {
+    ASSERT_TRUE(startAt("zoom5", {4}, {"ball_hit1", "ball_hit2", "ball_hit3", "ball_hit4", "ball_hit5"}));
+    ASSERT_TRUE(play(use(4, "puz5", 0) + back() + "wait 400\nexpect label **.gameMc main3"));
+    EXPECT_TRUE(flag("puzzlesolved5"));
+    EXPECT_TRUE(level().inputOn());
+    ASSERT_TRUE(play(enter(5) + "expect visible **.puz5.obj8"));
+    EXPECT_EQ(clip("puz5")->currentFrame(), clip("puz5")->totalFrames());
+}
+
 TEST_F(Level10Test, TheGlassWaitsOnItsMiddleFrameUntilPressedOnEveryVisit) {
     ASSERT_TRUE(startAt("zoom26", {26, 29, 28}, {"puzzlesolved14", "obj26_taken", "obj28_taken", "obj29_taken"}));
     ASSERT_TRUE(play(examine(26, "iner7") + use(29, "glass") + "expect visible **.glass.i1\nexpect hidden **.glass.i2"));
