@@ -546,8 +546,8 @@ void hall(LevelArt& a, const Clips& c) {
     }
     a.addObject("main1", objName(pictures::broomStick), pictures::broomStick, 34 + 6 * 136.0 + 60, 92 + 2 * 110.0 + 50, 60);
     a.addObject("main1", objName(pictures::dustbin), pictures::dustbin, 34 + 7 * 136.0 + 60, 92 + 2 * 110.0 + 50, 60);
-    // The glass of the cabinet: the things behind it are only looked at.
-    a.addSpot("main1", "cabinet", {20, 84, 1100, 440});
+    // The glass of the cabinet: the things behind it are only looked at, so no hand shows.
+    a.addSpot("main1", "cabinet", {20, 84, 1100, 440}).button(false);
     static const char* names[] = {"", "", "The parlour", "The store", "The study", "The attic", "The library",
                                   "The cellar"};
     for (int room = 2; room <= kRooms; ++room) {

@@ -47,6 +47,20 @@ TEST_F(Level10Test, AGameLeftInAnInnerViewResumesInTheViewItWasOpenedFrom) {
     EXPECT_EQ(bar(), (std::vector<int>{7}));
 }
 
+// ---- the hall ----------------------------------------------------------------------------------
+
+TEST_F(Level10Test, TheHallShowsTheStateOfTheHouseBehindGlassThatTakesNoPress) {
+    ASSERT_TRUE(startAt("main1", {}, {"puzzlesolved7", "obj15_taken", "puzzlesolved1"}));
+    ASSERT_TRUE(play("expect hidden **.puz12.obj15\nexpect visible **.puz1.obj2"));
+    EXPECT_EQ(clip("puz12")->currentFrame(), clip("puz12")->totalFrames()) << "the opened safe";
+    // The copies lie under the cabinet's glass: a press there reaches the glass alone.
+    EXPECT_FALSE(play("click **.puz1.obj2"));
+    ASSERT_TRUE(play("click **.cabinet\nwait 2000"));
+    EXPECT_FALSE(flag("obj2_taken"));
+    EXPECT_FALSE(flag("puzzlesolved2"));
+    EXPECT_EQ(view(), "main1");
+}
+
 // ---- the balance --------------------------------------------------------------------------------
 
 TEST_F(Level10Test, OnlyTheReleasedWeightLandsAndAReleaseWithoutAWeightCountsNothing) {
@@ -175,6 +189,15 @@ TEST_F(Level10Test, EachBallFillsItsOwnSocketAndTheSixthOpensTheBoardWithInputOn
     EXPECT_EQ(countOf(soundsPlayed(), "Esc_slide"), 1);
     ASSERT_TRUE(play("wait 600\nexpect visible **.puz5.obj8"));
     EXPECT_EQ(bar(), (std::vector<int>{5})) << "the clue paper leaves with the board open";
+}
+
+TEST_F(Level10Test, ABoardCompletedJustBeforeLeavingShowsOpenedOnTheNextVisit) {
+    ASSERT_TRUE(startAt("zoom5", {4}, {"ball_hit1", "ball_hit2", "ball_hit3", "ball_hit4", "ball_hit5"}));
+    ASSERT_TRUE(play(use(4, "puz5", 0) + back() + "wait 400\nexpect label **.gameMc main3"));
+    EXPECT_TRUE(flag("puzzlesolved5"));
+    EXPECT_TRUE(level().inputOn());
+    ASSERT_TRUE(play(enter(5) + "expect visible **.puz5.obj8"));
+    EXPECT_EQ(clip("puz5")->currentFrame(), clip("puz5")->totalFrames());
 }
 
 TEST_F(Level10Test, TheGlassWaitsOnItsMiddleFrameUntilPressedOnEveryVisit) {
