@@ -360,13 +360,13 @@ Clips buildClips(MovieBuilder& mb) {
 
 // What a close-up's spot in a room is drawn as: the furniture its clip stands on, or what
 // hangs on the wall.
-enum class Under { Table, Shelf, Rug, Note, Painting };
+enum class Under { Table, Shelf, Sideboard, Note, Painting };
 
 void drawUnder(Under u, Sketch& s, const Box& b, const Palette& p) {
     switch (u) {
         case Under::Table: draw::table(s, b, p); break;
         case Under::Shelf: draw::shelf(s, b, p, 1); break;
-        case Under::Rug: draw::rug(s, b, p); break;
+        case Under::Sideboard: draw::drawers(s, b, p, 1, false); break;
         case Under::Note: draw::noteOnWall(s, Box{b.r(25, 5, 50, 80)}, p, 3); break;
         case Under::Painting: draw::painting(s, Box{b.r(15, 10, 70, 70)}, p); break;
     }
@@ -434,20 +434,20 @@ void arrow(LevelArt& a, const std::string& view, const std::string& name, bool r
 void rooms(LevelArt& a, const Clips& c) {
     const double lock = 0.3, loose = 0.6;
     room(a, "main1", "The garden shed", c, 5,
-         {{1, "zm1_mc", loose, Under::Table},   {2, "zm2_mc", loose, Under::Table},   {3, "zm3_mc", loose, Under::Rug},
-          {4, "zm4_mc", loose, Under::Rug},   {5, "zm5_mc", loose, Under::Shelf}, {6, "zm6_mc", lock, Under::Shelf},
+         {{1, "zm1_mc", loose, Under::Table},   {2, "zm2_mc", loose, Under::Table},   {3, "zm3_mc", loose, Under::Sideboard},
+          {4, "zm4_mc", loose, Under::Sideboard},   {5, "zm5_mc", loose, Under::Shelf}, {6, "zm6_mc", lock, Under::Shelf},
           {7, "zm7_mc", lock, Under::Table},    {8, "", 1, Under::Note},             {9, "zm9_mc", lock, Under::Shelf},
-          {10, "zm10_mc", lock, Under::Rug},  {11, "zm11_mc", lock, Under::Rug},  {12, "zm12_mc", loose, Under::Shelf},
-          {13, "zm13_mc", 0.25, Under::Table},  {15, "zm15_mc", 0.22, Under::Rug},  {36, "zm36_mc", loose, Under::Table}});
+          {10, "zm10_mc", lock, Under::Sideboard},  {11, "zm11_mc", lock, Under::Sideboard},  {12, "zm12_mc", loose, Under::Shelf},
+          {13, "zm13_mc", 0.25, Under::Table},  {15, "zm15_mc", 0.22, Under::Sideboard},  {36, "zm36_mc", loose, Under::Table}});
     room(a, "main2", "The workroom", c, 4,
          {{14, "", 1, Under::Painting},        {16, "", 1, Under::Note},            {17, "zm17_mc", lock, Under::Table},
-          {18, "zm18_mc", loose, Under::Shelf}, {19, "zm19_mc", lock, Under::Rug}, {20, "zm20_mc", 0.25, Under::Table},
+          {18, "zm18_mc", loose, Under::Shelf}, {19, "zm19_mc", lock, Under::Sideboard}, {20, "zm20_mc", 0.25, Under::Table},
           {21, "zm21_mc", loose, Under::Shelf}, {22, "zm22_mc", loose, Under::Shelf}, {23, "zm23_mc", 0.25, Under::Table},
-          {24, "zm24_mc", 0.22, Under::Rug},  {34, "zm34_mc", 0.25, Under::Table}});
+          {24, "zm24_mc", 0.22, Under::Sideboard},  {34, "zm34_mc", 0.25, Under::Table}});
     arrow(a, "main2", "bmain1", false);
     room(a, "main3", "The study", c, 3,
          {{26, "zm26_mc", lock, Under::Shelf}, {27, "zm27_mc", lock, Under::Table}, {29, "zm29_mc", lock, Under::Shelf},
-          {31, "zm31_mc", lock, Under::Rug},   {33, "zm33_mc", loose, Under::Table}, {35, "zm35_mc", lock, Under::Rug}});
+          {31, "zm31_mc", lock, Under::Sideboard},   {33, "zm33_mc", loose, Under::Table}, {35, "zm35_mc", lock, Under::Sideboard}});
     arrow(a, "main3", "main2", false);
     arrow(a, "main3", "main4", true);
     room(a, "main4", "The attic", c, 4,

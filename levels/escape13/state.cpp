@@ -49,7 +49,7 @@ UseRow useOn(const std::string& view, int picture, const std::string& target, in
 void addBoard(std::vector<UseRow>& uses, std::vector<UseSet>& sets, const Board& board,
               const std::function<void(engine::EscapeEngine&)>& placed) {
     const std::string view(board.view), clip(board.clip);
-    bool balls = !!placed;
+    const bool balls = static_cast<bool>(placed);
     UseSet set;
     set.name = clip;
     set.solvedFlag = solved(board.solvedFlag);
@@ -60,7 +60,6 @@ void addBoard(std::vector<UseRow>& uses, std::vector<UseSet>& sets, const Board&
         std::string slot = "n" + std::to_string(k + 1);
         UseRow row = useOn(view, s.picture, clip);
         if (s.anywhere) row.hitArea.clear();
-        set.flags.push_back(row.flag);
         if (balls) {
             row.inputOff = false;
             row.actions.clear();
@@ -71,6 +70,7 @@ void addBoard(std::vector<UseRow>& uses, std::vector<UseSet>& sets, const Board&
         } else {
             row.actions = {ClipAction{slot, 2, "", true}};
             row.set = clip;
+            set.flags.push_back(row.flag);
         }
         uses.push_back(row);
     }

@@ -13,6 +13,32 @@ using namespace lines;
 
 std::string clipOf(int zoom) { return "zm" + std::to_string(zoom) + "_mc"; }
 
+// ---- start, panel and file ------------------------------------------------------------------------
+
+TEST_F(Level13Test, StartsFreshWithItsOwnMusicPanelAndFile) {
+    EXPECT_EQ(level().fileName(), "917Vantor13.conf");
+    ASSERT_TRUE(play("wait 400\nexpect hidden **.btnContinue"));
+    soundsPlayed();
+    ASSERT_TRUE(playToFirstRoom());
+    auto sounds = soundsPlayed();
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Esc_soundBg13"), sounds.end());
+    ASSERT_TRUE(play("click **.WalkThroughMc"));
+    EXPECT_EQ(shell().walkthroughs, std::vector<int>{kLevel});
+    auto* close = clip("_soundmc._closeBtn");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->buttonMode());
+    // Only the flags set reach the file: no key of a flag that nothing set.
+    ASSERT_TRUE(play(loose(1) + enter(8) + "click **.Home_btn"));
+    auto file = readLevelFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->value("labelname").asString(), "zoom8");
+    for (int n = 1; n <= kObjectFlags; ++n) {
+        EXPECT_EQ(file->value(taken(n)).isUndefined(), n != 1) << taken(n);
+        EXPECT_TRUE(file->value(used(n)).isUndefined()) << used(n);
+    }
+    for (int n = 1; n <= kPuzzleFlags; ++n) EXPECT_EQ(file->value(solved(n)).isUndefined(), n != 8) << solved(n);
+}
+
 // ---- slot boards -------------------------------------------------------------------------------
 
 // Each object fills its own slot whatever the order; only the last drop fills the board, and
