@@ -95,10 +95,20 @@ TEST_F(Level11Test, TheSwitchThrownInTheRoomPlaysTheSceneThereAndLeadsOn) {
 
 TEST_F(Level11Test, WithoutPowerTheSwitchDoesNothing) {
     ASSERT_TRUE(startAt("zoom13", {}, kIntroSeen));
-    ASSERT_TRUE(play("click **.WalkThroughMc"));
-    EXPECT_EQ(shell().walkthroughs, (std::vector<int>{kLevel}));
     ASSERT_TRUE(play("click **.mc13\nwait 500\nexpect frame **.mc13 1"));
     EXPECT_FALSE(flag("puzzlesolved13"));
+}
+
+// ---- the heads-up buttons and navigation --------------------------------------------------------
+
+TEST_F(Level11Test, TheWalkthroughAsksForThisLevelAndAHotspotMainLeadsNowhere) {
+    ASSERT_TRUE(startAt("main3", {}, kIntroSeen));
+    ASSERT_TRUE(play("click **.WalkThroughMc"));
+    EXPECT_EQ(shell().walkthroughs, (std::vector<int>{kLevel}));
+    EXPECT_FALSE(level().navigate("main"));
+    EXPECT_EQ(view(), "main3");
+    ASSERT_TRUE(play("click **.btnMute\nexpect visible **._soundmc"));
+    EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
 }
 
 // ---- late steps of an earlier visit -------------------------------------------------------------
