@@ -111,6 +111,20 @@ TEST_F(Level11Test, TheWalkthroughAsksForThisLevelAndAHotspotMainLeadsNowhere) {
     EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
 }
 
+// Entering main2 arms both its locks: each keeps its own record, and the close-up's lock is
+// its own again.
+TEST_F(Level11Test, TheRoomsLocksAndOffersKeepTheirOwnBindings) {
+    ASSERT_TRUE(startAt("main2", {}, kIntroSeen));
+    EXPECT_TRUE(level().lockArmed(clip("mc2")));
+    EXPECT_TRUE(level().lockArmed(clip("mc7")));
+    ASSERT_TRUE(play(enter(2) + dials("mc2", kLocks[0].answer)));
+    EXPECT_FALSE(flag("puzzlesolved2")) << "zoom1 is not seen yet";
+    ASSERT_TRUE(play(back() + enter(1) + back() + enter(2) + dials("mc2", kLocks[0].answer) +
+                     "wait 400\nexpect visible **.mc2.pt1"));
+    EXPECT_TRUE(flag("puzzlesolved2"));
+    EXPECT_FALSE(flag("puzzlesolved7"));
+}
+
 // ---- late steps of an earlier visit -------------------------------------------------------------
 
 TEST_F(Level11Test, ACardCheckOfAnEarlierVisitCountsNoPair) {
