@@ -20,9 +20,12 @@ std::vector<std::string> with(std::vector<std::string> flags) {
 // ---- staged drops ------------------------------------------------------------------------------
 
 struct WireOrder {
-    std::vector<int> wires;  // dropped in this order, from stage "f2"
+    const char* name;
+    std::vector<int> wires;           // dropped in this order, from stage "f2"
     std::vector<const char*> stages;  // where mc32 rests after each
 };
+
+void PrintTo(const WireOrder& w, std::ostream* os) { *os << w.name; }
 
 class Level11Wires : public Level11Test, public ::testing::WithParamInterface<WireOrder> {};
 
@@ -34,9 +37,10 @@ TEST_P(Level11Wires, EachWireFeedsOneStageInEitherOrderOfItsPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, Level11Wires,
-                         ::testing::Values(WireOrder{{4, 5, 6, 7}, {"f3", "f4", "f5", "f6"}},
-                                           WireOrder{{5, 4, 7, 6}, {"f3", "f4", "f5", "f6"}},
-                                           WireOrder{{6, 4}, {"f2", "f3"}}));
+                         ::testing::Values(WireOrder{"InOrder", {4, 5, 6, 7}, {"f3", "f4", "f5", "f6"}},
+                                           WireOrder{"EachPairSwapped", {5, 4, 7, 6}, {"f3", "f4", "f5", "f6"}},
+                                           WireOrder{"WrongPairFirst", {6, 4}, {"f2", "f3"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level11Test, OneReleaseMakesOneUseOfAWire) {
     ASSERT_TRUE(startAt("zoom32", {4, 5}, with({"battery_hit"})));
