@@ -64,6 +64,17 @@ TEST_F(Level11Test, TheFuseGoesInOnlyAfterTheCutterStage) {
     ASSERT_TRUE(play(use(28, "mc7", 100) + "expect frame **.mc7 6\nwait 200\nexpect label **.gameMc zoom10"));
 }
 
+// The player leaves zoom7 at once: the chain carries on from main2 (whose copies of mc7 and
+// mc10 run the same scripts) and ends in main2; a later visit moves nowhere.
+TEST_F(Level11Test, AOneShotMoveRunsEvenAfterThePlayerHasLeft) {
+    ASSERT_TRUE(startAt("zoom7", {28}, with({"puzzlesolved7", "cutter_hit5"})));
+    ASSERT_TRUE(play(use(28, "mc7", 50) + back() + "expect label **.gameMc main2\nwait 200"));
+    EXPECT_NE(view(), "main2");
+    EXPECT_TRUE(flag("puzzlesolved45") && flag("puzzlesolved41"));
+    ASSERT_TRUE(play("wait 1500\nexpect label **.gameMc main2\n" + enter(7) + "wait 600\nexpect label **.gameMc zoom7"));
+    EXPECT_TRUE(flag("puzzlesolved46"));
+}
+
 // ---- the Cutter -------------------------------------------------------------------------------
 
 TEST_F(Level11Test, TheCutterComesBackAfterOneCutAndLeavesAfterBoth) {
