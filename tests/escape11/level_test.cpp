@@ -20,9 +20,12 @@ std::vector<std::string> with(std::vector<std::string> flags) {
 // ---- staged drops ------------------------------------------------------------------------------
 
 struct WireOrder {
-    std::vector<int> wires;  // dropped in this order, from stage "f2"
+    const char* name;
+    std::vector<int> wires;           // dropped in this order, from stage "f2"
     std::vector<const char*> stages;  // where mc32 rests after each
 };
+
+void PrintTo(const WireOrder& w, std::ostream* os) { *os << w.name; }
 
 class Level11Wires : public Level11Test, public ::testing::WithParamInterface<WireOrder> {};
 
@@ -34,9 +37,10 @@ TEST_P(Level11Wires, EachWireFeedsOneStageInEitherOrderOfItsPair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, Level11Wires,
-                         ::testing::Values(WireOrder{{4, 5, 6, 7}, {"f3", "f4", "f5", "f6"}},
-                                           WireOrder{{5, 4, 7, 6}, {"f3", "f4", "f5", "f6"}},
-                                           WireOrder{{6, 4}, {"f2", "f3"}}));
+                         ::testing::Values(WireOrder{"InOrder", {4, 5, 6, 7}, {"f3", "f4", "f5", "f6"}},
+                                           WireOrder{"EachPairSwapped", {5, 4, 7, 6}, {"f3", "f4", "f5", "f6"}},
+                                           WireOrder{"WrongPairFirst", {6, 4}, {"f2", "f3"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level11Test, OneReleaseMakesOneUseOfAWire) {
     ASSERT_TRUE(startAt("zoom32", {4, 5}, with({"battery_hit"})));
@@ -58,6 +62,17 @@ TEST_F(Level11Test, TheFuseGoesInOnlyAfterTheCutterStage) {
     EXPECT_FALSE(flag("fuse_hit7"));
     level().setFlag("cutter_hit5");
     ASSERT_TRUE(play(use(28, "mc7", 100) + "expect frame **.mc7 6\nwait 200\nexpect label **.gameMc zoom10"));
+}
+
+// The player leaves zoom7 at once: the chain carries on from main2 (whose copies of mc7 and
+// mc10 run the same scripts) and ends in main2; a later visit moves nowhere.
+TEST_F(Level11Test, AOneShotMoveRunsEvenAfterThePlayerHasLeft) {
+    ASSERT_TRUE(startAt("zoom7", {28}, with({"puzzlesolved7", "cutter_hit5"})));
+    ASSERT_TRUE(play(use(28, "mc7", 50) + back() + "expect label **.gameMc main2\nwait 200"));
+    EXPECT_NE(view(), "main2");
+    EXPECT_TRUE(flag("puzzlesolved45") && flag("puzzlesolved41"));
+    ASSERT_TRUE(play("wait 1500\nexpect label **.gameMc main2\n" + enter(7) + "wait 600\nexpect label **.gameMc zoom7"));
+    EXPECT_TRUE(flag("puzzlesolved46"));
 }
 
 // ---- the Cutter -------------------------------------------------------------------------------
@@ -95,10 +110,34 @@ TEST_F(Level11Test, TheSwitchThrownInTheRoomPlaysTheSceneThereAndLeadsOn) {
 
 TEST_F(Level11Test, WithoutPowerTheSwitchDoesNothing) {
     ASSERT_TRUE(startAt("zoom13", {}, kIntroSeen));
-    ASSERT_TRUE(play("click **.WalkThroughMc"));
-    EXPECT_EQ(shell().walkthroughs, (std::vector<int>{kLevel}));
     ASSERT_TRUE(play("click **.mc13\nwait 500\nexpect frame **.mc13 1"));
     EXPECT_FALSE(flag("puzzlesolved13"));
+}
+
+// ---- the heads-up buttons and navigation --------------------------------------------------------
+
+TEST_F(Level11Test, TheWalkthroughAsksForThisLevelAndAHotspotMainLeadsNowhere) {
+    ASSERT_TRUE(startAt("main3", {}, kIntroSeen));
+    ASSERT_TRUE(play("click **.WalkThroughMc"));
+    EXPECT_EQ(shell().walkthroughs, (std::vector<int>{kLevel}));
+    EXPECT_FALSE(level().navigate("main"));
+    EXPECT_EQ(view(), "main3");
+    ASSERT_TRUE(play("click **.btnMute\nexpect visible **._soundmc"));
+    EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
+}
+
+// Entering main2 arms both its locks: each keeps its own record, and the close-up's lock is
+// its own again.
+TEST_F(Level11Test, TheRoomsLocksAndOffersKeepTheirOwnBindings) {
+    ASSERT_TRUE(startAt("main2", {}, kIntroSeen));
+    EXPECT_TRUE(level().lockArmed(clip("mc2")));
+    EXPECT_TRUE(level().lockArmed(clip("mc7")));
+    ASSERT_TRUE(play(enter(2) + dials("mc2", kLocks[0].answer)));
+    EXPECT_FALSE(flag("puzzlesolved2")) << "zoom1 is not seen yet";
+    ASSERT_TRUE(play(back() + enter(1) + back() + enter(2) + dials("mc2", kLocks[0].answer) +
+                     "wait 400\nexpect visible **.mc2.pt1"));
+    EXPECT_TRUE(flag("puzzlesolved2"));
+    EXPECT_FALSE(flag("puzzlesolved7"));
 }
 
 // ---- late steps of an earlier visit -------------------------------------------------------------
