@@ -8,6 +8,7 @@
 #include "levels/escape6/escape6.h"
 #include "levels/escape7/escape7.h"
 #include "levels/escape8/escape8.h"
+#include "levels/escape16/escape16.h"
 
 namespace levels {
 
@@ -21,6 +22,7 @@ const std::vector<LevelEntry>& registry() {
         level<6, Escape6>(),
         level<7, Escape7>(),
         level<8, Escape8>(),
+        level<16, Escape16>(),
     };
     return table;
 }
