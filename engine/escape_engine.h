@@ -193,6 +193,9 @@ public:
     rt::MovieClip* slot(int n) const;
     rt::MovieClip* strip() const;
     int slotOfFrame(int pictureFrame) const;  // the lowest slot showing it, 0 none
+    // The slot visiblefalse and visibletrue act on: slotOfFrame, or with
+    // `playRules.barTakenSlotsOnly` the lowest taken slot showing it (0 none).
+    int barSlotOf(int pictureFrame) const;
     std::string objectName(int pictureFrame) const;
 
     // ---- dragging and using ----------------------------------------------------------------
@@ -298,6 +301,8 @@ public:
     int pickedTile(const std::string& tilesClip) const;
     // The level's rows, as the art-facts test reads them.
     const std::vector<ClipRow>& clipRowTable() const { return clipRows; }
+    // The flight clip the level's art must carry.
+    const std::string& flightClipName() const { return playRules.flightClip; }
     const std::vector<ViewRow>& viewRowTable() const { return viewRows; }
 
     // ---- members others read (names as the level selection and shell know them) -----------

@@ -267,8 +267,15 @@ void EscapeEngine::settleStack() {
 
 // ---- leaving and returning ---------------------------------------------------------------
 
+int EscapeEngine::barSlotOf(int pictureFrame) const {
+    if (!playRules.barTakenSlotsOnly) return slotOfFrame(pictureFrame);
+    for (int n = 1; n <= kSlots; ++n)
+        if (auto* s = slot(n); s && placed[static_cast<std::size_t>(n)] && s->currentFrame() == pictureFrame) return n;
+    return 0;
+}
+
 void EscapeEngine::visiblefalse(int pictureFrame) {
-    int n = slotOfFrame(pictureFrame);
+    int n = barSlotOf(pictureFrame);
     if (!n) return;
     slot(n)->setVisible(false);
     placed[static_cast<std::size_t>(n)] = false;
@@ -276,7 +283,7 @@ void EscapeEngine::visiblefalse(int pictureFrame) {
 }
 
 void EscapeEngine::visibletrue(int pictureFrame) {
-    int n = slotOfFrame(pictureFrame);
+    int n = barSlotOf(pictureFrame);
     if (!n) return;
     slot(n)->setVisible(true);
     placed[static_cast<std::size_t>(n)] = true;

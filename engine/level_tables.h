@@ -68,6 +68,7 @@ struct UseRow {
     std::vector<std::string> needs;    // further flags that must be set first
     std::string hitArea;               // "" the target, else its child ("hit", "vhit")
     bool consume = true;               // hide the slot, free it and close the gap
+    bool hideKept = false;             // a slot not consumed is still hidden (it stays taken)
     bool inputOff = true;
     std::vector<ClipAction> actions = {ClipAction{}};
     std::string sound;                 // played when the row fires ("" none)
@@ -88,6 +89,7 @@ struct UseSet {
     int playFrom = 2;
     int delayMs = 500;
     std::string sound;  // played at completion ("" none)
+    bool inputOff = true;  // false: input stays on while the target waits and plays
 };
 
 // Rules in which levels differ from the engine's dial locks.
@@ -105,6 +107,10 @@ struct PlayRules {
     bool moreGamesOnTitle = false;     // the title arms "mcMoreGames" (a press asks for the store page)
     bool saveAgainAtFinish = false;    // the finish writes the emptied level file once more, last
     bool homeOnFinishSaves = false;    // Home on the finish saves and takes one press only
+    bool ratingBeforeReturn = false;   // the finish asks for the rating before the selection's return
+    // visiblefalse and visibletrue act only on a taken slot showing the picture (a free slot
+    // that still stands on it is left alone)
+    bool barTakenSlotsOnly = false;
 };
 
 // Rules in which levels differ in how the engine binds their rows.

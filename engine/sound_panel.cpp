@@ -62,6 +62,7 @@ void SoundPanel::init(rt::MovieClip* panelClip, const std::shared_ptr<EscapeEngi
         if (auto c = w->lock()) c->setButtonMode(true);
     // The panel class decides the close button's hand, whatever the art set.
     if (auto c = _closeBtn.lock()) c->setButtonMode(closeButtonHandCursor);
+    if (auto* k = knob(); k && knobHandCursor) k->setButtonMode(true);
     wire(true);
     if (auto* k = knob()) {
         k->setX(bounds.x + level->volumse * kTrack);

@@ -46,6 +46,8 @@ protected:
     // Some levels' panels show the hand cursor over the close button too; the others show
     // none there, whatever their art sets.
     bool closeButtonHandCursor = false;
+    // Some levels' panels show the hand over the volume knob as well.
+    bool knobHandCursor = false;
 
     void effectcontrol(rt::MouseEvent& e);
     void bgcontrol(rt::MouseEvent& e);

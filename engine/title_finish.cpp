@@ -85,8 +85,10 @@ void EscapeEngine::finishLevel(int waitMs) {
 }
 
 void EscapeEngine::congHandler() {
+    auto* shell = dynamic_cast<LevelShell*>(root());
+    if (shell && playRules.ratingBeforeReturn) shell->checkRFun();
     if (auto* host = dynamic_cast<LevelParent*>(parent())) host->rootcallfunction();
-    if (auto* shell = dynamic_cast<LevelShell*>(root())) shell->checkRFun();
+    if (shell && !playRules.ratingBeforeReturn) shell->checkRFun();
     if (gameMc) gameMc->setField(fields::sount, false);
     enabletrue();
     auto* again = artClip("playagnbtn");

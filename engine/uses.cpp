@@ -133,6 +133,8 @@ void EscapeEngine::fireRow(const UseRow& row, rt::MovieClip& slotClip, int slotN
     if (row.consume) {
         slotClip.setVisible(false);
         if (slotNumber >= 1 && slotNumber <= kSlots) placed[static_cast<std::size_t>(slotNumber)] = false;
+    } else if (row.hideKept) {
+        slotClip.setVisible(false);
     }
     setFlag(row.flag);
     if (row.inputOff) enablefalse();
@@ -158,11 +160,11 @@ void EscapeEngine::completeSet(const UseSet& set) {
         if (!flag(f)) complete = false;
     if (!complete) return;
     setFlag(set.solvedFlag);
-    enablefalse();
+    if (set.inputOff) enablefalse();
     playsound(set.sound);
     auto* target = artClip(set.target);
     if (!target) {
-        enabletrue();  // nothing to play, so nothing would switch input on again
+        if (set.inputOff) enabletrue();  // nothing to play, so nothing would switch input on again
         return;
     }
     int from = set.playFrom;

@@ -8,6 +8,11 @@
 #include "levels/escape6/escape6.h"
 #include "levels/escape7/escape7.h"
 #include "levels/escape8/escape8.h"
+#include "levels/escape9/escape9.h"
+#include "levels/escape10/escape10.h"
+#include "levels/escape11/escape11.h"
+#include "levels/escape12/escape12.h"
+#include "levels/escape13/escape13.h"
 #include "levels/escape16/escape16.h"
 
 namespace levels {
@@ -22,6 +27,11 @@ const std::vector<LevelEntry>& registry() {
         level<6, Escape6>(),
         level<7, Escape7>(),
         level<8, Escape8>(),
+        level<9, Escape9>(),
+        level<10, Escape10>(),
+        level<11, Escape11>(),
+        level<12, Escape12>(),
+        level<13, Escape13>(),
         level<16, Escape16>(),
     };
     return table;

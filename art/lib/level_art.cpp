@@ -290,7 +290,7 @@ void LevelArt::addHud() {
     gameMc_.place(pause.id()).name("pauseMc").span(first, last);
 
     // Off the stage until a flight moves it: frame 1 may show a level's object 1.
-    gameMc_.place(pictures(), -2 * kObjectSize, -2 * kObjectSize).name("_tween").span(first, last);
+    gameMc_.place(pictures(), -2 * kObjectSize, -2 * kObjectSize).name(flightClip_).span(first, last);
 }
 
 // The object pictures of the bar's slots and of the flight clip: one strip symbol.

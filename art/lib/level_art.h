@@ -74,6 +74,8 @@ public:
     // The picture of a stacking object carries the count's field `disp.obtxt` (empty until
     // the code writes the count), in the bar's slots and in the flight.
     void setCountField(int pictureFrame) { countFrame_ = pictureFrame; }
+    // The name of the flight clip, for a level whose engine flies another one than "_tween".
+    void setFlightClipName(std::string name) { flightClip_ = std::move(name); }
     // A view's caption on the plaque at the top.
     void caption(const std::string& view, const std::string& text);
     // The way back of a close-up ("downbtn") and the close of an inner view ("closeBtn").
@@ -115,6 +117,7 @@ private:
     std::map<int, std::string> captions_;
     std::map<int, draw::ObjectLook> looks_;
     int countFrame_ = 0;
+    std::string flightClip_ = "_tween";
     draw::Palette palette_;
     MovieBuilder mb_;
     ClipBuilder gameMc_;

@@ -9,6 +9,7 @@
 //
 // Dials show the digit of their frame (frame 5 shows 5); the clue views show the codes and
 // orders; the puzzles that need no clue show their goal beside them.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -106,10 +107,6 @@ PlaceBuilder addPt(ClipBuilder& parent, int frame, double x, double y) {
 
 // ---- pictures and animations ------------------------------------------------------------------
 
-constexpr std::uint32_t kRest = colors::closeUp;
-constexpr std::uint32_t kMoving = 0xb9c7a6;
-constexpr std::uint32_t kDone = 0xd9ead3;
-
 const draw::Palette& palette() { return draw::levelPalette(1); }
 
 // Lines of words in the level's ink.
@@ -123,55 +120,50 @@ enum class State { Rest, Moving, Done };
 using Look = std::function<void(draw::Sketch&, const draw::Box&, const draw::Palette&, State)>;
 const std::map<std::string, Look>& clipLooks();
 
-// A stretch of a clip's frames showing one captioned picture; a stretch of several frames is
-// an animation, shown by a bar sweeping across.
+// A stretch of a clip's frames showing the thing in one state. The state is drawn, not
+// written: a room's small copy of the clip shows the same picture, and words would shrink
+// there to a few pixels.
 struct Stretch {
     int first, last;
-    std::string caption;
-    std::uint32_t color;
+    State state;
 };
 
+// The picture of a clip's thing lets presses through (kept inside a holder that takes none),
+// so a tap on a room's copy reaches the spot drawn beneath it, while the clip's own pieces
+// (dials, buttons, objects, doorways) still take theirs. A clip tapped as a whole (tap), an
+// inner view's paper or box, keeps its picture pressable.
 ClipBuilder staged(MovieBuilder& mb, const std::string& name, double w, double h, int frames,
-                   const std::vector<Stretch>& stretches, bool opens = false) {
+                   const std::vector<Stretch>& stretches, bool opens = false, bool tap = false) {
     auto c = opens ? art::opening(mb, kId + name, frames) : mb.clip(kId + name, frames);
     c.stop(1).stop(frames);
     auto look = clipLooks().find(name);
+    if (look == clipLooks().end()) return c;
     for (auto& s : stretches) {
-        State state = s.color == kMoving ? State::Moving : s.color == kDone || s.color == 0xf7dc6f ? State::Done : State::Rest;
         static const char* stateName[] = {"rest", "moving", "done"};
-        std::string key = "e1/" + name + "/" + stateName[int(state)];
+        std::string key = "e1/" + name + "/" + stateName[int(s.state)];
         auto shape = draw::propShape(mb, key, w, h, palette(), [&](draw::Sketch& k, const draw::Box& b,
                                                                    const draw::Palette& p) {
-            // The thing itself on a soft card, so that it reads as one object in its room.
-            k.noOutline();
-            k.round(b.r(1, 2, 100, 100), 12, draw::kBlack, 0.12);
-            k.outline();
-            k.round(b.r(0, 0, 100, 100), 12, state == State::Done ? p.paper : draw::lighter(p.wall, 0.35));
-            if (look != clipLooks().end()) look->second(k, draw::Box{b.r(8, 16, 84, 80)}, p, state);
+            look->second(k, draw::Box{b.r(8, 16, 84, 80)}, p, s.state);
         });
-        c.place(shape).span(s.first, s.last);
-        if (!s.caption.empty()) {
-            double size = std::min(22.0, 1.8 * w / std::max<double>(1, s.caption.size()));
-            auto plaque = draw::propShape(mb, "e1/captionplaque", w - 20, size * 1.5, palette(), draw::plaque);
-            c.place(plaque).at(10, 6).span(s.first, s.last);
-            lines(c, {s.caption}, 16, 6 + size * 0.05, w - 32, size, s.first, s.last);
+        if (tap) {
+            c.place(shape).span(s.first, s.last);
+            continue;
         }
-        if (s.last > s.first) {
-            Pose from;
-            from.y = h - 18;
-            Pose to = from;
-            to.x = w * 0.8;
-            c.place(boxShape(mb, w * 0.2, 12, colors::cover)).span(s.first, s.last).pose(from).tweenTo(s.last, to);
-        }
+        std::string holder = kId + "picture/" + key;
+        if (!mb.has(holder)) mb.clip(holder, 1).place(shape);
+        c.place(holder).span(s.first, s.last).mouseEnabled(false).mouseChildren(false);
     }
     return c;
 }
 
+// The usual stretches: at rest on frame 1, moving, done on the last frame.
+std::vector<Stretch> restMovingDone(int frames) {
+    return {{1, 1, State::Rest}, {2, frames - 1, State::Moving}, {frames, frames, State::Done}};
+}
+
 // A clip that a tap opens: at rest on frame 1, "a1" on frame 2, open on its last frame.
-ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double h, const std::string& closed,
-                    const std::string& open, int frames = 10) {
-    return staged(mb, name, w, h, frames,
-                  {{1, 1, closed, kRest}, {2, frames - 1, "...", kMoving}, {frames, frames, open, kDone}}, true);
+ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double h, int frames = 10) {
+    return staged(mb, name, w, h, frames, restMovingDone(frames), true, true);
 }
 
 // A stroked frame without fill, for highlights.
@@ -262,21 +254,16 @@ constexpr int kAnim = 10;  // frames of a plain opening animation
 void doorOfRoom1(MovieBuilder& mb) {
     // Frame 20: the stick levered the jammed lock, the wood fell out; the iron key opens it.
     auto c = staged(mb, "mc2", 320, 440, 30,
-                    {{1, 19, "a door, its lock jammed", kRest},
-                     {20, 20, "lock free: it needs a key", kRest},
-                     {21, 29, "opening...", kMoving},
-                     {30, 30, "the door is open", kDone}});
+                    {{1, 20, State::Rest}, {21, 29, State::Moving}, {30, 30, State::Done}});
     c.stop(20);
-    lines(c, {"something could lever", "the jammed lock"}, 0, 200, 320, 18, 1, 19);
-    addPt(c, 30, 160, 300).span(20, 20);
+    addPt(c, 30, 160, 380).span(20, 20);
     // The open doorway itself is the way through.
     c.place(draw::spotClip(mb, "", 200, 220, palette())).at(60, 120).name("main2").button().span(30, 30);
 }
 
 void tileSwap(MovieBuilder& mb) {
     auto t = tile(mb, "tile7", 80, {"1", "2", "3", "4", "5", "6", "7"}, {0xf9e79f}, true);
-    auto c = staged(mb, "mc3", 400, 400, kAnim, {{1, 1, "", kRest}, {2, kAnim - 1, "a drawer opens", kMoving},
-                                                  {kAnim, kAnim, "the drawer is open", kDone}});
+    auto c = staged(mb, "mc3", 400, 400, kAnim, restMovingDone(kAnim));
     // Places 1 to 6 around the centre, 7 in the middle.
     const double cx = 160, cy = 170;
     const double pos[7][2] = {{cx, cy - 130}, {cx + 115, cy - 65}, {cx + 115, cy + 65},
@@ -287,16 +274,14 @@ void tileSwap(MovieBuilder& mb) {
 }
 
 void targetOfRoom1(MovieBuilder& mb) {
-    auto c = staged(mb, "mc6", 200, 200, 12,
-                    {{1, 1, "iron on a high hook", kRest}, {2, 2, "a sling shot aimed", kRest},
-                     {3, 11, "a stone flies", kMoving}, {12, 12, "it fell down", kDone}});
+    // Frame 2: the sling shot is aimed; from frame 3 the stone flies and the iron falls.
+    auto c = staged(mb, "mc6", 200, 200, 12, {{1, 2, State::Rest}, {3, 11, State::Moving}, {12, 12, State::Done}});
     c.stop(2);
-    addPt(c, 5, 100, 120).onFrame(12);
+    addPt(c, 5, 100, 160).onFrame(12);
 }
 
-void pad(MovieBuilder& mb, const std::string& name, int buttons, const std::string& caption, int reward) {
-    auto c = staged(mb, name, 420, 300, kAnim, {{1, 1, caption, kRest}, {2, kAnim - 1, "opening...", kMoving},
-                                               {kAnim, kAnim, "open", kDone}});
+void pad(MovieBuilder& mb, const std::string& name, int buttons, int reward) {
+    auto c = staged(mb, name, 420, 300, kAnim, restMovingDone(kAnim));
     for (int k = 1; k <= buttons; ++k) {
         int row = buttons > 4 ? (k - 1) / 3 : 0;
         int col = buttons > 4 ? (k - 1) % 3 : k - 1;
@@ -306,84 +291,116 @@ void pad(MovieBuilder& mb, const std::string& name, int buttons, const std::stri
     addPt(c, reward, 210, 170).onFrame(kAnim);
 }
 
-void dialLock(MovieBuilder& mb, const std::string& name, int dials, const std::string& prefix, const std::string& caption,
-              int reward) {
+void dialLock(MovieBuilder& mb, const std::string& name, int dials, const std::string& prefix, int reward) {
     double w = 100 + dials * 80;
-    auto c = staged(mb, name, w, 300, kAnim,
-                    {{1, 1, caption, kRest}, {2, kAnim - 1, "opening...", kMoving}, {kAnim, kAnim, "open", kDone}}, true);
+    auto c = staged(mb, name, w, 300, kAnim, restMovingDone(kAnim), true);
     dialRow(c, lockDial(mb), prefix, dials, 60, 90, 80);
     addPt(c, reward, w / 2, 170).onFrame(kAnim);
 }
 
-void mechanism(MovieBuilder& mb, const std::string& name, const std::string& rest, const std::string& done,
-               const std::vector<std::string>& doneLines = {}, int reward = 0) {
-    auto c = staged(mb, name, 400, 320, kAnim,
-                    {{1, 1, rest, kRest}, {2, kAnim - 1, "...", kMoving}, {kAnim, kAnim, done, kDone}});
+// A mechanism that a drop sets going; what it uncovers (a clue, an object) shows when done.
+void mechanism(MovieBuilder& mb, const std::string& name, const std::vector<std::string>& doneLines = {},
+               int reward = 0) {
+    auto c = staged(mb, name, 400, 320, kAnim, restMovingDone(kAnim));
     if (!doneLines.empty()) lines(c, doneLines, 0, 90, 400, 26, kAnim, kAnim);
     if (reward) addPt(c, reward, 200, 220).onFrame(kAnim);
 }
 
+// A round push button, drawn without words.
+std::string pushButton(MovieBuilder& mb, const std::string& id, double size) {
+    if (mb.has(id)) return id;
+    auto b = mb.clip(id, 1);
+    b.place(draw::propShape(mb, id + "/face", size, size, palette(), [](draw::Sketch& s, const draw::Box& k,
+                                                                        const draw::Palette& p) {
+        s.circle(k.at(50, 54), k.len(46), draw::darker(p.metal, 0.35));
+        s.circle(k.at(50, 48), k.len(40), p.accent);
+        s.noOutline();
+        s.ellipse(k.r(30, 22, 30, 18), draw::kWhite, 0.35);
+    }));
+    return id;
+}
+
 void rotation(MovieBuilder& mb) {
     auto t = tile(mb, "tile9", 90, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, {0xd6eaf8}, false);
-    auto c = staged(mb, "mc42", 380, 400, kAnim, {{1, 1, "", kRest}, {2, kAnim - 1, "the wall slides", kMoving},
-                                                   {kAnim, kAnim, "a button appears", kDone}});
+    auto c = staged(mb, "mc42", 380, 400, kAnim, restMovingDone(kAnim));
     c.label(kAnim, "a1");
     const double x0 = 45, y0 = 50, pitch = 100;
     for (int p = 0; p < 9; ++p)
         c.place(t, x0 + (p % 3) * pitch, y0 + (p / 3) * pitch).onFrame(1).name("i" + std::to_string(p + 1));
-    // A turn button where the four tiles of its quad meet.
+    // A turn button where the four tiles of its quad meet: a round arrow.
     std::string turn = kId + "turn";
     {
         auto b = mb.clip(turn, 1);
-        drawLabelledBox(b, "turn", 0, 0, 44, 44, 0xe74c3c);
+        b.place(draw::propShape(mb, "e1/turn", 44, 44, palette(), [](draw::Sketch& s, const draw::Box& k,
+                                                                      const draw::Palette& p) {
+            draw::iconButton(s, k, p, draw::Icon::Retry);
+        }));
     }
     const double corners[4][2] = {{x0 + 95, y0 + 95}, {x0 + 195, y0 + 95}, {x0 + 95, y0 + 195}, {x0 + 195, y0 + 195}};
     for (int k = 0; k < 4; ++k)
         c.place(turn, corners[k][0] - 22, corners[k][1] - 22).onFrame(1).name("n" + std::to_string(k + 1));
-    auto b = button(mb, "press", 160, 80);
-    c.place(b, 110, 200).onFrame(kAnim).name("button").button();
+    c.place(pushButton(mb, kId + "pushbutton", 130), 125, 170).onFrame(kAnim).name("button").button();
 }
 
+// The girl who waits in room 2: she walks off to the right and fades once the last lock is open.
 void figure(MovieBuilder& mb) {
     auto c = mb.clip(kId + "girlMc", 20);
     c.stop(1).stop(20);
-    drawLabelledBox(c, "", 0, 0, 200, 260, colors::room, 1);
-    auto who = labelledBox(mb, "a girl", 80, 180, 0xf5b7b1);
+    auto who = draw::propShape(mb, "e1/girl", 90, 200, palette(), [](draw::Sketch& s, const draw::Box& b,
+                                                                      const draw::Palette& p) {
+        s.shadow(b.r(10, 0, 80, 100));
+        s.rect(b.r(34, 78, 10, 22), 0xe8c4a0);
+        s.rect(b.r(56, 78, 10, 22), 0xe8c4a0);
+        s.polygon(b.pts({{30, 32}, {70, 32}, {88, 80}, {12, 80}}), p.accent);
+        s.rect(b.r(16, 34, 10, 30), 0xe8c4a0);
+        s.rect(b.r(74, 34, 10, 30), 0xe8c4a0);
+        s.ellipse(b.r(24, 0, 52, 34), 0x5a3a22);
+        s.circle(b.at(50, 18), b.len(20), 0xf0d2b4);
+        s.noOutline();
+        s.circle(b.at(42, 17), b.len(2.5), p.ink);
+        s.circle(b.at(58, 17), b.len(2.5), p.ink);
+    });
     Pose from;
-    from.x = 60;
-    from.y = 60;
+    from.x = 55;
+    from.y = 50;
     Pose gone = from;
     gone.x = 180;
     gone.alpha = 0;
     c.place(who).span(1, 19).pose(from).tweenTo(19, gone);
-    lines(c, {"she waits for", "the last lock"}, 0, 10, 200, 16, 1, 1);
-    lines(c, {"she is gone..."}, 0, 10, 200, 16, 2, 20);
 }
 
 void cupboard(MovieBuilder& mb) {
-    // "s1" on frame 1 takes the key; frame 21 ("a1") is the dial lock inside; the lock opens
-    // from "a1" onto the screwdriver.
-    auto c = staged(mb, "mc27", 420, 320, 30,
-                    {{1, 1, "a locked cupboard", kRest}, {2, 20, "the key turns...", kMoving},
-                     {21, 21, "a dial lock inside", kRest}, {22, 29, "opening...", kMoving},
-                     {30, 30, "the cupboard is open", kDone}});
+    // "s1" on frame 1 takes the key; frame 21 ("a1") is the dial lock inside the opened door;
+    // the lock opens from "a1" onto the screwdriver.
+    auto c = staged(mb, "mc27", 420, 320, 30, {{1, 1, State::Rest}, {2, 20, State::Moving}, {21, 30, State::Done}});
     c.label(1, "s1").label(21, "a1").stop(21);
     dialRow(c, lockDial(mb), "N", 4, 60, 100, 80, 21);
     addPt(c, 19, 210, 200).onFrame(30);
 }
 
+// The step of the panel: low on frame 1, risen on frame 2.
+std::string step(MovieBuilder& mb) {
+    std::string id = kId + "step";
+    auto c = mb.clip(id, 2);
+    for (int f = 1; f <= 2; ++f) {
+        double rise = f == 1 ? 0 : -18;
+        c.place(draw::propShape(mb, "e1/step" + std::to_string(f), 120, 40, palette(),
+                                [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                    s.rect(b.r(0, 10, 100, 80), p.wood);
+                                    s.line({b.at(4, 50), b.at(96, 50)}, draw::darker(p.wood, 0.25), 2);
+                                }),
+                0, rise)
+            .onFrame(f);
+    }
+    return id;
+}
+
 void panelOfRoom3(MovieBuilder& mb) {
     // Unscrewed, the panel shows the slide mechanism (frame 112, "a2"); the step rises once
     // the slide is solved. The way to the slide (zoom29) is behind the panel.
-    auto c = staged(mb, "mc28", 400, 320, 124,
-                    {{1, 1, "a panel, screwed shut", kRest}, {2, 111, "unscrewing...", kMoving},
-                     {112, 112, "behind it: a slide, a stuck step", kRest}, {113, 123, "the step rises", kMoving},
-                     {124, 124, "the step is up", kDone}});
+    auto c = staged(mb, "mc28", 400, 320, 124, {{1, 1, State::Rest}, {2, 111, State::Moving}, {112, 124, State::Done}});
     c.label(112, "a2").stop(112);
-    auto step = mb.clip(kId + "step", 2);
-    drawLabelledBox(step, "step", 0, 0, 120, 40, 0xc39bd3, 1, 1, 1);
-    drawLabelledBox(step, "step", 0, 0, 120, 40, 0xa569bd, 1, 2, 2);
-    c.place(step.id(), 20, 250).span(112, 124).name("step");
+    c.place(step(mb), 20, 250).span(112, 124).name("step");
     c.place(draw::spotClip(mb, "e1/slide", 200, 140, palette(), [](draw::Sketch& k, const draw::Box& b,
                                                                    const draw::Palette& p) {
          k.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.3));
@@ -398,33 +415,28 @@ void panelOfRoom3(MovieBuilder& mb) {
 
 void slide(MovieBuilder& mb) {
     auto t = tile(mb, "tile16", 80, {"1", "2", "3", "4", ""}, {0xfad7a0, 0xfad7a0, 0xfad7a0, 0xfad7a0, 0xf4f6f6}, true);
-    auto c = staged(mb, "mc29", 400, 420, kAnim, {{1, 1, "", kRest}, {2, kAnim - 1, "click... a door upstairs", kMoving},
-                                                   {kAnim, kAnim, "the way up is open", kDone}});
+    auto c = staged(mb, "mc29", 400, 420, kAnim, restMovingDone(kAnim));
     for (int p = 0; p < 16; ++p)
         c.place(t, 28 + (p % 4) * 86, 40 + (p / 4) * 86).onFrame(1).name("M" + std::to_string(p + 1)).button();
 }
 
 void linkedDials(MovieBuilder& mb) {
-    auto c = staged(mb, "mc32", 420, 300, kAnim, {{1, 1, "two pairs of dials", kRest}, {2, kAnim - 1, "opening...", kMoving},
-                                                  {kAnim, kAnim, "open", kDone}});
+    auto c = staged(mb, "mc32", 420, 300, kAnim, restMovingDone(kAnim));
     const char* names[] = {"c1", "n1", "c2", "n2"};
     const double xs[] = {40, 120, 250, 330};
     for (int k = 0; k < 4; ++k) c.place(pairDial(mb), xs[k], 90).onFrame(1).name(names[k]).button();
-    lines(c, {"pair 1", "pair 2"}, 0, 190, 420, 16, 1, 1);
     addPt(c, 20, 210, 200).onFrame(kAnim);
 }
 
-std::string socket(MovieBuilder& mb, const std::string& name, const std::string& filled) {
-    std::string id = kId + name;
-    auto c = staged(mb, name, 100, 100, 6,
-                    {{1, 1, "empty", 0xeeeeee}, {2, 5, "...", kMoving}, {6, 6, filled, 0xf7dc6f}});
-    return id;
+// A socket that takes a thing: empty, filling, filled.
+std::string socket(MovieBuilder& mb, const std::string& name) {
+    staged(mb, name, 100, 100, 6, {{1, 1, State::Rest}, {2, 5, State::Moving}, {6, 6, State::Done}});
+    return kId + name;
 }
 
 void starSockets(MovieBuilder& mb) {
-    auto s = socket(mb, "starsocket", "star");
-    auto c = staged(mb, "mc38", 420, 300, kAnim, {{1, 1, "two star-shaped holes", kRest}, {2, kAnim - 1, "a lid opens", kMoving},
-                                                  {kAnim, kAnim, "open", kDone}});
+    auto s = socket(mb, "starsocket");
+    auto c = staged(mb, "mc38", 420, 300, kAnim, restMovingDone(kAnim));
     c.place(s, 70, 90).span(1, kAnim - 1).name("st1");
     c.place(s, 250, 90).span(1, kAnim - 1).name("st2");
     addPt(c, 23, 210, 190).onFrame(kAnim);
@@ -432,12 +444,12 @@ void starSockets(MovieBuilder& mb) {
 
 // The colour sort: four rings of four around four link places.
 void colourSort(MovieBuilder& mb) {
-    auto w = socket(mb, "wheelsocket", "symbol");
-    auto t = tile(mb, "tile20", 64, {"", "red", "blue", "green", "yellow"},
-                  {0xf4f6f6, 0xe74c3c, 0x5dade2, 0x58d68d, 0xf4d03f}, false);
+    auto w = socket(mb, "wheelsocket");
+    // Frame 1 an empty place, then red, blue, green, yellow.
+    auto t = tile(mb, "tile20", 64, {"", "", "", "", ""}, {0xf4f6f6, 0xe74c3c, 0x5dade2, 0x58d68d, 0xf4d03f}, false);
     auto c = staged(mb, "mc39", 400, 420, 22,
-                    {{1, 1, "three symbol-shaped holes", kRest}, {2, 12, "the wall turns", kMoving},
-                     {13, 13, "", kRest}, {14, 21, "a drawer opens", kMoving}, {22, 22, "open", kDone}});
+                    {{1, 1, State::Rest}, {2, 12, State::Moving}, {13, 13, State::Rest}, {14, 21, State::Moving},
+                     {22, 22, State::Done}});
     c.label(13, "a2").stop(13);
     for (int k = 1; k <= 3; ++k) c.place(w, 20 + (k - 1) * 130, 120).span(1, 12).name("w" + std::to_string(k));
     // Grid columns and rows of the twenty places (a 5 x 5 grid with its middle and corners
@@ -449,27 +461,27 @@ void colourSort(MovieBuilder& mb) {
     addPt(c, 24, 200, 220).onFrame(22);
 }
 
-void closing(MovieBuilder& mb) {
-    staged(mb, "mc43", 500, 340, 30,
-                    {{1, 1, "she opened the last door", kRest}, {2, 29, "you walk out into the light...", kMoving},
-                     {30, 30, "you escaped!", kDone}});
-}
+void closing(MovieBuilder& mb) { staged(mb, "mc43", 500, 340, 30, restMovingDone(30)); }
 
-void clueClip(MovieBuilder& mb, const std::string& name, const std::string& closed, const std::vector<std::string>& clue,
-              int reward = 0) {
-    auto c = opening(mb, name, 420, 320, closed, "");
+void clueClip(MovieBuilder& mb, const std::string& name, const std::vector<std::string>& clue, int reward = 0) {
+    auto c = opening(mb, name, 420, 320);
     lines(c, clue, 0, 80, 420, 30, kAnim, kAnim);
     if (reward) addPt(c, reward, 210, 200).onFrame(kAnim);
 }
 
-void innerClip(MovieBuilder& mb, const std::string& name, const std::string& rest, const std::string& done, int reward,
-               bool withHit) {
-    auto c = staged(mb, name, 420, 320, kAnim, {{1, 1, rest, kRest}, {2, kAnim - 1, "...", kMoving},
-                                               {kAnim, kAnim, done, kDone}});
+void innerClip(MovieBuilder& mb, const std::string& name, int reward, bool withHit) {
+    auto c = staged(mb, name, 420, 320, kAnim, restMovingDone(kAnim));
     c.label(1, "s1");
     if (withHit) {
+        // Where the rope is tied: a notch in the fork, ringed.
         auto hit = mb.clip(kId + "vhit", 1);
-        drawLabelledBox(hit, "tie it here", 0, 0, 160, 100, 0xfdebd0, 0.8);
+        hit.place(draw::propShape(mb, "e1/vhit", 160, 100, palette(), [](draw::Sketch& s, const draw::Box& b,
+                                                                          const draw::Palette& p) {
+            s.noOutline();
+            s.ellipse(b.r(0, 0, 100, 100), p.accent, 0.18);
+            s.outline(p.accent, 3);
+            s.ellipse(b.r(6, 8, 88, 84), p.accent, 0);
+        }));
         c.place(hit.id(), 130, 120).onFrame(1).name("vhit");
     }
     addPt(c, reward, 210, 200).onFrame(kAnim);
@@ -477,14 +489,17 @@ void innerClip(MovieBuilder& mb, const std::string& name, const std::string& res
 
 void woodOfIner2(MovieBuilder& mb) {
     auto c = staged(mb, "mci2", 420, 320, 20,
-                    {{1, 1, "a log: iron could split it", kRest}, {2, 9, "crack...", kMoving},
-                     {10, 10, "half split: one more iron", kRest}, {11, 19, "crack...", kMoving},
-                     {20, 20, "something inside", kDone}});
+                    {{1, 1, State::Rest}, {2, 9, State::Moving}, {10, 10, State::Rest}, {11, 19, State::Moving},
+                     {20, 20, State::Done}});
     c.label(1, "f1").label(10, "f2").label(20, "f3").stop(10);
     addPt(c, 28, 210, 200).onFrame(20);
 }
 
 // ---- how the things look ---------------------------------------------------------------------
+
+// The whole box of a clip from the box its look is drawn in (8 % in from the sides, 16 % from
+// the top, 4 % from the bottom).
+draw::Box whole(const draw::Box& b) { return draw::Box{b.r(-8.0 / 0.84, -20, 100 / 0.84, 125)}; }
 
 const std::map<std::string, Look>& clipLooks() {
     using draw::Box;
@@ -502,10 +517,24 @@ const std::map<std::string, Look>& clipLooks() {
         k.round(b.r(0, 0, 100, 100), 10, draw::darker(p.metal, 0.25));
         k.round(b.r(3, 4, 94, 92), 8, p.metal);
     };
+    // Unfolded, a clue paper is a sheet as large as the clip, its words written on it.
     auto paperLook = [](Sketch& k, const Box& b, const Palette& p, State s) {
-        if (s == State::Done) return;
-        draw::drawThing(k, Box{b.r(25, 10, 50, 80)}, {draw::Thing::Paper});
-        (void)p;
+        if (s == State::Done) {
+            k.round(whole(b).r(2, 4, 96, 92), 6, p.paper);
+            return;
+        }
+        draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Paper});
+    };
+    // A board the tiles of a puzzle lie in.
+    auto trayLook = [](Sketch& k, const Box& b, const Palette& p, State) {
+        k.round(whole(b).r(2, 4, 96, 94), 14, draw::darker(p.wood, 0.2));
+        k.round(whole(b).r(5, 7, 90, 88), 10, draw::darker(p.wood, 0.45));
+    };
+    auto socketLook = [](int hole, draw::Thing thing) {
+        return [hole, thing](Sketch& k, const Box& b, const Palette& p, State s) {
+            draw::socket(k, whole(b), p, hole);
+            if (s == State::Done) draw::drawThing(k, Box{whole(b).r(15, 15, 70, 70)}, {thing});
+        };
     };
     static const std::map<std::string, Look> looks = {
         {"mc2", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::door(k, Box{b.r(15, 0, 70, 100)}, p, open(s)); }},
@@ -542,9 +571,12 @@ const std::map<std::string, Look>& clipLooks() {
         {"mci1", [](Sketch& k, const Box& b, const Palette&, State s) {
              if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Stick, 0xd9c8a0, 1});
          }},
-        {"mci8", [](Sketch& k, const Box& b, const Palette&, State s) {
-             if (s == State::Rest) draw::drawThing(k, Box{b.r(25, 5, 50, 90)}, {draw::Thing::Mobile});
+        {"mci8", [](Sketch& k, const Box& b, const Palette& p, State s) {
+             if (s == State::Done) draw::screen(k, Box{whole(b).r(2, 2, 96, 96)}, p, true);
+             else draw::drawThing(k, Box{b.r(25, 5, 50, 90)}, {draw::Thing::Mobile});
          }},
+        {"mc29", trayLook}, {"mc39", trayLook}, {"mc42", trayLook},
+        {"starsocket", socketLook(1, draw::Thing::Star)}, {"wheelsocket", socketLook(0, draw::Thing::Symbol)},
         {"mci11", [](Sketch& k, const Box& b, const Palette&, State s) {
              if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Box});
          }},
@@ -564,12 +596,6 @@ const std::vector<std::string>& viewLabels() {
     }();
     return views;
 }
-
-constexpr double kRoomScale = 0.45;
-constexpr double kCellW = 228, kCellH = 295;
-
-// The top-left corner of a cell of a room's 5 x 2 grid.
-rt::Point cell(int col, int row) { return {6 + col * kCellW, 135 + row * kCellH}; }
 
 class Level1Art {
 public:
@@ -603,70 +629,105 @@ private:
         doorOfRoom1(mb());
         tileSwap(mb());
         targetOfRoom1(mb());
-        mechanism(mb(), "mc8", "a bell high up", "a panel dropped", {"the pad: first 1,", "then 2 ..."});
-        pad(mb(), "mc10", 4, "a pad of four buttons", 7);
-        pad(mb(), "mc12", 4, "four buttons", 8);
-        dialLock(mb(), "mc14", 4, "n", "a box with four dials", 9);
-        mechanism(mb(), "mc15", "a lever without its handle", "a drawer slid out", {codeText(kAnswer16)});
-        dialLock(mb(), "mc16", 4, "N", "a safe", 10);
-        mechanism(mb(), "mc17", "a grate: metal glints below", "something came up", {}, 11);
-        dialLock(mb(), "mc18", 5, "N", "a chest with five dials", 12);
-        mechanism(mb(), "mc19", "a locked door", "the door is open");
+        mechanism(mb(), "mc8", {"the pad: first 1,", "then 2 ..."});
+        pad(mb(), "mc10", 4, 7);
+        pad(mb(), "mc12", 4, 8);
+        dialLock(mb(), "mc14", 4, "n", 9);
+        mechanism(mb(), "mc15", {codeText(kAnswer16)});
+        dialLock(mb(), "mc16", 4, "N", 10);
+        mechanism(mb(), "mc17", {}, 11);
+        dialLock(mb(), "mc18", 5, "N", 12);
+        mechanism(mb(), "mc19");
         rotation(mb());
         figure(mb());
-        dialLock(mb(), "mc21", 4, "N", "a small safe", 13);
-        pad(mb(), "mc22", 6, "six buttons", 14);
-        dialLock(mb(), "mc25", 4, "N", "a drawer lock", 17);
-        dialLock(mb(), "mc26", 4, "N", "a key box", 18);
+        dialLock(mb(), "mc21", 4, "N", 13);
+        pad(mb(), "mc22", 6, 14);
+        dialLock(mb(), "mc25", 4, "N", 17);
+        dialLock(mb(), "mc26", 4, "N", 18);
         cupboard(mb());
         panelOfRoom3(mb());
         slide(mb());
         linkedDials(mb());
-        pad(mb(), "mc34", 4, "four buttons", 21);
+        pad(mb(), "mc34", 4, 21);
         {
+            // The screen flickers between two tones; its code stays.
             auto c = mb().clip(kId + "mc35", 2);
-            drawLabelledBox(c, "a screen flickers: " + codeText(kAnswer36, " "), 0, 0, 420, 200, 0xaed6f1, 1, 1, 1);
-            drawLabelledBox(c, "a screen flickers: " + codeText(kAnswer36, " "), 0, 0, 420, 200, 0x85c1e9, 1, 2, 2);
+            for (int f = 1; f <= 2; ++f)
+                c.place(draw::propShape(mb(), "e1/screen" + std::to_string(f), 420, 240, palette(),
+                                        [f](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                            draw::screen(k, b, p, f == 1);
+                                        }))
+                    .onFrame(f);
+            c.place(draw::text(mb(), codeText(kAnswer36, " "), 300, 60, {draw::type::title, 0xd8f3e0, true}), 60, 70);
         }
-        dialLock(mb(), "mc36", 4, "n", "a dial lock", 26);
+        dialLock(mb(), "mc36", 4, "n", 26);
         {
-            auto c = opening(mb(), "mc37", 400, 320, "a cushion: tap it", "under the cushion");
+            auto c = opening(mb(), "mc37", 400, 320);
             addPt(c, 22, 200, 200).onFrame(kAnim);
         }
         starSockets(mb());
         colourSort(mb());
-        dialLock(mb(), "mc40", 4, "N", "a lever box", 25);
-        mechanism(mb(), "mc41", "a socket for a lever", "a hatch opened: room 5");
+        dialLock(mb(), "mc40", 4, "N", 25);
+        mechanism(mb(), "mc41");
         closing(mb());
-        innerClip(mb(), "mci1", "a stick: with a rope, a sling?", "a sling shot", 27, true);
+        innerClip(mb(), "mci1", 27, true);
         woodOfIner2(mb());
-        clueClip(mb(), "mci3", "a folded paper: tap it", {"the box: ? ? " + codeText(kAnswer14, " ", 2)});
-        clueClip(mb(), "mci4", "a folded paper: tap it", {"six buttons:", pressText(kPad22)});
-        innerClip(mb(), "mci5", "a pillow: a knife would cut it", "a box was inside", 29, false);
-        clueClip(mb(), "mci6", "a folded paper: tap it", {"key box: " + codeText(kAnswer26, " ")});
-        clueClip(mb(), "mci7", "a folded paper: tap it", {"lever box: " + codeText(kAnswer40, " ")});
-        clueClip(mb(), "mci8", "a mobile: tap to switch on", {"chest: " + codeText(kAnswer18, " ")});
-        clueClip(mb(), "mci11", "a box: tap to open", {}, 16);
+        clueClip(mb(), "mci3", {"the box: ? ? " + codeText(kAnswer14, " ", 2)});
+        clueClip(mb(), "mci4", {"six buttons:", pressText(kPad22)});
+        innerClip(mb(), "mci5", 29, false);
+        clueClip(mb(), "mci6", {"key box: " + codeText(kAnswer26, " ")});
+        clueClip(mb(), "mci7", {"lever box: " + codeText(kAnswer40, " ")});
+        clueClip(mb(), "mci8", {"chest: " + codeText(kAnswer18, " ")});
+        clueClip(mb(), "mci11", {}, 16);
     }
 
-    // A room's copy of a clip, small, standing on a low table that is the spot to look closer.
-    void roomClip(const std::string& view, const std::string& clip, int col, int row, const std::string& zoom,
-                  const std::string& caption, double scale = kRoomScale) {
-        (void)caption;  // the thing shows what it is
-        rt::Point at = cell(col, row);
-        art_.addRoomCopy(view, kId + clip, clip, at.x, at.y, scale);
-        if (!zoom.empty()) art_.addSpot(view, zoom, {at.x, at.y + 200, 210, 60}, "e1/stand", stand);
+    // ---- furnishing the rooms ----
+
+    // The size of a clip as its maker draws it.
+    static rt::Point sizeOf(const std::string& clip) {
+        static const std::map<std::string, rt::Point> sizes = {
+            {"mc2", {320, 440}},  {"mc3", {400, 400}},  {"mc6", {200, 200}},  {"mc8", {400, 320}},
+            {"mc10", {420, 300}}, {"mc12", {420, 300}}, {"mc14", {420, 300}}, {"mc15", {400, 320}},
+            {"mc16", {420, 300}}, {"mc17", {400, 320}}, {"mc18", {500, 300}}, {"mc19", {400, 320}},
+            {"mc21", {420, 300}}, {"mc22", {420, 300}}, {"mc25", {420, 300}}, {"mc26", {420, 300}},
+            {"mc27", {420, 320}}, {"mc28", {400, 320}}, {"mc32", {420, 300}}, {"mc34", {420, 300}},
+            {"mc36", {420, 300}}, {"mc37", {400, 320}}, {"mc38", {420, 300}}, {"mc39", {400, 420}},
+            {"mc40", {420, 300}}, {"mc41", {400, 320}}, {"mc42", {380, 400}}, {"girlMc", {200, 260}}};
+        auto it = sizes.find(clip);
+        if (it == sizes.end()) throw std::logic_error("Escape1: no size for " + clip);
+        return it->second;
     }
 
-    // An object lying in a room, under the spot of its close-up (drawn as what it lies on).
-    void roomObject(const std::string& view, int frame, int col, int row, const std::string& zoom,
-                    const std::string& key, const draw::PropFn& prop = {}) {
-        rt::Point at = cell(col, row);
-        art_.addSpot(view, zoom, {at.x, at.y, 210, 250}, "e1/" + key, prop);
-        art_.addToView(view, pickup(mb(), frame)).at(at.x + 105, at.y + 200).scale(0.6).name("pt" + std::to_string(frame));
+    // A room's copy of a clip, small, at (x, y), standing on or hanging from the furniture that
+    // is the spot to look closer. The furniture's spot comes first, so a tap on the spot's name
+    // lands on it; a second spot of that name lies under the copy, whose picture lets presses
+    // through, so a tap on the thing itself looks closer too (the copy's own dials, buttons and
+    // objects still take theirs).
+    void roomClip(const std::string& view, const std::string& clip, double x, double y, double scale,
+                  const std::string& zoom = "", rt::Rect furniture = {}, const std::string& key = "",
+                  const draw::PropFn& prop = {}) {
+        if (!zoom.empty()) {
+            art_.addSpot(view, zoom, furniture, "e1/" + key, prop);
+            // The copy's box, less the band of the furniture, so the furniture stays the
+            // first thing under its own name.
+            rt::Point size = sizeOf(clip);
+            double top = y, bottom = y + size.y * scale;
+            if (furniture.y + furniture.height / 2 < (top + bottom) / 2) top = std::max(top, furniture.y + furniture.height);
+            else bottom = std::min(bottom, furniture.y);
+            if (bottom > top) art_.addSpot(view, zoom, {x, top, size.x * scale, bottom - top});
+        }
+        art_.addRoomCopy(view, kId + clip, clip, x, y, scale);
     }
 
-    // A spot drawn as a thing on the wall (a note, a picture): the whole cell takes the press.
+    // An object lying in a room on the spot of its close-up (drawn as what it lies on), at
+    // (x, y) on the stage; a tap on it in the room does nothing.
+    void roomObject(const std::string& view, int frame, const std::string& zoom, rt::Rect box, double x, double y,
+                    const std::string& key, const draw::PropFn& prop) {
+        art_.addSpot(view, zoom, box, "e1/" + key, prop);
+        art_.addToView(view, pickup(mb(), frame)).at(x, y).scale(0.6).name("pt" + std::to_string(frame));
+    }
+
+    // A spot drawn as a thing of the room (a note, a picture, a window).
     void roomSpot(const std::string& view, const std::string& zoom, rt::Rect box, const std::string& key,
                   const draw::PropFn& prop) {
         art_.addSpot(view, zoom, box, "e1/" + key, prop);
@@ -679,12 +740,27 @@ private:
         });
     }
 
-    static void stand(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-        s.shadow(b.r(4, 0, 92, 100));
-        s.rect(b.r(8, 20, 8, 80), draw::darker(p.wood, 0.15));
-        s.rect(b.r(84, 20, 8, 80), draw::darker(p.wood, 0.15));
-        s.round(b.r(0, 0, 100, 26), 4, p.wood);
+    // What the things of a room stand on or hang from.
+    static void ledge(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+        s.noOutline();
+        s.rect(b.r(2, 100, 96, 40), draw::kBlack, 0.1);
+        s.outline();
+        s.rect(b.r(0, 0, 100, 100), p.wood);
+        s.polygon(b.pts({{10, 100}, {18, 100}, {12, 190}}), draw::darker(p.wood, 0.2));
+        s.polygon(b.pts({{82, 100}, {90, 100}, {88, 190}}), draw::darker(p.wood, 0.2));
     }
+    static void plinth(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+        s.shadow(b.r(0, 0, 100, 100));
+        s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.25));
+        s.line({b.at(3, 35), b.at(97, 35)}, draw::darker(p.wood, 0.45), 1.5);
+    }
+    static void beam(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+        s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.1));
+        s.circle(b.at(8, 50), b.len(14), p.metal);
+        s.circle(b.at(92, 50), b.len(14), p.metal);
+    }
+    static void mat(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::rug(s, b, p); }
+    static void sideTable(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::table(s, b, p); }
 
     void caption(const std::string& view, const std::string& text) { art_.caption(view, text); }
 
@@ -719,100 +795,94 @@ private:
 
     void room1() {
         caption("main1", "Room 1");
-        roomClip("main1", "mc2", 0, 0, "zoom2", "the door", 0.42);
-        roomClip("main1", "mc3", 1, 0, "zoom3", "seven tiles");
-        roomClip("main1", "mc6", 2, 0, "zoom6", "a high hook", 0.9);
-        roomClip("main1", "mc8", 3, 0, "zoom8", "the bell", 0.5);
-        roomClip("main1", "mc10", 4, 0, "zoom10", "a pad");
-        roomObject("main1", 1, 0, 1, "zoom1", "corner", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-            draw::plant(s, draw::Box{b.r(0, 0, 45, 70)}, p);
-        });
-        roomObject("main1", 3, 1, 1, "zoom4", "shelf", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-            draw::shelf(s, draw::Box{b.r(5, 0, 90, 40)}, p, 1);
-        });
-        roomObject("main1", 4, 2, 1, "zoom5", "window", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-            draw::window(s, draw::Box{b.r(10, 0, 80, 72)}, p);
-        });
-        roomObject("main1", 6, 3, 1, "zoom7", "floor", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-            draw::rug(s, draw::Box{b.r(5, 56, 90, 44)}, p);
-        });
-        rt::Point at = cell(4, 1);
-        roomSpot("main1", "zoom9", {at.x + 20, at.y, 170, 140}, "picture", [](draw::Sketch& s, const draw::Box& b,
-                                                                               const draw::Palette& p) {
+        roomClip("main1", "mc2", 20, 270, 0.8, "zoom2", {78, 612, 140, 30}, "doormat", mat);
+        roomObject("main1", 1, "zoom1", {250, 420, 110, 200}, 320, 605, "corner",
+                   [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                       draw::plant(s, draw::Box{b.r(0, 0, 100, 85)}, p);
+                   });
+        roomObject("main1", 4, "zoom5", {390, 120, 200, 250}, 490, 318, "window",
+                   [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                       draw::window(s, draw::Box{b.r(0, 0, 100, 84)}, p);
+                   });
+        roomClip("main1", "mc6", 640, 84, 0.8, "zoom6", {650, 92, 140, 20}, "beam", beam);
+        roomObject("main1", 3, "zoom4", {620, 300, 170, 90}, 745, 352, "shelf",
+                   [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                       draw::shelf(s, draw::Box{b.r(0, 20, 100, 70)}, p, 1);
+                   });
+        roomClip("main1", "mc8", 820, 90, 0.45, "zoom8", {860, 96, 100, 18}, "bellbeam", beam);
+        roomSpot("main1", "zoom9", {800, 220, 115, 90}, "picture", [](draw::Sketch& s, const draw::Box& b,
+                                                                       const draw::Palette& p) {
             draw::painting(s, b, p, 0x7fae6b);
         });
+        roomClip("main1", "mc10", 930, 250, 0.45, "zoom10", {950, 420, 160, 170}, "sidetable", sideTable);
+        roomClip("main1", "mc3", 700, 400, 0.5, "zoom3", {710, 590, 180, 22}, "plinth", plinth);
+        roomObject("main1", 6, "zoom7", {400, 640, 260, 70}, 590, 672, "rug",
+                   [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::rug(s, b, p); });
     }
 
     void room2() {
         caption("main2", "Room 2");
-        roomClip("main2", "mc12", 0, 0, "zoom12", "four buttons");
-        roomClip("main2", "mc14", 1, 0, "zoom14", "a box");
-        roomClip("main2", "mc15", 2, 0, "zoom15", "a lever", 0.5);
-        roomClip("main2", "mc16", 3, 0, "zoom16", "a safe");
-        roomClip("main2", "mc17", 4, 0, "zoom17", "a grate", 0.5);
-        roomClip("main2", "mc18", 0, 1, "zoom18", "a chest", 0.4);
-        roomClip("main2", "mc19", 1, 1, "zoom19", "a door", 0.5);
-        roomClip("main2", "mc42", 2, 1, "zoom42", "a tiled wall", 0.5);
-        roomClip("main2", "girlMc", 3, 1, "", "", 0.75);
-        rt::Point at = cell(4, 1);
-        roomSpot("main2", "zoom11", {at.x, at.y, 95, 110}, "note", [](draw::Sketch& s, const draw::Box& b,
-                                                                       const draw::Palette& p) { draw::noteOnWall(s, b, p); });
-        roomSpot("main2", "zoom13", {at.x + 110, at.y + 10, 90, 90}, "tornpaper",
+        doorBack("main2", "bmain1", {30, 300, 150, 290});
+        roomClip("main2", "mc19", 120, 283, 1.0, "zoom19", {240, 594, 160, 30}, "doormat", mat);
+        roomClip("main2", "mc42", 460, 110, 0.5, "zoom42", {470, 312, 170, 18}, "ledge", ledge);
+        roomClip("main2", "girlMc", 480, 380, 1.0);
+        roomClip("main2", "mc12", 690, 110, 0.4, "zoom12", {700, 232, 150, 16}, "ledge", ledge);
+        roomSpot("main2", "zoom11", {880, 110, 90, 105}, "note", [](draw::Sketch& s, const draw::Box& b,
+                                                                     const draw::Palette& p) { draw::noteOnWall(s, b, p); });
+        roomSpot("main2", "zoom13", {990, 120, 80, 80}, "tornpaper",
                  [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::noteOnWall(s, b, p, 2); });
-        doorBack("main2", "bmain1", {at.x + 60, at.y + 120, 100, 150});
+        roomClip("main2", "mc15", 970, 240, 0.45, "zoom15", {990, 388, 130, 16}, "ledge", ledge);
+        roomClip("main2", "mc14", 700, 340, 0.4, "zoom14", {690, 440, 190, 150}, "sidetable", sideTable);
+        roomClip("main2", "mc16", 900, 470, 0.4, "zoom16", {915, 586, 140, 18}, "plinth", plinth);
+        roomClip("main2", "mc17", 400, 600, 0.45, "zoom17", {430, 716, 120, 14}, "plinth", plinth);
+        roomClip("main2", "mc18", 640, 600, 0.4, "zoom18", {650, 716, 180, 14}, "plinth", plinth);
     }
 
     void room3() {
         caption("main3", "Room 3");
-        roomClip("main3", "mc21", 0, 0, "zoom21", "a small safe");
-        roomClip("main3", "mc22", 1, 0, "zoom22", "six buttons");
-        roomClip("main3", "mc25", 2, 0, "zoom25", "a drawer");
-        roomClip("main3", "mc26", 3, 0, "zoom26", "a key box");
-        roomClip("main3", "mc27", 4, 0, "zoom27", "a cupboard");
-        roomClip("main3", "mc28", 0, 1, "zoom28", "a panel", 0.5);
-        rt::Point a = cell(1, 1);
-        roomSpot("main3", "zoom20", {a.x + 40, a.y, 130, 150}, "calendar", [](draw::Sketch& s, const draw::Box& b,
-                                                                               const draw::Palette& p) {
+        doorBack("main3", "main2", {30, 300, 150, 290});
+        roomObject("main3", 15, "zoom23", {200, 440, 300, 170}, 270, 500, "bed",
+                   [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::bed(s, b, p); });
+        roomClip("main3", "mc26", 390, 120, 0.4, "zoom26", {410, 240, 130, 16}, "ledge", ledge);
+        roomSpot("main3", "zoom20", {560, 110, 110, 130}, "calendar", [](draw::Sketch& s, const draw::Box& b,
+                                                                          const draw::Palette& p) {
             draw::noteOnWall(s, b, p, 5);
         });
-        roomObject("main3", 15, 2, 1, "zoom23", "bed", [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-            draw::bed(s, draw::Box{b.r(0, 10, 100, 60)}, p);
-        });
-        rt::Point p = cell(3, 1);
-        art_.addProp("main3", "e1/painting", {p.x + 25, p.y, 160, 120}, [](draw::Sketch& s, const draw::Box& b,
-                                                                             const draw::Palette& q) {
+        art_.addProp("main3", "e1/painting", {690, 110, 100, 80}, [](draw::Sketch& s, const draw::Box& b,
+                                                                      const draw::Palette& q) {
             draw::painting(s, b, q, 0x6fa3c7);
         });
-        art_.addProp("main3", "e1/paintingplaque", {p.x + 35, p.y + 128, 140, 34}, draw::plaque);
-        art_.addToView("main3", draw::text(mb(), codeText(kAnswer27, " "), 130, 30, {draw::type::body, palette().ink, true}))
-            .at(p.x + 40, p.y + 130);
-        rt::Point b = cell(4, 1);
-        doorBack("main3", "main2", {b.x + 60, b.y + 60, 110, 200});
+        art_.addProp("main3", "e1/paintingplaque", {680, 200, 120, 34}, draw::plaque);
+        art_.addToView("main3", draw::text(mb(), codeText(kAnswer27, " "), 110, 30, {draw::type::body, palette().ink, true}))
+            .at(685, 202);
+        roomClip("main3", "mc27", 540, 400, 0.6, "zoom27", {560, 586, 212, 18}, "plinth", plinth);
+        roomClip("main3", "mc28", 800, 110, 0.5, "zoom28", {816, 262, 168, 16}, "ledge", ledge);
+        roomClip("main3", "mc21", 806, 315, 0.4, "zoom21", {800, 430, 180, 160}, "sidetable", sideTable);
+        roomClip("main3", "mc22", 960, 280, 0.4, "zoom22", {975, 395, 140, 16}, "ledge", ledge);
+        roomClip("main3", "mc25", 965, 470, 0.4, "zoom25", {980, 586, 140, 18}, "plinth", plinth);
     }
 
     void room4() {
         caption("main4", "Room 4");
-        roomClip("main4", "mc32", 0, 0, "zoom32", "dial pairs");
-        roomClip("main4", "mc34", 1, 0, "zoom34", "four buttons");
-        roomClip("main4", "mc36", 2, 0, "zoom36", "a dial lock");
-        roomClip("main4", "mc37", 3, 0, "zoom37", "a cushion", 0.5);
-        roomClip("main4", "mc38", 4, 0, "zoom38", "star holes");
-        roomClip("main4", "mc39", 0, 1, "zoom39", "a wall of colours", 0.45);
-        roomClip("main4", "mc40", 1, 1, "zoom40", "a lever box");
-        roomClip("main4", "mc41", 2, 1, "zoom41", "a socket", 0.5);
-        rt::Point a = cell(3, 1);
+        doorBack("main4", "dmain3", {30, 300, 150, 290});
+        roomSpot("main4", "zoom44", {200, 110, 170, 200}, "window44", [](draw::Sketch& s, const draw::Box& bx,
+                                                                          const draw::Palette& p) { draw::window(s, bx, p); });
         auto note = [](int lines) {
             return [lines](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::noteOnWall(s, b, p, lines); };
         };
-        roomSpot("main4", "zoom30", {a.x, a.y, 95, 110}, "note30", note(3));
-        roomSpot("main4", "zoom31", {a.x + 110, a.y, 95, 110}, "note31", note(2));
-        roomSpot("main4", "zoom33", {a.x + 30, a.y + 125, 150, 125}, "poster", note(6));
-        rt::Point b = cell(4, 1);
-        roomSpot("main4", "zoom35", {b.x, b.y, 100, 100}, "screen", [](draw::Sketch& s, const draw::Box& bx,
+        roomSpot("main4", "zoom30", {390, 115, 80, 95}, "note30", note(3));
+        roomSpot("main4", "zoom31", {480, 115, 80, 95}, "note31", note(2));
+        roomSpot("main4", "zoom33", {390, 225, 170, 120}, "poster", note(6));
+        roomClip("main4", "mc39", 590, 100, 0.45, "zoom39", {600, 292, 160, 16}, "ledge", ledge);
+        roomSpot("main4", "zoom35", {790, 110, 120, 110}, "screen", [](draw::Sketch& s, const draw::Box& bx,
                                                                         const draw::Palette& p) { draw::screen(s, bx, p); });
-        roomSpot("main4", "zoom44", {b.x + 110, b.y, 100, 110}, "window44", [](draw::Sketch& s, const draw::Box& bx,
-                                                                                const draw::Palette& p) { draw::window(s, bx, p); });
-        doorBack("main4", "dmain3", {b.x + 60, b.y + 120, 100, 150});
+        roomClip("main4", "mc32", 930, 110, 0.4, "zoom32", {950, 215, 130, 16}, "ledge", ledge);
+        roomClip("main4", "mc34", 930, 250, 0.4, "zoom34", {950, 362, 130, 16}, "ledge", ledge);
+        roomClip("main4", "mc38", 760, 250, 0.4, "zoom38", {775, 360, 140, 16}, "ledge", ledge);
+        roomClip("main4", "mc36", 200, 360, 0.4, "zoom36", {190, 446, 190, 144}, "sidetable", sideTable);
+        roomClip("main4", "mc40", 400, 470, 0.4, "zoom40", {415, 586, 140, 18}, "plinth", plinth);
+        roomClip("main4", "mc37", 570, 555, 0.4, "zoom37", {560, 660, 190, 44}, "rug", mat);
+        roomClip("main4", "mc41", 800, 440, 0.45, "zoom41", {840, 580, 100, 16}, "plinth", plinth);
     }
 
     void room5() {
@@ -851,6 +921,7 @@ private:
     void closeUps() {
         closeUpObject("zoom1", "A corner: a stick", 1);
         closeUpOf("zoom2", "mc2", "The door", 320);
+        goal("zoom2", {"its lock is jammed:", "something could", "lever it free"});
         closeUpOf("zoom3", "mc3", "Seven tiles", 400);
         goal("zoom3", {"goal, from the top, clockwise:", "1  3  6  5  2  4", "and 7 in the middle"});
         closeUpObject("zoom4", "A shelf: a rope", 3);
@@ -911,7 +982,8 @@ private:
 
     void innerOf(const std::string& view, const std::string& clip, const std::string& text) {
         caption(view, text);
-        art_.addToView(view, kId + clip).at(360, 170).name(clip);
+        // Large, filling the tray of the dimmed backdrop.
+        art_.addToView(view, kId + clip).at(276, 184).scale(1.4).name(clip);
         art_.addClose(view);
     }
 

@@ -68,33 +68,30 @@ using draw::Box;
 using draw::Palette;
 using draw::Sketch;
 
-// The card a clip of the level stands on, in the tone of what it shows, with its caption on a
-// plaque at the top: frames first..last (0: all).
-void card(ClipBuilder& clip, const std::string& caption, double x, double y, double w, double h, std::uint32_t fill,
-          double alpha = 1, int first = 0, int last = 0) {
-    const draw::Palette& p = palette();
-    std::uint32_t tone = fill == colors::cover  ? p.wood
-                         : fill == colors::ink  ? 0x23262a
-                         : fill == colors::panel ? draw::darker(p.metal, 0.3)
-                         : fill == colors::object ? draw::lighter(p.accent, 0.2)
-                         : fill == colors::button ? p.accent
-                         : fill == colors::closeUp ? draw::lighter(p.wall, 0.35)
-                                                   : p.paper;
-    char key[64];
-    std::snprintf(key, sizeof key, "e2/card/%06x/%g", static_cast<unsigned>(tone), alpha);
-    auto shape = draw::propShape(clip.movie(), key, w, h, p, [tone, alpha](draw::Sketch& s, const draw::Box& b,
-                                                                           const draw::Palette&) {
-        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone, alpha);
+// The board or backing a clip of the level lies on (a tray of dark wood), frames first..last
+// (0: all). What a clip is shows in its drawing, not in words: a room's small copy of the
+// clip shows the same picture.
+void tray(ClipBuilder& clip, double w, double h, int first = 0, int last = 0) {
+    auto shape = draw::propShape(clip.movie(), "e2/tray", w, h, palette(), [](draw::Sketch& s, const draw::Box& b,
+                                                                              const draw::Palette& p) {
+        s.round(b.r(0, 0, 100, 100), std::min(14.0, b.len(8)), draw::darker(p.wood, 0.15));
+        s.round(b.r(2.5, 3, 95, 94), std::min(10.0, b.len(6)), draw::darker(p.wood, 0.4));
     });
-    auto placed = clip.place(shape).at(x, y);
+    auto placed = clip.place(shape);
     if (first > 0) placed.span(first, last);
-    if (caption.empty()) return;
-    double size = std::min(22.0, std::max(h * 0.3, 12.0));
-    double lineH = std::min(h, size * 1.3 + 6);
-    bool dark = tone == p.wood || tone == 0x23262a || tone == draw::darker(p.metal, 0.3) || tone == p.accent;
-    auto words = draw::text(clip.movie(), caption, w - 16, lineH, {size, dark ? draw::kWhite : p.ink, true});
-    auto t = clip.place(words).at(x + 8, y + (h > 120 ? 8 : (h - lineH) / 2));
-    if (first > 0) t.span(first, last);
+}
+
+// A round button face with a glyph of its own drawn over it.
+using Glyph = std::function<void(Sketch&, const Box&, std::uint32_t ink)>;
+std::string glyphButton(MovieBuilder& mb, const std::string& id, double size, const Glyph& glyph) {
+    if (mb.has(id)) return id;
+    auto clip = mb.clip(id, 1);
+    clip.place(draw::propShape(mb, id, size, size, palette(), [glyph](Sketch& s, const Box& b, const Palette& p) {
+        s.circle(b.at(50, 54), b.len(46), draw::darker(p.accent, 0.45));
+        s.circle(b.at(50, 48), b.len(46), p.accent);
+        glyph(s, b, draw::kWhite);
+    }));
+    return id;
 }
 
 // A figure filled without an outline (the darkness, whose pieces must not show seams).
@@ -113,25 +110,29 @@ std::string filled(MovieBuilder& mb, const std::string& id, rt::Path::Kind kind,
     return mb.shape(id, std::move(def));
 }
 
-std::string caption(MovieBuilder& mb, const std::string& text, double size, double w,
-                    std::uint32_t color = colors::ink) {
-    return draw::text(mb, text, w, size * 1.5, {size, color == colors::ink ? palette().ink : color});
-}
-
 // Lines of words centred in a box of width w from (x, y).
 void writeLines(ClipBuilder& clip, const std::vector<std::string>& lines, double x, double y, double w, double size,
                 int first = 0, int last = 0) {
     textLines(clip, lines, x, y, w, size, first, last, palette().ink);
 }
 
-// A clip of two looks: frame 1 and frame 2 (and more, one caption each), stopped.
-std::string looks(MovieBuilder& mb, const std::string& id, double w, double h,
-                  const std::vector<std::pair<std::string, std::uint32_t>>& frames) {
+// A clip of several looks, one a frame, stopped; a frame's words (a digit) are optional.
+struct FrameLook {
+    std::string words;
+    draw::PropFn draw;
+};
+std::string looks(MovieBuilder& mb, const std::string& id, double w, double h, const std::vector<FrameLook>& frames) {
     if (mb.has(id)) return id;
     auto clip = mb.clip(id, static_cast<int>(frames.size()));
     clip.stopOnEveryFrame();
-    for (int f = 1; f <= static_cast<int>(frames.size()); ++f)
-        card(clip, frames[f - 1].first, 0, 0, w, h, frames[f - 1].second, 1, f, f);
+    for (int f = 1; f <= static_cast<int>(frames.size()); ++f) {
+        auto& look = frames[static_cast<std::size_t>(f - 1)];
+        clip.place(draw::propShape(mb, id + "/" + std::to_string(f), w, h, palette(), look.draw)).onFrame(f);
+        if (!look.words.empty())
+            clip.place(draw::text(mb, look.words, w, h * 0.7, {std::min(draw::type::title, h * 0.45), palette().ink, true}),
+                       0, h * 0.12)
+                .onFrame(f);
+    }
     return id;
 }
 
@@ -170,10 +171,8 @@ const OpenLook* openLookOf(const std::string& id) {
 }
 
 // A clip that opens: closed on frames 1 .. N-1 (from "a1" on the thing opens), open on frame N.
-ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& closed, const std::string& open,
-                    double w, double h, int frames = kOpenFrames) {
+ClipBuilder opening(MovieBuilder& mb, const std::string& id, double w, double h, int frames = kOpenFrames) {
     auto clip = art::opening(mb, id, frames);
-    card(clip, "", 0, 0, w, h, colors::closeUp, 1, 1, frames - 1);
     if (const OpenLook* look = openLookOf(id)) {
         // The thing itself, shut, then open under what it holds.
         for (bool isOpen : {false, true}) {
@@ -181,25 +180,23 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& 
                                          [look, isOpen](Sketch& k, const Box& b, const Palette& p) {
                                              (*look)(k, Box{b.r(10, 18, 80, 78)}, p, isOpen);
                                          });
-            if (isOpen) {
-                card(clip, "", 0, 0, w, h, colors::paper, 1, frames, frames);
-                clip.place(shape).onFrame(frames);
-            } else {
-                clip.place(shape).span(1, frames - 1);
-            }
+            if (isOpen) clip.place(shape).onFrame(frames);
+            else clip.place(shape).span(1, frames - 1);
         }
-        clip.place(caption(mb, closed, 22, w)).at(0, 8).span(1, frames - 1);
-        clip.place(caption(mb, open, 22, w)).at(0, 8).onFrame(frames);
         return clip;
     }
+    // A board under a lid that lifts away as it opens.
+    tray(clip, w, h);
+    auto lid = draw::propShape(mb, "e2/lid", w, h, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+        k.round(b.r(0, 0, 100, 100), std::min(14.0, b.len(8)), p.wood);
+        k.round(b.r(4, 5, 92, 90), std::min(10.0, b.len(6)), draw::lighter(p.wood, 0.12));
+        k.round(b.r(42, 86, 16, 6), 3, p.metal);
+    });
     Pose lifted;
     lifted.y = -h * 0.6;
     lifted.alpha = 0.2;
-    auto cover = clip.place(boxShape(mb, w, h, colors::cover)).span(1, frames - 1);
+    auto cover = clip.place(lid).span(1, frames - 1);
     cover.key(2, Pose{}).tweenTo(frames - 1, lifted);
-    clip.place(caption(mb, closed, 22, w, colors::paper)).at(0, 12).span(1, frames - 1);
-    card(clip, "", 0, 0, w, h, colors::paper, 1, frames, frames);
-    clip.place(caption(mb, open, 22, w)).at(0, 12).onFrame(frames);
     return clip;
 }
 
@@ -227,16 +224,16 @@ std::string kitDial(MovieBuilder& mb, const std::string& id, int faces, double w
 std::string dialSymbol(MovieBuilder& mb) { return kitDial(mb, "e2/dial", kDialFaces); }
 
 // A dial lock: dials q1 ... qn on frame 1, what it guards on its last frame.
-ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, const std::string& what, int dials) {
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials) {
     double w = 60 + dials * 80.0;
-    auto clip = opening(mb, id, what + ": locked", what + ": open", w, 260);
+    auto clip = opening(mb, id, w, 260);
     dialRow(clip, dialSymbol(mb), "q", dials, 40, 70, 80);
     return clip;
 }
 
 // A board of slots i1 ... in, each a place that shows its object once dropped on.
-ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& title, int slots,
-                  const std::string& object, double w = 560, double h = 300) {
+ClipBuilder board(MovieBuilder& mb, const std::string& id, int slots, const std::string& object, double w = 560,
+                  double h = 300) {
     std::string slot = "e2/slot/" + object;
     if (!mb.has(slot)) {
         auto s = mb.clip(slot, 4);
@@ -257,7 +254,7 @@ ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& ti
                 50, 50)
             .onFrame(4);
     }
-    auto clip = opening(mb, id, title, title + ": complete", w, h);
+    auto clip = opening(mb, id, w, h);
     slotRow(clip, slot, slots, 20, 100, w - 40, 100, 1, clip.frames() - 1);
     return clip;
 }
@@ -281,7 +278,6 @@ std::string sparks(MovieBuilder& mb) {
     return id;
 }
 
-rt::Rect cell(int col, int row) { return {20 + col * 220.0, 140 + row * 180.0, 200, 160}; }
 
 // ---- the puzzle clips ------------------------------------------------------------------------
 
@@ -290,11 +286,20 @@ struct Clips {
         puz26, puz27, puz28, puz29, puz31, puz32, puz34, puz35, tube1, torch2, book, fade;
 };
 
-std::string door(MovieBuilder& mb, const std::string& id, const std::string& title, const std::string& next, int slots,
-                 const std::string& object) {
-    auto clip = slots > 0 ? board(mb, id, title, slots, object, 500, 520) : opening(mb, id, title, "open", 500, 520);
+// The button of a door that looks closer at its lock: a magnifying glass.
+std::string lookCloser(MovieBuilder& mb) {
+    return glyphButton(mb, "e2/lookcloser", 80, [](Sketch& s, const Box& b, std::uint32_t ink) {
+        s.line({b.at(56, 56), b.at(74, 74)}, ink, b.len(10));
+        s.outline(ink, b.len(7));
+        s.circle(b.at(44, 42), b.len(17), ink, 0);
+        s.outline();
+    });
+}
+
+std::string door(MovieBuilder& mb, const std::string& id, const std::string& next, int slots, const std::string& object) {
+    auto clip = slots > 0 ? board(mb, id, slots, object, 500, 520) : opening(mb, id, 500, 520);
     std::string tab = "zoom" + id.substr(id.find("puz") + 3);
-    clip.place(button(mb, "Look closer", 200, 60), 150, 440).name(tab).button().span(1, clip.frames() - 1);
+    clip.place(lookCloser(mb), 210, 430).name(tab).button().span(1, clip.frames() - 1);
     // The open doorway is the way through.
     clip.place(draw::spotClip(mb, "", 300, 380, palette())).at(100, 80).name(next).button().onFrame(clip.frames());
     return id;
@@ -312,8 +317,7 @@ std::string ringPuzzle(MovieBuilder& mb) {
             .onFrame(f);
     auto clip = mb.clip("e2/puz21", 4);
     clip.stop(1).stop(4);
-    card(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 1, 3);
-    clip.place(caption(mb, "the rings", 22, 720)).at(0, 8).span(1, 3);
+    tray(clip, 720, 520, 1, 3);
     const double cx = 280, cy = 270;
     // The three rings and the two lines through the middle, carved in a stone plate.
     clip.place(draw::propShape(mb, "e2/ringplate", 480, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
@@ -336,10 +340,32 @@ std::string ringPuzzle(MovieBuilder& mb) {
     for (int k = 13; k <= 20; ++k) place(k, 140, 90 - (k - 20) * 45.0);
     for (int k = 21; k <= 24; ++k) place(k, 70, 90 - (k - 24) * 90.0);
     place(25, 0, 0);
-    const char* names[] = {"outer ring", "middle ring", "inner ring", "line down", "line up"};
-    for (int k = 1; k <= 5; ++k)
-        addButton(clip, "n" + std::to_string(k), {530, 80 + (k - 1) * 80.0, 170, 60}, names[k - 1]).span(1, 3);
-    card(clip, "the rings are open", 0, 0, 720, 520, colors::paper, 1, 4, 4);
+    // Its buttons, drawn as what they turn: the outer, middle and inner ring, the line down
+    // and the line up.
+    for (int k = 1; k <= 5; ++k) {
+        auto glyph = [k](Sketch& s, const Box& b, std::uint32_t ink) {
+            if (k <= 3) {
+                for (int r = 0; r < 3; ++r) {
+                    double radius = 30 - r * 9.0;
+                    s.outline(ink, r == k - 1 ? b.len(7) : b.len(2));
+                    s.ellipse(b.r(50 - radius, 48 - radius, 2 * radius, 2 * radius), ink, 0);
+                }
+                s.outline();
+                return;
+            }
+            double from = k == 4 ? 22 : 74, to = k == 4 ? 74 : 22;
+            s.line({b.at(50, from), b.at(50, to)}, ink, b.len(8));
+            s.noOutline();
+            double tip = k == 4 ? 12 : -12;
+            s.polygon(b.pts({{34, to - tip}, {66, to - tip}, {50, to + tip * 0.6}}), ink);
+            s.outline();
+        };
+        clip.place(glyphButton(mb, "e2/ringbutton" + std::to_string(k), 64, glyph), 590, 76 + (k - 1) * 80.0)
+            .span(1, 3)
+            .name("n" + std::to_string(k))
+            .button();
+    }
+    tray(clip, 720, 520, 4, 4);
     rewardOn(clip, "tube", "pipe", 360, 300);
     return clip.id();
 }
@@ -348,8 +374,9 @@ std::string ringPuzzle(MovieBuilder& mb) {
 void ringClue(LevelArt& a) {
     auto& mb = a.movie();
     auto clue = mb.clip("e2/ringclue", 1);
-    card(clue, "", 0, 0, 520, 480, colors::paper);
-    clue.place(caption(mb, "a drawing of rings", 22, 520)).at(0, 8);
+    clue.place(draw::propShape(mb, "e2/cluesheet", 520, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+        k.round(b.r(0, 0, 100, 100), 8, p.paper);
+    }));
     auto stone = [&](bool isDark) {
         return draw::propShape(mb, isDark ? "e2/cluedark" : "e2/cluelight", 36, 36, palette(),
                                [isDark](Sketch& k, const Box& b, const Palette& p) {
@@ -392,8 +419,7 @@ std::string disc(MovieBuilder& mb) {
     }
     auto clip = mb.clip("e2/puz26", 4);
     clip.stop(1).stop(4);
-    card(clip, "", 0, 0, 720, 520, colors::closeUp, 1, 1, 3);
-    clip.place(caption(mb, "light every window of the disc", 22, 720)).at(0, 8).span(1, 3);
+    tray(clip, 720, 520, 1, 3);
     clip.place(rot.id(), 300, 280).span(1, 3).name("rot");
     auto marker = mb.clip("e2/marker", 1);
     marker.place(draw::propShape(mb, "e2/marker", 28, 28, palette(), [](Sketch& k, const Box& b, const Palette& p) {
@@ -401,9 +427,28 @@ std::string disc(MovieBuilder& mb) {
                  }),
                  -14, -14);
     clip.place(marker.id(), 300, 110).span(1, 3).name("hit2");
-    addButton(clip, "S1", {560, 180, 140, 70}, "turn 90").span(1, 3);
-    addButton(clip, "S2", {560, 300, 140, 70}, "turn 135").span(1, 3);
-    card(clip, "the disc opens", 0, 0, 720, 520, colors::paper, 1, 4, 4);
+    // The two turns, drawn as their arcs: a quarter turn and three eighths.
+    for (int k = 1; k <= 2; ++k) {
+        double sweep = k == 1 ? 90 : 135;
+        auto glyph = [sweep](Sketch& s, const Box& b, std::uint32_t ink) {
+            auto points = draw::arc(b.at(50, 48), b.area.width * 0.26, b.area.height * 0.26, -90, -90 + sweep, 10);
+            s.line(points, ink, b.len(8));
+            rt::Point end = points.back();
+            double t = (-90 + sweep) * M_PI / 180;
+            double ux = -std::sin(t), uy = std::cos(t);  // along the turn
+            double r = b.len(12);
+            s.noOutline();
+            s.polygon({{end.x + ux * r, end.y + uy * r}, {end.x - uy * r * 0.8, end.y + ux * r * 0.8},
+                       {end.x + uy * r * 0.8, end.y - ux * r * 0.8}},
+                      ink);
+            s.outline();
+        };
+        clip.place(glyphButton(mb, "e2/turn" + std::to_string(k), 80, glyph), 590, 170 + (k - 1) * 120.0)
+            .span(1, 3)
+            .name("S" + std::to_string(k))
+            .button();
+    }
+    tray(clip, 720, 520, 4, 4);
     rewardOn(clip, "battery2", "battery", 360, 300);
     return clip.id();
 }
@@ -412,8 +457,7 @@ std::string blocks(MovieBuilder& mb) {
     auto cellLook = dial(mb, "e2/blockcell", {"16", "2", "13", "3", "5", "11", "8", "10", "7", "6"}, 90, 90);
     auto clip = mb.clip("e2/puz32", 4);
     clip.stop(1).stop(4);
-    card(clip, "", 0, 0, 640, 480, colors::closeUp, 1, 1, 3);
-    clip.place(caption(mb, "turn the squares", 22, 640)).at(0, 8);
+    tray(clip, 640, 480, 1, 3);
     auto at = [](int k) -> Pose {
         Pose p;
         if (k <= 8) {
@@ -428,33 +472,64 @@ std::string blocks(MovieBuilder& mb) {
     for (int k = 1; k <= 10; ++k) clip.place(cellLook).pose(at(k)).span(1, 3).name("i" + std::to_string(k));
     const double centres[][2] = {{195, 155}, {395, 155}, {295, 255}};
     for (int k = 1; k <= 3; ++k)
-        addButton(clip, "n" + std::to_string(k), {centres[k - 1][0] - 22, centres[k - 1][1] - 22, 44, 44}, "↻")
-            .span(1, 3);
-    card(clip, "the squares slide apart", 0, 0, 640, 480, colors::paper, 1, 4, 4);
+        clip.place(glyphButton(mb, "e2/blockturn", 44,
+                               [](Sketch& s, const Box& b, std::uint32_t ink) {
+                                   auto points = draw::arc(b.at(50, 48), b.area.width * 0.24, b.area.height * 0.24, -60, 220, 12);
+                                   s.line(points, ink, b.len(9));
+                                   s.noOutline();
+                                   s.polygon(b.pts({{62, 16}, {80, 34}, {58, 40}}), ink);
+                                   s.outline();
+                               }),
+                   centres[k - 1][0] - 22, centres[k - 1][1] - 22)
+            .span(1, 3)
+            .name("n" + std::to_string(k))
+            .button();
+    tray(clip, 640, 480, 4, 4);
     rewardOn(clip, "clue2", "clue paper", 160, 250);
-    auto hand =
-        looks(mb, "e2/hand1", 160, 200,
-              {{"switch: on", colors::button}, {"switch: off", colors::panel}, {"off, torch lit", colors::object}});
+    // The light switch: on, off, and off with the torch lit.
+    auto switchLook = [](bool on, bool torch) {
+        return [on, torch](Sketch& s, const Box& b, const Palette& p) {
+            if (torch) s.noOutline().circle(b.at(50, 50), b.len(48), 0xffe49a, 0.5).outline();
+            s.round(b.r(25, 10, 50, 80), 8, p.paper);
+            s.round(b.r(38, 22, 24, 56), 6, draw::darker(p.paper, 0.2));
+            s.round(b.r(40, on ? 24 : 50, 20, 26), 5, on ? p.accent : draw::darker(p.metal, 0.3));
+        };
+    };
+    auto hand = looks(mb, "e2/hand1", 160, 200,
+                      {{"", switchLook(true, false)}, {"", switchLook(false, false)}, {"", switchLook(false, true)}});
     lastFrame(clip, hand).at(400, 150).name("hand1");
     return clip.id();
 }
 
 std::string progressive(MovieBuilder& mb) {
     auto face = digitDial(mb, "e2/pdial", 6, 1, 80, 100);
-    auto test = looks(mb, "e2/ptest", 160, 60,
-                      {{"test: 0 locked", colors::button},
-                       {"test: 1 locked", colors::button},
-                       {"test: 2 locked", colors::button},
-                       {"test: 3 locked", colors::object}});
-    auto light = looks(mb, "e2/w1", 200, 50, {{"room 4: lit", colors::object}, {"room 4: dark", colors::ink}});
+    // The test button: a lamp lights for each dial found right (frame 1 none ... frame 4 all).
+    auto testLook = [](int lit) {
+        return [lit](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(0, 0, 100, 100), b.len(30), draw::darker(p.metal, 0.3));
+            for (int k = 0; k < 3; ++k)
+                s.circle(b.at(25 + k * 25.0, 50), b.len(26), k < lit ? 0xffe49a : draw::darker(p.metal, 0.6));
+        };
+    };
+    auto test = looks(mb, "e2/ptest", 160, 60, {{"", testLook(0)}, {"", testLook(1)}, {"", testLook(2)}, {"", testLook(3)}});
+    // The lamp of room 4 beyond the door: lit, then dark.
+    auto lampLook = [](bool lit) {
+        return [lit](Sketch& s, const Box& b, const Palette& p) {
+            if (lit) s.noOutline().ellipse(b.r(20, 0, 60, 100), 0xffe49a, 0.6).outline();
+            s.circle(b.at(50, 50), b.len(34), lit ? 0xfff3c4 : draw::darker(p.metal, 0.5));
+        };
+    };
+    auto light = looks(mb, "e2/w1", 200, 50, {{"", lampLook(true)}, {"", lampLook(false)}});
     auto clip = mb.clip("e2/puz29", 2);
     clip.stopOnEveryFrame();
-    card(clip, "door to room 4", 0, 0, 500, 520, colors::cover, 1, 1, 1);
+    for (int f = 1; f <= 2; ++f)
+        clip.place(draw::propShape(mb, f == 1 ? "e2/door29shut" : "e2/door29open", 500, 520, palette(),
+                                   [f](Sketch& k, const Box& b, const Palette& p) { draw::door(k, b, p, f == 2); }))
+            .onFrame(f);
     for (int k = 1; k <= 3; ++k)
         clip.place(face, 70 + (k - 1) * 130.0, 120).onFrame(1).name("i" + std::to_string(k)).button();
     clip.place(test, 170, 260).onFrame(1).name("n1");
-    clip.place(button(mb, "Look closer", 200, 60), 150, 440).name("zoom29").button().onFrame(1);
-    card(clip, "door open", 0, 0, 500, 520, colors::paper, 1, 2, 2);
+    clip.place(lookCloser(mb), 210, 430).name("zoom29").button().onFrame(1);
     clip.place(draw::spotClip(mb, "", 300, 340, palette())).at(100, 60).name("main4").button().onFrame(2);
     clip.place(light, 150, 430).onFrame(2).name("w1");
     return clip.id();
@@ -463,30 +538,61 @@ std::string progressive(MovieBuilder& mb) {
 std::string pad(MovieBuilder& mb) {
     auto clip = mb.clip("e2/puz15", 4);
     clip.stop(1).stop(4);
-    card(clip, "", 0, 0, 480, 480, colors::closeUp, 1, 1, 3);
+    tray(clip, 480, 480, 1, 3);
+    // A key: raised on frame 1, pressed and lit on frame 2.
+    auto keyLook = [](bool pressed) {
+        return [pressed](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p, pressed); };
+    };
     for (int k = 1; k <= 16; ++k) {
         double x = 40 + ((k - 1) % 4) * 105.0, y = 40 + ((k - 1) / 4) * 105.0;
         std::string n = std::to_string(k);
-        auto key = looks(mb, "e2/padkey" + n, 80, 80, {{n, colors::dial}, {n, colors::object}});
+        auto key = looks(mb, "e2/padkey" + n, 80, 80, {{n, keyLook(false)}, {n, keyLook(true)}});
         clip.place(key, x, y).span(1, 3).name("N" + n);
     }
-    card(clip, "", 0, 0, 480, 480, colors::paper, 1, 4, 4);
+    clip.place(draw::noteShape(mb, 480, 480, palette())).onFrame(4);
     writeLines(clip, {"the pad slides away:", codeText(kAnswer16)}, 0, 180, 480, 30, 4, 4);
     return clip.id();
+}
+
+// The torch of the inner view, stage by stage: shut and empty, open, a bulb in, shut again,
+// one battery in, working.
+void torchLook(Sketch& s, const Box& b, const Palette& p, int stage) {
+    bool open = stage == 1 || stage == 2 || stage == 4;
+    bool bulb = stage >= 2;
+    int batteries = stage >= 5 ? 2 : stage == 4 ? 1 : 0;
+    if (stage == 5) s.noOutline().polygon(b.pts({{78, 35}, {100, 5}, {100, 95}, {78, 65}}), 0xffe49a, 0.7).outline();
+    s.round(b.r(6, 36, 62, 28), 6, p.metal);
+    s.polygon(b.pts({{66, 30}, {80, 22}, {80, 78}, {66, 70}}), draw::darker(p.metal, 0.2));
+    if (bulb) s.circle(b.at(86, 50), b.len(9), stage == 5 ? 0xfff3c4 : 0xe8e8e8);
+    if (open) {
+        s.noOutline();
+        s.rect(b.r(12, 42, 50, 16), draw::darker(p.metal, 0.6));
+        s.outline();
+        for (int k = 0; k < batteries; ++k) s.round(b.r(14 + k * 24.0, 43, 22, 14), 3, 0xc9503c);
+    }
 }
 
 std::string torch(MovieBuilder& mb) {
     auto clip = mb.clip("e2/torch2", 17);
     const std::pair<int, std::string> stages[] = {{1, "a1"}, {5, "a2"}, {8, "a3"}, {11, "a4"}, {14, "a5"}, {17, "a6"}};
-    const char* looksOf[] = {"an empty torch: tap to open", "open: it needs a bulb",    "bulb in: tap the cap",
-                             "closed: it needs a battery",  "one battery in: one more", "the torch works"};
+    // The stage each stretch draws (see torchLook): the cap comes off at "a2", the bulb goes in,
+    // the batteries follow.
+    const int looksOf[] = {0, 1, 2, 3, 4, 5};
     for (int i = 0; i < 6; ++i) {
         clip.label(stages[i].first, stages[i].second).stop(stages[i].first);
         int last = i < 5 ? stages[i + 1].first - 1 : 17;
-        card(clip, looksOf[i], 0, 0, 520, 260, i == 5 ? colors::object : colors::dial, 1, stages[i].first,
-                        last);
+        int stage = looksOf[i];
+        clip.place(draw::propShape(mb, "e2/torchstage" + std::to_string(stage), 520, 260, palette(),
+                                   [stage](Sketch& k, const Box& b, const Palette& p) { torchLook(k, b, p, stage); }))
+            .span(stages[i].first, last);
     }
-    addButton(clip, "k1", {380, 170, 120, 70}, "cap").onFrame(8);
+    // The cap, to screw on.
+    auto cap = mb.clip("e2/cap", 1);
+    cap.place(draw::propShape(mb, "e2/cap", 120, 70, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+        k.round(b.r(10, 10, 80, 80), 10, draw::darker(p.metal, 0.15));
+        for (int i = 0; i < 4; ++i) k.line({b.at(24 + i * 17.0, 18), b.at(24 + i * 17.0, 82)}, draw::darker(p.metal, 0.4), 2);
+    }));
+    clip.place(cap.id(), 380, 170).onFrame(8).name("k1").button();
     clip.place(thing(mb, "torch3"), 260, 180).onFrame(17).name("torch3");
     return clip.id();
 }
@@ -521,9 +627,12 @@ std::string darkness(MovieBuilder& mb, const std::vector<rt::Rect>& areas) {
     fade.place(filled(mb, "e2/dark", rt::Path::Kind::Rect, room.width, room.height, colors::ink, 0.97))
         .at(room.x, room.y)
         .onFrame(1);
-    fade.place(caption(mb, "it is dark", 26, 400, colors::paper)).at(380, 650).onFrame(1);
+    // Where the torch hangs: a hook in a faint ring of light from the door.
     auto spot = mb.clip("e2/hit", 1);
-    card(spot, "a hook for a torch", 0, 0, 180, 120, colors::panel);
+    spot.place(draw::propShape(mb, "e2/torchhook", 180, 120, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+        k.noOutline().ellipse(b.r(0, 0, 100, 100), 0xffe49a, 0.16).outline();
+        draw::hook(k, Box{b.r(38, 20, 24, 60)}, p);
+    }));
     fade.place(spot.id(), 490, 280).onFrame(1).name("hit");
     fade.place(cir.id(), 560, 420).onFrame(2).name("cir").button();
     auto area = mb.clip("e2/area", 1);
@@ -536,68 +645,71 @@ std::string darkness(MovieBuilder& mb, const std::vector<rt::Rect>& areas) {
 Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     Clips c;
     // A clip that opens (460 x 300 unless given) and shows the object it holds.
-    auto openingWith = [&](const std::string& id, const std::string& closed, const std::string& open,
-                           const std::string& reward, const std::string& shows, double w = 460) {
-        auto clip = opening(mb, id, closed, open, w, 300);
+    auto openingWith = [&](const std::string& id, const std::string& reward, const std::string& shows,
+                           double w = 460) {
+        auto clip = opening(mb, id, w, 300);
         rewardOn(clip, reward, shows, w / 2, 180);
         return clip.id();
     };
-    c.cloth = openingWith("e2/cloth", "a cloth", "under the cloth", "feather4", "feather");
+    c.cloth = openingWith("e2/cloth", "feather4", "feather");
     {
-        auto clip = board(mb, "e2/puz5", "four feathers", 4, "feather");
+        auto clip = board(mb, "e2/puz5", 4, "feather");
         rewardOn(clip, "skull1", "mask", 280, 190);
         c.puz5 = clip.id();
     }
     {
-        auto clip = board(mb, "e2/puz9", "three flowers", 3, "flower");
+        auto clip = board(mb, "e2/puz9", 3, "flower");
         rewardOn(clip, "skull2", "mask", 280, 190);
         c.puz9 = clip.id();
     }
-    auto lockWith = [&](const std::string& id, const std::string& what, int dials, const std::string& reward,
-                        const std::string& shows) {
-        auto clip = lockClip(mb, id, what, dials);
+    auto lockWith = [&](const std::string& id, int dials, const std::string& reward, const std::string& shows) {
+        auto clip = lockClip(mb, id, dials);
         if (!reward.empty()) rewardOn(clip, reward, shows, 30 + dials * 40.0, 170);
         return clip.id();
     };
-    c.puz12 = lockWith("e2/puz12", "a box of five dials", 5, "skull3", "mask");
-    c.puz13 = door(mb, "e2/puz13", "door: three masks", "main2", 3, "mask");
+    c.puz12 = lockWith("e2/puz12", 5, "skull3", "mask");
+    c.puz13 = door(mb, "e2/puz13", "main2", 3, "mask");
     c.puz15 = pad(mb);
-    c.puz16 = lockWith("e2/puz16", "a case of four dials", 4, "piece1", "symbol");
+    c.puz16 = lockWith("e2/puz16", 4, "piece1", "symbol");
     {
-        auto clip = opening(mb, "e2/puz17", "a socket for a symbol", "the symbol glows", 460, 300);
+        auto clip = opening(mb, "e2/puz17", 460, 300);
         writeLines(clip, {codeText(kAnswer18)}, 0, 150, 460, 36, clip.frames(), clip.frames());
         c.puz17 = clip.id();
     }
-    c.puz18 = lockWith("e2/puz18", "a tool box", 4, "hacksaw", "hacksaw");
-    c.puz19 = openingWith("e2/puz19", "a chest", "inside the chest", "torch", "torch");
+    c.puz18 = lockWith("e2/puz18", 4, "hacksaw", "hacksaw");
+    c.puz19 = openingWith("e2/puz19", "torch", "torch");
     c.puz21 = ringPuzzle(mb);
-    c.puz22 = lockWith("e2/puz22", "a key safe", 5, "key1", "key");
-    c.puz23 = door(mb, "e2/puz23", "door: locked", "main3", 0, "");
-    c.puz24 = openingWith("e2/puz24", "a vase", "in the vase", "key2", "key", 400);
-    c.puz25 = openingWith("e2/puz25", "a locked drawer", "the drawer is open", "battery1", "battery");
+    c.puz22 = lockWith("e2/puz22", 5, "key1", "key");
+    c.puz23 = door(mb, "e2/puz23", "main3", 0, "");
+    c.puz24 = openingWith("e2/puz24", "key2", "key", 400);
+    c.puz25 = openingWith("e2/puz25", "battery1", "battery");
     c.puz26 = disc(mb);
-    c.puz27 = openingWith("e2/puz27", "a crate", "in the crate", "wheel1", "wheel");
-    c.puz28 = openingWith("e2/puz28", "a lamp without its wheel", "the lamp turns", "lamp", "bulb");
+    c.puz27 = openingWith("e2/puz27", "wheel1", "wheel");
+    c.puz28 = openingWith("e2/puz28", "lamp", "bulb");
     c.puz29 = progressive(mb);
-    c.puz31 =
-        looks(mb, "e2/puz31", 400, 260, {{"a drawer: stuck", colors::cover}, {"", colors::cover}, {"", colors::cover}});
-    c.puz32 = blocks(mb);
-    c.puz34 = lockWith("e2/puz34", "a book case", 5, "book1", "book");
     {
-        auto clip = lockClip(mb, "e2/puz35", "the way out", 5);
-        auto wire = looks(mb, "e2/wire", 200, 24, {{"live wire", colors::object}});
+        // A stuck drawer; it stays shut on every frame.
+        draw::PropFn stuck = [](Sketch& k, const Box& b, const Palette& p) { draw::drawers(k, b, p, 2); };
+        c.puz31 = looks(mb, "e2/puz31", 400, 260, {{"", stuck}, {"", stuck}, {"", stuck}});
+    }
+    c.puz32 = blocks(mb);
+    c.puz34 = lockWith("e2/puz34", 5, "book1", "book");
+    {
+        auto clip = lockClip(mb, "e2/puz35", 5);
+        auto wire = looks(mb, "e2/wire", 200, 24,
+                          {{"", [](Sketch& k, const Box& b, const Palette&) { draw::wire(k, b, 0xc9503c, true); }}});
         clip.place(wire, 40, 180).span(1, clip.frames() - 1).name("wire1");
         clip.place(wire, 260, 180).span(1, clip.frames() - 1).name("wire2");
         c.puz35 = clip.id();
     }
     {
-        auto clip = opening(mb, "e2/tube1", "a pipe", "the pipe is cut open", 560, 200);
+        auto clip = opening(mb, "e2/tube1", 560, 200);
         rewardOn(clip, "gold", "gold", 280, 120);
         c.tube1 = clip.id();
     }
     c.torch2 = torch(mb);
     {
-        auto clip = opening(mb, "e2/book", "a book: tap to open", "", 560, 360);
+        auto clip = opening(mb, "e2/book", 560, 360);
         writeLines(clip, {"the way out: " + codeText(kAnswer35), "(no power may run through its wires)"}, 0, 120, 560, 26,
                    clip.frames(), clip.frames());
         c.book = clip.id();
@@ -610,85 +722,120 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
 
 // ---- the rooms -------------------------------------------------------------------------------
 
-void shelfUnder(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(0, 70, 100, 30)}, p, 1); }
-void standUnder(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(10, 76, 80, 24));
-    s.rect(b.r(16, 82, 8, 18), draw::darker(p.wood, 0.15));
-    s.rect(b.r(76, 82, 8, 18), draw::darker(p.wood, 0.15));
-    s.round(b.r(6, 76, 88, 8), 3, p.wood);
-}
 void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }
 
-// A room's copy of a close-up's clip standing on a table, under an invisible spot that opens
-// the close-up.
+// What the things of a room stand on or hang from.
+void ledge(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 100), p.wood);
+    s.polygon(b.pts({{10, 100}, {18, 100}, {12, 200}}), draw::darker(p.wood, 0.2));
+    s.polygon(b.pts({{82, 100}, {90, 100}, {88, 200}}), draw::darker(p.wood, 0.2));
+}
+void plinth(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.25));
+}
+void sideTable(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
+void wallShelf(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(0, 70, 100, 30)}, p, 1); }
+void pedestal(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(10, 40, 80, 60));
+    s.rect(b.r(25, 50, 50, 50), draw::lighter(p.wood, 0.15));
+    s.rect(b.r(15, 44, 70, 8), p.wood);
+    s.rect(b.r(15, 94, 70, 6), p.wood);
+}
+
+rt::Rect unite(rt::Rect a, rt::Rect b) {
+    double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+// A room's copy of a close-up's clip (w x h as drawn) at (x, y), small, on the furniture drawn
+// under it, with an invisible spot over both that opens the close-up: the copy only shows
+// in the room the state the close-up left.
 struct Copy {
     const std::string* symbol;
     const char* name;
     const char* zoom;
-    int col, row;
+    double x, y, scale, w, h;
+    rt::Rect furniture;
+    const char* key;
+    void (*prop)(Sketch&, const Box&, const Palette&);
 };
-void copies(LevelArt& a, const std::string& view, std::initializer_list<Copy> list, double scale) {
+void copies(LevelArt& a, const std::string& view, std::initializer_list<Copy> list) {
     for (auto& cp : list) {
-        rt::Rect spot = cell(cp.col, cp.row);
-        a.addProp(view, "e2/stand", spot, standUnder);
-        a.addRoomCopy(view, *cp.symbol, cp.name, spot.x + 10, spot.y + 30, scale);
-        a.addSpot(view, cp.zoom, spot);
+        if (cp.prop) a.addProp(view, std::string("e2/") + cp.key, cp.furniture, cp.prop);
+        a.addRoomCopy(view, *cp.symbol, cp.name, cp.x, cp.y, cp.scale);
+        rt::Rect copy{cp.x, cp.y, cp.w * cp.scale, cp.h * cp.scale};
+        a.addSpot(view, cp.zoom, cp.prop ? unite(copy, cp.furniture) : copy);
     }
+}
+
+// An object lying on a prop, under the invisible spot of its close-up.
+void lying(LevelArt& a, const std::string& view, const std::string& name, const std::string& zoom, rt::Rect box,
+           double x, double y, const std::string& key, void (*prop)(Sketch&, const Box&, const Palette&)) {
+    a.addProp(view, key, box, prop);
+    a.addToView(view, thing(a.movie(), name)).at(x, y).name(name);
+    a.addSpot(view, zoom, box);
 }
 
 void room1(LevelArt& a, const Clips& c) {
     a.caption("main1", "The hall");
+    a.addRoomCopy("main1", c.puz13, "puz13", 40, 330, 0.5);
+    a.addSpot("main1", "zoom4", {300, 110, 170, 200}, "e2/window", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::window(s, b, p);
+    });
+    a.addSpot("main1", "zoom11", {490, 120, 90, 110}, "e2/note11", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::noteOnWall(s, b, p, 3);
+    });
     const char* feathers[] = {"feather1", "feather2", "feather3"};
     const char* flowers[] = {"flower1", "flower2", "flower3"};
     for (int k = 0; k < 3; ++k) {
-        rt::Rect f = cell(k, 0), g = cell(k, 1);
-        a.addProp("main1", "e2/shelf", f, shelfUnder);
-        a.addToView("main1", thing(a.movie(), feathers[k])).at(f.x + 100, f.y + 80).name(feathers[k]);
-        a.addSpot("main1", "zoom" + std::to_string(k + 1), f);
-        a.addProp("main1", "e2/stand", g, standUnder);
-        a.addToView("main1", thing(a.movie(), flowers[k])).at(g.x + 100, g.y + 80).name(flowers[k]);
-        a.addSpot("main1", "zoom" + std::to_string(k + 7), g);
+        double fx = 610 + k * 170.0;
+        lying(a, "main1", feathers[k], "zoom" + std::to_string(k + 1), {fx, 110, 150, 110}, fx + 75, 150, "e2/shelf",
+              wallShelf);
+        double gx = 300 + k * 120.0;
+        lying(a, "main1", flowers[k], "zoom" + std::to_string(k + 7), {gx, 380, 100, 210}, gx + 50, 440, "e2/pedestal",
+              pedestal);
     }
-    a.addSpot("main1", "zoom4", cell(3, 0), "e2/window", [](Sketch& s, const Box& b, const Palette& p) {
-        draw::window(s, Box{b.r(15, 0, 70, 100)}, p);
-    });
-    a.addSpot("main1", "zoom11", cell(3, 1), "e2/note11", [](Sketch& s, const Box& b, const Palette& p) {
-        draw::noteOnWall(s, Box{b.r(25, 5, 50, 70)}, p, 3);
-    });
-    copies(a, "main1", {{&c.cloth, "cloth", "zoom5", 0, 2}, {&c.puz5, "puz5", "zoom6", 1, 2},
-                        {&c.puz9, "puz9", "zoom10", 2, 2}, {&c.puz12, "puz12", "zoom12", 3, 2}},
-           0.3);
-    a.addToView("main1", c.puz13).at(905, 150).scale(0.45).name("puz13");
+    copies(a, "main1",
+           {{&c.puz5, "puz5", "zoom6", 640, 260, 0.3, 560, 300, {650, 352, 150, 14}, "ledge", ledge},
+            {&c.puz9, "puz9", "zoom10", 860, 260, 0.3, 560, 300, {870, 352, 150, 14}, "ledge", ledge},
+            {&c.cloth, "cloth", "zoom5", 716, 390, 0.3, 460, 300, {700, 460, 170, 130}, "sidetable", sideTable},
+            {&c.puz12, "puz12", "zoom12", 900, 490, 0.35, 460, 260, {915, 586, 130, 16}, "plinth", plinth}});
 }
 
 void room2(LevelArt& a, const Clips& c) {
     a.caption("main2", "The study");
-    a.addSpot("main2", "zoom14", cell(0, 0), "e2/note14", [](Sketch& s, const Box& b, const Palette& p) {
-        draw::noteOnWall(s, Box{b.r(25, 5, 50, 70)}, p, 4);
+    a.addSpot("main2", "bmain1", {30, 300, 150, 290}, "e2/doorback", openDoor);
+    a.addRoomCopy("main2", c.puz23, "puz23", 190, 330, 0.5);
+    a.addSpot("main2", "zoom14", {450, 120, 90, 110}, "e2/note14", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::noteOnWall(s, b, p, 4);
     });
-    a.addSpot("main2", "zoom20", cell(2, 1), "e2/drawing", [](Sketch& s, const Box& b, const Palette& p) {
-        draw::painting(s, Box{b.r(15, 0, 70, 80)}, p, 0x8d9aa6);
+    a.addSpot("main2", "zoom20", {560, 110, 150, 110}, "e2/drawing", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::painting(s, b, p, 0x8d9aa6);
     });
-    copies(a, "main2", {{&c.puz15, "puz15", "zoom15", 1, 0}, {&c.puz16, "puz16", "zoom16", 2, 0},
-                        {&c.puz17, "puz17", "zoom17", 3, 0}, {&c.puz18, "puz18", "zoom18", 0, 1},
-                        {&c.puz19, "puz19", "zoom19", 1, 1}, {&c.puz21, "puz21", "zoom21", 3, 1},
-                        {&c.puz22, "puz22", "zoom22", 0, 2}},
-           0.25);
-    a.addToView("main2", c.puz23).at(905, 150).scale(0.45).name("puz23");
-    a.addSpot("main2", "bmain1", {280, 480, 120, 190}, "e2/doorback", openDoor);
+    copies(a, "main2",
+           {{&c.puz21, "puz21", "zoom21", 740, 110, 0.25, 720, 520, {750, 245, 160, 14}, "ledge", ledge},
+            {&c.puz15, "puz15", "zoom15", 940, 110, 0.25, 480, 480, {945, 235, 110, 14}, "ledge", ledge},
+            {&c.puz17, "puz17", "zoom17", 680, 300, 0.3, 460, 300, {690, 392, 120, 14}, "ledge", ledge},
+            {&c.puz22, "puz22", "zoom22", 880, 300, 0.3, 460, 260, {890, 382, 120, 14}, "ledge", ledge},
+            {&c.puz16, "puz16", "zoom16", 483, 390, 0.3, 380, 260, {450, 450, 180, 140}, "sidetable", sideTable},
+            {&c.puz18, "puz18", "zoom18", 660, 500, 0.3, 380, 260, {668, 578, 100, 14}, "plinth", plinth},
+            {&c.puz19, "puz19", "zoom19", 800, 490, 0.3, 460, 300, {812, 578, 115, 14}, "plinth", plinth}});
 }
 
 void room3(LevelArt& a, const Clips& c) {
     a.caption("main3", "The workshop");
-    copies(a, "main3", {{&c.puz24, "puz24", "zoom24", 0, 0}, {&c.puz25, "puz25", "zoom25", 1, 0},
-                        {&c.puz26, "puz26", "zoom26", 2, 0}, {&c.puz27, "puz27", "zoom27", 3, 0},
-                        {&c.puz28, "puz28", "zoom28", 0, 1}},
-           0.25);
-    a.addSpot("main3", "zoom33", cell(1, 1), "e2/scribble", [](Sketch& s, const Box& b, const Palette& p) {
-        for (int i = 0; i < 3; ++i) s.line({b.at(20, 20 + i * 18.0), b.at(80, 28 + i * 18.0)}, p.ink, 3);
+    a.addSpot("main3", "main2", {30, 300, 150, 290}, "e2/doorback", openDoor);
+    a.addRoomCopy("main3", c.puz29, "puz29", 190, 330, 0.5);
+    a.addSpot("main3", "zoom33", {660, 130, 120, 90}, "e2/scribble", [](Sketch& s, const Box& b, const Palette& p) {
+        for (int i = 0; i < 3; ++i) s.line({b.at(10, 20 + i * 25.0), b.at(90, 30 + i * 25.0)}, p.ink, 3);
     });
-    a.addToView("main3", c.puz29).at(905, 150).scale(0.45).name("puz29");
-    a.addSpot("main3", "main2", {280, 480, 120, 190}, "e2/doorback", openDoor);
+    copies(a, "main3",
+           {{&c.puz26, "puz26", "zoom26", 460, 110, 0.25, 720, 520, {470, 245, 160, 14}, "ledge", ledge},
+            {&c.puz28, "puz28", "zoom28", 836, 365, 0.3, 460, 300, {820, 450, 170, 140}, "sidetable", sideTable},
+            {&c.puz24, "puz24", "zoom24", 470, 480, 0.35, 400, 300, {490, 582, 100, 14}, "plinth", plinth},
+            {&c.puz25, "puz25", "zoom25", 620, 480, 0.35, 460, 300, {635, 582, 130, 14}, "plinth", plinth},
+            {&c.puz27, "puz27", "zoom27", 960, 480, 0.35, 460, 300, {985, 582, 110, 14}, "plinth", plinth}});
 }
 
 // Room 4's hotspots and the areas where the circle of light stops beside them.
@@ -760,7 +907,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom19", c.puz19, "puz19");
     ringClue(a);
     put("zoom21", c.puz21, "puz21", 220, 130);
-    a.addToView("zoom21", button(a.movie(), "The key safe", 200, 60)).at(940, 660).name("zoom21A").button();
+    a.addToView("zoom21", draw::wordButtonClip(a.movie(), "The key safe", 200, 60, palette())).at(930, 650).name("zoom21A").button();
     put("zoom22", c.puz22, "puz22");
     put("zoom23", c.puz23, "puz23", 330, 130);
     put("zoom24", c.puz24, "puz24");

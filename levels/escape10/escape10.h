@@ -38,6 +38,7 @@ public:
     const std::string& st10() const { return st10_; }
 
     void inerwindowfun() override;
+    void startHandler() override;
 
 protected:
     std::vector<engine::LabelEntry> levelLabels() override;
@@ -66,6 +67,12 @@ private:
     void midglass(rt::MovieClip& glass);
     void startbox(rt::MovieClip& box);
     void bindPuz18();
+    void lockState(const escape10::DialLock& lock);
+    void hideLoose(int picture);
+    void main1Steps();
+    void main2Steps();
+    void main4Steps();
+    void main6Steps();
     void stoppuz27(rt::MovieClip& exit);
 
     escape10::Balance balance_;

@@ -82,6 +82,60 @@ void Escape10::bindPuz18() {
                        }}});
 }
 
+// ---- the rooms' pictures of what their close-ups hold ------------------------------------------
+
+// A lock seen from a room: open when solved, else standing still; it is worked, and what it
+// holds taken, only in its close-up.
+void Escape10::lockState(const DialLock& lock) {
+    auto* clip = artClip(str(lock.clip));
+    if (!clip) return;
+    clip->stop();
+    if (flag(str(lock.flag))) {
+        clip->gotoAndStop(clip->totalFrames());
+    } else {
+        for (int k = 1; k <= static_cast<int>(lock.answer.size()); ++k)
+            if (auto* dial = clip->clip(str(kDialPrefix) + std::to_string(k))) dial->stop();
+    }
+    if (auto* held = clip->clip("obj" + std::to_string(lock.gives)); held && flag("obj" + std::to_string(lock.gives) + "_taken"))
+        held->setVisible(false);
+}
+
+void Escape10::hideLoose(int picture) {
+    hideTaken({{"obj" + std::to_string(picture), picture, "obj" + std::to_string(picture) + "_taken"}});
+}
+
+void Escape10::main1Steps() {
+    hideLoose(pictures::broomStick);
+    hideLoose(pictures::dustbin);
+    lockState(kLocks[2]);
+    lockState(kLocks[0]);
+    bindPuz18();
+}
+
+void Escape10::main2Steps() {
+    hideLoose(pictures::broomStick);
+    lockState(kLocks[2]);
+}
+
+void Escape10::main4Steps() {
+    lockState(kLocks[0]);
+    bindPuz18();
+}
+
+void Escape10::main6Steps() { hideLoose(pictures::dustbin); }
+
+// ---- the title's fish swims once and rests at the end of its way -------------------------------
+
+void Escape10::startHandler() {
+    if (auto* fishMc = artClip("fishMc")) {
+        std::weak_ptr<rt::MovieClip> weak = fishMc->self<rt::MovieClip>();
+        fishMc->addFrameScript(fishMc->totalFrames(), [weak] {
+            if (auto f = weak.lock()) f->stop();
+        });
+    }
+    EscapeEngine::startHandler();
+}
+
 // ---- the ending --------------------------------------------------------------------------------
 
 void Escape10::stoppuz27(rt::MovieClip&) { finishLevel(kCongWaitMs); }
@@ -168,7 +222,7 @@ void Escape10::startpuz20(rt::MovieClip& scale) {
 void Escape10::fun1(rt::MouseEvent& e) {
     auto* w = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
     auto* scale = w ? dynamic_cast<rt::MovieClip*>(w->parent()) : nullptr;
-    if (!scale || flag(str(kBalanceSolved))) return;
+    if (!scale) return;
     dragged_ = numberAfter(w->name(), 1);
     scale->setChildIndex(w, scale->numChildren() - 1);
     std::weak_ptr<rt::MovieClip> held = scale->self<rt::MovieClip>();
@@ -203,7 +257,7 @@ void Escape10::fun(rt::MovieClip& scale) {
 void Escape10::funw2(rt::MouseEvent& e) {
     auto* img = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
     auto* scale = img ? dynamic_cast<rt::MovieClip*>(img->parent()) : nullptr;
-    if (!scale || flag(str(kBalanceSolved))) return;
+    if (!scale) return;
     int image = numberAfter(img->name(), 2);
     int weight = takeOff(balance_, image);
     if (!weight) return;

@@ -136,6 +136,7 @@ Escape10::Escape10() : EscapeEngine(kLevel) {
         set.playFrom = 2;
         set.delayMs = kBoardPlayDelayMs;
         set.sound = "Esc_slide";
+        set.inputOff = false;
         useSets.push_back(set);
     }
 }
@@ -213,13 +214,14 @@ const std::vector<ViewRow>& Escape10::viewRows() {
         t.push_back(ViewRow{"main1", "", {"puz22", "puz1", "puz2", "puz3", "puz5", "puz19", "puz8", "puz10", "puz24",
                                           "puz26", "puz27", "puz14", "puz15", "puz11", "puz23", "puz6", "puz13",
                                           "puz20", "puz17"},
-                            {}, {}, engine::step(&Escape10::bindPuz18), {}});
-        t.push_back(ViewRow{"main2", str(kHub), {"puz22", "puz27"}, {}, {}, {}, {}});
+                            {}, {}, engine::step(&Escape10::main1Steps), {}});
+        t.push_back(ViewRow{"main2", str(kHub), {"puz22", "puz27"}, {}, {}, engine::step(&Escape10::main2Steps), {}});
         t.push_back(ViewRow{"main3", str(kHub), {"puz1", "puz2", "puz5"}, {}, {}, {}, {}});
         t.push_back(ViewRow{"main4", str(kHub), {"puz8", "puz10", "puz24", "puz26", "puz15"}, {}, {},
-                            engine::step(&Escape10::bindPuz18), {}});
+                            engine::step(&Escape10::main4Steps), {}});
         t.push_back(ViewRow{"main5", str(kHub), {"puz14"}, {}, {}, {}, {}});
-        t.push_back(ViewRow{"main6", str(kHub), {"puz11", "puz17", "puz23"}, {}, {}, {}, {}});
+        t.push_back(ViewRow{"main6", str(kHub), {"puz11", "puz17", "puz23"}, {}, {}, engine::step(&Escape10::main6Steps),
+                            {}});
         t.push_back(ViewRow{"main7", str(kHub), {"puz3", "puz6", "puz13", "puz20", "puz19"}, {}, {}, {}, {}});
         return t;
     }();

@@ -20,6 +20,14 @@ inline constexpr int kInnerViews = 5;
 inline constexpr std::string_view kFirstView = "main1";
 inline constexpr std::string_view kWayOut = "zoom33";  // shown in main1
 
+// The room each close-up's way back leads to, zoom1 first.
+inline const std::vector<std::string_view> kBacks = {
+    "main2", "main2", "main2", "main2", "main2", "main2", "main2", "main1", "main1", "main2",  // 1-10
+    "main2", "main2", "main2", "main2", "main3", "main4", "main3", "main4", "main4", "main3",  // 11-20
+    "main3", "main3", "main4", "main3", "main3", "main4", "main3", "main4", "main4", "main4",  // 21-30
+    "main3", "main4", "main1", "main1", "main4", "main2", "main4", "main4", "main4", "main4",  // 31-40
+    "main4", "main2", "main4", "main4"};                                                     // 41-44
+
 // The names shown while an object is pressed, by picture frame.
 inline const std::vector<std::string_view> kObjectNames = {
     "",          "Cutter", "Wire",   "ScrewDriver", "Battery wire", "Battery wire", "Battery wire",

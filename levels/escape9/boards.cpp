@@ -4,6 +4,7 @@
 #include "levels/escape9/escape9.h"
 #include "levels/escape9/rules.h"
 #include "levels/escape9/tables.h"
+#include "platform/runtime/tween.h"
 
 namespace levels {
 
@@ -150,6 +151,9 @@ void Escape9::start1puzz19(rt::MovieClip& board) {
     }
     colour_ = colourStart();
     colourBusy_ = false;
+    colourHomes_.assign(kColourCells + 1, rt::Point{});
+    for (int k = 1; k <= kColourCells; ++k)
+        if (auto* c = board.clip("i" + std::to_string(k))) colourHomes_[static_cast<std::size_t>(k)] = {c->x(), c->y()};
     showCells(board, "i", colour_.cells);
     armNumbered(board, "i", kColourCells, Handler::member(this, &Escape9::puzz19m_fun));
 }
@@ -163,7 +167,7 @@ void Escape9::puzz19m_fun(rt::MouseEvent& e) {
         if (auto* c = board->clip("i" + std::to_string(k)))
             c->setFilters(on ? std::vector<rt::GlowFilter>{rt::GlowFilter{0xFFFFFF, 1, 10, 10, 2, false, false}} : std::vector<rt::GlowFilter>{});
     };
-    auto clearGlows = [&] {
+    auto clearGlows = [glow] {
         for (int k = 1; k <= kColourCells; ++k) glow(k, false);
     };
     switch (colourTapKind(colour_, cell)) {
@@ -187,8 +191,24 @@ void Escape9::puzz19m_fun(rt::MouseEvent& e) {
             break;
     }
     colourBusy_ = true;
-    later(2 * kColourMoveMs, board, [this, board, cell, clearGlows] {
+    // The two cells glide into each other's places, hold there, then jump home showing their
+    // exchanged colours.
+    int from = colour_.selected;
+    auto* a = board->clip("i" + std::to_string(from));
+    auto* b = board->clip("i" + std::to_string(cell));
+    if (a && b) {
+        double seconds = kColourMoveMs / 1000.0;
+        rt::Tween::to(a->self<rt::MovieClip>(), seconds, {{"x", b->x()}, {"y", b->y()}}, rt::ease::linear);
+        rt::Tween::to(b->self<rt::MovieClip>(), seconds, {{"x", a->x()}, {"y", a->y()}}, rt::ease::linear);
+    }
+    later(2 * kColourMoveMs, board, [this, board, cell, from, clearGlows] {
         clearGlows();
+        for (int k : {from, cell})
+            if (auto* c = board->clip("i" + std::to_string(k)); c && k < static_cast<int>(colourHomes_.size())) {
+                rt::Tween::killTweensOf(c);
+                c->setX(colourHomes_[static_cast<std::size_t>(k)].x);
+                c->setY(colourHomes_[static_cast<std::size_t>(k)].y);
+            }
         colourTap(colour_, cell);
         showCells(*board, "i", colour_.cells);
         later(kColourSettleMs, board, [this, board] {
@@ -205,7 +225,7 @@ void Escape9::puzz19m_fun(rt::MouseEvent& e) {
 // The solved picture carries the player to main11; found already there, the final door
 // starts as its own start script would.
 void Escape9::stoppuzz19(rt::MovieClip&) {
-    if (currentlabel != "main11") {
+    if (currentView() != "main11") {
         show("main11");
         return;
     }

@@ -75,8 +75,12 @@ ClipRow resultRow(std::string clip, std::string cause, std::string result, bool 
     ClipRow p;
     p.clip = std::move(clip);
     p.flag = result;
-    p.start = [cause, inputOff](engine::EscapeEngine& e, rt::MovieClip& c) {
+    p.start = [cause, result, inputOff](engine::EscapeEngine& e, rt::MovieClip& c) {
         c.stop();
+        if (e.flag(result)) {
+            engine::EscapeEngine::showLast(c);
+            return;
+        }
         if (!e.flag(cause)) return;
         if (inputOff) e.enablefalse();
         c.gotoAndPlay(2);
@@ -180,6 +184,7 @@ const std::vector<ClipRow>& Escape9::puzzleClips() {
         slide.clip = "puzz14";
         slide.start = step(&Escape9::startz32);
         slide.afterStop = step(&Escape9::stopz32);
+        slide.reward.door = "main8";  // the solved board's passage
         t.push_back(slide);
 
         ClipRow colours;
@@ -193,6 +198,7 @@ const std::vector<ClipRow>& Escape9::puzzleClips() {
         ClipRow door;
         door.clip = "doorMc";
         door.flag = str(kKeyUsed);
+        door.reward.door = "main3";  // the open door leads through, also on later visits
         door.afterStop = [](engine::EscapeEngine& e, rt::MovieClip& c) {
             if (e.flag(str(kDoorMoved))) return;
             e.setFlag(str(kDoorMoved));
@@ -229,8 +235,8 @@ const std::vector<ViewRow>& Escape9::viewRows() {
         at(15).clues = {pool(15)};
         at(16).clips = {"puzz16"};
         at(19).clips = {"puzz19"};
+        // The clue paper's view; the level opens no other inner view.
         t.push_back(ViewRow{"iner1", "", {}, {}, {"clue_seeni1"}, {}, {}});
-        for (int k = 2; k <= kInnerViews; ++k) t.push_back(ViewRow{"iner" + std::to_string(k), "", {}, {}, {}, {}, {}});
         return t;
     }();
     return table;

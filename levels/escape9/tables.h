@@ -15,7 +15,7 @@ inline constexpr std::string_view kLevelFile = "917Vantor9.conf";
 // ---- views: rooms main1 ..., close-ups zoom1 ..., inner views iner1 ... ------------------------
 inline constexpr int kRooms = 12;
 inline constexpr int kCloseUps = 36;
-inline constexpr int kInnerViews = 4;
+inline constexpr int kInnerViews = 1;  // the clue paper
 
 // Where "downbtn" leads from each close-up, zoom1 first; "" keeps the back view set last.
 inline const std::vector<std::string_view> kBackViews = {

@@ -79,6 +79,8 @@ void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX
     drawn_.clear();
     fillers_.clear();
     covered_.clear();
+    hidden_.clear();
+    opaque_.clear();
     unitX_ = unitX;
     unitY_ = unitY;
     Rect all = device.transformRect({0, 0, stage.stageWidth(), stage.stageHeight()});
@@ -179,6 +181,7 @@ void DrawnPlaces::noteDrawn(const DisplayObject& o, const Rect& r, const Matrix&
             PixelRect fills = pixelsInside(box);
             if (fills.area() > d.fills.area()) d.fills = fills;
         }
+        if (d.fills.area() >= kSmallestFiller) opaque_[&o] = d.fills;
     }
     drawn_.push_back(d);
 }
@@ -199,6 +202,12 @@ void DrawnPlaces::findCovered(const PixelRect& stage) {
             covered_.push_back(it->object);
             continue;
         }
+        PixelRect most;
+        for (auto& f : above) {
+            PixelRect part = meet(seen, f);
+            if (part.area() > most.area()) most = part;
+        }
+        if (most.area() >= kSmallestFiller) hidden_[it->object] = most;
         if (it->fills.area() >= kSmallestFiller) above.push_back(it->fills);
     }
     fillers_ = std::move(above);

@@ -26,6 +26,11 @@ struct PixelRect {
     bool intersects(const PixelRect& o) const {
         return !empty() && !o.empty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
     }
+    PixelRect meet(const PixelRect& o) const {
+        int l = std::max(x, o.x), t = std::max(y, o.y);
+        int r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+        return r > l && b > t ? PixelRect{l, t, r - l, b - t} : PixelRect{};
+    }
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -59,6 +64,18 @@ public:
     }
     // Whether opaque figures cover all of `r` (the stage's background under a room).
     bool covers(const PixelRect& r) const;
+    // The largest opaque fill drawn later over part of the object's place (empty when none):
+    // a kept picture of it need not be copied there (the stage's backdrop under a room's).
+    PixelRect hiddenPart(const void* object) const {
+        auto it = hidden_.find(object);
+        return it == hidden_.end() ? PixelRect{} : it->second;
+    }
+    // The whole pixels of the object's largest opaque fill (empty when none, or too small to
+    // matter): its picture is opaque there, so copying it there needs no blending.
+    PixelRect opaquePart(const void* object) const {
+        auto it = opaque_.find(object);
+        return it == opaque_.end() ? PixelRect{} : it->second;
+    }
 
 private:
     // What the ancestors do to an object's pixels, as far as covering goes.
@@ -85,6 +102,8 @@ private:
     std::vector<Drawn> drawn_;
     std::vector<PixelRect> fillers_;  // the larger fills, for covers()
     std::vector<const void*> covered_;  // sorted
+    std::unordered_map<const void*, PixelRect> hidden_;
+    std::unordered_map<const void*, PixelRect> opaque_;
 };
 
 // The pixels of `frame` to draw again after `changes`, from where the changed objects were

@@ -307,6 +307,29 @@ bool plainFigures(const Shape& s, const cairo_matrix_t& m) {
            });
 }
 
+// The parts of `box` outside `hole`: up to four bands (above, below, left, right).
+std::vector<PixelRect> around(const PixelRect& box, const PixelRect& hole) {
+    int l = std::max(box.x, hole.x), t = std::max(box.y, hole.y);
+    int r = std::min(box.right(), hole.right()), b = std::min(box.bottom(), hole.bottom());
+    if (r <= l || b <= t) return {box};
+    if (l == box.x && t == box.y && r == box.right() && b == box.bottom()) return {};
+    std::vector<PixelRect> bands = {{box.x, box.y, box.width, t - box.y},
+                                    {box.x, b, box.width, box.bottom() - b},
+                                    {box.x, t, l - box.x, b - t},
+                                    {r, t, box.right() - r, b - t}};
+    std::erase_if(bands, [](const PixelRect& p) { return p.empty(); });
+    return bands;
+}
+
+// Whether any of the shape's figures leaves a mark: a fill or stroke faded to nothing (a
+// hit area) draws no pixel, and needs no picture either.
+bool showsAnything(const Shape& s, const ColorTransform& tint) {
+    auto seen = [&](double alpha) { return channel(alpha * 255, tint.alphaMultiplier, tint.alphaOffset) > 0; };
+    return std::any_of(s.paths().begin(), s.paths().end(), [&](const Path& p) {
+        return (p.fill.on && p.kind != Path::Kind::Polyline && seen(p.fill.alpha)) || (p.stroke.on && seen(p.stroke.alpha));
+    });
+}
+
 bool samePaths(const std::vector<Path>& a, const std::vector<Path>& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), samePath);
 }
@@ -660,6 +683,7 @@ void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransf
 void Renderer::drawInner(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint) {
     if (auto* s = dynamic_cast<const Shape*>(&o)) {
         if (redrawn_ && outsideRedraw(s->contentBounds(), cr, *redrawn_)) return;
+        if (!showsAnything(*s, tint)) return;
         if (!caching_ || !drawCachedShape(*s, cr, tint)) drawShape(*s, cr, tint);
     } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
         if (redrawn_ && outsideRedraw(t->contentBounds(), cr, *redrawn_)) return;
@@ -686,10 +710,12 @@ void Renderer::drawGrouped(const DisplayObject& o, cairo_t* cr, const ColorTrans
     double edge = userLength(cr, 2);
     clipTo(cr, grown(o.bounds(), edge, edge));
     cairo_push_group(cr);
+    ++grouped_;
     if (o.filters().empty())
         drawInner(o, cr, tint);
     else
         drawGlowing(o, cr, tint);
+    --grouped_;
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
@@ -742,7 +768,9 @@ void Renderer::drawGlowing(const DisplayObject& o, cairo_t* cr, const ColorTrans
     double edge = userLength(cr, 2);
     clipTo(cr, grown(o.bounds(), userLength(cr, reachX) + edge, userLength(cr, reachY) + edge));
     cairo_push_group(cr);
+    ++grouped_;
     drawInner(o, cr, tint);
+    --grouped_;
     cairo_pattern_t* art = cairo_pop_group(cr);
 
     cairo_push_group(cr);
@@ -794,6 +822,32 @@ void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint
     }
 }
 
+// Copies a picture (the source, at `box`) pixel by pixel, so it may be done in parts: not
+// where an opaque fill drawn later covers it (`hidden`), and without blending where the
+// picture itself is opaque (`opaque`: there its pixels replace those under it, as blending
+// them would).
+void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque) {
+    if (hidden.empty() && opaque.empty()) {
+        cairo_paint(cr);
+        return;
+    }
+    auto fill = [cr](const PixelRect& r) {
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_fill(cr);
+    };
+    for (const PixelRect& band : around(box, hidden)) {
+        PixelRect solid = band.meet(opaque);
+        if (solid.empty()) {
+            fill(band);
+            continue;
+        }
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        fill(solid);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        for (const PixelRect& rest : around(band, solid)) fill(rest);
+    }
+}
+
 // Copies the shape from its kept picture, making the picture first when the shape looks
 // different from last time. False: draw it directly instead.
 bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
@@ -830,7 +884,12 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, e.picture, ix + e.left, iy + e.top);
-    cairo_paint(cr);
+    PixelRect box{static_cast<int>(ix) + e.left, static_cast<int>(iy) + e.top,
+                  cairo_image_surface_get_width(e.picture), cairo_image_surface_get_height(e.picture)};
+    if (covering_ && grouped_ == 0)
+        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), covering_->opaquePart(&s).meet(box));
+    else
+        cairo_paint(cr);
     cairo_restore(cr);
     return true;
 }

@@ -74,6 +74,7 @@ private:
     void drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
     void drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint);
     bool drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
+    void copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque);
     bool paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
                       double fx, double fy);
 
@@ -91,6 +92,9 @@ private:
     std::unique_ptr<Placed> measure(const Stage& stage, cairo_t* cr, double sx, double sy);
     std::unique_ptr<Placed> placed_;
     const DrawnPlaces* covering_ = nullptr;  // what hides what, while the stage is drawn
+    // Groups (fading, glows) being drawn: a glow is made from every pixel of its group, so
+    // nothing in one is left out for a fill drawn over the group later.
+    int grouped_ = 0;
     const std::vector<PixelRect>* redrawn_ = nullptr;  // set while drawChanges draws a part
 
     std::unique_ptr<Texts> texts_;

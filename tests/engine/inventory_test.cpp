@@ -168,6 +168,22 @@ TEST_F(Bar, AReturningToolComesBackIntoItsVacatedSlot) {
     EXPECT_TRUE(level().slot(2)->visible());
 }
 
+// A level whose bar keeps an object taken but hidden while in use: only taken slots count, so
+// a freed slot that still stands on the picture is never shown again as that object.
+TEST_F(Bar, TakenSlotsOnlyShowAKeptObjectAndNeverAFreedSlot) {
+    restartWith([](TestLevel& l) { l.playRulesForTest().barTakenSlotsOnly = true; });
+    continueWith({2, 3});
+    level().visiblefalse(3);
+    level().visibletrue(3);
+    EXPECT_EQ(bar(), std::vector<int>{2});
+    EXPECT_FALSE(level().slot(2)->visible());
+    level().slot(1)->setVisible(false);
+    level().visibletrue(2);
+    EXPECT_TRUE(level().slot(1)->visible());
+    level().visiblefalse(2);
+    EXPECT_EQ(bar(), std::vector<int>{});
+}
+
 TEST_F(Bar, PressShowsTheObjectsNameAndReleaseClearsIt) {
     continueWith({2});
     ASSERT_TRUE(play("press **.i1\nexpect text **.txtObject key\nrelease\nexpect text **.txtObject \"\""));

@@ -46,6 +46,7 @@ public:
     engine::LockRules& lockRulesForTest() { return lockRules; }
     std::vector<engine::SpentObject>& spentOnLockOpenForTest() { return spentOnLockOpen; }
     std::map<std::string, engine::Gate>& gatesForTest() { return gates; }
+    std::vector<engine::UseSet>& useSetsForTest() { return useSets; }
     std::map<std::string, int> runs;  // handler runs by label
     int startHooks = 0;
     int finishedAt = -1;  // seconds played when the exit door finished the level

@@ -82,6 +82,17 @@ TEST_F(Uses, ASetFillsItsPlacesInOrderWhateverTheOrderOfObjects) {
     EXPECT_TRUE(bar().empty());
 }
 
+TEST_F(Uses, ASetThatKeepsInputOnCompletesWithoutSwitchingItOff) {
+    restartWith([](TestLevel& l) { l.useSetsForTest().front().inputOff = false; });
+    continueIn("zoom3", {5, 4}, {"altar1"});
+    ASSERT_TRUE(play("drag **.i2 **.altar"));
+    EXPECT_TRUE(level().flag("altar_done"));
+    EXPECT_TRUE(level().inputOn());
+    ASSERT_TRUE(play("wait 850"));
+    EXPECT_EQ(clip("altar")->currentFrame(), clip("altar")->totalFrames());
+    EXPECT_TRUE(level().inputOn());
+}
+
 TEST_F(Uses, ASetsPauseIsDroppedWhenItsViewIsLeft) {
     continueIn("zoom3", {5, 4}, {"altar1"});
     ASSERT_TRUE(play("drag **.i2 **.altar"));

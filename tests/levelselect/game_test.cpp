@@ -38,6 +38,7 @@ TEST_F(Game, EveryLevelOpensAndHomeReturnsToTheGrid) {
         EXPECT_EQ(gameShell().currentGameMc1, level);
         EXPECT_EQ(gameShell().currentGameMc.lock(), sel().Temp_gamearr[level]);
         play();
+        if (level == 11) run("wait 1200");  // its intro keeps every button off until it ends
         run("click game1.gameMc.Home_btn");
         run("expect missing game1.gameMc");
         run("expect hidden game1.mcHider");

@@ -122,11 +122,14 @@ TEST_P(LevelMovie, CarriesTheLabelsAndNamedChildrenOfTheEngine) {
     gameMc->gotoAndStop("inst");
     ASSERT_TRUE(clip("backbtn"));
 
-    const char* hud[] = {"pauseMc", "mcNewGameInfo", "btnMute", "pausebut", "WalkThroughMc", "Home_btn",
-                         "commentMc", "mcMoreGames", "_soundmc", "_mcScrollbar", "mcContent.mcContainer", "_tween"};
+    // The flight clip is the one the level's engine flies ("_tween" for a stand-in).
+    std::string flight = "_tween";
+    if (const auto* entry = levels::registered(GetParam())) flight = entry->make()->flightClipName();
+    const std::string hud[] = {"pauseMc", "mcNewGameInfo", "btnMute", "pausebut", "WalkThroughMc", "Home_btn",
+                               "commentMc", "mcMoreGames", "_soundmc", "_mcScrollbar", "mcContent.mcContainer", flight};
     gameMc->gotoAndStop("game");
     std::vector<rt::DisplayObject*> atGame;
-    for (const char* name : hud) {
+    for (const std::string& name : hud) {
         ASSERT_TRUE(clip(name)) << name;
         atGame.push_back(clip(name));
     }

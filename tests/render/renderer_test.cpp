@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "tests/render/scene.h"
 
@@ -127,6 +128,64 @@ TEST_F(Renderer_, KeptPicturesMatchDirectDrawing) {
     dim.redMultiplier = 0.5;
     stage().childAt(6)->setColorTransform(dim);
     EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
+}
+
+// A kept picture is copied only where nothing opaque is drawn over it later, and without
+// blending where it is opaque itself; what shows must stay what a direct drawing shows.
+TEST_F(Renderer_, PicturesCopiedInPartsMatchDirectDrawing) {
+    struct Case {
+        const char* what;
+        std::function<void(Shape& backdrop, Shape& cover, Container& window)> vary;
+    };
+    const Case cases[] = {
+        {"a cover over part of a soft backdrop and of a card", [](Shape&, Shape&, Container&) {}},
+        {"a faded cover hides nothing", [](Shape&, Shape& cover, Container&) { cover.setAlpha(0.5); }},
+        {"a cover tinted half transparent hides nothing",
+         [](Shape&, Shape& cover, Container&) {
+             ColorTransform half;
+             half.alphaMultiplier = 0.5;
+             cover.setColorTransform(half);
+         }},
+        {"a turned cover hides nothing", [](Shape&, Shape& cover, Container&) { cover.setRotation(10); }},
+        {"a cover seen through a window hides only the window",
+         [](Shape&, Shape&, Container& window) { window.setClipRect(Rect{0, 0, 40, 90}); }},
+        {"a glow is made from all of its figure, cover or not",
+         [](Shape& backdrop, Shape&, Container&) {
+             backdrop.setFilters({GlowFilter{0xFFFF00, 1, 12, 12, 3, false, false}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        auto backdrop = shape({figure(Path::Kind::Ellipse, 0, 0, 120, 100, 0x336699)}, 4, 6);
+        // An opaque card with a see-through spot, on part of a pixel.
+        auto card = shape({rect(0, 0, 70, 62, 0xC08040), figure(Path::Kind::Ellipse, 10, 10, 40, 30, 0x20A020, 0.5)},
+                          8.5, 30.25);
+        auto between = shape({figure(Path::Kind::Ellipse, 0, 0, 60, 40, 0xFF0000, 0.4)}, 50, 40);
+        auto cover = shape({rect(0, 0, 80, 80, 0xE0E0E0)});
+        auto window = group({cover}, 60, 30);
+        stage().addChild(backdrop);
+        stage().addChild(card);
+        stage().addChild(between);
+        stage().addChild(window);
+        c.vary(*backdrop, *cover, *window);
+        picture();
+        EXPECT_GE(renderer.cachedPictures(), 3u);
+        EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
+    }
+}
+
+// A hit area (a figure faded to nothing) leaves no mark and keeps no picture; an alpha
+// offset from above still brings it into sight.
+TEST_F(Renderer_, FiguresFadedToNothingDrawNothing) {
+    auto area = shape({rect(0, 0, 40, 40, kRed, 0)}, 10, 10);
+    stage().addChild(area);
+    EXPECT_EQ(picture()->countOf(kWhite), 160 * 120);
+    EXPECT_EQ(renderer.cachedPictures(), 0u);
+    ColorTransform shown;
+    shown.alphaOffset = 255;
+    area->setColorTransform(shown);
+    EXPECT_EQ(picture()->countOf(kRed), 40 * 40);
 }
 
 TEST_F(Renderer_, ChangedFiguresAreDrawnAnew) {

@@ -353,6 +353,14 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
         case Thing::Button:
             s.circle(b.at(50, 50), b.len(34), or_(c0, 0xc9503c));
             s.circle(b.at(50, 50), b.len(22), lighter(or_(c0, 0xc9503c), 0.3));
+            // Variants 1 to 4 are sewing buttons with that many holes (1: two, 2: three ...).
+            if (v > 0) {
+                int holes = v + 1;
+                for (int h = 0; h < holes; ++h) {
+                    double a = (h * 360.0 / holes - 90) * 3.14159265358979 / 180;
+                    s.circle(b.at(50 + 10 * std::cos(a), 50 + 10 * std::sin(a)), b.len(4), darker(or_(c0, 0xc9503c), 0.4));
+                }
+            }
             break;
         case Thing::Rod:
             bar(s, b, 12, 80, 88, 20, 8, or_(c0, 0x6e7378));

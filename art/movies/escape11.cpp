@@ -1,0 +1,708 @@
+// The art of Level 11 ("Escape11.movie", on the content server): four rooms, 44 close-ups and
+// five inner views. Every mechanism is one symbol, shown full size in its close-up and small
+// in its room under the same instance name; every code has its clue drawn in a view.
+//
+// Clips that open stand closed on frame 1, play from "a1" (frame 2) and stand open on their
+// last frame, which carries what they uncover as pt<picture>. Dials start on frame 1 and show
+// the number of their frame. Staged clips carry one label per stage.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/lib/draw/kit.h"
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/escape11/tables.h"
+#include "levels/level_movie.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape11;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+using draw::Thing;
+
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+constexpr double kClipX = 210, kClipY = 110;
+constexpr double kClipW = 700, kClipH = 500;  // a mechanism drawn full size
+
+const Palette& palette() { return draw::levelPalette(kLevel); }
+
+// Each object's picture: wires, symbols, cans and batteries of one name differ in colour or form.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    static const std::map<int, draw::ObjectLook> looks = {
+        {1, {Thing::Cutter}},
+        {2, {Thing::Rope, 0xc98a4b, 0}},
+        {3, {Thing::ScrewDriver}},
+        {4, {Thing::Thread, 0xc9503c, 0}},
+        {5, {Thing::Thread, 0x3d6fb9, 0}},
+        {6, {Thing::Thread, 0x5a9e6f, 1}},
+        {7, {Thing::Thread, 0xf2c230, 1}},
+        {8, {Thing::Symbol, 0xc9503c, 0}},
+        {9, {Thing::Symbol, 0x3d6fb9, 1}},
+        {10, {Thing::Knife}},
+        {11, {Thing::Symbol, 0x5a9e6f, 2}},
+        {12, {Thing::Key, 0xd9a441, 0}},
+        {13, {Thing::Symbol, 0x7d5cb0, 0}},
+        {14, {Thing::Flask, 0xb8c0c6, 0}},
+        {15, {Thing::Hammer}},
+        {16, {Thing::Iron, 0, 1}},
+        {17, {Thing::Hacksaw}},
+        {18, {Thing::Pot, 0xb8643c, 0}},
+        {19, {Thing::Battery, 0, 0}},
+        {20, {Thing::Battery, 0, 1}},
+        {21, {Thing::Thread, 0xb87333, 2}},
+        {22, {Thing::Bulb, 0x9aa0a6, 0}},
+        {23, {Thing::Rod}},
+        {24, {Thing::Pot, 0x8d9aa6, 1}},
+        {25, {Thing::Stone}},
+        {26, {Thing::Paper}},
+        {27, {Thing::Pot, 0x5a9e6f, 1}},
+        {28, {Thing::Bulb, 0xfff0a8, 0}},
+        {29, {Thing::Flask, 0xd9a441, 0}},
+    };
+    return looks;
+}
+
+std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
+    return draw::objectClip(mb, objectLooks().at(frame), size);
+}
+
+std::string pt(int picture) { return "pt" + std::to_string(picture); }
+
+// A rounded card in a tone, on frames first..last (0: all).
+void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
+    char key[64];
+    std::snprintf(key, sizeof key, "e11/card/%06x/%d/%d", static_cast<unsigned>(tone), int(w), int(h));
+    auto shape = draw::propShape(clip.movie(), key, w, h, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
+        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone);
+    });
+    auto p = clip.place(shape).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
+           int last = 0, bool bold = false) {
+    auto t = draw::text(clip.movie(), text, w, size * 1.5, {size, palette().ink, bold});
+    auto p = clip.place(t).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+// A prop drawn as a clip's picture on frames first..last.
+void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0,
+          int last = 0) {
+    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
+    if (first > 0) p.span(first, last);
+}
+
+// What a clip uncovers, offered on one frame (0: its last).
+void offered(ClipBuilder& clip, int picture, double x, double y, int frame = 0) {
+    clip.place(thing(clip.movie(), picture, 100)).at(x, y).onFrame(frame ? frame : clip.frames()).name(pt(picture));
+}
+
+// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
+using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, const OpenFn& look, int frames = kOpenFrames,
+                   double w = kClipW, double h = kClipH) {
+    auto clip = art::opening(mb, id, frames);
+    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
+         1, frames - 1);
+    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
+         frames, frames);
+    return clip;
+}
+
+OpenFn chestLook(std::uint32_t color = 0) {
+    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::chest(s, Box{b.r(15, 35, 70, 60)}, p, open, color);
+    };
+}
+OpenFn safeLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(20, 8, 60, 88)}, p, open); };
+}
+
+// The dials of a lock on a plate, frame k of a dial showing k.
+void lockDials(ClipBuilder& clip, int dials) {
+    MovieBuilder& mb = clip.movie();
+    double w = 80 + dials * 90.0;
+    double x = (kClipW - w) / 2;
+    prop(clip, "e11/plate" + std::to_string(dials), {x, 40, w, 120},
+         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
+    std::string dial = "e11/dial";
+    if (!mb.has(dial)) digitDial(mb, dial, kDialFrames, 1, 60, 80);
+    dialRow(clip, dial, "n", dials, x + 50, 60, 90);
+}
+
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const OpenFn& look) {
+    auto clip = opener(mb, id, look);
+    lockDials(clip, dials);
+    return clip;
+}
+
+// A clip of still frames: frame 1 as it stands, the rest drawn by `look(frame)`.
+ClipBuilder animated(MovieBuilder& mb, const std::string& id, int frames,
+                     const std::function<void(Sketch&, const Box&, const Palette&, int)>& look) {
+    auto clip = mb.clip(id, frames);
+    clip.stop(1).stop(frames);
+    card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+    for (int f = 1; f <= frames; ++f)
+        prop(clip, id + "/" + std::to_string(f), {0, 0, kClipW, kClipH},
+             [look, f](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, f); }, f, f);
+    return clip;
+}
+
+// A panel with a screen, dark on frame 1 and lit from frame `litFrom`.
+void panelLook(Sketch& s, const Box& b, const Palette& p, bool lit) {
+    s.round(b.r(20, 10, 60, 80), b.len(4), draw::darker(p.metal, 0.2));
+    draw::screen(s, Box{b.r(28, 18, 44, 40)}, p, lit);
+    draw::wire(s, Box{b.r(30, 62, 40, 26)}, 0xc9503c, lit);
+}
+
+// ---- the puzzle clips ------------------------------------------------------------------------
+
+struct Clips {
+    std::map<std::string, std::string> id;  // by instance name
+};
+
+std::string cardFace(MovieBuilder& mb, int pair) {
+    std::string id = "e11/card" + std::to_string(pair);
+    if (mb.has(id)) return id;
+    static const std::uint32_t tones[] = {0xe0566b, 0xf2c230, 0x5a9e6f, 0x3d6fb9, 0x7d5cb0, 0xc98a4b, 0x6fa3c7, 0x8d9aa6};
+    std::uint32_t tone = tones[pair - 1];
+    auto c = mb.clip(id, 3);
+    c.stopOnEveryFrame();
+    card(c, 0, 0, 96, 96, draw::darker(palette().wood, 0.1), 1, 1);
+    prop(c, "e11/cardback", {12, 12, 72, 72}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.circle(b.at(50, 50), b.len(30), draw::lighter(p.wood, 0.4));
+    }, 1, 1);
+    card(c, 0, 0, 96, 96, palette().paper, 2, 2);
+    card(c, 0, 0, 96, 96, draw::lighter(0x5a9e6f, 0.6), 3, 3);
+    char key[48];
+    std::snprintf(key, sizeof key, "e11/cardface/%d", pair);
+    prop(c, key, {8, 8, 80, 80}, [pair, tone](Sketch& s, const Box& b, const Palette&) {
+        draw::drawThing(s, b, {Thing::Symbol, tone, pair});
+    }, 2, 3);
+    return id;
+}
+
+std::string tileClip(MovieBuilder& mb) {
+    std::string id = "e11/tile";
+    if (mb.has(id)) return id;
+    auto mark = mb.clip("e11/tilemark", 2);
+    mark.stopOnEveryFrame();
+    prop(mark, "e11/tilering", {0, 0, 96, 96}, [](Sketch& s, const Box& b, const Palette&) {
+        s.frame(b.r(3, 3, 94, 94), 0xf6d04d, b.len(6));
+    }, 2, 2);
+    auto c = mb.clip(id, 3);
+    c.stopOnEveryFrame();
+    static const std::uint32_t kinds[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f};
+    for (int f = 1; f <= 3; ++f) {
+        char key[48];
+        std::snprintf(key, sizeof key, "e11/tileface/%d", f);
+        std::uint32_t tone = kinds[f - 1];
+        prop(c, key, {0, 0, 96, 96}, [tone, f](Sketch& s, const Box& b, const Palette& p) {
+            draw::tile(s, b, p, tone);
+            draw::drawThing(s, Box{b.r(20, 20, 60, 60)}, {Thing::Shape, draw::lighter(tone, 0.5), f});
+        }, f, f);
+    }
+    c.place(mark.id()).at(0, 0).name("m");
+    return id;
+}
+
+void buildLocks(MovieBuilder& mb, Clips& c) {
+    {
+        auto clip = lockClip(mb, "e11/mc2", 3, chestLook(0x3d6fb9));
+        offered(clip, pictures::cutter, 350, 330);
+        c.id["mc2"] = clip.id();
+    }
+    {  // mc7: the lock opens on the fuse holder; the fuse lights the box.
+        auto clip = mb.clip("e11/mc7", 6);
+        clip.stop(1).stop(3).stop(6).label(2, "a1").label(3, "w1");
+        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        prop(clip, "e11/mc7/shut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, false);
+        }, 1, 2);
+        lockDials(clip, 4);
+        prop(clip, "e11/mc7/holder", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
+            draw::socket(s, Box{b.r(44, 50, 12, 16)}, p, 1);
+        }, 3, 4);
+        prop(clip, "e11/mc7/lit", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
+            draw::drawThing(s, Box{b.r(42, 46, 16, 22)}, {Thing::Bulb, 0xfff0a8});
+            draw::lamp(s, Box{b.r(40, 4, 20, 28)}, p, true);
+        }, 5, 6);
+        offered(clip, pictures::fuse22, 350, 300, 3);
+        c.id["mc7"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e11/mc15", 4, safeLook());
+        offered(clip, pictures::bwire4, 290, 330);
+        offered(clip, pictures::bwire5, 410, 330);
+        c.id["mc15"] = clip.id();
+    }
+    {
+        auto clip = lockClip(mb, "e11/mc22", 4, chestLook(0x5a9e6f));
+        offered(clip, pictures::key, 350, 330);
+        c.id["mc22"] = clip.id();
+    }
+}
+
+void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
+    {  // mc3: a glass case the Stone breaks.
+        auto clip = opener(mb, "e11/mc3", [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            draw::table(s, Box{b.r(15, 70, 70, 28)}, p);
+            s.rect(b.r(30, 24, 40, 46), open ? draw::lighter(0x6fa3c7, 0.7) : draw::lighter(0x6fa3c7, 0.4));
+            if (open) s.line({b.at(34, 30), b.at(48, 50), b.at(40, 66)}, 0xffffff, b.len(2));
+        });
+        offered(clip, pictures::wire, 350, 260);
+        c.id["mc3"] = clip.id();
+    }
+    {  // mc5: a panel held by screws ("s1"), its wires behind ("s2" on frame 75), cut at the end.
+        auto clip = mb.clip("e11/mc5", 80);
+        clip.stop(1).stop(kMc5CutterFrame).stop(80).label(1, "s1").label(kMc5CutterFrame, "s2");
+        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        prop(clip, "e11/mc5/screwed", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(25, 15, 50, 70), b.len(3), p.metal);
+            for (auto [x, y] : {std::pair{29.0, 19.0}, {71.0, 19.0}, {29.0, 81.0}, {71.0, 81.0}})
+                s.circle(b.at(x, y), b.len(3), draw::darker(p.metal, 0.4));
+        }, 1, 40);
+        prop(clip, "e11/mc5/loose", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(35, 25, 50, 70), b.len(3), p.metal);
+        }, 41, 74);
+        prop(clip, "e11/mc5/wires", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(25, 15, 50, 70), b.len(3), draw::darker(p.metal, 0.5));
+            draw::wire(s, Box{b.r(32, 25, 36, 50)}, 0xc9503c, true);
+        }, kMc5CutterFrame, 79);
+        prop(clip, "e11/mc5/cut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(25, 15, 50, 70), b.len(3), draw::darker(p.metal, 0.5));
+            draw::wire(s, Box{b.r(32, 25, 36, 20)}, 0xc9503c, false);
+            draw::wire(s, Box{b.r(32, 55, 36, 20)}, 0xc9503c, false);
+        }, 80, 80);
+        c.id["mc5"] = clip.id();
+    }
+    c.id["mc10"] = animated(mb, "e11/mc10", 4, [](Sketch& s, const Box& b, const Palette& p, int f) {
+                       panelLook(s, b, p, f > 1);
+                   }).id();
+    {  // mc11: the screen wakes and shows the code of the safe in main3.
+        auto clip = animated(mb, "e11/mc11", 12, [](Sketch& s, const Box& b, const Palette& p, int f) {
+            s.round(b.r(10, 8, 80, 84), b.len(4), draw::darker(p.metal, 0.3));
+            draw::screen(s, Box{b.r(16, 14, 68, 60)}, p, f > 1 && f % 2 == 0);
+        });
+        card(clip, 140, 150, 420, 110, palette().paper, 12, 12);
+        words(clip, codeText(kLocks[2].answer), 140, 170, 420, draw::type::title, 12, 12, true);
+        c.id["mc11"] = clip.id();
+    }
+    c.id["mc12"] = animated(mb, "e11/mc12", 4, [](Sketch& s, const Box& b, const Palette& p, int f) {
+                       draw::lamp(s, Box{b.r(35, 10, 30, 80)}, p, f > 1);
+                   }).id();
+    {  // mc13: the switch; its light `sw`.
+        auto clip = animated(mb, "e11/mc13", 5, [](Sketch& s, const Box& b, const Palette& p, int f) {
+            s.round(b.r(30, 10, 40, 80), b.len(4), p.metal);
+            draw::lever(s, Box{b.r(40, 20, 20, 60)}, p, f > 1);
+        });
+        auto light = mb.clip("e11/switchlight", 2);
+        light.stopOnEveryFrame();
+        prop(light, "e11/switchlight/on", {0, 0, 40, 40}, [](Sketch& s, const Box& b, const Palette&) {
+            s.circle(b.at(50, 50), b.len(40), 0xf6d04d);
+        }, 2, 2);
+        prop(light, "e11/switchlight/off", {0, 0, 40, 40}, [](Sketch& s, const Box& b, const Palette&) {
+            s.circle(b.at(50, 50), b.len(40), 0x5a5f64);
+        }, 1, 1);
+        clip.place(light.id()).at(330, 30).name("sw");
+        c.id["mc13"] = clip.id();
+    }
+    c.id["mc14"] = animated(mb, "e11/mc14", 10, [](Sketch& s, const Box& b, const Palette& p, int f) {
+                       draw::hatch(s, Box{b.r(25, 20, 50, 70)}, p, f > 5);
+                       if (f > 1) draw::lamp(s, Box{b.r(42, 2, 16, 18)}, p, f % 2 == 0 || f == 10);
+                   }).id();
+    {  // mc16: sixteen cards, then the panel opens on two wires.
+        auto clip = opener(mb, "e11/mc16", [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            if (open) draw::hatch(s, Box{b.r(30, 20, 40, 70)}, p, true);
+        });
+        for (int k = 1; k <= 2 * kPairs; ++k) {
+            int pair = k <= kPairs ? k : k - kPairs;
+            // N and S cards stand mixed over the grid.
+            int place = (k * 7) % 16;
+            clip.place(cardFace(mb, pair))
+                .at(130 + (place % 4) * 115.0, 20 + (place / 4) * 115.0)
+                .span(1, 1)
+                .name((k <= kPairs ? "N" : "S") + std::to_string(pair))
+                .button();
+        }
+        offered(clip, pictures::bwire7, 290, 250);
+        offered(clip, pictures::bwire6, 410, 250);
+        c.id["mc16"] = clip.id();
+    }
+}
+
+void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
+    {
+        auto clip = opener(mb, "e11/mc20", [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            draw::crate(s, Box{b.r(25, 30, 50, 60)}, p);
+            if (!open) s.line({b.at(20, 55), b.at(80, 55)}, 0xc9a46a, b.len(6)).line({b.at(50, 26), b.at(50, 94)}, 0xc9a46a, b.len(6));
+        });
+        offered(clip, pictures::symbol11, 350, 240);
+        c.id["mc20"] = clip.id();
+    }
+    {  // mc23: the keyhole `key` of a box.
+        auto clip = opener(mb, "e11/mc23", chestLook(0xb8463c));
+        auto key = mb.clip("e11/keyhole", 1);
+        prop(key, "e11/keyhole/shape", {0, 0, 40, 60}, [](Sketch& s, const Box& b, const Palette&) {
+            s.circle(b.at(50, 30), b.len(26), 0x1e1e24).rect(b.r(38, 40, 24, 50), 0x1e1e24);
+        });
+        clip.place(key.id()).at(330, 300).span(1, kOpenFrames - 1).name("key");
+        offered(clip, pictures::symbol13, 350, 250);
+        c.id["mc23"] = clip.id();
+    }
+    {  // mc24: four holders, one per symbol; all four open the board.
+        auto clip = opener(mb, "e11/mc24", [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.wood, 0.1));
+            if (open) draw::hatch(s, Box{b.r(35, 30, 30, 50)}, p, true);
+        });
+        const int symbols[] = {pictures::symbol8, pictures::symbol9, pictures::symbol11, pictures::symbol13};
+        for (int k = 1; k <= 4; ++k) {
+            auto holder = mb.clip("e11/holder" + std::to_string(k), 6);
+            holder.stop(1).stop(6);
+            prop(holder, "e11/holdersocket", {0, 0, 120, 120},
+                 [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+            for (int f = 2; f <= 6; ++f)
+                holder.place(thing(mb, symbols[k - 1], 90)).at(60, 60).onFrame(f).scale(0.4 + f * 0.1);
+            clip.place(holder.id()).at(70 + (k - 1) * 145.0, 180).span(1, kOpenFrames - 1).name("st" + std::to_string(k));
+        }
+        offered(clip, pictures::funnel14, 350, 260);
+        c.id["mc24"] = clip.id();
+    }
+    c.id["mc25"] = opener(mb, "e11/mc25", [](Sketch& s, const Box& b, const Palette& p, bool open) {
+                       draw::cupboard(s, Box{b.r(25, 6, 50, 90)}, p, open);
+                       if (open) draw::plant(s, Box{b.r(40, 40, 20, 40)}, p);
+                   }).id();
+    {  // mc26: twelve tiles in rows of three.
+        auto clip = opener(mb, "e11/mc26", [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            if (open) draw::chest(s, Box{b.r(25, 40, 50, 50)}, p, true, 0x7d5cb0);
+        });
+        std::string tile = tileClip(mb);
+        for (int k = 1; k <= kTiles; ++k)
+            clip.place(tile)
+                .at(190 + ((k - 1) % 3) * 110.0, 30 + ((k - 1) / 3) * 110.0)
+                .span(1, kOpenFrames - 1)
+                .name("n" + std::to_string(k))
+                .button();
+        offered(clip, pictures::hammer, 350, 300);
+        c.id["mc26"] = clip.id();
+    }
+    {  // mc30: the vice takes the Rod, the Hammer and the Can, then gives the Funnel and the Can.
+        auto clip = mb.clip("e11/mc30", 7);
+        clip.label(1, "b1").label(3, "b2").label(5, "b3").label(7, "b4").stop(1).stop(3).stop(5).stop(7);
+        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        prop(clip, "e11/mc30/bench", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::table(s, Box{b.r(5, 60, 90, 36)}, p);
+            s.rect(b.r(40, 30, 20, 30), draw::darker(p.metal, 0.2));
+        });
+        const int fed[] = {pictures::rod, pictures::hammer, pictures::can24};
+        for (int k = 0; k < 3; ++k)
+            clip.place(thing(mb, fed[k], 90)).at(150 + k * 200.0, 240).span(3 + 2 * k, 7);
+        offered(clip, pictures::funnel29, 250, 110);
+        offered(clip, pictures::can27, 450, 110);
+        c.id["mc30"] = clip.id();
+    }
+    {  // mc31: the knob `m` and four lamps q1 ... q4.
+        auto clip = opener(mb, "e11/mc31", [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            s.round(b.r(15, 10, 70, 84), b.len(4), p.metal);
+            if (open) draw::hatch(s, Box{b.r(35, 40, 30, 44)}, p, true);
+        });
+        auto knob = mb.clip("e11/knob", kKnobFrames);
+        knob.stopOnEveryFrame();
+        for (int f = 1; f <= kKnobFrames; ++f) {
+            char key[40];
+            std::snprintf(key, sizeof key, "e11/knob/%d", f);
+            double angle = (f - 1) * 3.14159 / 2;
+            prop(knob, key, {0, 0, 140, 140}, [angle](Sketch& s, const Box& b, const Palette& p) {
+                s.circle(b.at(50, 50), b.len(44), draw::darker(p.metal, 0.3));
+                s.line({b.at(50, 50), b.at(50 + 36 * std::sin(angle), 50 - 36 * std::cos(angle))}, 0xf6d04d, b.len(8));
+            }, f, f);
+        }
+        clip.place(knob.id()).at(280, 260).span(1, kOpenFrames - 1).name("m");
+        auto lamp = mb.clip("e11/sweeplamp", 2);
+        lamp.stopOnEveryFrame();
+        prop(lamp, "e11/sweeplamp/dark", {0, 0, 80, 110}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::lamp(s, b, p, false);
+        }, 1, 1);
+        prop(lamp, "e11/sweeplamp/lit", {0, 0, 80, 110}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::lamp(s, b, p, true);
+        }, 2, 2);
+        for (int k = 1; k <= kLamps; ++k)
+            clip.place(lamp.id()).at(150 + (k - 1) * 110.0, 80).span(1, kOpenFrames - 1).name("q" + std::to_string(k));
+        offered(clip, pictures::battery19, 350, 260);
+        c.id["mc31"] = clip.id();
+    }
+    {  // mc32: the battery box takes its Battery and four wires, then gives the charged Battery.
+        auto clip = mb.clip("e11/mc32", 12);
+        for (int k = 1; k <= 6; ++k) clip.label(2 * k, "f" + std::to_string(k)).stop(2 * k);
+        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        prop(clip, "e11/mc32/box", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.metal, 0.1));
+            for (int k = 0; k < 4; ++k) draw::socket(s, Box{b.r(18 + k * 18.0, 70, 12, 14)}, p, 1);
+        });
+        clip.place(thing(mb, pictures::battery19, 120)).at(350, 180).span(4, 11);
+        const std::uint32_t tones[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f, 0xf2c230};
+        for (int k = 0; k < 4; ++k) {
+            char key[40];
+            std::snprintf(key, sizeof key, "e11/mc32/wire%d", k);
+            std::uint32_t tone = tones[k];
+            prop(clip, key, {150 + k * 126.0, 260, 80, 90},
+                 [tone](Sketch& s, const Box& b, const Palette&) { draw::wire(s, b, tone, true); }, 6 + 2 * k > 12 ? 12 : 6 + 2 * k, 12);
+        }
+        offered(clip, pictures::battery20, 350, 180);
+        c.id["mc32"] = clip.id();
+    }
+    {  // mc33: the way out, a door that opens on a tap and runs on a generator.
+        auto clip = mb.clip("e11/mc33", 9);
+        for (int k = 1; k <= 5; ++k) clip.label(2 * k - 1, "p" + std::to_string(k)).stop(2 * k - 1);
+        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        prop(clip, "e11/mc33/door", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
+        }, 1, 2);
+        prop(clip, "e11/mc33/engine", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
+            s.round(b.r(50, 40, 44, 50), b.len(4), draw::darker(p.metal, 0.2));
+            draw::socket(s, Box{b.r(56, 48, 12, 14)}, p, 2);
+            draw::socket(s, Box{b.r(76, 48, 12, 14)}, p, 1);
+        }, 3, 9);
+        const int fed[] = {pictures::battery20, pictures::funnel29, pictures::can27};
+        for (int k = 0; k < 3; ++k) clip.place(thing(mb, fed[k], 80)).at(420 + k * 90.0, 380).span(5 + 2 * k, 9);
+        c.id["mc33"] = clip.id();
+    }
+    c.id["mc34"] = animated(mb, "e11/mc34", 20, [](Sketch& s, const Box& b, const Palette& p, int f) {
+                       draw::door(s, Box{b.r(30, 4, 40, 92)}, p, f > 1);
+                       if (f > 1) s.noOutline().rect(b.r(50 - f * 1.5, 10, f * 3.0, 80), draw::lighter(0xfff0a8, 0.3)).outline();
+                   }).id();
+}
+
+// The inner views: the examined object big, worked on, and what it yields.
+void buildInnerClips(MovieBuilder& mb, Clips& c) {
+    struct Inner {
+        const char* name;
+        int shown, yields;
+    };
+    for (auto [name, shown, yields] : {Inner{"mci1", pictures::wire, pictures::cutWire}, Inner{"mci2", pictures::fuse22, pictures::fuse28},
+                                       Inner{"mci3", pictures::ironRod, pictures::rod}, Inner{"mci4", pictures::can18, pictures::can24}}) {
+        auto clip = art::opening(mb, std::string("e11/") + name, kOpenFrames);
+        card(clip, 0, 0, kClipW, kClipH, palette().paper);
+        clip.place(thing(mb, shown, 240)).at(350, 250).span(1, kOpenFrames - 1);
+        offered(clip, yields, 350, 250);
+        c.id[name] = clip.id();
+    }
+    {  // mci5: the folded paper opens on a tap to the order of the lamps.
+        auto clip = art::opening(mb, "e11/mci5", kOpenFrames);
+        card(clip, 0, 0, kClipW, kClipH, palette().paper);
+        clip.place(thing(mb, pictures::cluePaper, 240)).at(350, 250).span(1, kOpenFrames - 1);
+        words(clip, "Turn the knob and wake the lamps", 40, 140, 620, draw::type::heading, kOpenFrames, kOpenFrames, true);
+        words(clip, "in turn: 1  2  3  4", 40, 230, 620, draw::type::title, kOpenFrames, kOpenFrames, true);
+        c.id["mci5"] = clip.id();
+    }
+    {  // The intro: a figure wakes in the cellar and walks to the door.
+        auto clip = mb.clip("e11/manMc", 30);
+        clip.stop(1).stop(30);
+        auto figure = draw::propShape(mb, "e11/figure", 90, 220, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+            s.circle(b.at(50, 14), b.len(12), 0xe8c39e);
+            s.round(b.r(26, 28, 48, 44), b.len(6), p.accent);
+            s.rect(b.r(30, 72, 16, 28), 0x3d4a5a).rect(b.r(54, 72, 16, 28), 0x3d4a5a);
+        });
+        clip.place(figure).span(1, 30).pose(Pose{0, 0}).tweenTo(30, Pose{300, 0});
+        c.id["manMc"] = clip.id();
+    }
+}
+
+// ---- the views -------------------------------------------------------------------------------
+
+// Six places across, three down: each a stand with what its close-up holds.
+rt::Rect cell(int col, int row) { return {14 + col * 188.0, 92 + row * 192.0, 176, 176}; }
+
+void standUnder(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(10, 84, 80, 14));
+    s.round(b.r(6, 84, 88, 8), 3, p.wood);
+}
+
+// A close-up shown in a room: its clip small (its pick-up for a loose one), or a prop.
+struct Spot {
+    int zoom;
+    const char* clip;  // "" a drawn prop
+    draw::PropFn look = {};
+};
+
+void room(LevelArt& a, const std::string& view, const char* caption, const Clips& c, const std::vector<Spot>& spots,
+          int left, int right) {
+    a.caption(view, caption);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Spot& s = spots[i];
+        rt::Rect box = cell(static_cast<int>(i % 6), static_cast<int>(i / 6));
+        std::string zoom = "zoom" + std::to_string(s.zoom);
+        a.addProp(view, "e11/stand", box, standUnder);
+        std::string clip = s.clip;
+        if (clip.rfind("pt", 0) == 0) {
+            int picture = std::atoi(clip.c_str() + 2);
+            a.addRoomCopy(view, thing(a.movie(), picture, 100), clip, box.x + box.width / 2, box.y + box.height / 2, 0.9);
+            a.addSpot(view, zoom, box);
+        } else if (!clip.empty()) {
+            a.addRoomCopy(view, c.id.at(clip), clip, box.x + 6, box.y + 20, 0.235);
+            a.addSpot(view, zoom, box);
+        } else {
+            a.addSpot(view, zoom, box, "e11/spot/" + zoom, s.look ? s.look : [](Sketch& k, const Box& b, const Palette& p) {
+                draw::noteOnWall(k, Box{b.r(25, 10, 50, 66)}, p, 3);
+            });
+        }
+    }
+    auto arrow = [&](int to, double x) {
+        bool right = x > 500;
+        a.addSpot(view, "main" + std::to_string(to), {x, 666, 110, 50}, right ? "e11/arrowR" : "e11/arrowL",
+                  [right](Sketch& k, const Box& b, const Palette& p) {
+                      if (right)
+                          k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
+                      else
+                          k.polygon(b.pts({{100, 20}, {30, 20}, {30, 0}, {0, 50}, {30, 100}, {30, 80}, {100, 80}}), p.accent);
+                  });
+    };
+    arrow(left, 200);
+    arrow(right, 830);
+}
+
+draw::PropFn propOf(int k) {
+    switch (k % 7) {
+        case 0: return [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, Box{b.r(15, 5, 70, 60)}, p); };
+        case 1: return [](Sketch& s, const Box& b, const Palette& p) { draw::plant(s, Box{b.r(25, 10, 50, 76)}, p); };
+        case 2: return [](Sketch& s, const Box& b, const Palette& p) { draw::vase(s, Box{b.r(30, 20, 40, 66)}, p); };
+        case 3: return [](Sketch& s, const Box& b, const Palette& p) { draw::crate(s, Box{b.r(15, 30, 70, 56)}, p); };
+        case 4: return [](Sketch& s, const Box& b, const Palette& p) { draw::grate(s, Box{b.r(15, 15, 70, 66)}, p); };
+        case 5: return [](Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(10, 15, 80, 70)}, p, 2); };
+        default: return [](Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, Box{b.r(15, 40, 70, 44)}, p); };
+    }
+}
+
+void rooms(LevelArt& a, const Clips& c) {
+    auto note = [](int zoom) { return Spot{zoom, ""}; };
+    auto plain = [](int zoom) { return Spot{zoom, "", propOf(zoom)}; };
+    room(a, "main1", "The cellar", c, {plain(8), plain(9), {33, "mc33"}}, 4, 2);
+    a.addToView("main1", c.id.at("manMc")).at(150, 380).name("manMc");
+    room(a, "main2", "The workshop", c,
+         {note(1), {2, "mc2"}, {3, "mc3"}, {4, "pt3"}, {5, "mc5"}, note(6), {7, "mc7"}, {10, "mc10"}, {11, "mc11"},
+          {12, "mc12"}, {14, "mc14"}, {36, "pt25"}, plain(42)},
+         1, 3);
+    // The switch stands free in the room: it can be thrown from here too.
+    a.addRoomCopy("main2", c.id.at("mc13"), "mc13", cell(1, 2).x + 6, cell(1, 2).y + 20, 0.235);
+    a.addSpot("main2", "zoom13", {cell(1, 2).x, cell(1, 2).y + 150, 176, 26});
+    room(a, "main3", "The boiler room", c,
+         {{15, "mc15"}, {17, "pt8"}, {20, "mc20"}, note(21), {22, "mc22"}, {24, "mc24"}, {25, "mc25"}, {27, "pt16"},
+          {31, "mc31"}},
+         2, 4);
+    room(a, "main4", "The store", c,
+         {{16, "mc16"}, {18, "pt9"}, {19, "pt10"}, {23, "mc23"}, {26, "mc26"}, {28, "pt17"}, {29, "pt18"}, {30, "mc30"},
+          {32, "mc32"}, {35, "pt26"}, note(37), plain(38), plain(39), plain(40), plain(41), plain(43), plain(44)},
+         3, 1);
+}
+
+void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 220) {
+    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"",
+        "A note", "A blue chest", "A glass case", "A shelf", "A panel", "A note", "A safe", "A painting",
+        "A crate", "A meter", "A screen", "A lamp", "A switch", "A hatch", "A safe", "Sixteen cards",
+        "A shelf", "A shelf", "A shelf", "A tied crate", "A note", "A green chest", "A red chest", "Four holders",
+        "A cupboard", "Twelve tiles", "A shelf", "A shelf", "A shelf", "A vice", "A knob and lamps",
+        "A battery box", "The way out", "The way out", "A shelf", "A shelf", "A drawing", "A plant", "A vase",
+        "A crate", "A grate", "A shelf", "A cushion", "A painting"};
+    for (int n = 1; n <= kCloseUps; ++n) {
+        std::string zoom = "zoom" + std::to_string(n);
+        a.caption(zoom, captions[n]);
+        if (n != 34) a.addBack(zoom);
+    }
+    for (const auto& [name, symbol] : c.id) {
+        if (name.rfind("mci", 0) == 0 || name == "manMc") continue;
+        int n = std::atoi(name.c_str() + 2);
+        a.addToView("zoom" + std::to_string(n), symbol).at(kClipX, kClipY).name(name);
+    }
+    for (auto [n, picture] : std::vector<std::pair<int, int>>{{4, 3}, {17, 8}, {18, 9}, {19, 10}, {27, 16}, {28, 17},
+                                                               {29, 18}, {35, 26}, {36, 25}}) {
+        std::string zoom = "zoom" + std::to_string(n);
+        a.addProp(zoom, "e11/closeuptable", {280, 430, 600, 250}, draw::table);
+        a.addToView(zoom, thing(a.movie(), picture, 140)).at(580, 400).name(pt(picture));
+    }
+    note(a, "zoom1", {codeText(kLocks[0].answer)});
+    note(a, "zoom6", {codeText(kLocks[1].answer)});
+    note(a, "zoom21", {codeText(kLocks[3].answer)});
+    // The kinds the twelve tiles must show, row by row.
+    auto goal = a.movie().clip("e11/goal26", 1);
+    card(goal, 0, 0, 380, 470, a.palette().paper);
+    static const std::uint32_t kinds[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f};
+    for (int k = 1; k <= kTiles; ++k) {
+        int kind = kTileTarget[static_cast<std::size_t>(k - 1)];
+        char key[40];
+        std::snprintf(key, sizeof key, "e11/goalface/%d", kind);
+        std::uint32_t tone = kinds[kind - 1];
+        prop(goal, key, {30 + ((k - 1) % 3) * 110.0, 20 + ((k - 1) / 3) * 110.0, 96, 96},
+             [tone, kind](Sketch& s, const Box& b, const Palette& p) {
+                 draw::tile(s, b, p, tone);
+                 draw::drawThing(s, Box{b.r(20, 20, 60, 60)}, {Thing::Shape, draw::lighter(tone, 0.5), kind});
+             });
+    }
+    a.addToView("zoom37", goal.id()).at(380, 110);
+    for (int n : {8, 9, 38, 39, 40, 41, 42, 43, 44})
+        a.addProp("zoom" + std::to_string(n), "e11/closeup/" + std::to_string(n % 7), {320, 160, 500, 460}, propOf(n));
+}
+
+void innerViews(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"", "The wire", "The fuse", "The iron rod", "The can", "The clue paper"};
+    for (int n = 1; n <= kInnerViews; ++n) {
+        std::string inner = "iner" + std::to_string(n);
+        a.caption(inner, captions[n]);
+        a.addClose(inner);
+        a.addToView(inner, c.id.at("mci" + std::to_string(n))).at(kClipX, kClipY).name("mci" + std::to_string(n));
+    }
+}
+
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    textLines(a.gameMc(),
+              {"Tap a spot to look closer; the arrows lead to the next room.",
+               "Tap an object to take it; drag it from the bar to where it belongs.",
+               "Press a wire, fuse, rod, can or paper in the bar to work on it.",
+               "Turn cards two at a time to find the pairs; swap tiles beside each other.",
+               "Turn the knob to wake the lamps in turn; feed the machines one by one."},
+              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+}
+
+}  // namespace
+
+rt::MoviePtr buildEscape11Movie() {
+    LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects + 1);
+    a.setObjectLooks(objectLooks());
+    Clips c;
+    buildLocks(a.movie(), c);
+    buildFirstMechanisms(a.movie(), c);
+    buildLaterMechanisms(a.movie(), c);
+    buildInnerClips(a.movie(), c);
+    instructions(a);
+    rooms(a, c);
+    closeUps(a, c);
+    innerViews(a, c);
+    slideSound(a.movie());
+    collectSound(a.movie(), "Esc_copen");
+    return a.finish();
+}
+
+template <>
+rt::MoviePtr levelMovie<11>() {
+    return buildEscape11Movie();
+}
+
+}  // namespace art

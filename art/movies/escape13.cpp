@@ -1,0 +1,549 @@
+// The art of Level 13 ("Escape13.movie", on the content server): four rooms, 36 close-ups and
+// five inner views. Every puzzle clip is one symbol, shown full size in its close-up and small
+// in its room under the same instance name, so a room shows the state its close-ups left; a
+// room's close-up spot is the furniture its clip stands on. Every code has its clue drawn in a
+// view.
+//
+// Clips that open stand closed on frame 1, play from "a1" (frame 2) and stand open on their
+// last frame, which carries what they uncover as `oc`; a target's drop area `hit` is on its
+// frame 1. Dials start on frame 1 and show the number of their frame. A board's slot is empty
+// on frame 1, fills from frame 2 and shows its object on its last frame.
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/lib/draw/kit.h"
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/escape13/tables.h"
+#include "levels/level_movie.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape13;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+constexpr double kClipX = 200, kClipY = 120;
+
+const Palette& palette() { return draw::levelPalette(kLevel); }
+
+// Each object's picture: the pot's pieces, the jars, the diamonds, buttons, wheels, keys and
+// balls of one name differ in colour and form.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    using draw::Thing;
+    static const std::map<int, draw::ObjectLook> looks = {
+        {1, {Thing::Piece, 0xb8643c, 0}},   {2, {Thing::Piece, 0xd08850, 0}},  {3, {Thing::Piece, 0x8a4a2c, 0}},
+        {4, {Thing::Piece, 0xe0a070, 0}},   {5, {Thing::Flask, 0xdfeef5, 0}},  {6, {Thing::Flask, 0x3d8eb9, 0}},
+        {7, {Thing::FishFood, 0x5f9a52, 0}}, {8, {Thing::Stone, 0x8a5a36, 2}}, {9, {Thing::Shape, 0x6fd0e6, 0}},
+        {10, {Thing::Shape, 0xe0566b, 0}},  {11, {Thing::Lever, 0xc9503c, 0}},   {12, {Thing::Shape, 0x5a9e6f, 0}},
+        {13, {Thing::Shape, 0xf2c230, 0}},  {14, {Thing::Key, 0xd4a73a, 0}},   {15, {Thing::Button, 0xc9503c, 0}},
+        {16, {Thing::Button, 0x3d6fb9, 0}}, {17, {Thing::Button, 0x5a9e6f, 0}}, {18, {Thing::Wheel, 0x8d9aa6, 0}},
+        {19, {Thing::Wheel, 0xc98a4b, 0}},  {20, {Thing::Wheel, 0x7d5cb0, 0}}, {21, {Thing::Key, 0xb8c0c6, 1}},
+        {22, {Thing::Paper, 0xe9d8a6, 1}},  {23, {Thing::Knife, 0, 0}},        {24, {Thing::Stick, 0x6b4a33, 1}},
+        {25, {Thing::Ball, 0xe0566b, 0}},   {26, {Thing::Ball, 0xf2c230, 0}},  {27, {Thing::Ball, 0x5a9e6f, 0}},
+        {28, {Thing::Ball, 0x7d5cb0, 0}},   {29, {Thing::Gold, 0xc9a46a, 0}}};
+    return looks;
+}
+
+std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
+    return draw::objectClip(mb, objectLooks().at(frame), size);
+}
+
+// A rounded card in a tone, on frames first..last (0: all).
+void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
+    char key[64];
+    std::snprintf(key, sizeof key, "e13/card/%06x", static_cast<unsigned>(tone));
+    auto shape = draw::propShape(clip.movie(), key, w, h, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
+        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone);
+    });
+    auto p = clip.place(shape).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
+           int last = 0) {
+    auto t = draw::text(clip.movie(), text, w, size * 1.5, {size, palette().ink, true});
+    auto p = clip.place(t).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+// A prop drawn as a clip's picture on frames first..last.
+void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0,
+          int last = 0) {
+    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
+    if (first > 0) p.span(first, last);
+}
+
+// The open clip's uncovered object.
+void offered(ClipBuilder& clip, int picture, double x, double y) {
+    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name("oc");
+}
+
+// The drop area of a target, on frame 1 (or first..last).
+void dropArea(ClipBuilder& clip, const std::string& key, rt::Rect box, int first = 1, int last = 1) {
+    clip.place(draw::spotClip(clip.movie(), key, box.width, box.height, palette())).at(box.x, box.y).span(first, last)
+        .name("hit");
+}
+
+// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
+using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
+                   int frames = kOpenFrames) {
+    auto clip = art::opening(mb, id, frames);
+    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
+         1, frames - 1);
+    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
+         frames, frames);
+    return clip;
+}
+
+OpenFn chestLook(std::uint32_t color = 0) {
+    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
+    };
+}
+OpenFn safeLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, open); };
+}
+OpenFn drawersLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::drawers(s, Box{b.r(10, 10, 80, 86)}, p, 2, open); };
+}
+OpenFn cupboardLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, p, open); };
+}
+OpenFn doorLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::door(s, Box{b.r(20, 2, 60, 96)}, p, open); };
+}
+
+std::string dialSymbol(MovieBuilder& mb) {
+    const std::string id = "e13/dial";
+    if (!mb.has(id)) digitDial(mb, id, kDialFrames, 1, 60, 80);
+    return id;
+}
+
+// A dial lock: dials n1 ... on a plate on `frame`, frame k of a dial showing k.
+void dialsOn(ClipBuilder& clip, int dials, double w, int frame) {
+    prop(clip, "e13/plate" + std::to_string(dials), {20, 120, w - 40, 110},
+         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, frame, frame);
+    dialRow(clip, dialSymbol(clip.movie()), "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80, frame);
+}
+
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const OpenFn& look) {
+    double w = 420, h = 360;
+    auto clip = opener(mb, id, w, h, look);
+    dialsOn(clip, dials, w, 1);
+    return clip;
+}
+
+// A slot of a board: empty on frame 1, filling on 2, the object in place on 3.
+std::string slotClip(MovieBuilder& mb, int picture) {
+    std::string id = "e13/slot" + std::to_string(picture);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 3);
+    c.stop(1).stop(3);
+    prop(c, "e13/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    c.place(thing(mb, picture, 50)).at(50, 50).onFrame(2);
+    c.place(thing(mb, picture, 80)).at(50, 50).onFrame(3);
+    return id;
+}
+
+// A board: slots n1 ... in a row on frame 1 (to `slotsLast`), its drop area in the middle, the
+// board opening from frame 2, the reward on its last frame.
+ClipBuilder boardClip(MovieBuilder& mb, const std::string& id, const Board& board, int frames, int slotsLast,
+                      const OpenFn& look, int reward) {
+    const double w = 620, h = 380;
+    auto clip = mb.clip(id, frames);
+    clip.stop(1).stop(frames);
+    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); }, 1,
+         frames - 1);
+    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
+         frames, frames);
+    int n = static_cast<int>(board.slots.size());
+    double pitch = (w - 40) / n;
+    for (int k = 1; k <= n; ++k)
+        clip.place(slotClip(mb, board.slots[static_cast<std::size_t>(k - 1)].picture))
+            .at(20 + (k - 1) * pitch + (pitch - 100) / 2, 40)
+            .span(1, slotsLast)
+            .name("n" + std::to_string(k));
+    dropArea(clip, id + "/hit", {w / 2 - 90, 160, 180, 180});
+    offered(clip, reward, w / 2, 240);
+    return clip;
+}
+
+struct Clips {
+    std::map<std::string, std::string> id;  // by instance name
+};
+
+Clips buildClips(MovieBuilder& mb) {
+    Clips c;
+    auto& id = c.id;
+    const Palette& p = palette();
+    // Loose objects are clips of their own picture.
+    for (auto [name, picture] : std::vector<std::pair<const char*, int>>{{"zm1_mc", 1},   {"zm2_mc", 2},  {"zm3_mc", 3},
+                                                                         {"zm4_mc", 4},   {"zm5_mc", 5},  {"zm12_mc", 13},
+                                                                         {"zm18_mc", 16}, {"zm21_mc", 19}, {"zm22_mc", 20},
+                                                                         {"zm33_mc", 28}, {"zm36_mc", 7}})
+        id[name] = thing(mb, picture, 120);
+    {  // zoom6: the tap over the basin fills the jar.
+        auto clip = opener(mb, "e13/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::socket(s, Box{b.r(40, 10, 20, 20)}, pal, 1);
+            draw::wire(s, Box{b.r(48, 30, 4, open ? 40 : 10)}, 0x6fa3c7, open);
+            draw::crate(s, Box{b.r(15, 70, 70, 28)}, pal);
+        });
+        dropArea(clip, "e13/zm6/hit", {110, 180, 200, 160});
+        offered(clip, pictures::jar2, 210, 200);
+        id["zm6_mc"] = clip.id();
+    }
+    auto lockWith = [&](const std::string& name, int dials, const OpenFn& look, int picture) {
+        auto clip = lockClip(mb, "e13/" + name, dials, look);
+        offered(clip, picture, 210, 260);
+        id[name] = clip.id();
+    };
+    lockWith("zm7_mc", 4, chestLook(0xb8463c), 9);
+    lockWith("zm9_mc", 4, safeLook(), 10);
+    lockWith("zm17_mc", 3, chestLook(0x3d6fb9), 15);
+    lockWith("zm26_mc", 3, safeLook(), pictures::cluePaper);
+    lockWith("zm27_mc", 3, chestLook(0x5a9e6f), pictures::knife);
+    lockWith("zm29_mc", 4, chestLook(0x7d5cb0), 25);
+    lockWith("zm35_mc", 4, safeLook(), pictures::moneyBag);
+    auto tapWith = [&](const std::string& name, const OpenFn& look, int picture) {
+        auto clip = opener(mb, "e13/" + name, 420, 360, look);
+        offered(clip, picture, 210, 200);
+        id[name] = clip.id();
+    };
+    tapWith("zm10_mc", drawersLook(), pictures::crowbar);
+    tapWith("zm19_mc", cupboardLook(), 17);
+    tapWith("zm28_mc", [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        draw::hatch(s, Box{b.r(15, 10, 70, 80)}, pal, open);
+    }, pictures::cigar);
+    tapWith("zm32_mc", drawersLook(), 27);
+    {  // zoom11: the nailed crate, prised open by the crowbar.
+        auto clip = opener(mb, "e13/zm11", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::crate(s, Box{b.r(10, open ? 50 : 20, 80, open ? 46 : 76)}, pal);
+        });
+        dropArea(clip, "e13/zm11/hit", {110, 100, 200, 200});
+        offered(clip, 12, 210, 120);
+        id["zm11_mc"] = clip.id();
+    }
+    {  // zoom31: the sack, cut open by the knife.
+        auto clip = opener(mb, "e13/zm31", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::cushion(s, Box{b.r(10, open ? 60 : 20, 80, open ? 36 : 70)}, pal);
+        });
+        dropArea(clip, "e13/zm31/hit", {110, 100, 200, 200});
+        offered(clip, 26, 210, 120);
+        id["zm31_mc"] = clip.id();
+    }
+    // The doors of the first two rooms: a key opens each.
+    for (const char* name : {"zm15_mc", "zm24_mc"}) {
+        auto clip = opener(mb, std::string("e13/") + name, 360, 520, doorLook());
+        dropArea(clip, std::string("e13/") + name + "/hit", {110, 160, 140, 200});
+        id[name] = clip.id();
+    }
+    id["zm13_mc"] = boardClip(mb, "e13/zm13", kBoards[0], kOpenFrames, kOpenFrames - 1, chestLook(0x6fd0e6), pictures::key1).id();
+    id["zm20_mc"] = boardClip(mb, "e13/zm20", kBoards[1], kOpenFrames, kOpenFrames - 1, cupboardLook(), 18).id();
+    {  // zoom23: the wheels' board, then lock 4 with its code on frame 2, then the key.
+        auto clip = boardClip(mb, "e13/zm23", kBoards[2], 7, 1, safeLook(), pictures::key2);
+        clip.stop(kLock4Frame).label(3, "a1");
+        card(clip, 0, 0, 620, 380, draw::lighter(p.metal, 0.4), kLock4Frame, kLock4Frame);
+        dialsOn(clip, 4, 620, kLock4Frame);
+        card(clip, 160, 260, 300, 70, p.paper, kLock4Frame, kLock4Frame);
+        words(clip, codeText(kAnswer23), 160, 270, 300, draw::type::title, kLock4Frame, kLock4Frame);
+        id["zm23_mc"] = clip.id();
+    }
+    {  // zoom34: the balls placed (frame 1), tapped (frame 2), then their run shows lock 8's code.
+        constexpr int frames = 8;
+        auto clip = mb.clip("e13/zm34", frames);
+        clip.stop(1).stop(kBallsTapFrame).stop(frames);
+        card(clip, 0, 0, 620, 380, draw::lighter(p.wood, 0.5));
+        prop(clip, "e13/balltray", {20, 220, 580, 140}, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::shelf(s, b, pal, 1);
+        });
+        auto tapBall = [&](int k) {
+            std::string ballId = "e13/tapball" + std::to_string(k);
+            auto ball = mb.clip(ballId, 4);
+            ball.stop(1).stop(4);
+            int picture = kBoards[3].slots[static_cast<std::size_t>(k - 1)].picture;
+            ball.place(draw::objectShape(mb, objectLooks().at(picture), 70)).span(1, 1).alpha(0.6);
+            ball.place(draw::objectShape(mb, objectLooks().at(picture), 80)).span(2, 3);
+            ball.place(draw::objectShape(mb, objectLooks().at(picture), 90)).onFrame(4);
+            return ballId;
+        };
+        for (int k = 1; k <= kBalls; ++k) {
+            int picture = kBoards[3].slots[static_cast<std::size_t>(k - 1)].picture;
+            double x = 95 + (k - 1) * 143.0;
+            clip.place(thing(mb, picture, 90)).at(x, 150).onFrame(1).name("n" + std::to_string(k));
+            clip.place(tapBall(k)).at(x, 150).onFrame(kBallsTapFrame).name("n" + std::to_string(k)).button();
+        }
+        dropArea(clip, "e13/zm34/hit", {120, 60, 380, 180});
+        for (int f = kBallsRunFrom; f <= frames; ++f)
+            for (int k = 1; k <= kBalls; ++k) {
+                int picture = kBoards[3].slots[static_cast<std::size_t>(k - 1)].picture;
+                double lift = f < frames ? (f - kBallsRunFrom) * 12.0 * ((k % 2) ? 1 : -1) : 0;
+                clip.place(thing(mb, picture, 70)).at(95 + (k - 1) * 143.0, 150 + lift).onFrame(f);
+            }
+        card(clip, 160, 40, 300, 60, p.paper, frames, frames);
+        words(clip, codeText(kAnswer35), 160, 46, 300, draw::type::title, frames, frames);
+        id["zm34_mc"] = clip.id();
+    }
+    {  // iner1: the pot put together, the seeds sown, the water poured, the flower with lock 1's code.
+        auto clip = mb.clip("e13/in1", pot::frames);
+        clip.stop(pot::pieces).stop(pot::whole).stop(pot::rest).stop(pot::frames);
+        card(clip, 0, 0, 600, 460, draw::lighter(p.wall, 0.4));
+        for (int k = 1; k <= kPotPieces; ++k)
+            clip.place(thing(mb, k, 110)).at(180 + ((k - 1) % 2) * 240.0, 140 + ((k - 1) / 2) * 180.0).onFrame(pot::pieces)
+                .name("n" + std::to_string(k));
+        prop(clip, "e13/pot", {190, 200, 220, 220},
+             [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Pot, 0xb8643c, 0}); },
+             pot::whole, pot::frames);
+        dropArea(clip, "e13/in1/hit", {190, 160, 220, 260}, pot::whole, pot::rest);
+        for (int step = 0; step < 4; ++step) {
+            int first = pot::seedsFrom + step * 18, last = std::min(first + 17, pot::rest - 1);
+            clip.place(thing(mb, pictures::seeds, 60)).at(300, 60 + step * 40.0).span(first, last);
+        }
+        prop(clip, "e13/soil", {215, 214, 170, 26}, [](Sketch& s, const Box& b, const Palette&) {
+            s.ellipse(b.r(0, 0, 100, 100), 0x6b4a33);
+        }, pot::rest, pot::frames);
+        clip.place(thing(mb, pictures::jar2, 110)).at(430, 120).rotation(-40).span(pot::jarFrom, pot::frames - 1);
+        prop(clip, "e13/flower", {240, 30, 120, 190},
+             [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Flower, 0xe0566b, 0}); },
+             pot::frames, pot::frames);
+        card(clip, 400, 40, 180, 60, p.paper, pot::frames, pot::frames);
+        words(clip, codeText(kAnswer1), 400, 46, 180, draw::type::heading, pot::frames, pot::frames);
+        id["in1_mc"] = clip.id();
+    }
+    {  // iner2: the paper unfolds to lock 6's code.
+        auto clip = art::opening(mb, "e13/in2", 4);
+        card(clip, 0, 0, 600, 300, p.paper);
+        prop(clip, "e13/folded", {200, 60, 200, 180},
+             [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Paper, 0xe9d8a6, 1}); },
+             1, 3);
+        words(clip, codeText(kAnswer27), 0, 120, 600, draw::type::title, 4, 4);
+        id["in2_mc"] = clip.id();
+    }
+    {  // iner4: the money bag opens on the way out.
+        auto clip = art::opening(mb, "e13/in4", 8);
+        card(clip, 0, 0, 600, 360, draw::lighter(p.wall, 0.4));
+        prop(clip, "e13/bag", {180, 60, 240, 240},
+             [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Gold, 0xc9a46a, 0}); }, 1,
+             7);
+        for (int k = 0; k < 5; ++k)
+            prop(clip, "e13/coin", {150 + k * 60.0, 220 - k * 14.0, 60, 60},
+                 [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Coin}); }, 2 + k, 8);
+        id["in4_mc"] = clip.id();
+    }
+    {  // iner5: the packet tears open; the seeds lie inside.
+        auto clip = art::opening(mb, "e13/in5", kOpenFrames);
+        card(clip, 0, 0, 600, 360, draw::lighter(p.wall, 0.4));
+        prop(clip, "e13/packet", {200, 40, 200, 200},
+             [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::FishFood, 0x5f9a52, 0}); },
+             1, kOpenFrames - 1);
+        prop(clip, "e13/packetopen", {120, 40, 160, 160},
+             [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::FishFood, 0x5f9a52, 1}); },
+             kOpenFrames, kOpenFrames);
+        offered(clip, pictures::seeds, 400, 200);
+        id["in5_mc"] = clip.id();
+    }
+    return c;
+}
+
+// ---- the rooms -------------------------------------------------------------------------------
+
+// What a close-up's spot in a room is drawn as: the furniture its clip stands on, or what
+// hangs on the wall.
+enum class Under { Table, Shelf, Rug, Note, Painting };
+
+void drawUnder(Under u, Sketch& s, const Box& b, const Palette& p) {
+    switch (u) {
+        case Under::Table: draw::table(s, b, p); break;
+        case Under::Shelf: draw::shelf(s, b, p, 1); break;
+        case Under::Rug: draw::rug(s, b, p); break;
+        case Under::Note: draw::noteOnWall(s, Box{b.r(25, 5, 50, 80)}, p, 3); break;
+        case Under::Painting: draw::painting(s, Box{b.r(15, 10, 70, 70)}, p); break;
+    }
+}
+
+struct Spot {
+    int zoom;
+    const char* clip;  // the close-up's clip shown here ("" the spot is the furniture itself)
+    double scale;
+    Under under;
+};
+
+// The size of a close-up's clip as drawn (loose objects: their picture, around its centre).
+rt::Rect clipBox(const std::string& name) {
+    static const std::map<std::string, rt::Rect> boxes = {
+        {"zm13_mc", {0, 0, 620, 380}}, {"zm20_mc", {0, 0, 620, 380}}, {"zm23_mc", {0, 0, 620, 380}},
+        {"zm34_mc", {0, 0, 620, 380}}, {"zm15_mc", {0, 0, 360, 520}}, {"zm24_mc", {0, 0, 360, 520}}};
+    static const std::set<std::string> loose = {"zm1_mc",  "zm2_mc",  "zm3_mc",  "zm4_mc",  "zm5_mc", "zm12_mc",
+                                                "zm18_mc", "zm21_mc", "zm22_mc", "zm33_mc", "zm36_mc"};
+    if (loose.count(name)) return {-60, -60, 120, 120};
+    auto it = boxes.find(name);
+    return it != boxes.end() ? it->second : rt::Rect{0, 0, 420, 360};
+}
+
+// A room of cells in rows of `cols`: each close-up's clip stands on its furniture, which is the
+// spot that leads to the close-up; the clip above it acts in the room as in its close-up.
+void room(LevelArt& a, const std::string& view, const std::string& caption, const Clips& c, int cols,
+          const std::vector<Spot>& spots) {
+    a.caption(view, caption);
+    const double pitchX = 1120.0 / cols, w = pitchX - 16, h = 190;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Spot& s = spots[i];
+        rt::Rect cell{10 + static_cast<double>(i % static_cast<std::size_t>(cols)) * pitchX,
+                      90 + static_cast<double>(i / static_cast<std::size_t>(cols)) * 205.0, w, h};
+        std::string zoom = "zoom" + std::to_string(s.zoom);
+        Under under = s.under;
+        auto fn = [under](Sketch& k, const Box& b, const Palette& p) { drawUnder(under, k, b, p); };
+        char key[64];
+        if (!*s.clip) {
+            std::snprintf(key, sizeof key, "e13/under%d/%gx%g", static_cast<int>(under), w, h);
+            a.addSpot(view, zoom, cell, key, fn);
+            continue;
+        }
+        std::snprintf(key, sizeof key, "e13/under%d/%gx60", static_cast<int>(under), w);
+        a.addSpot(view, zoom, {cell.x, cell.y + 130, cell.width, 60}, key, fn);
+        // The clip stands on the furniture, its bottom 8 px above it, centred in the cell.
+        rt::Rect box = clipBox(s.clip);
+        double x = cell.x + cell.width / 2 - (box.x + box.width / 2) * s.scale;
+        double y = cell.y + 122 - (box.y + box.height) * s.scale;
+        a.addRoomCopy(view, c.id.at(s.clip), s.clip, x, y, s.scale);
+    }
+}
+
+void arrow(LevelArt& a, const std::string& view, const std::string& name, bool right) {
+    double x = right ? 1000 : 20;
+    a.addSpot(view, name, {x, 716, 120, 60}, std::string("e13/arrow") + (right ? "r" : "l"),
+              [right](Sketch& k, const Box& b, const Palette& p) {
+                  if (right)
+                      k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
+                  else
+                      k.polygon(b.pts({{100, 20}, {30, 20}, {30, 0}, {0, 50}, {30, 100}, {30, 80}, {100, 80}}), p.accent);
+              });
+}
+
+void rooms(LevelArt& a, const Clips& c) {
+    const double lock = 0.3, loose = 0.6;
+    room(a, "main1", "The garden shed", c, 5,
+         {{1, "zm1_mc", loose, Under::Table},   {2, "zm2_mc", loose, Under::Table},   {3, "zm3_mc", loose, Under::Rug},
+          {4, "zm4_mc", loose, Under::Rug},   {5, "zm5_mc", loose, Under::Shelf}, {6, "zm6_mc", lock, Under::Shelf},
+          {7, "zm7_mc", lock, Under::Table},    {8, "", 1, Under::Note},             {9, "zm9_mc", lock, Under::Shelf},
+          {10, "zm10_mc", lock, Under::Rug},  {11, "zm11_mc", lock, Under::Rug},  {12, "zm12_mc", loose, Under::Shelf},
+          {13, "zm13_mc", 0.25, Under::Table},  {15, "zm15_mc", 0.22, Under::Rug},  {36, "zm36_mc", loose, Under::Table}});
+    room(a, "main2", "The workroom", c, 4,
+         {{14, "", 1, Under::Painting},        {16, "", 1, Under::Note},            {17, "zm17_mc", lock, Under::Table},
+          {18, "zm18_mc", loose, Under::Shelf}, {19, "zm19_mc", lock, Under::Rug}, {20, "zm20_mc", 0.25, Under::Table},
+          {21, "zm21_mc", loose, Under::Shelf}, {22, "zm22_mc", loose, Under::Shelf}, {23, "zm23_mc", 0.25, Under::Table},
+          {24, "zm24_mc", 0.22, Under::Rug},  {34, "zm34_mc", 0.25, Under::Table}});
+    arrow(a, "main2", "bmain1", false);
+    room(a, "main3", "The study", c, 3,
+         {{26, "zm26_mc", lock, Under::Shelf}, {27, "zm27_mc", lock, Under::Table}, {29, "zm29_mc", lock, Under::Shelf},
+          {31, "zm31_mc", lock, Under::Rug},   {33, "zm33_mc", loose, Under::Table}, {35, "zm35_mc", lock, Under::Rug}});
+    arrow(a, "main3", "main2", false);
+    arrow(a, "main3", "main4", true);
+    room(a, "main4", "The attic", c, 4,
+         {{25, "", 1, Under::Note}, {28, "zm28_mc", lock, Under::Shelf}, {30, "", 1, Under::Painting},
+          {32, "zm32_mc", lock, Under::Table}});
+    arrow(a, "main4", "dmain3", false);
+}
+
+// ---- close-ups and inner views ------------------------------------------------------------------
+
+void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 260) {
+    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"",
+        "A piece of a pot", "A piece of a pot", "A piece of a pot", "A piece of a pot", "A jar", "The basin",
+        "A red chest", "A note", "A safe", "Two drawers", "A nailed crate", "A diamond", "Four sockets",
+        "A painting", "The door", "A note", "A blue chest", "A button", "A cupboard", "Three sockets",
+        "A wheel", "A wheel", "Three sockets", "The door", "A note", "A safe", "A green chest", "A hatch",
+        "A purple chest", "A painting", "A sack", "Two drawers", "A ball", "A stand for balls", "A safe", "A packet"};
+    for (int n = 1; n <= kCloseUps; ++n) {
+        a.caption("zoom" + std::to_string(n), captions[n]);
+        a.addBack("zoom" + std::to_string(n));
+    }
+    for (auto [n, name] : std::vector<std::pair<int, const char*>>{{1, "zm1_mc"},   {2, "zm2_mc"},   {3, "zm3_mc"},
+                                                                   {4, "zm4_mc"},   {5, "zm5_mc"},   {12, "zm12_mc"},
+                                                                   {18, "zm18_mc"}, {21, "zm21_mc"}, {22, "zm22_mc"},
+                                                                   {33, "zm33_mc"}, {36, "zm36_mc"}}) {
+        std::string view = "zoom" + std::to_string(n);
+        a.addProp(view, "e13/closeuptable", {280, 430, 600, 250}, draw::table);
+        a.addToView(view, c.id.at(name)).at(580, 400).scale(1.4).name(name);
+    }
+    for (int n : {6, 7, 9, 10, 11, 13, 17, 19, 20, 23, 26, 27, 28, 29, 31, 32, 34, 35}) {
+        std::string name = "zm" + std::to_string(n) + "_mc";
+        a.addToView("zoom" + std::to_string(n), c.id.at(name)).at(kClipX, kClipY).name(name);
+    }
+    for (int n : {15, 24}) {
+        std::string name = "zm" + std::to_string(n) + "_mc";
+        a.addToView("zoom" + std::to_string(n), c.id.at(name)).at(390, 110).name(name);
+    }
+    a.addToView("zoom21", button(a.movie(), "The other wheel", 220, 60)).at(900, 660).name("zoom21A").button();
+    note(a, "zoom8", {"The safe by the shelf:", codeText(kAnswer2)});
+    note(a, "zoom16", {"The blue chest:", codeText(kAnswer17)});
+    note(a, "zoom25", {"The safe in the study:", codeText(kAnswer26)});
+    a.addProp("zoom14", "e13/bigpainting", {320, 140, 500, 420}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::painting(s, b, p, 0x5a9e6f);
+    });
+    a.addProp("zoom30", "e13/bigpainting2", {320, 140, 500, 420}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::painting(s, b, p, 0xc98a4b);
+    });
+}
+
+void innerViews(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"", "The flower pot", "The paper", "The cigar", "The money bag", "The packet"};
+    for (int n = 1; n <= kInnerViews; ++n) {
+        a.caption("iner" + std::to_string(n), captions[n]);
+        a.addClose("iner" + std::to_string(n));
+    }
+    a.addToView("iner1", c.id.at("in1_mc")).at(270, 160).name("in1_mc");
+    a.addToView("iner2", c.id.at("in2_mc")).at(270, 200).name("in2_mc").button();
+    a.addToView("iner4", c.id.at("in4_mc")).at(270, 180).name("in4_mc").button();
+    a.addToView("iner5", c.id.at("in5_mc")).at(270, 180).name("in5_mc").button();
+    // The band of the cigar carries lock 7's code.
+    a.addToView("iner3", thing(a.movie(), pictures::cigar, 320)).at(570, 300);
+    note(a, "iner3", {"The band reads:", codeText(kAnswer29)}, 520);
+}
+
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    textLines(a.gameMc(),
+              {"Tap the furniture to look closer; take what you find into the bar.",
+               "Drag an object from the bar onto the place it fits; each finds its own slot.",
+               "Press the pot pieces, a paper or a packet in the bar to look at it.",
+               "Tap dials to turn them; the right numbers open the lock at once.",
+               "When the balls are placed, tap each of them once."},
+              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+}
+
+}  // namespace
+
+rt::MoviePtr buildEscape13Movie() {
+    LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects + 1);
+    a.setObjectLooks(objectLooks());
+    Clips c = buildClips(a.movie());
+    instructions(a);
+    rooms(a, c);
+    closeUps(a, c);
+    innerViews(a, c);
+    slideSound(a.movie());
+    return a.finish();
+}
+
+template <>
+rt::MoviePtr levelMovie<13>() {
+    return buildEscape13Movie();
+}
+
+}  // namespace art

@@ -1,0 +1,740 @@
+// The art of Level 9 ("Escape9.movie", on the content server): twelve rooms, 36 close-ups and
+// the clue paper's inner view. Every puzzle clip is one symbol, shown full size in its close-up
+// and small in its room under the same instance name; every code, order and goal has its clue
+// drawn in a view.
+//
+// Clips that open stand closed on frame 1, play from "a1" (frame 2) and stand open on their
+// last frame, which carries what they uncover as `mc` (and `mc1`). Dials start on frame 1 and
+// show the number of their frame. The board of zoom19 has three frames: the nine slots, the
+// colour rows, the solved picture.
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "art/lib/draw/kit.h"
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/escape9/tables.h"
+#include "levels/level_movie.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape9;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+using draw::Thing;
+
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+constexpr int kFillFrames = 6;  // a board slot: empty, four frames filling, filled (under 200 ms)
+
+const Palette& palette() { return draw::levelPalette(kLevel); }
+
+// The three colours of the buttons and of the colour rows: blue, green, pink.
+constexpr std::uint32_t kBlue = 0x3d6fb9, kGreen = 0x4e9a5e, kPink = 0xe0709a;
+constexpr std::uint32_t kColourTones[] = {0, kBlue, kGreen, kPink};
+// The four tokens of the sliding board (frames 2 to 5).
+constexpr std::uint32_t kTokenTones[] = {0, 0, 0xc9503c, 0xf2c230, 0x7d5cb0, 0x2f9c9c};
+
+// Each object's picture: the buttons of one colour differ in shade and in their holes.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    static const std::map<int, draw::ObjectLook> looks = {
+        {pictures::blue1, {Thing::Button, kBlue, 1}},
+        {pictures::blue2, {Thing::Button, 0x2f5a9c, 3}},
+        {pictures::green1, {Thing::Button, kGreen, 1}},
+        {pictures::green2, {Thing::Button, 0x3a8049, 2}},
+        {pictures::green3, {Thing::Button, 0x67b476, 3}},
+        {pictures::pink1, {Thing::Button, kPink, 1}},
+        {pictures::pink2, {Thing::Button, 0xc95a84, 2}},
+        {pictures::pink3, {Thing::Button, 0xee8fb2, 3}},
+        {pictures::pink4, {Thing::Button, 0xd4688e, 4}},
+        {pictures::key, {Thing::Key, 0x9a6a3a, 1}},
+        {pictures::cluePaper, {Thing::Paper, 0xe9d8a6, 1}},
+    };
+    return looks;
+}
+
+std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
+    return draw::objectClip(mb, objectLooks().at(picture), size);
+}
+
+void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
+    char key[64];
+    std::snprintf(key, sizeof key, "e9/card/%06x", static_cast<unsigned>(tone));
+    auto shape = draw::propShape(clip.movie(), key, w, h, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
+        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone);
+    });
+    auto p = clip.place(shape).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
+           int last = 0, bool bold = false) {
+    auto t = draw::text(clip.movie(), text, w, size * 1.5, {size, palette().ink, bold});
+    auto p = clip.place(t).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0,
+          int last = 0) {
+    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
+    if (first > 0) p.span(first, last);
+}
+
+// What an opened clip uncovers, named `name`, on its last frame.
+void offered(ClipBuilder& clip, int picture, double x, double y, const std::string& name = "mc") {
+    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name(name);
+}
+
+using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
+// A clip that opens, drawn shut on frames 1 .. N-1 and open on N.
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
+                   int frames = kOpenFrames) {
+    auto clip = art::opening(mb, id, frames);
+    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
+         1, frames - 1);
+    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
+         frames, frames);
+    return clip;
+}
+
+OpenFn chestLook(std::uint32_t color = 0) {
+    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
+    };
+}
+OpenFn safeLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, open); };
+}
+
+// A dial lock: dials n1 ... on a plate over its body, frame k of a dial showing k.
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int faces, const OpenFn& look,
+                     std::uint32_t plateTone) {
+    double w = std::max(420.0, 80 + dials * 80.0), h = 360;
+    auto clip = opener(mb, id, w, h, look);
+    card(clip, 10, 110, w - 20, 130, plateTone, 1, 1);
+    prop(clip, "e9/plate" + std::to_string(dials), {20, 120, w - 40, 110},
+         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
+    std::string dial = "e9/dial" + std::to_string(faces);
+    if (!mb.has(dial)) digitDial(mb, dial, faces, 1, 60, 80);
+    dialRow(clip, dial, "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80);
+    return clip;
+}
+
+// ---- the pieces of the boards ------------------------------------------------------------------
+
+// The four emblems of the pair matching (r1 ... r4) as the clue paper draws them too.
+const draw::ObjectLook& emblem(int k) {
+    static const draw::ObjectLook looks[] = {
+        {Thing::Star, 0xf2c230, 0}, {Thing::Heart, 0xd2433c, 0}, {Thing::Flower, 0x7d5cb0, 0}, {Thing::Feather, 0x4e9a5e, 0}};
+    return looks[k - 1];
+}
+
+// An emblem card: plain on frames 1 and 2, ringed once matched (frame 3).
+std::string emblemCard(MovieBuilder& mb, int k) {
+    std::string id = "e9/emblem" + std::to_string(k);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, kMatchedFrame);
+    c.stopOnEveryFrame();
+    prop(c, "e9/emblemback", {0, 0, 90, 90}, [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), 10, p.paper); });
+    prop(c, "e9/emblemlit", {0, 0, 90, 90}, [](Sketch& s, const Box& b, const Palette&) {
+        s.round(b.r(0, 0, 100, 100), 10, 0xbfe3b4);
+    }, kMatchedFrame, kMatchedFrame);
+    c.place(draw::objectShape(mb, emblem(k), 70)).at(45, 45);
+    return id;
+}
+
+// A numbered card of the pair matching.
+std::string numberCard(MovieBuilder& mb, int n) {
+    std::string id = "e9/numbercard" + std::to_string(n);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 1);
+    prop(c, "e9/numberback", {0, 0, 70, 70}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), 8, draw::lighter(p.wood, 0.5));
+    });
+    c.place(draw::text(mb, std::to_string(n), 70, 40, {draw::type::heading, palette().ink, true})).at(0, 14);
+    return id;
+}
+
+// A cell of the sliding board: empty on frame 1, token k on frame k (2 to 5), each token with
+// its child; the mark `mc` (frame 2 marked) over every frame.
+std::string slideCell(MovieBuilder& mb) {
+    std::string id = "e9/slidecell";
+    if (mb.has(id)) return id;
+    auto mark = mb.clip("e9/slidemark", 2);
+    mark.stopOnEveryFrame();
+    prop(mark, "e9/slidemarkon", {0, 0, 56, 56}, [](Sketch& s, const Box& b, const Palette&) {
+        s.frame(b.r(2, 2, 96, 96), 0xffffff, 4, 8);
+    }, 2, 2);
+    auto c = mb.clip(id, 5);
+    c.stopOnEveryFrame();
+    prop(c, "e9/slidehole", {0, 0, 56, 56}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.wood, 0.1));
+    });
+    for (int f = 2; f <= 5; ++f) {
+        std::uint32_t tone = kTokenTones[f];
+        auto token = mb.clip("e9/token" + std::to_string(f), 1);
+        char key[32];
+        std::snprintf(key, sizeof key, "e9/tokenface%d", f);
+        token.place(draw::propShape(mb, key, 44, 44, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
+            s.circle(b.at(50, 50), b.len(46), tone);
+            s.circle(b.at(50, 50), b.len(24), draw::lighter(tone, 0.4));
+        }));
+        c.place(token.id()).at(6, 6).onFrame(f).name(std::string(kTokenChildren[static_cast<std::size_t>(f)]));
+    }
+    c.place(mark.id()).name("mc");
+    return id;
+}
+
+// Where each cell of the sliding board stands: cells 5 to 29 five rows of five, the end cells
+// off the middle of each side.
+rt::Point slidePlace(int cell, double pitch) {
+    int col = 0, row = 0;
+    if (cell == 1) col = -1, row = 2;
+    else if (cell == 2) col = 2, row = -1;
+    else if (cell == 3) col = 5, row = 2;
+    else if (cell == 4) col = 2, row = 5;
+    else col = (cell - 5) % 5, row = (cell - 5) / 5;
+    return {(col + 1) * pitch, (row + 1) * pitch};
+}
+
+// The sliding board's picture with tokens where the list puts them (the goal's drawing).
+std::string slidePicture(MovieBuilder& mb, const std::string& id, const std::vector<Token>& tokens, double pitch) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 1);
+    for (int k = 1; k <= kSlideCells; ++k) {
+        rt::Point at = slidePlace(k, pitch);
+        int frame = 1;
+        for (auto t : tokens)
+            if (t.cell == k) frame = t.frame;
+        std::uint32_t tone = frame > 1 ? kTokenTones[frame] : draw::darker(palette().wood, 0.1);
+        char key[40];
+        std::snprintf(key, sizeof key, "e9/slidedot/%06x/%g", static_cast<unsigned>(tone), pitch);
+        c.place(draw::propShape(mb, key, pitch - 4, pitch - 4, palette(), [tone, frame](Sketch& s, const Box& b, const Palette&) {
+            if (frame > 1)
+                s.circle(b.at(50, 50), b.len(44), tone);
+            else
+                s.round(b.r(0, 0, 100, 100), 6, tone);
+        })).at(at.x, at.y);
+    }
+    return id;
+}
+
+// A cell of the colour rows: the three colours on frames 1 to 3, empty on 4.
+std::string colourCell(MovieBuilder& mb) {
+    std::string id = "e9/colourcell";
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, kColourEmpty);
+    c.stopOnEveryFrame();
+    for (int f = 1; f <= 3; ++f) card(c, 0, 0, 60, 60, kColourTones[f], f, f);
+    prop(c, "e9/colourhole", {0, 0, 60, 60}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.35));
+    }, kColourEmpty, kColourEmpty);
+    return id;
+}
+
+// Where each cell of the colour rows stands: three rows of five joined by two columns.
+rt::Point colourPlace(int cell, double pitch) {
+    static const int cols[] = {0, 0, 1, 2, 3, 4, 1, 3, 0, 1, 2, 3, 4, 1, 3, 0, 1, 2, 3, 4};
+    static const int rows[] = {0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2, 2, 3, 3, 4, 4, 4, 4, 4};
+    return {cols[cell] * pitch, rows[cell] * pitch};
+}
+
+std::string colourPicture(MovieBuilder& mb, const std::string& id, const std::vector<int>& frames, double pitch) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 1);
+    for (int k = 1; k <= kColourCells; ++k) {
+        int f = frames[static_cast<std::size_t>(k - 1)];
+        std::uint32_t tone = f < kColourEmpty ? kColourTones[f] : draw::darker(palette().metal, 0.35);
+        char key[40];
+        std::snprintf(key, sizeof key, "e9/colourdot/%06x/%g", static_cast<unsigned>(tone), pitch);
+        rt::Point at = colourPlace(k, pitch);
+        c.place(draw::propShape(mb, key, pitch - 4, pitch - 4, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
+            s.round(b.r(0, 0, 100, 100), 6, tone);
+        })).at(at.x, at.y);
+    }
+    return id;
+}
+
+// A slot of the board of zoom19: an empty socket ringed in its colour, filled by its button.
+std::string buttonSlot(MovieBuilder& mb, std::uint32_t tone, int picture) {
+    std::string id = "e9/slot" + std::to_string(picture);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, kFillFrames);
+    c.stop(1).stop(kFillFrames);
+    char key[32];
+    std::snprintf(key, sizeof key, "e9/socket/%06x", static_cast<unsigned>(tone));
+    c.place(draw::propShape(mb, key, 90, 90, palette(), [tone](Sketch& s, const Box& b, const Palette& p) {
+        s.circle(b.at(50, 50), b.len(48), tone);
+        s.circle(b.at(50, 50), b.len(36), draw::darker(p.metal, 0.3));
+    }));
+    for (int f = 2; f <= kFillFrames; ++f)
+        c.place(thing(mb, picture, 70)).at(45, 45).onFrame(f).scale(static_cast<double>(f - 1) / (kFillFrames - 1));
+    return id;
+}
+
+// ---- the puzzle clips ------------------------------------------------------------------------------
+
+struct Clips {
+    std::map<std::string, std::string> id;  // by instance name (and "room/" for a room's own copy)
+};
+
+std::string padButtonClip(MovieBuilder& mb, int number) {
+    std::string id = "e9/button" + std::to_string(number);
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 1);
+    prop(c, "e9/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); });
+    c.place(draw::text(mb, std::to_string(number), 64, 40, {draw::type::heading, palette().ink, true})).at(0, 12);
+    return id;
+}
+
+void statueClip(MovieBuilder& mb, Clips& c) {
+    const auto& lock = kLocks[0];
+    auto look = [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        s.shadow(b.r(20, 88, 60, 10));
+        s.rect(b.r(22, 62, 56, 34), draw::lighter(p.metal, 0.2));  // the pedestal
+        s.ellipse(b.r(36, 6, 28, 22), 0xd8d2c4);                    // head
+        s.round(b.r(30, 26, 40, 36), 10, 0xd8d2c4);                 // shoulders
+        if (open) s.rect(b.r(40, 70, 20, 18), draw::darker(p.metal, 0.5));
+    };
+    auto clip = opener(mb, "e9/statue", 520, 420, look);
+    std::string dial = "e9/dial" + std::to_string(lock.dialFrames);
+    if (!mb.has(dial)) digitDial(mb, dial, lock.dialFrames, 1, 60, 80);
+    card(clip, 50, 250, 420, 100, draw::darker(palette().metal, 0.2), 1, 1);
+    dialRow(clip, dial, "n", static_cast<int>(lock.answer.size()), 70, 260, 80);
+    offered(clip, pictures::blue2, 260, 330);
+    c.id["statue"] = clip.id();
+}
+
+Clips buildClips(MovieBuilder& mb) {
+    Clips c;
+    auto& id = c.id;
+    const Palette& p = palette();
+    statueClip(mb, c);
+    // The dial locks of the close-ups, each in a tone of its own that its clue names.
+    id["puzz4"] = lockClip(mb, "e9/puzz4", 4, kLocks[1].dialFrames, safeLook(), 0xc9503c).id();
+    {
+        auto clip = lockClip(mb, "e9/puzz7", 4, kLocks[2].dialFrames, chestLook(0x7d5cb0), 0x7d5cb0);
+        offered(clip, pictures::green2, 210, 250);
+        id["puzz7"] = clip.id();
+    }
+    id["puzz9"] = lockClip(mb, "e9/puzz9", 4, kLocks[3].dialFrames, safeLook(), 0x3d6fb9).id();
+    {  // main4's copy of the blue safe: it opens there once the close-up's lock is open.
+        auto clip = lockClip(mb, "e9/mpuzz9", 4, kLocks[3].dialFrames, safeLook(), 0x3d6fb9);
+        offered(clip, pictures::green3, 150, 310);
+        offered(clip, pictures::cluePaper, 290, 310, "mc1");
+        id["room/puzz9"] = clip.id();
+    }
+    id["puzz18"] = lockClip(mb, "e9/puzz18", 4, kLocks[4].dialFrames, safeLook(), 0xf2c230).id();
+    {
+        auto clip = lockClip(mb, "e9/mpuzz18", 4, kLocks[4].dialFrames, safeLook(), 0xf2c230);
+        offered(clip, pictures::pink4, 210, 310);
+        id["room/puzz18"] = clip.id();
+    }
+    // The clips opened by a tap.
+    {
+        auto clip = opener(mb, "e9/puzz2", 420, 360, chestLook(0x8a5a36));
+        offered(clip, pictures::green1, 210, 200);
+        id["puzz2"] = clip.id();
+    }
+    id["puzz5"] = opener(mb, "e9/puzz5", 420, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, pal, open);
+    }).id();
+    {
+        auto clip = opener(mb, "e9/puzz8", 420, 360, chestLook(0x5a9e6f));
+        offered(clip, pictures::pink2, 210, 200);
+        id["puzz8"] = clip.id();
+    }
+    {
+        auto clip = opener(mb, "e9/puzz11", 420, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::drawers(s, Box{b.r(10, 10, 80, 86)}, pal, 3, open);
+        });
+        offered(clip, pictures::pink3, 210, 110);
+        id["puzz11"] = clip.id();
+    }
+    {  // puzz6: a painting that swings aside to the code of the blue safe.
+        auto clip = mb.clip("e9/puzz6", kOpenFrames);
+        clip.stop(1).stop(kOpenFrames);
+        card(clip, 0, 0, 420, 320, draw::lighter(p.wall, 0.2), kOpenFrames, kOpenFrames);
+        words(clip, codeText(kLocks[3].answer), 20, 130, 380, draw::type::title, kOpenFrames, kOpenFrames, true);
+        for (int f = 1; f < kOpenFrames; ++f)
+            prop(clip, "e9/painting6", {0, 0, 420, 320},
+                 [](Sketch& s, const Box& b, const Palette& pal) { draw::painting(s, b, pal, 0x3d6fb9); }, f, f);
+        id["puzz6"] = clip.id();
+    }
+    {  // mpuzz4: a wall hatch that opens once the red safe is open.
+        auto clip = opener(mb, "e9/mpuzz4", 300, 300, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::hatch(s, b, pal, open);
+        });
+        offered(clip, pictures::pink1, 150, 150);
+        id["mpuzz4"] = clip.id();
+    }
+    {  // puzz3: four emblems, twenty numbered cards; matched, the box below opens to the key.
+        auto clip = mb.clip("e9/puzz3", kOpenFrames);
+        clip.stop(1).stop(kOpenFrames);
+        card(clip, 0, 0, 780, 520, draw::darker(p.wood, 0.15));
+        for (int k = 1; k <= 4; ++k)
+            clip.place(emblemCard(mb, k)).at(20 + (k - 1) * 110.0, 20).onFrame(1).name("r" + std::to_string(k)).button();
+        for (int n = 1; n <= kPairCards; ++n)
+            clip.place(numberCard(mb, n)).at(20 + ((n - 1) % 10) * 76.0, 150 + ((n - 1) / 10) * 80.0).onFrame(1)
+                .name("i" + std::to_string(n)).button();
+        auto lid = mb.clip("e9/puzz3lid", 1);
+        prop(lid, "e9/puzz3lidface", {0, 0, 300, 150}, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::chest(s, b, pal, false, 0x8a5a36);
+        });
+        clip.place(lid.id()).at(480, 340).span(1, kOpenFrames - 1).name("wopen");
+        prop(clip, "e9/puzz3open", {240, 320, 300, 180},
+             [](Sketch& s, const Box& b, const Palette& pal) { draw::chest(s, b, pal, true, 0x8a5a36); }, kOpenFrames,
+             kOpenFrames);
+        offered(clip, pictures::key, 390, 420);
+        id["puzz3"] = clip.id();
+    }
+    {  // puzz16: twelve buttons; pressed in order, the panel opens to blue button 1.
+        auto clip = opener(mb, "e9/puzz16", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            s.round(b.r(0, 0, 100, 100), 12, draw::darker(pal.metal, 0.2));
+            if (open) draw::hatch(s, Box{b.r(25, 20, 50, 60)}, pal, true);
+        });
+        for (int k = 1; k <= kSequenceButtons; ++k)
+            clip.place(padButtonClip(mb, k)).at(60 + ((k - 1) % 4) * 80.0, 50 + ((k - 1) / 4) * 90.0).onFrame(1)
+                .name("n" + std::to_string(k)).button();
+        offered(clip, pictures::blue1, 210, 180);
+        id["puzz16"] = clip.id();
+    }
+    {  // puzz14: the sliding board; its last frame shows the tokens home and the passage.
+        constexpr double pitch = 62;
+        auto clip = mb.clip("e9/puzz14", 2);
+        clip.stop(1).stop(2);
+        card(clip, 0, 0, 8 * pitch, 8 * pitch, draw::lighter(p.wood, 0.2));
+        for (const auto& g : kSlideGoal) {  // each end cell ringed in the colour of the token it wants
+            rt::Point at = slidePlace(g.cell, pitch);
+            std::uint32_t tone = kTokenTones[g.frame];
+            char key[32];
+            std::snprintf(key, sizeof key, "e9/endring%d", g.frame);
+            prop(clip, key, {at.x - 4, at.y - 4, 64, 64}, [tone](Sketch& s, const Box& b, const Palette&) {
+                s.round(b.r(0, 0, 100, 100), 10, tone);
+            }, 1, 1);
+        }
+        std::string cellId = slideCell(mb);
+        for (int k = 1; k <= kSlideCells; ++k) {
+            rt::Point at = slidePlace(k, pitch);
+            clip.place(cellId).at(at.x, at.y).onFrame(1).name("i" + std::to_string(k)).button();
+        }
+        clip.place(slidePicture(mb, "e9/slidesolved", kSlideGoal, pitch)).onFrame(2);
+        auto passage = draw::spotClip(mb, "e9/passage", 120, 120, p, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::hatch(s, b, pal, true);
+        });
+        clip.place(passage).at(4 * pitch - 60 + 31, 4 * pitch - 60 + 31).onFrame(2).name("main8").button();
+        id["puzz14"] = clip.id();
+    }
+    {  // puzz19: the nine slots, then the colour rows, then the solved picture.
+        constexpr double pitch = 74;
+        auto clip = mb.clip("e9/puzz19", kBoardFrames);
+        clip.stopOnEveryFrame();
+        card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.15));
+        const std::uint32_t tones[] = {kBlue, kGreen, kPink};
+        for (std::size_t colour = 0; colour < kColourSlots.size(); ++colour) {
+            const auto& cs = kColourSlots[colour];
+            for (std::size_t k = 0; k < cs.slots.size(); ++k)
+                clip.place(buttonSlot(mb, tones[colour], cs.buttons[k]))
+                    .at(20 + k * 98.0, 40 + colour * 130.0)
+                    .onFrame(1)
+                    .name(std::string(cs.slots[k].clip));
+        }
+        std::string cellId = colourCell(mb);
+        for (int k = 1; k <= kColourCells; ++k) {
+            rt::Point at = colourPlace(k, pitch);
+            clip.place(cellId).at(22 + at.x, 22 + at.y).onFrame(2).name("i" + std::to_string(k)).button();
+        }
+        clip.place(colourPicture(mb, "e9/coloursolved", kColourGoal, pitch)).at(22, 22).onFrame(3);
+        id["puzz19"] = clip.id();
+    }
+    {  // The door of main1: the key opens it on the passage to the third room.
+        auto clip = opener(mb, "e9/doorMc", 220, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            draw::door(s, b, pal, open);
+            if (!open) s.circle(b.at(80, 55), b.len(5), draw::kInk);
+        });
+        clip.place(draw::spotClip(mb, "e9/doorway", 150, 340, p)).at(35, 40).onFrame(clip.frames()).name("main3").button();
+        id["doorMc"] = clip.id();
+    }
+    {  // The final door of main11.
+        auto clip = mb.clip("e9/fdoorMc", 12);
+        clip.stop(1).stop(12);
+        prop(clip, "e9/exitshut", {0, 0, 240, 440}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
+             1, 6);
+        prop(clip, "e9/exitopen", {0, 0, 240, 440}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
+             7, 12);
+        id["fdoorMc"] = clip.id();
+    }
+    return c;
+}
+
+// ---- the views -------------------------------------------------------------------------------------
+
+// The places of a room: four columns and three rows between the heads-up row and the arrows.
+rt::Rect cell(int col, int row) { return {20 + col * 275.0, 96 + row * 205.0, 250, 185}; }
+
+// Furniture that stands for a close-up with nothing to work in it.
+enum class Look { Painting, Shelf, Vase, Plant, Lamp, Crate, Cupboard, Drawers, Note, Table, Bell, Screen, Safe, Magnifier };
+
+draw::PropFn lookFn(Look look) {
+    switch (look) {
+        case Look::Painting: return [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, Box{b.r(15, 10, 70, 60)}, p); };
+        case Look::Shelf: return [](Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(10, 10, 80, 80)}, p, 3); };
+        case Look::Vase: return [](Sketch& s, const Box& b, const Palette& p) { draw::vase(s, Box{b.r(35, 20, 30, 70)}, p); };
+        case Look::Plant: return [](Sketch& s, const Box& b, const Palette& p) { draw::plant(s, Box{b.r(30, 5, 40, 90)}, p); };
+        case Look::Lamp: return [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, Box{b.r(35, 5, 30, 90)}, p); };
+        case Look::Crate: return [](Sketch& s, const Box& b, const Palette& p) { draw::crate(s, Box{b.r(25, 30, 50, 60)}, p); };
+        case Look::Cupboard: return [](Sketch& s, const Box& b, const Palette& p) { draw::cupboard(s, Box{b.r(25, 5, 50, 90)}, p); };
+        case Look::Drawers: return [](Sketch& s, const Box& b, const Palette& p) { draw::drawers(s, Box{b.r(20, 20, 60, 70)}, p); };
+        case Look::Note: return [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, Box{b.r(30, 10, 40, 60)}, p, 3); };
+        case Look::Table: return [](Sketch& s, const Box& b, const Palette& p) { draw::table(s, Box{b.r(10, 40, 80, 55)}, p); };
+        case Look::Bell: return [](Sketch& s, const Box& b, const Palette& p) { draw::bell(s, Box{b.r(35, 15, 30, 50)}, p); };
+        case Look::Screen: return [](Sketch& s, const Box& b, const Palette& p) { draw::screen(s, Box{b.r(20, 15, 60, 55)}, p, false); };
+        case Look::Safe: return [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, Box{b.r(25, 20, 50, 70)}, p); };
+        case Look::Magnifier:
+            return [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, Box{b.r(30, 20, 40, 60)}, {Thing::Magnifier}); };
+    }
+    return {};
+}
+
+const char* lookKey(Look look) {
+    static const char* keys[] = {"painting", "shelf", "vase", "plant", "lamp", "crate", "cupboard",
+                                 "drawers", "note", "table", "bell", "screen", "safe", "magnifier"};
+    return keys[static_cast<int>(look)];
+}
+
+void standUnder(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(10, 82, 80, 16));
+    s.round(b.r(6, 82, 88, 8), 3, p.wood);
+}
+
+// A close-up's place in a room: its clip's copy on a stand (covered by the spot), or the
+// furniture it stands for.
+struct Spot {
+    const char* zoom;
+    const char* clip;  // "" a drawn prop
+    Look look;
+    int col, row;
+    double scale;
+};
+
+void spots(LevelArt& a, const char* view, const Clips& c, std::initializer_list<Spot> list) {
+    for (const auto& s : list) {
+        rt::Rect box = cell(s.col, s.row);
+        if (*s.clip) {
+            a.addProp(view, "e9/stand", box, standUnder);
+            a.addRoomCopy(view, c.id.at(s.clip), s.clip, box.x + 20, box.y + 5, s.scale);
+            a.addSpot(view, s.zoom, box);
+        } else {
+            a.addSpot(view, s.zoom, box, std::string("e9/spot/") + lookKey(s.look), lookFn(s.look));
+        }
+    }
+}
+
+// A room's own clip, not covered by any spot: it is worked in the room.
+void roomClip(LevelArt& a, const char* view, const Clips& c, const std::string& name, const std::string& symbolKey,
+              double x, double y, double scale) {
+    a.addRoomCopy(view, c.id.at(symbolKey), name, x, y, scale);
+}
+
+// The arrows of a room, named after the rooms they lead to: left and right along the bottom.
+void arrows(LevelArt& a, const char* view, int left, int right) {
+    auto arrow = [&](int to, bool toRight) {
+        rt::Rect box = toRight ? rt::Rect{880, 724, 120, 60} : rt::Rect{200, 724, 120, 60};
+        a.addSpot(view, "main" + std::to_string(to), box, toRight ? "e9/arrowright" : "e9/arrowleft",
+                  [toRight](Sketch& k, const Box& b, const Palette& p) {
+                      if (toRight)
+                          k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
+                      else
+                          k.polygon(b.pts({{100, 20}, {30, 20}, {30, 0}, {0, 50}, {30, 100}, {30, 80}, {100, 80}}), p.accent);
+                  });
+    };
+    if (left) arrow(left, false);
+    if (right) arrow(right, true);
+}
+
+void rooms(LevelArt& a, const Clips& c) {
+    const Palette& p = a.palette();
+    a.caption("main1", "The hall");
+    spots(a, "main1", c, {{"zoom1", "", Look::Note, 0, 0, 1}, {"zoom2", "puzz2", Look::Crate, 0, 1, 0.5}});
+    a.addProp("main1", "e9/hallwindow", {330, 110, 240, 200}, [](Sketch& s, const Box& b, const Palette& pal) { draw::window(s, b, pal); });
+    roomClip(a, "main1", c, "doorMc", "doorMc", 700, 200, 1.1);
+    a.addProp("main1", "e9/hallrug", {300, 600, 360, 90}, [](Sketch& s, const Box& b, const Palette& pal) { draw::rug(s, b, pal); });
+    arrows(a, "main1", 12, 2);
+
+    a.caption("main2", "The parlour");
+    spots(a, "main2", c,
+          {{"zoom3", "puzz3", Look::Crate, 0, 0, 0.3}, {"zoom4", "", Look::Safe, 1, 0, 1},
+           {"zoom5", "puzz5", Look::Cupboard, 2, 0, 0.4}, {"zoom6", "puzz6", Look::Painting, 3, 0, 0.5},
+           {"zoom20", "", Look::Vase, 0, 1, 1}, {"zoom21", "", Look::Drawers, 1, 1, 1}, {"zoom23", "", Look::Lamp, 3, 1, 1}});
+    roomClip(a, "main2", c, "mpuzz4", "mpuzz4", 600, 320, 0.55);
+    a.addProp("main2", "e9/parlourtable", {300, 520, 500, 170}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
+    arrows(a, "main2", 1, 4);
+
+    a.caption("main3", "The study");
+    spots(a, "main3", c,
+          {{"zoom7", "puzz7", Look::Crate, 0, 0, 0.4}, {"zoom8", "puzz8", Look::Crate, 1, 0, 0.5},
+           {"zoom24", "", Look::Shelf, 2, 0, 1}, {"zoom25", "", Look::Note, 3, 0, 1}, {"zoom26", "", Look::Plant, 0, 1, 1},
+           {"zoom27", "", Look::Bell, 1, 1, 1}, {"zoom28", "", Look::Screen, 2, 1, 1}, {"zoom29", "", Look::Drawers, 3, 1, 1}});
+    arrows(a, "main3", 1, 0);
+
+    a.caption("main4", "The library");
+    // The blue safe opens here once its close-up's lock is open; its top leads to the close-up.
+    roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 96, 0.6);
+    a.addSpot("main4", "zoom9", {40, 96, 252, 150});
+    spots(a, "main4", c,
+          {{"zoom10", "", Look::Shelf, 1, 0, 1}, {"zoom30", "", Look::Shelf, 2, 0, 1},
+           {"zoom31", "", Look::Vase, 3, 0, 1}, {"zoom32", "", Look::Table, 0, 2, 1}, {"zoom34", "", Look::Lamp, 3, 1, 1},
+           {"zoom35", "", Look::Painting, 1, 2, 1}, {"zoom36", "", Look::Crate, 2, 2, 1}});
+    // The statue's code hangs here, in the statue's own colour.
+    a.addNote("main4", {300, 320, 520, 150}, {"Under the statue:", codeText(kLocks[0].answer)}, draw::type::body);
+    arrows(a, "main4", 2, 5);
+
+    a.caption("main5", "The music room");
+    spots(a, "main5", c, {{"zoom11", "puzz11", Look::Drawers, 0, 1, 0.4}, {"zoom12", "", Look::Note, 2, 0, 1}});
+    a.addProp("main5", "e9/musicbell", {700, 330, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::bell(s, b, pal); });
+    arrows(a, "main5", 4, 6);
+
+    a.caption("main6", "The games room");
+    spots(a, "main6", c, {{"zoom13", "", Look::Note, 0, 0, 1}, {"zoom14", "", Look::Magnifier, 0, 2, 1}});
+    a.addProp("main6", "e9/boardtable", {380, 620, 500, 80}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
+    roomClip(a, "main6", c, "puzz14", "puzz14", 440, 100, 1.0);
+    arrows(a, "main6", 5, 7);
+
+    a.caption("main7", "The gallery");
+    spots(a, "main7", c, {{"zoom15", "", Look::Painting, 1, 0, 1}});
+    a.addProp("main7", "e9/gallerybench", {300, 520, 500, 160}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
+    arrows(a, "main7", 6, 9);
+
+    a.caption("main8", "The hidden room");
+    spots(a, "main8", c, {{"zoom16", "puzz16", Look::Crate, 1, 0, 0.5}});
+    a.addProp("main8", "e9/hiddencrate", {700, 440, 200, 200}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
+    arrows(a, "main8", 6, 0);
+
+    a.caption("main9", "The statue");
+    roomClip(a, "main9", c, "statue", "statue", 300, 150, 1.0);
+    arrows(a, "main9", 7, 10);
+
+    a.caption("main10", "The bedroom");
+    spots(a, "main10", c, {{"zoom17", "", Look::Note, 3, 0, 1}});
+    a.addProp("main10", "e9/bed", {80, 380, 520, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::bed(s, b, pal); });
+    arrows(a, "main10", 9, 11);
+
+    a.caption("main11", "The way out");
+    // The colour board can be worked where it hangs; the buttons go in through its close-up.
+    spots(a, "main11", c, {{"zoom19", "", Look::Magnifier, 0, 2, 1}});
+    roomClip(a, "main11", c, "puzz18", "room/puzz18", 60, 100, 0.6);
+    a.addSpot("main11", "zoom18", {60, 100, 252, 150});
+    roomClip(a, "main11", c, "puzz19", "puzz19", 340, 250, 0.9);
+    roomClip(a, "main11", c, "fdoorMc", "fdoorMc", 760, 140, 1.0);
+    arrows(a, "main11", 10, 12);
+
+    a.caption("main12", "The attic");
+    a.addProp("main12", "e9/atticcrate", {120, 420, 240, 240}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
+    a.addProp("main12", "e9/atticlamp", {700, 200, 160, 420}, [](Sketch& s, const Box& b, const Palette& pal) { draw::lamp(s, b, pal, false); });
+    arrows(a, "main12", 11, 1);
+    (void)p;
+}
+
+void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 220) {
+    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"",
+        "A note", "A small box", "Emblems and numbers", "A red safe", "A cupboard", "A painting", "A purple chest",
+        "A green chest", "A blue safe", "A shelf", "A chest of drawers", "A note", "A note", "A board of tokens",
+        "Two pictures", "Twelve buttons", "A note", "A yellow safe", "The colour board", "A vase", "A chest of drawers",
+        "Behind the drawers", "A lamp", "A shelf", "A note", "A plant", "A bell", "A screen", "A chest of drawers",
+        "A shelf", "A vase", "A table", "Under the table", "A lamp", "A painting", "A crate"};
+    for (int n = 1; n <= kCloseUps; ++n) {
+        a.caption("zoom" + std::to_string(n), captions[n]);
+        a.addBack("zoom" + std::to_string(n));
+    }
+    // The puzzle clips full size.
+    for (auto [view, name, x, y] : std::vector<std::tuple<const char*, const char*, double, double>>{
+             {"zoom2", "puzz2", 360, 200},  {"zoom3", "puzz3", 180, 130},  {"zoom4", "puzz4", 360, 200},
+             {"zoom5", "puzz5", 360, 160},  {"zoom6", "puzz6", 360, 200},  {"zoom7", "puzz7", 360, 200},
+             {"zoom8", "puzz8", 360, 200},  {"zoom9", "puzz9", 360, 200},  {"zoom11", "puzz11", 360, 160},
+             {"zoom14", "puzz14", 320, 90}, {"zoom16", "puzz16", 360, 200}, {"zoom18", "puzz18", 360, 200},
+             {"zoom19", "puzz19", 360, 150}})
+        a.addToView(view, c.id.at(name)).at(x, y).name(name);
+    // The red safe's code torn in two: the first half in the hall, the rest in the bedroom.
+    note(a, "zoom1", {"The red safe:", codeText(kLocks[1].answer, "  ", 0, 2) + "  . ."});
+    note(a, "zoom17", {"The red safe:", ". .  " + codeText(kLocks[1].answer, "  ", 2)});
+    note(a, "zoom12", {"The twelve buttons:", pressText(kSequence, "  ")});
+    note(a, "zoom13", {"The yellow safe:", codeText(kLocks[4].answer)});
+    note(a, "zoom25", {"The purple chest:", codeText(kLocks[2].answer)});
+    // Both boards' goals.
+    a.addToView("zoom15", slidePicture(a.movie(), "e9/slidegoal", kSlideGoal, 40)).at(120, 180);
+    a.addToView("zoom15", colourPicture(a.movie(), "e9/colourgoal", kColourGoal, 56)).at(640, 220);
+    // The way on from the drawers of zoom21, and a closer look under the table of zoom32.
+    a.addProp("zoom21", "e9/drawers21", {360, 160, 420, 420}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::drawers(s, b, p, 3, true);
+    });
+    a.addSpot("zoom21", "zoom21A", {450, 190, 240, 120});
+    a.addProp("zoom32", "e9/table32", {300, 300, 560, 320}, [](Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); });
+    a.addSpot("zoom32", "zoom33", {440, 560, 280, 80}, "e9/spot/under", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::rug(s, b, p);
+    });
+    // The close-ups with nothing to work: the furniture they show.
+    const std::vector<std::pair<int, Look>> plain = {
+        {10, Look::Shelf},    {20, Look::Vase},     {22, Look::Crate},    {23, Look::Lamp},   {24, Look::Shelf},
+        {26, Look::Plant},    {27, Look::Bell},     {28, Look::Screen},   {29, Look::Drawers}, {30, Look::Shelf},
+        {31, Look::Vase},     {33, Look::Crate},    {34, Look::Lamp},     {35, Look::Painting}, {36, Look::Crate}};
+    for (auto [n, look] : plain)
+        a.addProp("zoom" + std::to_string(n), std::string("e9/big/") + lookKey(look), {320, 130, 520, 520}, lookFn(look));
+}
+
+void innerView(LevelArt& a) {
+    a.caption("iner1", "The clue paper");
+    a.addClose("iner1");
+    auto paper = a.movie().clip("e9/cluepaper", 1);
+    card(paper, 0, 0, 640, 420, palette().paper);
+    for (int k = 1; k <= 4; ++k) {
+        std::string pair(kPairs[static_cast<std::size_t>(k - 1)]);
+        std::string number = pair.substr(pair.find('i') + 1);
+        double x = 40 + ((k - 1) % 2) * 310.0, y = 40 + ((k - 1) / 2) * 190.0;
+        paper.place(draw::objectShape(a.movie(), emblem(k), 110)).at(x + 60, y + 70);
+        words(paper, "= " + number, x + 130, y + 40, 140, draw::type::title, 0, 0, true);
+    }
+    a.addToView("iner1", paper.id()).at(260, 170);
+}
+
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    textLines(a.gameMc(),
+              {"Tap a spot to look closer; the arrows lead on to the next room.",
+               "Tap an object to take it; drag it from the bar to where it belongs.",
+               "Tap dials to turn them. Tap an emblem, then the number it belongs to.",
+               "Tokens and colours: tap one, then an empty place next to it to move it.",
+               "Bring the nine buttons to the colour board of the way out."},
+              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+}
+
+}  // namespace
+
+rt::MoviePtr buildEscape9Movie() {
+    LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects);
+    a.setObjectLooks(objectLooks());
+    Clips c = buildClips(a.movie());
+    instructions(a);
+    rooms(a, c);
+    closeUps(a, c);
+    innerView(a);
+    slideSound(a.movie());
+    return a.finish();
+}
+
+template <>
+rt::MoviePtr levelMovie<9>() {
+    return buildEscape9Movie();
+}
+
+}  // namespace art

@@ -1,0 +1,49 @@
+// Level 10 in a game session: the real "Escape10" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/escape10/escape10.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l10test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape10> {
+protected:
+    std::shared_ptr<levels::Escape10> newLevel() override;
+};
+
+// Driver lines for the level's common steps.
+namespace lines {
+// From the hall into a room, and back.
+std::string room(int n);
+std::string hall();
+// Into a close-up of the room shown, and back.
+std::string enter(int zoom);
+std::string back();
+std::string take(const std::string& path);
+std::string tap(const std::string& clip, int waitMs = 400);
+std::string use(int object, const std::string& target, int waitMs = 400);
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+// Presses the sequence buttons N<k> in this order.
+std::string presses(const std::vector<int>& buttons);
+// Opens the inner view of an object in the bar, and closes it.
+std::string examine(int picture, const std::string& inner);
+std::string close();
+// Drags weight w<n> of the balance onto the left (s1) or right (s2) pan.
+std::string weigh(int weight, bool left);
+}  // namespace lines
+
+class Level10Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level10Test();
+};
+
+}  // namespace l10test

@@ -1,0 +1,169 @@
+// Level 11's rules in play, each on a small saved game: one drop makes one use, the Cutter
+// comes back or leaves, the switch thrown in the room, late steps of an earlier visit, the
+// Funnel's landing, the ending and its removal.
+#include "levels/escape11/tables.h"
+#include "tests/escape11/support.h"
+
+namespace l11test {
+namespace {
+
+using namespace levels::escape11;
+using namespace lines;
+
+const std::vector<std::string> kIntroSeen = {"puzzlesolved50"};
+
+std::vector<std::string> with(std::vector<std::string> flags) {
+    flags.insert(flags.end(), kIntroSeen.begin(), kIntroSeen.end());
+    return flags;
+}
+
+// ---- staged drops ------------------------------------------------------------------------------
+
+struct WireOrder {
+    std::vector<int> wires;  // dropped in this order, from stage "f2"
+    std::vector<const char*> stages;  // where mc32 rests after each
+};
+
+class Level11Wires : public Level11Test, public ::testing::WithParamInterface<WireOrder> {};
+
+TEST_P(Level11Wires, EachWireFeedsOneStageInEitherOrderOfItsPair) {
+    ASSERT_TRUE(startAt("zoom32", GetParam().wires, with({"battery_hit"})));
+    ASSERT_TRUE(play("wait 300\nexpect label **.mc32 f2"));
+    for (std::size_t k = 0; k < GetParam().wires.size(); ++k)
+        ASSERT_TRUE(play(use(GetParam().wires[k], "mc32") + "expect label **.mc32 " + GetParam().stages[k]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, Level11Wires,
+                         ::testing::Values(WireOrder{{4, 5, 6, 7}, {"f3", "f4", "f5", "f6"}},
+                                           WireOrder{{5, 4, 7, 6}, {"f3", "f4", "f5", "f6"}},
+                                           WireOrder{{6, 4}, {"f2", "f3"}}));
+
+TEST_F(Level11Test, OneReleaseMakesOneUseOfAWire) {
+    ASSERT_TRUE(startAt("zoom32", {4, 5}, with({"battery_hit"})));
+    ASSERT_TRUE(play("wait 300\n" + use(4, "mc32") + "expect label **.mc32 f3"));
+    EXPECT_TRUE(flag("bwire_hit1"));
+    EXPECT_FALSE(flag("bwire_hit2"));
+    EXPECT_EQ(bar(), (std::vector<int>{5}));
+}
+
+TEST_F(Level11Test, AStagedClipRestsOnTheFirstStageStillWaiting) {
+    ASSERT_TRUE(startAt("zoom30", {15, 24}, with({"ironrod_hit"})));
+    ASSERT_TRUE(play("expect label **.mc30 b2\n" + use(24, "mc30") + "expect label **.mc30 b2"));
+    ASSERT_TRUE(play(use(15, "mc30") + "expect label **.mc30 b3"));
+}
+
+TEST_F(Level11Test, TheFuseGoesInOnlyAfterTheCutterStage) {
+    ASSERT_TRUE(startAt("zoom7", {28}, with({"puzzlesolved7"})));
+    ASSERT_TRUE(play(use(28, "mc7") + "expect frame **.mc7 3"));
+    EXPECT_FALSE(flag("fuse_hit7"));
+    level().setFlag("cutter_hit5");
+    ASSERT_TRUE(play(use(28, "mc7", 100) + "expect frame **.mc7 6\nwait 200\nexpect label **.gameMc zoom10"));
+}
+
+// ---- the Cutter -------------------------------------------------------------------------------
+
+TEST_F(Level11Test, TheCutterComesBackAfterOneCutAndLeavesAfterBoth) {
+    ASSERT_TRUE(startAt("main2", {1, 2}, with({"obj_taken1", "obj_taken2"})));
+    ASSERT_TRUE(play(examine(2, "iner1") + use(1, "mci1")));
+    EXPECT_EQ(bar(), (std::vector<int>{1, 2}));
+    ASSERT_TRUE(play("expect visible **.[strName=i1]\n" + take("mci1.pt21") + "click **.closeBtn\n"));
+    EXPECT_EQ(bar(), (std::vector<int>{1, 21}));
+    level().setFlag("screwdiver_hit5");
+    ASSERT_TRUE(play(enter(5) + use(1, "mc5")));
+    EXPECT_EQ(bar(), (std::vector<int>{21}));
+    ASSERT_TRUE(play(back() + enter(5)));
+    EXPECT_EQ(bar(), (std::vector<int>{21}));
+}
+
+// A free slot stands on picture 1, the Cutter's: the rule must not show it as a Cutter.
+TEST_F(Level11Test, TheCutterRuleNeverShowsAFreeSlot) {
+    ASSERT_TRUE(startAt("zoom5", {2}, with({"obj_taken1", "screwdiver_hit5", "cutter_hit5"})));
+    ASSERT_TRUE(play("expect frame **.mc5 80\nexpect hidden **.mcContainer.i2"));
+    EXPECT_EQ(bar(), (std::vector<int>{2}));
+}
+
+// ---- the switch thrown in the room -------------------------------------------------------------
+
+TEST_F(Level11Test, TheSwitchThrownInTheRoomPlaysTheSceneThereAndLeadsOn) {
+    ASSERT_TRUE(startAt("main2", {}, with({"fuse_hit7", "puzzlesolved7", "puzzlesolved45", "puzzlesolved41",
+                                            "puzzlesolved42", "puzzlesolved46"})));
+    ASSERT_TRUE(play("click **.mc13\nwait 500\nexpect label **.gameMc main2"));
+    EXPECT_TRUE(flag("puzzlesolved47"));
+    ASSERT_TRUE(play("wait 1200\nexpect label **.gameMc main3"));
+    EXPECT_TRUE(flag("puzzlesolved44"));
+}
+
+TEST_F(Level11Test, WithoutPowerTheSwitchDoesNothing) {
+    ASSERT_TRUE(startAt("zoom13", {}, kIntroSeen));
+    ASSERT_TRUE(play("click **.WalkThroughMc"));
+    EXPECT_EQ(shell().walkthroughs, (std::vector<int>{kLevel}));
+    ASSERT_TRUE(play("click **.mc13\nwait 500\nexpect frame **.mc13 1"));
+    EXPECT_FALSE(flag("puzzlesolved13"));
+}
+
+// ---- late steps of an earlier visit -------------------------------------------------------------
+
+TEST_F(Level11Test, ACardCheckOfAnEarlierVisitCountsNoPair) {
+    ASSERT_TRUE(startAt("zoom16", {}, kIntroSeen));
+    ASSERT_TRUE(play("click **.mc16.N1\nclick **.mc16.S1\n" + back() + enter(16) + "click **.mc16.N2\nwait 1100"));
+    EXPECT_EQ(level().memory().pairs(), 0);
+    ASSERT_TRUE(play("expect frame **.mc16.N1 1\nexpect frame **.mc16.S1 1\nexpect frame **.mc16.N2 2"));
+}
+
+TEST_F(Level11Test, AnExchangeOfAnEarlierVisitLeavesTheNextBoardAlone) {
+    ASSERT_TRUE(startAt("zoom26", {}, kIntroSeen));
+    ASSERT_TRUE(play("click **.mc26.n1\nclick **.mc26.n2\nwait 300\n" + back() + enter(26) + "wait 1200"));
+    EXPECT_FALSE(level().rowSwap().moving());
+    for (int k = 1; k <= kTiles; ++k)
+        EXPECT_EQ(level().rowSwap().valueOf(k), kTileStart[static_cast<std::size_t>(k - 1)]) << k;
+    ASSERT_TRUE(play("expect frame **.mc26.n1 1\nexpect frame **.mc26.n2 3\nclick **.mc26.n2\nclick **.mc26.n3\n"
+                     "wait 1200\nexpect frame **.mc26.n2 2\nexpect frame **.mc26.n3 3"));
+}
+
+TEST_F(Level11Test, TheKnobStartsDarkOnEveryVisitAndOnlyWithItsClue) {
+    ASSERT_TRUE(startAt("zoom31", {26}, kIntroSeen));
+    ASSERT_TRUE(play("click **.mc31.m\nexpect frame **.mc31.m 1"));
+    level().setFlag("clue_click");
+    std::string six = back() + enter(31);
+    for (int k = 0; k < 6; ++k) six += "click **.mc31.m\n";
+    ASSERT_TRUE(play(six + "expect frame **.mc31.q3 2\n" + back() + enter(31) + "expect frame **.mc31.q1 1"));
+    std::string seven;
+    for (int k = 0; k < 7; ++k) seven += "click **.mc31.m\n";
+    ASSERT_TRUE(play(seven));
+    EXPECT_TRUE(flag("puzzlesolved31"));
+    EXPECT_EQ(bar(), (std::vector<int>{}));  // the clue paper is spent at once
+}
+
+// ---- landing, symbols, ending --------------------------------------------------------------------
+
+TEST_F(Level11Test, TheFunnelTakenInTheViceOffersTheCanAtOnce) {
+    ASSERT_TRUE(startAt("zoom30", {}, with({"ironrod_hit", "hammer_hit", "can_hit"})));
+    ASSERT_TRUE(play("expect label **.mc30 b4\n" + take("mc30.pt29") + take("mc30.pt27")));
+    EXPECT_EQ(bar(), (std::vector<int>{29, 27}));
+}
+
+TEST_F(Level11Test, TheFourthSymbolInAnyOrderOpensTheBoard) {
+    ASSERT_TRUE(startAt("zoom24", {13, 8, 11, 9}, kIntroSeen));
+    ASSERT_TRUE(play(use(13, "mc24") + use(8, "mc24") + use(11, "mc24", 600) + "expect frame **.mc24 1\n" +
+                     use(9, "mc24", 300) + "expect frame **.mc24 1\nwait 600\nexpect frame **.mc24 6"));
+}
+
+TEST_F(Level11Test, AResumeInTheEndingFinishesAtOnce) {
+    ASSERT_TRUE(startAt("zoom34", {}, with({"puzzlesolved49", "puzzlesolved51"})));
+    ASSERT_TRUE(play("wait 500\nexpect label **.gameMc cong"));
+    EXPECT_EQ(shell().selection->finishes, 1);
+    EXPECT_EQ(shell().ratingPrompts, 1);
+    auto file = readLevelFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->value("puzzlesolved51").isUndefined());
+}
+
+TEST_F(Level11Test, HomeInTheClosingWaitCancelsTheFinish) {
+    ASSERT_TRUE(startAt("zoom34", {}, with({"puzzlesolved49", "puzzlesolved51"})));
+    ASSERT_TRUE(play("wait 100\nclick **.Home_btn\nwait 600"));
+    EXPECT_NE(view(), "cong");
+    EXPECT_EQ(shell().selection->finishes, 0);
+}
+
+}  // namespace
+}  // namespace l11test

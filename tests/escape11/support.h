@@ -1,0 +1,47 @@
+// Level 11 in a game session: the real "Escape11" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/escape11/escape11.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l11test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape11> {
+protected:
+    std::shared_ptr<levels::Escape11> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+std::string take(const std::string& path);
+std::string use(int object, const std::string& target, int waitMs = 400);
+std::string enter(int zoom);
+std::string back();
+std::string go(int room);
+std::string examine(int picture, const std::string& inner);
+// Turns over the cards of pairs, one pair after the other, each judged before the next.
+std::string pairs(const std::string& board, const std::vector<int>& pairNumbers);
+// The exchanges of neighbouring tiles n<a>, n<b> of the row swap, each let run to its end.
+std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& exchanges);
+}  // namespace lines
+
+// The exchanges of neighbours in each row that bring the row swap from its start to its target.
+std::vector<std::pair<int, int>> rowSwapExchanges();
+
+class Level11Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level11Test();
+};
+
+}  // namespace l11test

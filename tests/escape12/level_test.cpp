@@ -1,0 +1,214 @@
+// Level 12's rules in play: resuming a saved game, the locks' arming and delayed opening, the
+// gate of the last room, the man scene, the clues the sequences wait for, and the mended faults
+// (a press during zoom25's pending reset, solve steps left behind by the player, a saved game
+// without its view).
+#include "levels/escape12/rules.h"
+#include "levels/escape12/tables.h"
+#include "tests/escape12/solver.h"
+#include "tests/escape12/support.h"
+
+namespace l12test {
+namespace {
+
+using namespace levels::escape12;
+using namespace lines;
+
+TEST_F(Level12Test, ResumesInTheWorkshopWithItsViewBarAndFlags) {
+    ASSERT_TRUE(continueFrom(testsupport::savedGame("main3", {13, 19}, {"puzzlesolved18", "clue8_saw"}, 70), "main3"));
+    ASSERT_TRUE(play(enter("zoom19") + dials("m3zm19", kAnswer19) + "wait 600\n" + back() +
+                     "expect label **.gameMc main3\nclick **.Home_btn"));
+    auto file = readLevelFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->value("labelname").asString(), "main3");
+    EXPECT_TRUE(file->value("puzzlesolved4").asBool());
+
+    restart();
+    ASSERT_TRUE(continueGame());
+    ASSERT_TRUE(play("expect label **.gameMc main3\n"));
+    EXPECT_EQ(bar(), (std::vector<int>{13, 19}));
+    EXPECT_TRUE(flag("puzzlesolved4") && flag("puzzlesolved18") && flag("clue8_saw"));
+    EXPECT_FALSE(flag("puzzlesolved5"));
+    EXPECT_GE(level().timeCount, 70);
+    auto* lock19 = clip("m3zm19");
+    ASSERT_NE(lock19, nullptr);
+    EXPECT_EQ(lock19->currentFrame(), lock19->totalFrames()) << "the room shows the open lock";
+}
+
+// A file marked saved that names no view (the level never writes one) resumes in the first
+// room with what it holds.
+TEST_F(Level12Test, ASavedGameWithoutItsViewResumesInTheFirstRoom) {
+    auto game = testsupport::savedGame("main1", {}, {"stone1_taken"}, 42);
+    game->erase("labelname");
+    ASSERT_TRUE(continueFrom(game, "main1"));
+    EXPECT_TRUE(flag("stone1_taken"));
+    EXPECT_GE(level().timeCount, 42);
+    ASSERT_TRUE(play("expect hidden **.m1zm1"));
+}
+
+TEST_F(Level12Test, LocksStartFromTheFirstFaceAndOpenAMomentAfterTheSolveWithInputOff) {
+    ASSERT_TRUE(startAt("zoom19"));
+    ASSERT_TRUE(play("click **.m3zm19.n1\nclick **.m3zm19.n1\nexpect frame **.m3zm19.n1 3\n" + back() +
+                     enter("zoom19") + "expect frame **.m3zm19.n1 1\n"));
+    ASSERT_TRUE(play(dials("m3zm19", kAnswer19)));
+    EXPECT_TRUE(flag("puzzlesolved4"));
+    EXPECT_FALSE(level().inputOn());
+    ASSERT_TRUE(play("wait 200\nexpect frame **.m3zm19 1\nwait 700\n"));
+    EXPECT_EQ(clip("m3zm19")->currentFrame(), clip("m3zm19")->totalFrames());
+    EXPECT_TRUE(level().inputOn());
+}
+
+TEST_F(Level12Test, ALockWhoseClueIsMissingStaysShutWhateverItsDials) {
+    ASSERT_TRUE(startAt("zoom20"));
+    ASSERT_TRUE(play(dials("m3zm20", kAnswer20) + "wait 600\nexpect frame **.m3zm20 1\n"));
+    EXPECT_FALSE(flag("puzzlesolved5"));
+    EXPECT_TRUE(level().inputOn());
+}
+
+TEST_F(Level12Test, TheLastRoomsCloseUpsOpenOnlyAfterTheManSilentlyBefore) {
+    ASSERT_TRUE(startAt("main4"));
+    soundsPlayed();
+    ASSERT_TRUE(play("click **.zoom33\nclick **.zoom32\nexpect label **.gameMc main4"));
+    EXPECT_TRUE(soundsPlayed().empty());
+    EXPECT_FALSE(flag("clue3_saw"));
+    ASSERT_TRUE(startAt("main4", {}, {"i20_hit", "puzzlesolved16", "puzzlesolved1", "puzzlesolved25"}));
+    soundsPlayed();
+    ASSERT_TRUE(play(enter("zoom32")));
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Esc_arrowsnd"}));
+    EXPECT_TRUE(flag("clue3_saw"));
+}
+
+TEST_F(Level12Test, TheManSceneRestsWhereItsFlagsLeftIt) {
+    struct Case {
+        std::vector<std::string> flags;
+        int frame;  // where the scene rests after entering
+        bool manShown;
+    };
+    const std::vector<Case> cases = {
+        {{}, 1, true},
+        {{"i20_hit"}, 8, true},  // plays from frame 2 to "s2"
+        {{"i20_hit", "puzzlesolved16"}, 8, true},
+        {{"i20_hit", "puzzlesolved16", "puzzlesolved1"}, 14, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags.size());
+        ASSERT_TRUE(startAt("main4", {}, c.flags));
+        ASSERT_TRUE(play("wait 600"));
+        EXPECT_EQ(clip("m4mc1")->currentFrame(), c.frame);
+        EXPECT_EQ(clip("m4man")->visible(), c.manShown);
+        EXPECT_TRUE(level().inputOn());
+        EXPECT_EQ(flag("puzzlesolved16"), c.frame >= 8);
+        EXPECT_EQ(flag("puzzlesolved25"), c.frame == 14);
+    }
+}
+
+TEST_F(Level12Test, TheManWaitsForTheWheelAndThenOpensTheWay) {
+    ASSERT_TRUE(startAt("main4"));
+    ASSERT_TRUE(play("click **.m4man\nwait 600\nexpect visible **.m4man\nexpect frame **.m4mc1 1\n"));
+    EXPECT_FALSE(flag("puzzlesolved1"));
+    ASSERT_TRUE(startAt("main4", {}, {"i20_hit", "puzzlesolved16"}));
+    ASSERT_TRUE(play("click **.m4man\nwait 600\nexpect hidden **.m4man\nexpect frame **.m4mc1 14\n"));
+    EXPECT_TRUE(flag("puzzlesolved1") && flag("puzzlesolved25"));
+}
+
+// Each sequence needs its clue: at arming (zoom18, zoom23, zoom25) or at completion (zoom6, zoom26).
+TEST_F(Level12Test, ASequenceWithoutItsClueNeverOpens) {
+    struct Case {
+        const char* view;
+        const char* clip;
+        std::vector<int> answer;
+        const char* solved;
+    };
+    const std::vector<Case> cases = {
+        {"zoom6", "m1zm6", {2, 1, 2, 2, 2, 1}, "puzzlesolved8"},
+        {"zoom18", "m3zm18", {2, 2, 2, 1, 1, 2, 2}, "puzzlesolved15"},
+        {"zoom23", "m3zm23", {1, 2, 3, 4, 5}, "puzzlesolved19"},
+        {"zoom25", "m3zm25", {1, 2, 3, 4, 5, 6}, "puzzlesolved10"},
+        {"zoom26", "m3zm26", {2, 2, 1, 2, 1}, "puzzlesolved11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(startAt(c.view));
+        ASSERT_TRUE(play(presses(c.clip, c.answer, 700) + "wait 600\nexpect frame **." + c.clip + " 1\n"));
+        EXPECT_FALSE(flag(c.solved));
+        EXPECT_TRUE(level().inputOn());
+    }
+    // zoom6 complete without its clue: the next press runs past the answer and the buttons go deaf.
+    ASSERT_TRUE(startAt("zoom6"));
+    ASSERT_TRUE(play(presses("m1zm6", {2, 1, 2, 2, 2, 1, 2})));
+    EXPECT_EQ(level().sequenceEntry("m1zm6"), "");
+    ASSERT_TRUE(play(presses("m1zm6", {2})));
+    EXPECT_EQ(level().sequenceEntry("m1zm6"), "") << "deaf until entered again";
+    // zoom18 without its clue: the wheel never turns.
+    ASSERT_TRUE(startAt("zoom18"));
+    ASSERT_TRUE(play("click **.m3zm18.n1\nexpect frame **.m3zm18.wheel 1"));
+}
+
+// In zoom25 a press within the moment after a wrong press puts the old lights out first: the
+// button pressed now stays lit and counts.
+TEST_F(Level12Test, APressDuringTheLightsResetKeepsItsLight) {
+    ASSERT_TRUE(startAt("zoom25", {14}, {"clue9_saw"}));
+    ASSERT_TRUE(play("click **.m3zm25.n1\nclick **.m3zm25.n3\nexpect frame **.m3zm25.n3 2\nwait 100\n"
+                     "click **.m3zm25.n1\nexpect frame **.m3zm25.n3 1\nwait 400\nexpect frame **.m3zm25.n1 2\n"));
+    EXPECT_EQ(level().sequenceEntry("m3zm25"), "n1");
+    ASSERT_TRUE(play(presses("m3zm25", {2, 3, 4, 5, 6}) + "wait 700\n"));
+    EXPECT_TRUE(flag("puzzlesolved10"));
+    EXPECT_EQ(bar(), (std::vector<int>{}));
+}
+
+// The solve of a sequence or of the ring waits a moment with input on; a player who leaves or
+// opens an inner view meanwhile keeps input, and the solved close-up shows solved later.
+TEST_F(Level12Test, ASolveLeftBehindNeverFreezesInput) {
+    struct Case {
+        const char* view;
+        const char* clip;
+        std::vector<int> bar;
+        std::vector<std::string> flags;
+        std::vector<int> answer;
+        const char* solved;
+        const char* leave;  // a line that leaves the close-up during the wait
+        const char* lands;
+    };
+    const std::vector<Case> cases = {
+        {"zoom6", "m1zm6", {12}, {"clue7_saw"}, {2, 1, 2, 2, 2, 1}, "puzzlesolved8", "click **.downbtn", "main1"},
+        {"zoom23", "m3zm23", {15, 13}, {"puzzlesolved22"}, {1, 2, 3, 4, 5}, "puzzlesolved19",
+         "click **.[strName=i13]", "iner2"},
+        {"zoom25", "m3zm25", {14}, {"clue9_saw"}, {1, 2, 3, 4, 5, 6}, "puzzlesolved10", "click **.downbtn", "main3"},
+        {"zoom26", "m3zm26", {16}, {"puzzlesolved23"}, {2, 2, 1, 2, 1}, "puzzlesolved11", "click **.downbtn", "main3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(startAt(c.view, c.bar, c.flags));
+        ASSERT_TRUE(play(presses(c.clip, c.answer) + c.leave + "\nwait 600\nexpect label **.gameMc " + c.lands + "\n"));
+        EXPECT_TRUE(flag(c.solved));
+        EXPECT_TRUE(level().inputOn());
+    }
+    // Solved and left, zoom26 shows its open box on the next entry.
+    ASSERT_TRUE(play(enter("zoom26")));
+    EXPECT_EQ(clip("m3zm26")->currentFrame(), clip("m3zm26")->totalFrames());
+}
+
+TEST_F(Level12Test, TheRingSolvedAndLeftStillOpensTheWayOut) {
+    ASSERT_TRUE(startAt("zoom33", {}, {"puzzlesolved25", "clue3_saw", "puzzlesolved1", "i20_hit", "puzzlesolved16"}));
+    std::string ring;
+    for (int t : ringSolution(dealt(kRingDeal))) ring += "click **.m4zm33.c" + std::to_string(t) + "\n";
+    ASSERT_TRUE(play(ring + "click **.downbtn\nwait 100\n"));
+    EXPECT_TRUE(flag("puzzlesolved20"));
+    ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
+}
+
+TEST_F(Level12Test, TheRingsGoalCountsOnlyAfterTheDrawing) {
+    ASSERT_TRUE(startAt("zoom33", {}, {"puzzlesolved25"}));
+    std::string ring;
+    for (int t : ringSolution(dealt(kRingDeal))) ring += "click **.m4zm33.c" + std::to_string(t) + "\n";
+    ASSERT_TRUE(play(ring + "wait 600\nexpect label **.gameMc zoom33\n"));
+    EXPECT_FALSE(flag("puzzlesolved20"));
+}
+
+TEST_F(Level12Test, TheSoundPanelShowsAHandOverItsKnobAndClose) {
+    ASSERT_TRUE(playToFirstRoom());
+    EXPECT_TRUE(clip("_soundmc.volumeslider.mc")->buttonMode());
+    EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
+}
+
+}  // namespace
+}  // namespace l12test

@@ -1,0 +1,57 @@
+#include "tests/escape12/support.h"
+
+#include "levels/registry.h"
+#include "tests/support/level_movie_once.h"
+
+namespace l12test {
+
+std::shared_ptr<levels::Escape12> Selection::newLevel() {
+    return std::dynamic_pointer_cast<levels::Escape12>(rt::ClassRegistry::instance().create("Escape12"));
+}
+
+void Selection::rootcallfunction() {
+    if (art && art->currentLabel() == "cong")
+        if (auto* shell = dynamic_cast<testsupport::StandInShell<Selection>*>(root())) promptsAtFinish = shell->ratingPrompts;
+    StandInSelection::rootcallfunction();
+}
+
+namespace lines {
+
+std::string dials(const std::string& lock, const std::vector<int>& answer) {
+    return testsupport::lines::dials("**." + lock, "n", answer);
+}
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
+std::string use(int object, const std::string& target, int waitMs) {
+    return testsupport::lines::use("**.", object, "**." + target, waitMs);
+}
+std::string presses(const std::string& clip, const std::vector<int>& buttons, int waitMs) {
+    std::string s;
+    for (int b : buttons) {
+        s += "click **." + clip + ".n" + std::to_string(b) + "\n";
+        if (waitMs) s += "wait " + std::to_string(waitMs) + "\n";
+    }
+    return s;
+}
+std::string taps(const std::string& board, const std::string& prefix, const std::vector<int>& cells) {
+    std::string s;
+    for (int c : cells) s += "click **." + board + "." + prefix + std::to_string(c) + "\n";
+    return s;
+}
+std::string enter(const std::string& hotspot) {
+    return "click **." + hotspot + "\nexpect label **.gameMc " + hotspot + "\n";
+}
+std::string back() { return "click **.downbtn\n"; }
+std::string examine(int picture, const std::string& inner) {
+    return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
+}
+std::string close(const std::string& to) { return "click **.closeBtn\nexpect label **.gameMc " + to + "\n"; }
+
+}  // namespace lines
+
+Level12Test::Level12Test() : HostedLevelTest("Level12Test", "level12-test", 12) {
+    levels::registerLevelClasses();
+    levelMovie = testsupport::builtLevelMovie(12);
+    startSession();
+}
+
+}  // namespace l12test

@@ -1,0 +1,50 @@
+// Level 12 in a game session: the real "Escape12" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/escape12/escape12.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l12test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape12> {
+public:
+    // The rating prompts the shell had shown when the finish was reported.
+    int promptsAtFinish = -1;
+    void rootcallfunction() override;
+
+protected:
+    std::shared_ptr<levels::Escape12> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+std::string take(const std::string& path);
+std::string use(int object, const std::string& target, int waitMs = 400);
+// Presses buttons n<k> of a clip, waiting after each press.
+std::string presses(const std::string& clip, const std::vector<int>& buttons, int waitMs = 0);
+// Taps cells prefix<k> of a board in this order.
+std::string taps(const std::string& board, const std::string& prefix, const std::vector<int>& cells);
+std::string enter(const std::string& hotspot);
+std::string back();
+// Presses an object in the bar: it opens its inner view.
+std::string examine(int picture, const std::string& inner);
+std::string close(const std::string& to);
+}  // namespace lines
+
+class Level12Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level12Test();
+};
+
+}  // namespace l12test

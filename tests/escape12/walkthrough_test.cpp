@@ -1,0 +1,110 @@
+// Level 12 from its title to "cong" by what a player does: each room's puzzles in the order
+// their clues come, the boards solved by the shortest ways the level's own rules allow.
+#include "engine/play_time.h"
+#include "levels/escape12/rules.h"
+#include "levels/escape12/tables.h"
+#include "platform/runtime/text_field.h"
+#include "tests/escape12/solver.h"
+#include "tests/escape12/support.h"
+
+namespace l12test {
+namespace {
+
+using namespace levels::escape12;
+using namespace lines;
+
+std::string loose(const std::string& zoom, const std::string& clip) { return enter(zoom) + take(clip) + back(); }
+
+std::string slideMoves() {
+    std::string s;
+    for (auto [piece, cell] : slideSolution(dealt(kSlideDeal)))
+        s += "click **.m1zm10.b" + std::to_string(piece) + "\nclick **.m1zm10.b" + std::to_string(cell) + "\n";
+    return s;
+}
+
+std::string swapMoves() {
+    std::string s;
+    for (auto [a, b] : swapsToGoal(dealt(kSwapDeal)))
+        s += "click **.m2zm17.b" + std::to_string(a) + "\nclick **.m2zm17.b" + std::to_string(b) + "\n";
+    return s;
+}
+
+// The first room: the stones, the balls and the rod; its way on opens with the slide.
+std::string stoneHall() {
+    std::string s = loose("zoom1", "m1zm1") + loose("zoom2", "m1zm2") + loose("zoom3", "m1zm3") +
+                    loose("zoom7", "m1zm7") + loose("zoom8", "m1zm8");
+    s += enter("zoom4") + use(1, "m1zm4", 400) + use(2, "m1zm4", 400) + use(3, "m1zm4", 800) + take("m1zm4.mc") + back();
+    s += enter("zoom5") + taps("m1zm5", "n", {1, 1, 1, 2, 3}) + "wait 400\n" + take("m1zm5.mc");
+    s += examine(12, "iner1") + close("zoom5") + back();
+    s += enter("zoom6") + presses("m1zm6", {2, 1, 2, 2, 2, 1}) + "wait 700\n" + take("m1zm6.mc") + back();
+    s += enter("zoom9") + use(17, "m1zm9", 600) + "expect frame **.m1zm9.p1 1\n" + enter("zoom10");
+    s += use(5, "m1zm10") + use(6, "m1zm10") + use(4, "m1zm10") + "expect frame **.m1zm10 2\n";
+    s += slideMoves() + "wait 400\n" + back() + "expect label **.gameMc zoom9\nexpect frame **.m1zm9.p1 3\n";
+    return s + "click **.main2\nexpect label **.gameMc main2\n";
+}
+
+// The second room: five buttons for the swap, whose solve opens the way to the workshop.
+std::string buttonRoom() {
+    std::string s = take("m2mc1");
+    s += enter("zoom11") + "click **.m2zm11\nwait 400\n" + take("m2zm11.mc") + back();
+    s += loose("zoom13", "m2zm13") + enter("zoom34") + back();
+    s += enter("zoom14") + dials("m2zm14", kAnswer14) + "wait 600\n" + take("m2zm14.mc") + back();
+    s += enter("zoom15") + back() + enter("zoom16") + dials("m2zm16", kAnswer16) + "wait 600\n" + take("m2zm16.mc") + back();
+    s += enter("zoom17");
+    for (int b = 7; b <= 11; ++b) s += use(b, "m2zm17");
+    s += "expect frame **.m2zm17 2\n" + swapMoves() + "wait 400\nexpect label **.gameMc main2\n";
+    return s + "click **.dmain3\nexpect label **.gameMc main3\n";
+}
+
+// The workshop: each sequence waits for the paper or mask the one before gave.
+std::string workshop() {
+    std::string s = enter("zoom19") + dials("m3zm19", kAnswer19) + "wait 600\n" + back();
+    s += enter("zoom20") + dials("m3zm20", kAnswer20) + "wait 600\n" + take("m3zm20.mc");
+    s += examine(13, "iner2") + close("zoom20") + back();
+    s += enter("zoom18") + presses("m3zm18", {2, 2, 2, 1, 1, 2, 2}, 700) + "wait 600\n" + take("m3zm18.a1.mc");
+    s += examine(15, "iner3") + "click **.iner3mc\nwait 400\n" + close("zoom18") + back();
+    s += enter("zoom23") + presses("m3zm23", {1, 2, 3, 4, 5}) + "wait 700\n" + take("m3zm23.mc") + back();
+    s += enter("zoom24") + use(18, "m3zm24", 600) + take("m3zm24.mc");
+    s += examine(14, "iner4") + close("zoom24") + back();
+    s += enter("zoom25") + presses("m3zm25", {1, 2, 3, 4, 5, 6}) + "wait 700\n" + take("m3zm25.mc");
+    s += examine(16, "iner5") + "click **.iner5mc\nwait 400\n" + close("zoom25") + back();
+    s += enter("zoom26") + presses("m3zm26", {2, 2, 1, 2, 1}) + "wait 700\n" + back();
+    s += enter("zoom27") + dials("m3zm27", kAnswer27) + "wait 600\n" + take("m3zm27.mc") + back();
+    s += enter("zoom28") + use(19, "m3zm28", 600);
+    return s + "click **.main4\nexpect label **.gameMc main4\n";
+}
+
+TEST_F(Level12Test, PlaysFromTheTitleToTheEscape) {
+    ASSERT_TRUE(playToFirstRoom());
+    ASSERT_TRUE(play(stoneHall()));
+    EXPECT_TRUE(flag("puzzlesolved17") && flag("puzzlesolved21") && flag("puzzlesolved8"));
+    EXPECT_EQ(bar(), (std::vector<int>{}));
+    ASSERT_TRUE(play(buttonRoom()));
+    EXPECT_TRUE(flag("puzzlesolved18"));
+    ASSERT_TRUE(play(workshop()));
+    EXPECT_EQ(bar(), (std::vector<int>{}));
+    for (const char* f : {"puzzlesolved4", "puzzlesolved5", "puzzlesolved15", "puzzlesolved19", "puzzlesolved10",
+                          "puzzlesolved11", "puzzlesolved6", "i19_hit"})
+        EXPECT_TRUE(flag(f)) << f;
+    // The gate: the drawing and the ring stay shut until the man has turned the wheel.
+    ASSERT_TRUE(play("click **.zoom32\nexpect label **.gameMc main4\n"));
+    ASSERT_TRUE(play(enter("zoom29") + back() + enter("zoom30") + dials("m4zm30", kAnswer30) + "wait 600\n" +
+                     take("m4zm30.mc") + back()));
+    ASSERT_TRUE(play(enter("zoom31") + use(20, "m4zm31", 600) + "expect label **.gameMc main4\nwait 600\n"));
+    EXPECT_TRUE(flag("puzzlesolved16"));
+    ASSERT_TRUE(play("click **.m4man\nwait 600\nexpect hidden **.m4man\n"));
+    EXPECT_TRUE(flag("puzzlesolved25"));
+    std::string ring;
+    for (int t : ringSolution(dealt(kRingDeal))) ring += "click **.m4zm33.c" + std::to_string(t) + "\n";
+    ASSERT_TRUE(play(enter("zoom32") + back() + enter("zoom33") + ring + "wait 300\n"));
+    EXPECT_TRUE(flag("puzzlesolved20"));
+    std::int32_t played = level().timeCount;
+    ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
+    EXPECT_EQ(shell().selection->finishes, 1);
+    EXPECT_EQ(selection().promptsAtFinish, 1) << "the rating prompt comes before the finish is reported";
+    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
+    ASSERT_TRUE(play("expect file 917Vantor12.conf saved undefined\nexpect file 917Vantor12.conf puzzlesolved20 undefined"));
+}
+
+}  // namespace
+}  // namespace l12test

@@ -1,0 +1,44 @@
+// Level 13 in a game session: the real "Escape13" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/escape13/escape13.h"
+#include "levels/escape13/tables.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l13test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape13> {
+protected:
+    std::shared_ptr<levels::Escape13> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+std::string take(const std::string& path);
+std::string use(int object, const std::string& target, int waitMs = 400);
+std::string enter(int zoom);
+std::string back();
+std::string go(const std::string& hotspot, const std::string& room);
+// Presses an examinable object in the bar: its inner view shows.
+std::string examine(int picture, const std::string& inner);
+std::string closeView(const std::string& backTo);
+// Takes the object lying in a close-up and goes back to its room.
+std::string loose(int zoom);
+}  // namespace lines
+
+class Level13Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level13Test();
+};
+
+}  // namespace l13test
