@@ -198,8 +198,13 @@ Clips buildClips(MovieBuilder& mb) {
             if (open) s.round(b.r(58, 30, 30, 50), 8, draw::darker(p.wall, 0.45));
         });
         clip.label(kOpenFrames - 1, "out");
-        clip.place(draw::spotClip(mb, "", 222, 260, pal)).at(kClipW * 0.58, kClipH * 0.3).onFrame(kOpenFrames).name("zoom35").button();
         id["plant3"] = clip.id();
+    }
+    {  // The statue the creeper hid, as the cellar shows it: the way to its close-up is on it.
+        auto clip = mb.clip("e16/statue1room", 1);
+        clip.place(thing(mb, pictures::statue5, 90));
+        clip.place(draw::spotClip(mb, "", 90, 90, pal)).at(-45, -45).name("zoom35").button();
+        id["statue1room"] = clip.id();
     }
     {  // stone1: a crowbar lifts it off a statue.
         auto clip = opener(mb, "e16/stone1", [](Sketch& s, const Box& b, const Palette&, bool open) {
@@ -318,13 +323,16 @@ Clips buildClips(MovieBuilder& mb) {
 
 // A room's copy of a close-up's clip with the spot that leads to the close-up over it.
 void copy(LevelArt& a, const Clips& c, const std::string& view, const std::string& clip, const std::string& zoom,
-          rt::Rect box, bool covered = true) {
+          rt::Rect box, bool covered = true, bool dialsFree = false) {
     double scale = std::min(box.width / kClipW, box.height / kClipH);
     bool loose = c.id.at(clip).rfind("kit/", 0) == 0;
     double x = loose ? box.x + box.width / 2 : box.x + (box.width - kClipW * scale) / 2;
     double y = loose ? box.y + box.height / 2 : box.y + (box.height - kClipH * scale) / 2;
     a.addRoomCopy(view, c.id.at(clip), clip, x, y, loose ? std::min(1.0, box.height / 130) : scale);
-    if (covered) a.addSpot(view, zoom, box);
+    if (!covered) return;
+    // A lock's copy leaves its dials free (the top of the clip), so they turn in the room too.
+    double top = dialsFree ? y + 140 * scale : box.y;
+    a.addSpot(view, zoom, {box.x, top, box.width, box.y + box.height - top});
 }
 
 // A clue or a spot drawn as a thing in the room.
@@ -354,7 +362,7 @@ void rooms(LevelArt& a, const Clips& c) {
     drawnSpot(a, "main1", "zoom14", {370, 100, 110, 130}, noteOnWall());
     drawnSpot(a, "main1", "zoom20", {500, 100, 110, 130}, noteOnWall());
     a.addProp("main1", "e16/bench", {640, 230, 240, 150}, draw::table);
-    copy(a, c, "main1", "numlock1", "zoom10", {660, 120, 200, 140});
+    copy(a, c, "main1", "numlock1", "zoom10", {660, 120, 200, 140}, true, true);
     copy(a, c, "main1", "woodpath", "zoom4", {20, 430, 420, 190}, false);
     a.addSpot("main1", "zoom4", {20, 500, 300, 120});
     copy(a, c, "main1", "door1", "zoom26", {900, 90, 200, 330}, false);
@@ -371,9 +379,9 @@ void rooms(LevelArt& a, const Clips& c) {
     drawnSpot(a, "main2", "zoom11", {20, 90, 100, 110}, noteOnWall());
     drawnSpot(a, "main2", "zoom12", {130, 90, 100, 110}, noteOnWall());
     drawnSpot(a, "main2", "zoom23", {240, 90, 100, 110}, noteOnWall());
-    copy(a, c, "main2", "numlock2", "zoom15", {350, 90, 170, 130});
-    copy(a, c, "main2", "numlock3", "zoom21", {530, 90, 190, 130});
-    copy(a, c, "main2", "numlock4", "zoom24", {730, 90, 170, 130});
+    copy(a, c, "main2", "numlock2", "zoom15", {350, 90, 170, 130}, true, true);
+    copy(a, c, "main2", "numlock3", "zoom21", {530, 90, 190, 130}, true, true);
+    copy(a, c, "main2", "numlock4", "zoom24", {730, 90, 170, 130}, true, true);
     copy(a, c, "main2", "parrot", "zoom33", {910, 80, 210, 300});
     copy(a, c, "main2", "puzzle1", "zoom25", {20, 230, 220, 160});
     copy(a, c, "main2", "plant1", "zoom6", {260, 240, 180, 170});
@@ -391,10 +399,10 @@ void rooms(LevelArt& a, const Clips& c) {
     copy(a, c, "main3", "hook1", "zoom27", {30, 430, 140, 150});
     copy(a, c, "main3", "plant3", "zoom28", {190, 120, 260, 300}, false);
     a.addSpot("main3", "zoom28", {190, 120, 150, 300});
-    a.addObject("main3", "statue1", pictures::statue5, 410, 230, 90);
+    a.addToView("main3", c.id.at("statue1room")).at(410, 230).name("statue1");
     copy(a, c, "main3", "door2", "zoom29", {480, 110, 200, 300});
     drawnSpot(a, "main3", "zoom30", {700, 110, 120, 140}, noteOnWall());
-    copy(a, c, "main3", "numlock5", "zoom31", {700, 300, 180, 140});
+    copy(a, c, "main3", "numlock5", "zoom31", {700, 300, 180, 140}, true, true);
     copy(a, c, "main3", "door3", "zoom32", {890, 110, 230, 330});
     arrow(a, "main3", "bmain1", false);
 }

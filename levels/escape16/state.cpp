@@ -39,6 +39,8 @@ void addUses(std::vector<UseRow>& uses, std::vector<UseSet>& sets) {
             set.solvedFlag = std::string(board->solved);
             set.target = std::string(use.target);
             set.delayMs = kBoardPlaysMs;
+            set.inputOff = false;  // the pieces go in with input on; the play switches it off
+            set.inputOffAtPlay = true;
             sets.push_back(set);
             for (std::size_t k = 0; k < use.pictures.size(); ++k) {
                 UseRow row;

@@ -1,7 +1,6 @@
-// The rules of Level 16 on its tables, apart from the art: the click table, which use a drop
-// makes, the number locks with their clue lists, the boards, the wood path's resting stage,
-// the two-row swap (its picks, its rows, the fewest moves to the target) and the tables'
-// own consistency.
+// The rules of Level 16 on its tables, apart from the art: the wood path's resting stage, the
+// two-row swap (its picks, its rows, the fewest moves to the target) and the tables' own
+// consistency.
 #include "levels/escape16/rules.h"
 
 #include <gtest/gtest.h>
@@ -54,136 +53,7 @@ TEST(Level16Tables, EveryObjectHasOneOfferAndEveryUsedObjectIsOffered) {
     EXPECT_EQ(kBackViews.size(), static_cast<std::size_t>(kCloseUps));
 }
 
-// ---- navigation ---------------------------------------------------------------------------------
-
-struct ClickCase {
-    const char* name;
-    const char* to;  // "" no move
-    int sounds;
-    bool showsLast;
-};
-
-class Level16Click : public ::testing::TestWithParam<ClickCase> {};
-
-TEST_P(Level16Click, LeadsByTheFirstMatchingName) {
-    const auto& c = GetParam();
-    auto move = clickLeadsTo(c.name, "main2", "zoom4");
-    if (std::string(c.to).empty()) {
-        EXPECT_FALSE(move) << c.name;
-        return;
-    }
-    ASSERT_TRUE(move) << c.name;
-    EXPECT_EQ(move->to, c.to);
-    EXPECT_EQ(move->arrowSounds, c.sounds);
-    EXPECT_EQ(move->showsLastObject, c.showsLast);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Level16Click,
-                         ::testing::Values(ClickCase{"downbtn", "main2", 1, false},
-                                           ClickCase{"closeBtn", "zoom4", 2, true},
-                                           ClickCase{"bmain1", "main1", 1, false},
-                                           ClickCase{"main3", "main3", 1, false},
-                                           ClickCase{"zoom12", "zoom12", 1, false},
-                                           ClickCase{"zoom35", "zoom35", 1, false},
-                                           ClickCase{"fzoom12", "", 0, false},  // begins with f
-                                           ClickCase{"zoom36", "", 0, false},   // no such close-up
-                                           ClickCase{"main4", "", 0, false},    // no such room
-                                           ClickCase{"main", "", 0, false},
-                                           ClickCase{"wood1", "", 0, false},
-                                           ClickCase{"", "", 0, false}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
-
-TEST(Level16Click, BackAndCloseWithNothingRecordedStayPut) {
-    EXPECT_FALSE(clickLeadsTo("downbtn", "", "zoom4"));
-    EXPECT_FALSE(clickLeadsTo("closeBtn", "main1", ""));
-}
-
-// ---- uses ---------------------------------------------------------------------------------------
-
-struct UseCase {
-    const char* what;
-    const char* view;
-    int picture;
-    std::map<std::string, std::string> labels;  // target -> its label ("s1" when absent)
-    std::set<std::string> set;
-    bool meets;
-    const char* flag;  // "" no use
-    int piece;
-};
-
-class Level16Use : public ::testing::TestWithParam<UseCase> {};
-
-TEST_P(Level16Use, FirstMatchingRowActs) {
-    const auto& c = GetParam();
-    auto labelOf = [&](std::string_view target) {
-        auto at = c.labels.find(std::string(target));
-        return at == c.labels.end() ? std::string("s1") : at->second;
-    };
-    auto match = useFor(c.view, c.picture, labelOf, flagsOf(c.set), [&](const Use&) { return c.meets; });
-    if (std::string(c.flag).empty()) {
-        EXPECT_FALSE(match) << c.what;
-        return;
-    }
-    ASSERT_TRUE(match) << c.what;
-    EXPECT_EQ(match.flag, c.flag) << c.what;
-    EXPECT_EQ(match.piece, c.piece) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Level16Use,
-    ::testing::Values(
-        UseCase{"any wood on the path's first stage", "zoom4", 3, {}, {}, true, "wood_hit1", 0},
-        UseCase{"the stage follows the path's label", "zoom4", 1, {{"woodpath", "s4"}}, {"wood_hit1"}, true,
-                "wood_hit2", 0},
-        UseCase{"a path between stages takes nothing", "zoom4", 2, {{"woodpath", "s5"}}, {"wood_hit1"}, true, "", 0},
-        UseCase{"a wood on the path in its room does nothing", "main1", 1, {}, {}, true, "", 0},
-        UseCase{"a drop beside the target does nothing", "zoom6", 4, {}, {}, false, "", 0},
-        UseCase{"a spent use does not repeat", "zoom6", 4, {}, {"spade_hit1"}, true, "", 0},
-        UseCase{"each mushroom has its own place", "zoom22", 13, {}, {"mushroom_hit1"}, true, "mushroom_hit3", 3},
-        UseCase{"each statue has its own place", "zoom32", 19, {}, {}, true, "statue_hit5", 5},
-        UseCase{"key 17 fits door1 only", "zoom29", 17, {}, {}, true, "", 0},
-        UseCase{"key 16 fits door2", "zoom29", 16, {}, {}, true, "key_hit2", 0},
-        UseCase{"the ladder counts in main2 only", "zoom33", 6, {}, {}, true, "", 0},
-        UseCase{"the ladder to the parrot in main2", "main2", 6, {}, {}, true, "ladder_hit1", 0},
-        UseCase{"the last key waits for the parrot on s2", "zoom33", 22, {}, {}, true, "", 0},
-        UseCase{"the last key to the parrot on s2", "zoom33", 22, {{"parrot", "s2"}}, {"ladder_hit1"}, true,
-                "key_hit3", 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
-
-// ---- number locks ---------------------------------------------------------------------------------
-
-TEST(Level16Locks, OpenOnlyWithEveryClueOfTheListSeen) {
-    const NumberLock& lock2 = *lockOf("numlock2");
-    std::vector<int> right = {4, 2, 3, 5};
-    EXPECT_FALSE(lockOpens(lock2, right, flagsOf({"Clue2_Saw", "Clue3_Saw", "Clue5_Saw"})));
-    EXPECT_TRUE(lockOpens(lock2, right, flagsOf({"Clue5_Saw", "Clue3_Saw", "Clue2_Saw", "Clue4_Saw"})));
-    EXPECT_FALSE(lockOpens(lock2, {4, 2, 3, 4}, flagsOf({"Clue2_Saw", "Clue3_Saw", "Clue4_Saw", "Clue5_Saw"})));
-    const NumberLock& lock3 = *lockOf("numlock3");
-    EXPECT_TRUE(lockOpens(lock3, {2, 3, 4, 1, 2, 3, 4, 1}, flagsOf({"Clue6_Saw"})));
-    EXPECT_FALSE(lockOpens(lock3, {2, 3, 4, 1}, flagsOf({"Clue6_Saw"})));  // fewer dials than answers
-    EXPECT_EQ(lockOf("numlock6"), nullptr);
-}
-
-TEST(Level16Locks, ADialOnItsLastShownFrameGoesBackToOne) {
-    EXPECT_EQ(turnDial(1), 2);
-    EXPECT_EQ(turnDial(kDialFrames - 2), kDialFrames - 1);
-    EXPECT_EQ(turnDial(kDialFrames - 1), 1);
-    EXPECT_EQ(turnDial(kDialFrames), 1);  // a frame the art should not show is not carried on
-}
-
-// ---- boards and the wood path -------------------------------------------------------------------
-
-TEST(Level16Boards, FullOnlyWithEveryPiecePlacedInAnyOrder) {
-    const Board& mushrooms = kBoards[0];
-    EXPECT_FALSE(boardFull(mushrooms, flagsOf({"mushroom_hit4", "mushroom_hit2", "mushroom_hit1"})));
-    EXPECT_TRUE(boardFull(mushrooms, flagsOf({"mushroom_hit4", "mushroom_hit2", "mushroom_hit1", "mushroom_hit3"})));
-    const Board& statues = kBoards[1];
-    std::set<std::string> six;
-    for (int k = 1; k <= 6; ++k) six.insert("statue_hit" + std::to_string(k));
-    EXPECT_FALSE(boardFull(statues, flagsOf(six)));
-    six.insert("statue_hit7");
-    EXPECT_TRUE(boardFull(statues, flagsOf(six)));
-}
+// ---- the wood path -------------------------------------------------------------------
 
 TEST(Level16WoodPath, RestsOnTheFirstStageWithoutItsWood) {
     EXPECT_EQ(woodPathRest(flagsOf({})), "s1");

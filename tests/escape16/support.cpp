@@ -25,7 +25,9 @@ std::string take(const std::string& path) { return testsupport::lines::take("**.
 std::string pickUp(int zoom, const std::string& clip) { return enter(zoom) + take(clip) + back(); }
 std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
 std::string dials(const std::string& lock) {
-    return testsupport::lines::dials("**." + lock, std::string(kDialPrefix), lockOf(lock)->answer);
+    for (const auto& l : kLocks)
+        if (l.clip == lock) return testsupport::lines::dials("**." + lock, std::string(kDialPrefix), l.answer);
+    return "# no lock " + lock + "\n";
 }
 std::string swapToTarget() {
     std::string s;

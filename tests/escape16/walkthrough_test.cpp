@@ -58,7 +58,7 @@ std::string gardenAgain() {
 std::string cellar() {
     std::string s = pickUp(27, "hook1") + enter(30) + back();
     s += enter(28) + use(pictures::stick, "plant3") + "wait 600\nexpect label **.gameMc main3\nexpect visible **.statue1\n";
-    s += "click **.plant3.zoom35\nexpect label **.gameMc zoom35\n" + take("statue1") + back();
+    s += "click **.statue1.zoom35\nexpect label **.gameMc zoom35\n" + take("statue1") + back();
     s += enter(29) + use(pictures::key1, "door2.mc") + "wait 400\n" + take("door2.oc") + back();
     s += enter(31) + dials("numlock5") + "wait 400\n" + take("numlock5.oc") + back();
     s += enter(32);
