@@ -90,6 +90,9 @@ struct UseSet {
     int delayMs = 500;
     std::string sound;  // played at completion ("" none)
     bool inputOff = true;  // false: input stays on while the target waits and plays
+    // With inputOff false: input stays on through the wait and goes off as the target starts
+    // to play (its last frame switches it on again).
+    bool inputOffAtPlay = false;
 };
 
 // Rules in which levels differ from the engine's dial locks.

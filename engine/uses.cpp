@@ -169,8 +169,12 @@ void EscapeEngine::completeSet(const UseSet& set) {
     }
     int from = set.playFrom;
     std::weak_ptr<rt::MovieClip> weakTarget = target->self<rt::MovieClip>();
-    later(set.delayMs, target, [weakTarget, from] {
-        if (auto t = weakTarget.lock()) t->gotoAndPlay(from);
+    bool offAtPlay = !set.inputOff && set.inputOffAtPlay;
+    later(set.delayMs, target, [this, weakTarget, from, offAtPlay] {
+        auto t = weakTarget.lock();
+        if (!t) return;
+        if (offAtPlay) enablefalse();
+        t->gotoAndPlay(from);
     });
 }
 

@@ -93,6 +93,21 @@ TEST_F(Uses, ASetThatKeepsInputOnCompletesWithoutSwitchingItOff) {
     EXPECT_TRUE(level().inputOn());
 }
 
+TEST_F(Uses, ASetCanKeepInputOnThroughItsPauseAndSwitchItOffAsItPlays) {
+    restartWith([](TestLevel& l) {
+        l.useSetsForTest().front().inputOff = false;
+        l.useSetsForTest().front().inputOffAtPlay = true;
+    });
+    continueIn("zoom3", {5, 4}, {"altar1"});
+    ASSERT_TRUE(play("drag **.i2 **.altar\nwait 450"));
+    EXPECT_TRUE(level().inputOn()) << "on through the pause";
+    ASSERT_TRUE(play("wait 100"));
+    EXPECT_FALSE(level().inputOn()) << "off while the target plays";
+    ASSERT_TRUE(play("wait 300"));
+    EXPECT_EQ(clip("altar")->currentFrame(), clip("altar")->totalFrames());
+    EXPECT_TRUE(level().inputOn());
+}
+
 TEST_F(Uses, ASetsPauseIsDroppedWhenItsViewIsLeft) {
     continueIn("zoom3", {5, 4}, {"altar1"});
     ASSERT_TRUE(play("drag **.i2 **.altar"));

@@ -47,9 +47,9 @@ TEST_F(Game, EveryLevelOpensAndHomeReturnsToTheGrid) {
 }
 
 TEST_F(Game, FinishShowsTheCompletionTextAndTheFinishHomeLeaves) {
-    // Level 16 is still a placeholder, finished by taking its key; it stands on the last page.
+    // Level 15 is still a placeholder, finished by taking its key; it stands on the last page.
     for (int page = 1; page < 8; ++page) run("click game1.L2");
-    run("click game1.icon_clip1.a16");
+    run("click game1.icon_clip1.a15");
     run("click game1.icon_clip2");
     run("wait 1500");
     play();

@@ -408,6 +408,46 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.line({b.at(72, 60), b.at(84, 74), b.at(80, 90)}, c, b.len(3));
             break;
         }
+        case Thing::Spade:  // a handle and a pointed blade
+            bar(s, b, 22, 12, 52, 58, 7, 0x8a5a36);
+            s.polygon(b.pts({{44, 52}, {66, 42}, {86, 78}, {74, 92}, {56, 84}}), or_(c0, 0x9aa4ac));
+            break;
+        case Thing::Statue: {  // a figure on a plinth; the variant changes its head and arms
+            std::uint32_t c = or_(c0, 0xb8b2a6);
+            s.shadow(b.r(20, 80, 60, 14));
+            s.rect(b.r(28, 78, 44, 12), darker(c, 0.2));
+            s.polygon(b.pts({{38, 78}, {40, 44}, {60, 44}, {62, 78}}), c);
+            if (v % 3 == 1)
+                s.rect(b.r(40, 20, 20, 22), c);
+            else
+                s.circle(b.at(50, 32), b.len(11), c);
+            if (v % 2 == 1) s.line({b.at(40, 50), b.at(26, 36)}, darker(c, 0.15), b.len(6));
+            if (v >= 3) s.line({b.at(60, 50), b.at(74, 36)}, darker(c, 0.15), b.len(6));
+            break;
+        }
+        case Thing::Ladder: {
+            std::uint32_t c = or_(c0, 0xa0703e);
+            s.line({b.at(30, 8), b.at(30, 92)}, c, b.len(7)).line({b.at(70, 8), b.at(70, 92)}, c, b.len(7));
+            for (double y : {20.0, 38.0, 56.0, 74.0}) s.line({b.at(30, y), b.at(70, y)}, darker(c, 0.15), b.len(5));
+            break;
+        }
+        case Thing::Mushroom: {  // a cap on a stem; the variant spots or stripes the cap
+            std::uint32_t c = or_(c0, 0xc9503c);
+            s.round(b.r(40, 50, 20, 38), b.len(6), 0xf1e6cf);
+            s.polygon(b.pts({{12, 56}, {24, 28}, {50, 16}, {76, 28}, {88, 56}}), c);
+            s.noOutline();
+            if (v == 0 || v == 2)
+                for (const rt::Point& spot : {rt::Point{34, 36}, rt::Point{56, 28}, rt::Point{68, 44}})
+                    s.circle(b.at(spot.x, spot.y), b.len(5), 0xf7f1e3);
+            if (v >= 1) s.rect(b.r(20, 46, 60, 5), darker(c, 0.3));
+            s.outline();
+            break;
+        }
+        case Thing::Scroll:  // a rolled sheet with a ribbon
+            s.round(b.r(14, 34, 72, 32), b.len(10), or_(c0, 0xe9d8a6));
+            s.ellipse(b.r(8, 32, 14, 36), darker(or_(c0, 0xe9d8a6), 0.15));
+            s.rect(b.r(46, 32, 8, 36), 0xc9503c);
+            break;
     }
 }
 

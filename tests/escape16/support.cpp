@@ -1,0 +1,59 @@
+#include "tests/escape16/support.h"
+
+#include "levels/escape16/rules.h"
+#include "levels/escape16/tables.h"
+#include "levels/registry.h"
+#include "tests/support/level_movie_once.h"
+
+namespace l16test {
+
+using namespace levels::escape16;
+
+std::shared_ptr<levels::Escape16> Selection::newLevel() {
+    return std::dynamic_pointer_cast<levels::Escape16>(rt::ClassRegistry::instance().create("Escape16"));
+}
+
+namespace lines {
+
+std::string enter(int zoom) {
+    std::string label = "zoom" + std::to_string(zoom);
+    return "click **." + label + "\nexpect label **.gameMc " + label + "\n";
+}
+std::string back() { return "click **.downbtn\n"; }
+std::string go(const std::string& room) { return "click **." + room + "\n"; }
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
+std::string pickUp(int zoom, const std::string& clip) { return enter(zoom) + take(clip) + back(); }
+std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
+std::string dials(const std::string& lock) {
+    for (const auto& l : kLocks)
+        if (l.clip == lock) return testsupport::lines::dials("**." + lock, std::string(kDialPrefix), l.answer);
+    return "# no lock " + lock + "\n";
+}
+std::string swapToTarget() {
+    std::string s;
+    for (char row : {'n', 's'}) {
+        const auto& start = row == 'n' ? kRowNStart : kRowSStart;
+        const auto& goal = row == 'n' ? kRowNGoal : kRowSGoal;
+        std::vector<int> now = start;
+        for (std::size_t to = 0; to < goal.size(); ++to) {
+            if (goal[to] == kEmptyCell || now[to] == goal[to]) continue;
+            std::size_t from = 0;
+            while (now[from] != goal[to]) ++from;
+            s += "click **.puzzle1." + std::string(1, row) + std::to_string(from + 1) + "\n";
+            s += "click **.puzzle1." + std::string(1, row) + std::to_string(to + 1) + "\nwait 400\n";
+            now[to] = now[from];
+            now[from] = kEmptyCell;
+        }
+    }
+    return s;
+}
+
+}  // namespace lines
+
+Level16Test::Level16Test() : HostedLevelTest("Level16Test", "level16-test", 16) {
+    levels::registerLevelClasses();
+    levelMovie = testsupport::builtLevelMovie(16);
+    startSession();
+}
+
+}  // namespace l16test

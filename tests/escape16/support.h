@@ -1,0 +1,43 @@
+// Level 16 in a game session: the real "Escape16" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/escape16/escape16.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l16test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape16> {
+protected:
+    std::shared_ptr<levels::Escape16> newLevel() override;
+};
+
+// Driver lines of this level's views and clips.
+namespace lines {
+std::string enter(int zoom);
+std::string back();
+std::string go(const std::string& room);
+// Enters the close-up, takes the clip lying there and goes back.
+std::string pickUp(int zoom, const std::string& clip);
+std::string take(const std::string& path);
+std::string use(int object, const std::string& target);
+// Turns a number lock's dials to its answer.
+std::string dials(const std::string& lock);
+// Moves the swap's pieces from the start layout to the target, a move at a time.
+std::string swapToTarget();
+}  // namespace lines
+
+class Level16Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level16Test();
+};
+
+}  // namespace l16test
