@@ -3,6 +3,8 @@
 // title to the levels and back.
 #include "shell/classes.h"
 #include "shell/game_shell.h"
+#include "platform/storage/storage.h"
+#include "tests/support/level_file.h"
 #include "tests/levelselect/support.h"
 #include "tests/support/driver_steps.h"
 #include "tests/support/whole_game.h"
@@ -47,17 +49,20 @@ TEST_F(Game, EveryLevelOpensAndHomeReturnsToTheGrid) {
 }
 
 TEST_F(Game, FinishShowsTheCompletionTextAndTheFinishHomeLeaves) {
-    // Level 15 is still a placeholder, finished by taking its key; it stands on the last page.
+    // Level 16, saved once its last key reached the parrot, ends as soon as play shows the
+    // parrot again; it stands on the last page.
+    rt::Storage files(dir.path() / "data");
+    ASSERT_TRUE(files.write("917Vantor16.conf", testsupport::savedGame("zoom33", {}, {"ladder_hit1", "key_hit3"}, 40)));
     for (int page = 1; page < 8; ++page) run("click game1.L2");
-    run("click game1.icon_clip1.a15");
+    run("click game1.icon_clip1.a16");
     run("click game1.icon_clip2");
     run("wait 1500");
-    play();
     script(R"(
-        click game1.gameMc.zoom1
-        click game1.gameMc.key
-        wait 2000
+        wait 400
+        click game1.gameMc.btnContinue
+        wait 1000
         expect label game1.gameMc cong
+        expect text game1.gameMc.score 25000
         expect text game1.txtInfo levelComplete
         click game1.gameMc.Homebtn
         expect missing game1.gameMc
