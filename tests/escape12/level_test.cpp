@@ -57,6 +57,28 @@ TEST_F(Level12Test, LocksStartFromTheFirstFaceAndOpenAMomentAfterTheSolveWithInp
     EXPECT_TRUE(level().inputOn());
 }
 
+// The workshop arms its room copies of both locks of zoom19 and zoom20; each copy's dials test
+// their own lock, whichever was armed last. (The room covers them with its spots, so the taps
+// go to the dials directly.)
+TEST_F(Level12Test, TheWorkshopsTwoRoomLocksEachKeepTheirOwnCode) {
+    ASSERT_TRUE(startAt("main3"));
+    auto turn = [this](const std::string& lock, const std::vector<int>& answer) {
+        for (std::size_t k = 0; k < answer.size(); ++k)
+            for (int t = 1; t < answer[k]; ++t) {
+                rt::MouseEvent tap(rt::events::Click);
+                clip(lock + ".n" + std::to_string(k + 1))->dispatchEvent(tap);
+            }
+    };
+    turn("m3zm19", kAnswer19);
+    EXPECT_TRUE(flag("puzzlesolved4"));
+    ASSERT_TRUE(play("wait 900"));
+    turn("m3zm20", kAnswer20);
+    EXPECT_TRUE(flag("puzzlesolved5"));
+    ASSERT_TRUE(play("wait 900"));
+    EXPECT_EQ(clip("m3zm20")->currentFrame(), clip("m3zm20")->totalFrames());
+    EXPECT_TRUE(level().inputOn());
+}
+
 TEST_F(Level12Test, ALockWhoseClueIsMissingStaysShutWhateverItsDials) {
     ASSERT_TRUE(startAt("zoom20"));
     ASSERT_TRUE(play(dials("m3zm20", kAnswer20) + "wait 600\nexpect frame **.m3zm20 1\n"));
@@ -189,18 +211,14 @@ TEST_F(Level12Test, ASolveLeftBehindNeverFreezesInput) {
 
 TEST_F(Level12Test, TheRingSolvedAndLeftStillOpensTheWayOut) {
     ASSERT_TRUE(startAt("zoom33", {}, {"puzzlesolved25", "clue3_saw", "puzzlesolved1", "i20_hit", "puzzlesolved16"}));
-    std::string ring;
-    for (int t : ringSolution(dealt(kRingDeal))) ring += "click **.m4zm33.c" + std::to_string(t) + "\n";
-    ASSERT_TRUE(play(ring + "click **.downbtn\nwait 100\n"));
+    ASSERT_TRUE(play(ringMoves() + "click **.downbtn\nwait 100\n"));
     EXPECT_TRUE(flag("puzzlesolved20"));
     ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
 }
 
 TEST_F(Level12Test, TheRingsGoalCountsOnlyAfterTheDrawing) {
     ASSERT_TRUE(startAt("zoom33", {}, {"puzzlesolved25"}));
-    std::string ring;
-    for (int t : ringSolution(dealt(kRingDeal))) ring += "click **.m4zm33.c" + std::to_string(t) + "\n";
-    ASSERT_TRUE(play(ring + "wait 600\nexpect label **.gameMc zoom33\n"));
+    ASSERT_TRUE(play(ringMoves() + "wait 600\nexpect label **.gameMc zoom33\n"));
     EXPECT_FALSE(flag("puzzlesolved20"));
 }
 
@@ -208,6 +226,36 @@ TEST_F(Level12Test, TheSoundPanelShowsAHandOverItsKnobAndClose) {
     ASSERT_TRUE(playToFirstRoom());
     EXPECT_TRUE(clip("_soundmc.volumeslider.mc")->buttonMode());
     EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
+}
+
+}  // namespace
+}  // namespace l12test
+
+namespace l12test {
+namespace {
+
+using namespace levels::escape12;
+using namespace lines;
+
+// A refused move leaves every tile where it was: the swap drops its choice, the slide shrugs.
+TEST_F(Level12Test, TheBoardsRefuseMovesWithoutMovingAnything) {
+    ASSERT_TRUE(startAt("zoom17", {}, {"i7_hit", "i8_hit", "i9_hit", "i10_hit", "i11_hit"}));
+    ASSERT_TRUE(play("click **.m2zm17.b1\nclick **.m2zm17.b1\n"));
+    EXPECT_EQ(level().swapFirst(), 1) << "a chosen tile ignores a second tap";
+    EXPECT_FALSE(clip("m2zm17.b1")->filters().empty());
+    ASSERT_TRUE(play("click **.m2zm17.b5\nwait 800\n"));  // b5 is no neighbour of b1
+    EXPECT_EQ(level().swapFirst(), 0);
+    EXPECT_TRUE(clip("m2zm17.b1")->filters().empty() && clip("m2zm17.b5")->filters().empty());
+    EXPECT_EQ(level().readCells(*clip("m2zm17"), "b", kSwapTiles), dealt(kSwapDeal));
+
+    ASSERT_TRUE(startAt("zoom10", {}, {"i4_hit", "i5_hit", "i6_hit"}));
+    ASSERT_TRUE(play("click **.m1zm10.b3\nclick **.m1zm10.b11\n"));  // b11 is no neighbour of b3
+    EXPECT_FALSE(level().inputOn());
+    ASSERT_TRUE(play("wait 150\n"));
+    EXPECT_TRUE(level().inputOn());
+    EXPECT_EQ(level().slideChosen(), 0);
+    EXPECT_EQ(level().readCells(*clip("m1zm10"), "b", kSlideCells), dealt(kSlideDeal));
+    ASSERT_TRUE(play("click **.m1zm10.b3\nclick **.m1zm10.b1\nwait 1200\nexpect frame **.m1zm10.b1 2\nexpect frame **.m1zm10.b3 4\n"));
 }
 
 }  // namespace
