@@ -80,9 +80,8 @@ void Escape12::startDelivery(rt::MovieClip& clip) {
         clip.gotoAndStop(2);
         return;
     }
-    rt::MovieClip* places = clip.name() == "m2zm17" && clip.clip("p1") ? clip.clip("p1") : &clip;
     for (std::size_t k = 0; k < objects.size(); ++k)
-        if (auto* a = places->clip("a" + std::to_string(k + 1))) a->setVisible(flag(hitOf(objects[k])));
+        if (auto* a = clip.clip("a" + std::to_string(k + 1))) a->setVisible(flag(hitOf(objects[k])));
 }
 
 // A use on a delivery board: its place shows, and the last object starts the puzzle at once.

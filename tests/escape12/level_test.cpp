@@ -228,14 +228,6 @@ TEST_F(Level12Test, TheSoundPanelShowsAHandOverItsKnobAndClose) {
     EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
 }
 
-}  // namespace
-}  // namespace l12test
-
-namespace l12test {
-namespace {
-
-using namespace levels::escape12;
-using namespace lines;
 
 // A refused move leaves every tile where it was: the swap drops its choice, the slide shrugs.
 TEST_F(Level12Test, TheBoardsRefuseMovesWithoutMovingAnything) {
@@ -256,6 +248,37 @@ TEST_F(Level12Test, TheBoardsRefuseMovesWithoutMovingAnything) {
     EXPECT_EQ(level().slideChosen(), 0);
     EXPECT_EQ(level().readCells(*clip("m1zm10"), "b", kSlideCells), dealt(kSlideDeal));
     ASSERT_TRUE(play("click **.m1zm10.b3\nclick **.m1zm10.b1\nwait 1200\nexpect frame **.m1zm10.b1 2\nexpect frame **.m1zm10.b3 4\n"));
+}
+
+
+// A board entered with some of its objects delivered shows exactly those, in its close-up and in
+// the room's copy; the rest can still be dropped.
+TEST_F(Level12Test, BoardsShowTheObjectsDeliveredSoFar) {
+    struct Case {
+        const char* view;
+        std::vector<std::string> flags;
+        std::vector<std::pair<std::string, bool>> places;  // path, shown
+    };
+    const std::vector<Case> cases = {
+        {"zoom17", {"i7_hit", "i9_hit"}, {{"m2zm17.a1", true}, {"m2zm17.a2", false}, {"m2zm17.a3", true}, {"m2zm17.a5", false}}},
+        {"main2", {"i7_hit", "i9_hit"}, {{"m2zm17.p1.a1", true}, {"m2zm17.p1.a2", false}, {"m2zm17.p1.a3", true}}},
+        {"zoom10", {"i4_hit"}, {{"m1zm10.a1", false}, {"m1zm10.a2", false}, {"m1zm10.a3", true}}},
+        {"zoom9", {"i17_hit", "i5_hit"}, {{"m1zm9.p1.a1", true}, {"m1zm9.p1.a2", false}, {"m1zm9.p1.a3", false}}},
+        {"main1", {"i17_hit", "i5_hit"}, {{"m1zm9.p1.a1", true}, {"m1zm9.p1.a2", false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(startAt(c.view, {}, c.flags));
+        ASSERT_TRUE(play("wait 100"));
+        for (const auto& [path, shown] : c.places) {
+            auto* place = clip(path);
+            ASSERT_NE(place, nullptr) << path;
+            EXPECT_EQ(place->visible(), shown) << path;
+        }
+    }
+    ASSERT_TRUE(startAt("zoom17", {8, 10}, {"i7_hit", "i9_hit", "i11_hit"}));
+    ASSERT_TRUE(play(use(8, "m2zm17") + "expect visible **.m2zm17.a2\nexpect frame **.m2zm17 1\n" + use(10, "m2zm17") +
+                     "expect frame **.m2zm17 2\n"));
 }
 
 }  // namespace
