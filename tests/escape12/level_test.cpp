@@ -281,5 +281,20 @@ TEST_F(Level12Test, BoardsShowTheObjectsDeliveredSoFar) {
                      "expect frame **.m2zm17 2\n"));
 }
 
+// A room offers every object its close-ups' clips hold at once; each tap collects its own.
+// (The room's copies lie under their spots, so the taps go to the objects directly.)
+TEST_F(Level12Test, ARoomsOffersEachCollectTheObjectTapped) {
+    ASSERT_TRUE(startAt("main2", {}, {"puzzlesolved3", "puzzlesolved12"}));
+    for (const char* path : {"m2zm16.mc", "m2zm11.mc"}) {
+        rt::MouseEvent tap(rt::events::Click);
+        clip(path)->dispatchEvent(tap);
+        ASSERT_TRUE(play("wait 2000"));
+    }
+    ASSERT_TRUE(play(take("m2mc1")));
+    EXPECT_EQ(bar(), (std::vector<int>{pictures::pinkButton, pictures::yellowButton, pictures::blueButton}));
+    EXPECT_TRUE(flag("pinkbutton_taken") && flag("yellow_button") && flag("bluebutton_taken"));
+    EXPECT_FALSE(flag("greenbutton_taken"));
+}
+
 }  // namespace
 }  // namespace l12test
