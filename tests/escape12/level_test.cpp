@@ -2,6 +2,7 @@
 // gate of the last room, the man scene, the clues the sequences wait for, and the mended faults
 // (a press during zoom25's pending reset, solve steps left behind by the player, a saved game
 // without its view).
+#include "engine/sound_panel.h"
 #include "levels/escape12/rules.h"
 #include "levels/escape12/tables.h"
 #include "tests/escape12/solver.h"
@@ -222,12 +223,25 @@ TEST_F(Level12Test, TheRingsGoalCountsOnlyAfterTheDrawing) {
     EXPECT_FALSE(flag("puzzlesolved20"));
 }
 
-TEST_F(Level12Test, TheSoundPanelShowsAHandOverItsKnobAndClose) {
+TEST_F(Level12Test, TheSoundPanelAndTheWalkthroughAreTheLevelsOwn) {
     ASSERT_TRUE(playToFirstRoom());
     EXPECT_TRUE(clip("_soundmc.volumeslider.mc")->buttonMode());
     EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
+    EXPECT_EQ(level().soundmc->bgsound, "Esc_soundBg12");
+    ASSERT_TRUE(play("click **.WalkThroughMc"));
+    EXPECT_EQ(shell().walkthroughs, (std::vector<int>{12}));
 }
 
+// The solved swap leads to the button room a moment later, wherever the player went meanwhile.
+TEST_F(Level12Test, TheSolvedSwapLeadsToItsRoomEvenFromAnotherView) {
+    ASSERT_TRUE(startAt("zoom17", {}, {"i7_hit", "i8_hit", "i9_hit", "i10_hit", "i11_hit"}));
+    std::string moves = swapMoves();
+    moves = moves.substr(0, moves.rfind("wait "));  // the last move without its wait
+    ASSERT_TRUE(play(moves + "wait " + std::to_string(kSwapMoveMs + 100) + "\n"));
+    EXPECT_TRUE(flag("puzzlesolved18"));
+    ASSERT_TRUE(play("click **.downbtn\nclick **.zoom16\nexpect label **.gameMc zoom16\nwait 400\n"
+                     "expect label **.gameMc main2\nexpect frame **.m2zm17 3\n"));
+}
 
 // A refused move leaves every tile where it was: the swap drops its choice, the slide shrugs.
 TEST_F(Level12Test, TheBoardsRefuseMovesWithoutMovingAnything) {
