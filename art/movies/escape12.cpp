@@ -307,17 +307,25 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
         offered(clip, 11, 210, 290);
         id["m2zm16"] = clip.id();
     }
-    {  // zoom17: five button places, then seven tiles, then the way to the third room.
-        auto places = mb.clip("e12/zm17places", 1);
+    // zoom17: five button places, then seven tiles, then the way to the third room. The close-up
+    // holds its places itself; the room's copy holds them on a panel `p1`.
+    auto board17 = [&](const std::string& key, bool roomCopy) {
+        auto places = mb.clip(key + "places", 1);
         for (int k = 1; k <= 5; ++k) {
             prop(places, "e12/buttonplace", {(k - 1) * 110.0, 0, 90, 90},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
-            places.place(thing(mb, 6 + k, 70)).at(45 + (k - 1) * 110.0, 45).name("a" + std::to_string(k));
+            if (roomCopy) places.place(thing(mb, 6 + k, 70)).at(45 + (k - 1) * 110.0, 45).name("a" + std::to_string(k));
         }
-        auto clip = mb.clip("e12/zm17", 3);
+        auto clip = mb.clip(key, 3);
         clip.stop(1).stop(2).stop(3);
         card(clip, 0, 0, 700, 440, draw::darker(p.metal, 0.15));
-        clip.place(places.id()).at(80, 170).onFrame(1).name("p1");
+        if (roomCopy) {
+            clip.place(places.id()).at(80, 170).onFrame(1).name("p1");
+        } else {
+            clip.place(places.id()).at(80, 170).onFrame(1);
+            for (int k = 1; k <= 5; ++k)
+                clip.place(thing(mb, 6 + k, 70)).at(125 + (k - 1) * 110.0, 215).onFrame(1).name("a" + std::to_string(k));
+        }
         std::string tile = tileClip(mb, "e12/tile7", kSwapTiles, 100);
         // A square b2 b1 / b4 b3 with b5 beside b3, and b7 and b6 below, each between its two
         // neighbours.
@@ -332,8 +340,10 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
         prop(clip, "e12/zm17open", {200, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
              3, 3);
         clip.place(arrowSymbol(mb, true)).at(290, 370).onFrame(3).name("dmain3").button();
-        id["m2zm17"] = clip.id();
-    }
+        return clip.id();
+    };
+    id["m2zm17"] = board17("e12/zm17", false);
+    id["m2zm17 room"] = board17("e12/zm17room", true);
 }
 
 void mainThreeClips(MovieBuilder& mb, Clips& id) {
@@ -501,11 +511,14 @@ void room(LevelArt& a, const char* view, const char* caption, const Clips& c, st
             continue;
         }
         double x = s.loose ? box.x + box.width / 2 : box.x + 20, y = s.loose ? box.y + box.height / 2 : box.y + 10;
+        // "m2zm17 room": the room's own drawing of a clip, under the clip's name.
+        std::string name = s.clip;
+        name = name.substr(0, name.find(' '));
         if (s.onTop) {
             a.addSpot(view, s.zoom, box);
-            a.addRoomCopy(view, c.at(s.clip), s.clip, box.x + box.width / 2 + 10, box.y + box.height / 2 + 6, s.scale);
+            a.addRoomCopy(view, c.at(s.clip), name, box.x + box.width / 2 + 10, box.y + box.height / 2 + 6, s.scale);
         } else {
-            a.addRoomCopy(view, c.at(s.clip), s.clip, x, y, s.scale);
+            a.addRoomCopy(view, c.at(s.clip), name, x, y, s.scale);
             a.addSpot(view, s.zoom, box);
         }
     }
@@ -523,7 +536,7 @@ void rooms(LevelArt& a, const Clips& c) {
           {"zoom9", "m1zm9", 1, 2, 0.25, false, true}});
     room(a, "main2", "The button room", c,
          {{"zoom11", "m2zm11", 0, 0, 0.4}, {"zoom13", "m2zm13", 1, 0, 0.6, true}, {"zoom14", "m2zm14", 2, 0, 0.35},
-          {"zoom15", "", 3, 0, 1}, {"zoom16", "m2zm16", 0, 1, 0.35}, {"zoom17", "m2zm17", 1, 1, 0.17, false, true},
+          {"zoom15", "", 3, 0, 1}, {"zoom16", "m2zm16", 0, 1, 0.35}, {"zoom17", "m2zm17 room", 1, 1, 0.17, false, true},
           {"zoom34", "", 2, 1, 1}});
     a.addToView("main2", c.at("m2mc1")).at(cell(3, 1).x + 125, cell(3, 1).y + 90).name("m2mc1");
     backArrow(a, "main2", "main1A");

@@ -7,6 +7,7 @@
 // the linked dials (sequences.cpp) and the three tile boards (tiles.cpp) are short handlers.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,11 +73,14 @@ private:
     void fun2(rt::MouseEvent& e);
     void armm4zm33(rt::MovieClip& ring);
     void m4zm33fun2(rt::MouseEvent& e);
+    void tradePlaces(rt::MovieClip& board, int a, int b, const std::string& prefix, double seconds,
+                     std::function<void(Escape12&, rt::MovieClip&)> after);
 
     mutable std::map<std::string, std::string> entries_;
     std::map<std::string, int> pendingReset_;  // a sequence's pending lights reset, by clip name
     int swapFirst_ = 0;
     int slideChosen_ = 0;
+    bool slideBusy_ = false;  // a move or refusal of the slide is under way
 };
 
 }  // namespace levels

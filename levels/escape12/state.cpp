@@ -83,6 +83,7 @@ void Escape12::resetLevel() {
     entries_.clear();
     swapFirst_ = 0;
     slideChosen_ = 0;
+    slideBusy_ = false;
 }
 
 // ---- the puzzle clips ------------------------------------------------------------------------

@@ -80,7 +80,7 @@ inline const std::vector<int> kSwapDeal = {5, 3, 1, 2, 6, 7, 4};
 inline const std::vector<int> kSwapGoal = {4, 7, 6, 1, 2, 5, 3};
 inline const std::vector<std::vector<int>> kSwapNeighbours = {{3, 2}, {1, 4}, {1, 5, 4}, {2, 7, 3},
                                                               {3, 6}, {5, 7}, {6, 4}};
-inline constexpr int kSwapLeaveMs = 300;
+inline constexpr int kSwapMoveMs = 700, kSwapLeaveMs = 300;
 
 // ---- the slide of zoom10: eleven cells, two empty (frame 4), three kinds of piece --------------------
 inline constexpr int kSlideCells = 11;
@@ -90,8 +90,9 @@ inline const std::vector<int> kSlideGoal = {4, 3, 3, 3, 1, 1, 1, 2, 2, 2, 4};
 inline const std::vector<std::vector<int>> kSlideNeighbours = {{3},       {3, 5},    {1, 4, 6, 2}, {7, 3},
                                                                {2, 8, 6}, {3, 5, 9, 7}, {4, 10, 6}, {5, 9},
                                                                {6, 8, 10, 11}, {7, 9}, {9}};
-// A cell's scale in the puzzle (where its tweens end).
+// A cell's scale in the puzzle (where its tweens end), a move's two steps and the pause after it.
 inline constexpr double kSlideCellScale = 0.5;
+inline constexpr int kSlideStepMs = 500, kSlideSettleMs = 100;
 
 // ---- the ring of zoom33: seven cells, one empty (frame 7) --------------------------------------------
 inline constexpr int kRingCells = 7;
@@ -100,6 +101,6 @@ inline const std::vector<int> kRingDeal = {4, 7, 5, 6, 2, 3, 1};
 inline const std::vector<int> kRingGoal = {1, 2, 3, 4, 5, 6, 7};
 inline const std::vector<std::vector<int>> kRingNeighbours = {{2, 6, 7}, {1, 3}, {2, 4}, {3, 5},
                                                               {6, 4},    {1, 5}, {1}};
-inline constexpr int kRingSolveMs = 200;
+inline constexpr int kRingMoveMs = 500, kRingSolveMs = 200;
 
 }  // namespace levels::escape12

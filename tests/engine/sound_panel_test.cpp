@@ -51,6 +51,7 @@ TEST_F(Panel, StartsWithMusicAndEffectsOnAndTheKnobAtTheVolume) {
 TEST_F(Panel, TheCloseButtonShowsAHandOnlyWhereThePanelClassSaysSo) {
     // The art draws it as a button; the engine's panel takes the hand away.
     EXPECT_FALSE(clip("_soundmc._closeBtn")->buttonMode());
+    EXPECT_FALSE(knob()->buttonMode()) << "the knob's hand is the panel class's too";
     EXPECT_TRUE(clip("_soundmc.bgsoundBtn")->buttonMode());
 }
 

@@ -80,6 +80,23 @@ TEST_F(EngineTest, FinishClearsTheLevelInMemoryAndInTheFile) {
     ASSERT_TRUE(play("wait 400\nexpect hidden **.btnContinue"));
 }
 
+// The finish tells the level selection first and asks for the rating prompt second, unless the
+// level's rule puts the prompt first.
+TEST_F(EngineTest, TheFinishAsksForTheRatingBeforeOrAfterItReports) {
+    for (bool ratingFirst : {false, true}) {
+        SCOPED_TRACE(ratingFirst);
+        restartWith([ratingFirst](TestLevel& l) { l.playRulesForTest().ratingBeforeFinishReport = ratingFirst; });
+        int promptsAtReport = -1;
+        selection().onRootCall = [this, &promptsAtReport] { promptsAtReport = shell().ratingPrompts; };
+        ASSERT_TRUE(playToFirstRoom());
+        level().finishLevel();
+        EXPECT_EQ(view(), "cong");
+        EXPECT_EQ(promptsAtReport, ratingFirst ? 1 : 0);
+        EXPECT_EQ(shell().ratingPrompts, 1);
+        selection().onRootCall = {};
+    }
+}
+
 TEST_F(EngineTest, PlayAgainLeadsToExactlyOnePlayInterval) {
     ASSERT_TRUE(playToFirstRoom());
     level().finishLevel();

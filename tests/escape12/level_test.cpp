@@ -2,6 +2,7 @@
 // gate of the last room, the man scene, the clues the sequences wait for, and the mended faults
 // (a press during zoom25's pending reset, solve steps left behind by the player, a saved game
 // without its view).
+#include "engine/sound_panel.h"
 #include "levels/escape12/rules.h"
 #include "levels/escape12/tables.h"
 #include "tests/escape12/solver.h"
@@ -54,6 +55,28 @@ TEST_F(Level12Test, LocksStartFromTheFirstFaceAndOpenAMomentAfterTheSolveWithInp
     EXPECT_FALSE(level().inputOn());
     ASSERT_TRUE(play("wait 200\nexpect frame **.m3zm19 1\nwait 700\n"));
     EXPECT_EQ(clip("m3zm19")->currentFrame(), clip("m3zm19")->totalFrames());
+    EXPECT_TRUE(level().inputOn());
+}
+
+// The workshop arms its room copies of both locks of zoom19 and zoom20; each copy's dials test
+// their own lock, whichever was armed last. (The room covers them with its spots, so the taps
+// go to the dials directly.)
+TEST_F(Level12Test, TheWorkshopsTwoRoomLocksEachKeepTheirOwnCode) {
+    ASSERT_TRUE(startAt("main3"));
+    auto turn = [this](const std::string& lock, const std::vector<int>& answer) {
+        for (std::size_t k = 0; k < answer.size(); ++k)
+            for (int t = 1; t < answer[k]; ++t) {
+                rt::MouseEvent tap(rt::events::Click);
+                clip(lock + ".n" + std::to_string(k + 1))->dispatchEvent(tap);
+            }
+    };
+    turn("m3zm19", kAnswer19);
+    EXPECT_TRUE(flag("puzzlesolved4"));
+    ASSERT_TRUE(play("wait 900"));
+    turn("m3zm20", kAnswer20);
+    EXPECT_TRUE(flag("puzzlesolved5"));
+    ASSERT_TRUE(play("wait 900"));
+    EXPECT_EQ(clip("m3zm20")->currentFrame(), clip("m3zm20")->totalFrames());
     EXPECT_TRUE(level().inputOn());
 }
 
@@ -189,25 +212,102 @@ TEST_F(Level12Test, ASolveLeftBehindNeverFreezesInput) {
 
 TEST_F(Level12Test, TheRingSolvedAndLeftStillOpensTheWayOut) {
     ASSERT_TRUE(startAt("zoom33", {}, {"puzzlesolved25", "clue3_saw", "puzzlesolved1", "i20_hit", "puzzlesolved16"}));
-    std::string ring;
-    for (int t : ringSolution(dealt(kRingDeal))) ring += "click **.m4zm33.c" + std::to_string(t) + "\n";
-    ASSERT_TRUE(play(ring + "click **.downbtn\nwait 100\n"));
+    ASSERT_TRUE(play(ringMoves() + "click **.downbtn\nwait 100\n"));
     EXPECT_TRUE(flag("puzzlesolved20"));
     ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
 }
 
 TEST_F(Level12Test, TheRingsGoalCountsOnlyAfterTheDrawing) {
     ASSERT_TRUE(startAt("zoom33", {}, {"puzzlesolved25"}));
-    std::string ring;
-    for (int t : ringSolution(dealt(kRingDeal))) ring += "click **.m4zm33.c" + std::to_string(t) + "\n";
-    ASSERT_TRUE(play(ring + "wait 600\nexpect label **.gameMc zoom33\n"));
+    ASSERT_TRUE(play(ringMoves() + "wait 600\nexpect label **.gameMc zoom33\n"));
     EXPECT_FALSE(flag("puzzlesolved20"));
 }
 
-TEST_F(Level12Test, TheSoundPanelShowsAHandOverItsKnobAndClose) {
+TEST_F(Level12Test, TheSoundPanelAndTheWalkthroughAreTheLevelsOwn) {
     ASSERT_TRUE(playToFirstRoom());
     EXPECT_TRUE(clip("_soundmc.volumeslider.mc")->buttonMode());
     EXPECT_TRUE(clip("_soundmc._closeBtn")->buttonMode());
+    EXPECT_EQ(level().soundmc->bgsound, "Esc_soundBg12");
+    ASSERT_TRUE(play("click **.WalkThroughMc"));
+    EXPECT_EQ(shell().walkthroughs, (std::vector<int>{12}));
+}
+
+// The solved swap leads to the button room a moment later, wherever the player went meanwhile.
+TEST_F(Level12Test, TheSolvedSwapLeadsToItsRoomEvenFromAnotherView) {
+    ASSERT_TRUE(startAt("zoom17", {}, {"i7_hit", "i8_hit", "i9_hit", "i10_hit", "i11_hit"}));
+    std::string moves = swapMoves();
+    moves = moves.substr(0, moves.rfind("wait "));  // the last move without its wait
+    ASSERT_TRUE(play(moves + "wait " + std::to_string(kSwapMoveMs + 100) + "\n"));
+    EXPECT_TRUE(flag("puzzlesolved18"));
+    ASSERT_TRUE(play("click **.downbtn\nclick **.zoom16\nexpect label **.gameMc zoom16\nwait 400\n"
+                     "expect label **.gameMc main2\nexpect frame **.m2zm17 3\n"));
+}
+
+// A refused move leaves every tile where it was: the swap drops its choice, the slide shrugs.
+TEST_F(Level12Test, TheBoardsRefuseMovesWithoutMovingAnything) {
+    ASSERT_TRUE(startAt("zoom17", {}, {"i7_hit", "i8_hit", "i9_hit", "i10_hit", "i11_hit"}));
+    ASSERT_TRUE(play("click **.m2zm17.b1\nclick **.m2zm17.b1\n"));
+    EXPECT_EQ(level().swapFirst(), 1) << "a chosen tile ignores a second tap";
+    EXPECT_FALSE(clip("m2zm17.b1")->filters().empty());
+    ASSERT_TRUE(play("click **.m2zm17.b5\nwait 800\n"));  // b5 is no neighbour of b1
+    EXPECT_EQ(level().swapFirst(), 0);
+    EXPECT_TRUE(clip("m2zm17.b1")->filters().empty() && clip("m2zm17.b5")->filters().empty());
+    EXPECT_EQ(level().readCells(*clip("m2zm17"), "b", kSwapTiles), dealt(kSwapDeal));
+
+    ASSERT_TRUE(startAt("zoom10", {}, {"i4_hit", "i5_hit", "i6_hit"}));
+    ASSERT_TRUE(play("click **.m1zm10.b3\nclick **.m1zm10.b11\n"));  // b11 is no neighbour of b3
+    EXPECT_FALSE(level().inputOn());
+    ASSERT_TRUE(play("wait 150\n"));
+    EXPECT_TRUE(level().inputOn());
+    EXPECT_EQ(level().slideChosen(), 0);
+    EXPECT_EQ(level().readCells(*clip("m1zm10"), "b", kSlideCells), dealt(kSlideDeal));
+    ASSERT_TRUE(play("click **.m1zm10.b3\nclick **.m1zm10.b1\nwait 1200\nexpect frame **.m1zm10.b1 2\nexpect frame **.m1zm10.b3 4\n"));
+}
+
+
+// A board entered with some of its objects delivered shows exactly those, in its close-up and in
+// the room's copy; the rest can still be dropped.
+TEST_F(Level12Test, BoardsShowTheObjectsDeliveredSoFar) {
+    struct Case {
+        const char* view;
+        std::vector<std::string> flags;
+        std::vector<std::pair<std::string, bool>> places;  // path, shown
+    };
+    const std::vector<Case> cases = {
+        {"zoom17", {"i7_hit", "i9_hit"}, {{"m2zm17.a1", true}, {"m2zm17.a2", false}, {"m2zm17.a3", true}, {"m2zm17.a5", false}}},
+        {"main2", {"i7_hit", "i9_hit"}, {{"m2zm17.p1.a1", true}, {"m2zm17.p1.a2", false}, {"m2zm17.p1.a3", true}}},
+        {"zoom10", {"i4_hit"}, {{"m1zm10.a1", false}, {"m1zm10.a2", false}, {"m1zm10.a3", true}}},
+        {"zoom9", {"i17_hit", "i5_hit"}, {{"m1zm9.p1.a1", true}, {"m1zm9.p1.a2", false}, {"m1zm9.p1.a3", false}}},
+        {"main1", {"i17_hit", "i5_hit"}, {{"m1zm9.p1.a1", true}, {"m1zm9.p1.a2", false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(startAt(c.view, {}, c.flags));
+        ASSERT_TRUE(play("wait 100"));
+        for (const auto& [path, shown] : c.places) {
+            auto* place = clip(path);
+            ASSERT_NE(place, nullptr) << path;
+            EXPECT_EQ(place->visible(), shown) << path;
+        }
+    }
+    ASSERT_TRUE(startAt("zoom17", {8, 10}, {"i7_hit", "i9_hit", "i11_hit"}));
+    ASSERT_TRUE(play(use(8, "m2zm17") + "expect visible **.m2zm17.a2\nexpect frame **.m2zm17 1\n" + use(10, "m2zm17") +
+                     "expect frame **.m2zm17 2\n"));
+}
+
+// A room offers every object its close-ups' clips hold at once; each tap collects its own.
+// (The room's copies lie under their spots, so the taps go to the objects directly.)
+TEST_F(Level12Test, ARoomsOffersEachCollectTheObjectTapped) {
+    ASSERT_TRUE(startAt("main2", {}, {"puzzlesolved3", "puzzlesolved12"}));
+    for (const char* path : {"m2zm16.mc", "m2zm11.mc"}) {
+        rt::MouseEvent tap(rt::events::Click);
+        clip(path)->dispatchEvent(tap);
+        ASSERT_TRUE(play("wait 2000"));
+    }
+    ASSERT_TRUE(play(take("m2mc1")));
+    EXPECT_EQ(bar(), (std::vector<int>{pictures::pinkButton, pictures::yellowButton, pictures::blueButton}));
+    EXPECT_TRUE(flag("pinkbutton_taken") && flag("yellow_button") && flag("bluebutton_taken"));
+    EXPECT_FALSE(flag("greenbutton_taken"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "tests/escape12/support.h"
 
+#include "levels/escape12/tables.h"
 #include "levels/registry.h"
+#include "tests/escape12/solver.h"
 #include "tests/support/level_movie_once.h"
 
 namespace l12test {
@@ -45,6 +47,32 @@ std::string examine(int picture, const std::string& inner) {
     return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
 }
 std::string close(const std::string& to) { return "click **.closeBtn\nexpect label **.gameMc " + to + "\n"; }
+
+std::string slideMoves() {
+    using namespace levels::escape12;
+    std::string s;
+    for (auto [piece, cell] : slideSolution(dealt(kSlideDeal)))
+        s += "click **.m1zm10.b" + std::to_string(piece) + "\nclick **.m1zm10.b" + std::to_string(cell) + "\nwait " +
+             std::to_string(2 * kSlideStepMs + kSlideSettleMs + 200) + "\n";
+    return s;
+}
+
+std::string swapMoves() {
+    using namespace levels::escape12;
+    std::string s;
+    for (auto [a, b] : swapsToGoal(dealt(kSwapDeal)))
+        s += "click **.m2zm17.b" + std::to_string(a) + "\nclick **.m2zm17.b" + std::to_string(b) + "\nwait " +
+             std::to_string(kSwapMoveMs + 150) + "\n";
+    return s;
+}
+
+std::string ringMoves() {
+    using namespace levels::escape12;
+    std::string s;
+    for (int t : ringSolution(dealt(kRingDeal)))
+        s += "click **.m4zm33.c" + std::to_string(t) + "\nwait " + std::to_string(kRingMoveMs + 150) + "\n";
+    return s;
+}
 
 }  // namespace lines
 

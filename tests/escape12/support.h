@@ -40,6 +40,10 @@ std::string back();
 // Presses an object in the bar: it opens its inner view.
 std::string examine(int picture, const std::string& inner);
 std::string close(const std::string& to);
+// The boards solved from their deals by the shortest ways, each move waited out.
+std::string slideMoves();
+std::string swapMoves();
+std::string ringMoves();
 }  // namespace lines
 
 class Level12Test : public testsupport::HostedLevelTest<Selection> {

@@ -4,7 +4,6 @@
 #include "levels/escape12/rules.h"
 #include "levels/escape12/tables.h"
 #include "platform/runtime/text_field.h"
-#include "tests/escape12/solver.h"
 #include "tests/escape12/support.h"
 
 namespace l12test {
@@ -14,20 +13,6 @@ using namespace levels::escape12;
 using namespace lines;
 
 std::string loose(const std::string& zoom, const std::string& clip) { return enter(zoom) + take(clip) + back(); }
-
-std::string slideMoves() {
-    std::string s;
-    for (auto [piece, cell] : slideSolution(dealt(kSlideDeal)))
-        s += "click **.m1zm10.b" + std::to_string(piece) + "\nclick **.m1zm10.b" + std::to_string(cell) + "\n";
-    return s;
-}
-
-std::string swapMoves() {
-    std::string s;
-    for (auto [a, b] : swapsToGoal(dealt(kSwapDeal)))
-        s += "click **.m2zm17.b" + std::to_string(a) + "\nclick **.m2zm17.b" + std::to_string(b) + "\n";
-    return s;
-}
 
 // The first room: the stones, the balls and the rod; its way on opens with the slide.
 std::string stoneHall() {
@@ -94,15 +79,15 @@ TEST_F(Level12Test, PlaysFromTheTitleToTheEscape) {
     EXPECT_TRUE(flag("puzzlesolved16"));
     ASSERT_TRUE(play("click **.m4man\nwait 600\nexpect hidden **.m4man\n"));
     EXPECT_TRUE(flag("puzzlesolved25"));
-    std::string ring;
-    for (int t : ringSolution(dealt(kRingDeal))) ring += "click **.m4zm33.c" + std::to_string(t) + "\n";
-    ASSERT_TRUE(play(enter("zoom32") + back() + enter("zoom33") + ring + "wait 300\n"));
+    ASSERT_TRUE(play(enter("zoom32") + back() + enter("zoom33") + ringMoves() + "wait 300\n"));
     EXPECT_TRUE(flag("puzzlesolved20"));
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
     EXPECT_EQ(shell().selection->finishes, 1);
     EXPECT_EQ(selection().promptsAtFinish, 1) << "the rating prompt comes before the finish is reported";
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
+    // The clock stops when the door has opened, within a second of the ring's solve.
+    std::string score = art().text("score")->text();
+    EXPECT_TRUE(score == engine::scoreText(played) || score == engine::scoreText(played + 1)) << score;
     ASSERT_TRUE(play("expect file 917Vantor12.conf saved undefined\nexpect file 917Vantor12.conf puzzlesolved20 undefined"));
 }
 

@@ -37,6 +37,7 @@ public:
     }
 
     void rootcallfunction() override {
+        if (onRootCall) onRootCall();
         ++rootCalls;
         level->saveData();
         if (art->currentLabel() == "cong") ++finishes;
@@ -52,6 +53,8 @@ public:
     rt::MoviePtr movie;
     // Runs on a new level object before it is bound (tests that vary its rules).
     std::function<void(Level&)> tune;
+    // Runs first on every call from the level (tests that watch what came before it).
+    std::function<void()> onRootCall;
     std::shared_ptr<Level> level;
     std::shared_ptr<rt::MovieClip> levelClip, art;
     int rootCalls = 0;
