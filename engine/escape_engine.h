@@ -50,7 +50,7 @@ public:
     // ---- binding -------------------------------------------------------------------------
     // Binds the art clip: stops it where it stands, reads the level file and attaches the
     // binding hook to its frame 1. The root is accepted and not kept.
-    void init(const std::shared_ptr<rt::MovieClip>& art, rt::DisplayObject* root);
+    void init(const std::shared_ptr<rt::MovieClip>& art, rt::DisplayObject* root) override;
     void gamecontaineraddFrameScriptsToLabels();
     void gameHandler1();
     // The label scan: each label of the art clip that the table names gets its handler.
