@@ -75,7 +75,7 @@ public:
             return;
         }
         auto& sel = *dynamic_cast<levelselect::kestrin_35*>(session_->root()->getChildByName("game1"));
-        engine_ = sel.levelObjects[static_cast<std::size_t>(level)];
+        engine_ = std::dynamic_pointer_cast<engine::EscapeEngine>(sel.levelObjects[static_cast<std::size_t>(level)]);
         art_ = sel.shownArtClip();
         movie_ = "Escape" + n;
         views = engine_->roomsAndCloseUps();

@@ -50,7 +50,7 @@ public:
     // ---- binding -------------------------------------------------------------------------
     // Binds the art clip: stops it where it stands, reads the level file and attaches the
     // binding hook to its frame 1. The root is accepted and not kept.
-    void init(const std::shared_ptr<rt::MovieClip>& art, rt::DisplayObject* root);
+    void init(const std::shared_ptr<rt::MovieClip>& art, rt::DisplayObject* root) override;
     void gamecontaineraddFrameScriptsToLabels();
     void gameHandler1();
     // The label scan: each label of the art clip that the table names gets its handler.
@@ -467,6 +467,7 @@ private:
         std::weak_ptr<rt::MovieClip> clip;
         std::shared_ptr<const ClipRow> row;
         int picked = 0;
+        unsigned arming = 0;  // which arming of the board; a move of an earlier one is void
     };
     std::map<const rt::DisplayObject*, PadState> pads_;      // by pad clip
     std::map<const rt::DisplayObject*, TilesState> tiles_;   // by tiles clip
@@ -480,6 +481,9 @@ private:
     void tilesButtonPressed(rt::MouseEvent& e);
     void tilePressed(rt::MouseEvent& e);
     void tilesMoved(rt::MovieClip& clip, TilesState& state);
+    void travelTiles(rt::MovieClip& clip, TilesState& state, const Cells& before, const Cells& after);
+    void tileMoveDone(rt::MovieClip& clip, TilesState& state);
+    unsigned tilesArmings_ = 0;
     void disarmTiles(rt::MovieClip& clip, const TilesRow& tiles);
     void armStage(rt::MovieClip& clip, const Stage& stage);
     void stageTapped(rt::MouseEvent& e);

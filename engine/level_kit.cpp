@@ -3,9 +3,11 @@
 // and acts on the clip it was bound to, so a room copy and its close-up each act for
 // themselves.
 #include <algorithm>
+#include <tuple>
 
 #include "engine/escape_engine.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/tween.h"
 
 namespace engine {
 
@@ -430,7 +432,7 @@ int EscapeEngine::pickedTile(const std::string& tilesClip) const {
 void EscapeEngine::armTiles(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row) {
     const TilesRow& t = row->tiles;
     forgetExpired(tiles_);
-    tiles_[&clip] = {clip.self<rt::MovieClip>(), row, 0};
+    tiles_[&clip] = {clip.self<rt::MovieClip>(), row, 0, ++tilesArmings_};
     if (!t.start.empty()) {
         Cells frames(1, 0);
         frames.insert(frames.end(), t.start.begin(), t.start.end());
@@ -481,6 +483,7 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
     int k = numberOf(e);
     Cells frames = tileFrames(*clip, t);
     if (k < std::max(t.firstCell, 1) || k > t.cells || frames.empty()) return;
+    const Cells before = frames;
     auto glow = [&](int place, bool on) {
         if (!t.glowPicked || place < 1) return;
         if (auto* c = clip->clip(numbered(t.prefix, place))) c->setFilters(on ? std::vector<rt::GlowFilter>{{}} : std::vector<rt::GlowFilter>{});
@@ -499,13 +502,63 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
         state.picked = 0;
     }
     if (!t.moveSound.empty()) playsound(t.moveSound);
-    showCells(*clip, t.prefix, frames);
-    if (t.checkDelayMs <= 0) {
-        tilesMoved(*clip, state);
+    if (t.moveMs > 0) {
+        travelTiles(*clip, state, before, frames);
         return;
     }
-    std::weak_ptr<rt::MovieClip> weakClip = clip->self<rt::MovieClip>();
-    later(t.checkDelayMs, clip, [this, weakClip] {
+    showCells(*clip, t.prefix, frames);
+    tileMoveDone(*clip, state);
+}
+
+// The two cells of a move travel to each other's place with input off; on arrival both go
+// home and show their new frames. A board left or armed anew meanwhile takes no frames.
+void EscapeEngine::travelTiles(rt::MovieClip& clip, TilesState& state, const Cells& before, const Cells& after) {
+    const TilesRow& t = state.row->tiles;
+    std::vector<std::shared_ptr<rt::MovieClip>> moved;
+    for (std::size_t k = 1; k < before.size() && k < after.size(); ++k)
+        if (before[k] != after[k])
+            if (auto* cell = clip.clip(numbered(t.prefix, static_cast<int>(k)))) moved.push_back(cell->self<rt::MovieClip>());
+    if (moved.size() != 2) {
+        showCells(clip, t.prefix, after);
+        tileMoveDone(clip, state);
+        return;
+    }
+    enablefalse();
+    auto a = moved[0], b = moved[1];
+    const double ax = a->x(), ay = a->y(), bx = b->x(), by = b->y();
+    auto arrivals = std::make_shared<int>(0);
+    std::weak_ptr<EscapeEngine> weak = self<EscapeEngine>();
+    std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>(), weakA = a, weakB = b;
+    auto arrived = [weak, arrivals, weakClip, weakA, weakB, ax, ay, bx, by, after, row = state.row,
+                    arming = state.arming] {
+        if (++*arrivals < 2) return;
+        for (auto [cell, x, y] : {std::tuple{weakA.lock(), ax, ay}, std::tuple{weakB.lock(), bx, by}})
+            if (cell) {
+                cell->setX(x);
+                cell->setY(y);
+            }
+        auto level = weak.lock();
+        if (!level) return;
+        level->enabletrue();
+        auto board = weakClip.lock();
+        auto it = board ? level->tiles_.find(board.get()) : level->tiles_.end();
+        if (it == level->tiles_.end() || it->second.arming != arming || !board->onStage()) return;
+        showCells(*board, row->tiles.prefix, after);
+        level->tileMoveDone(*board, it->second);
+    };
+    const double seconds = t.moveMs / 1000.0;
+    rt::Tween::to(a, seconds, {{"x", bx}, {"y", by}}, rt::ease::quadOut, arrived);
+    rt::Tween::to(b, seconds, {{"x", ax}, {"y", ay}}, rt::ease::quadOut, arrived);
+}
+
+// After a move: the goal test, at once or after the row's wait (only while the board is shown).
+void EscapeEngine::tileMoveDone(rt::MovieClip& clip, TilesState& state) {
+    if (state.row->tiles.checkDelayMs <= 0) {
+        tilesMoved(clip, state);
+        return;
+    }
+    std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
+    later(state.row->tiles.checkDelayMs, &clip, [this, weakClip] {
         auto c = weakClip.lock();
         auto it = c ? tiles_.find(c.get()) : tiles_.end();
         if (it != tiles_.end()) tilesMoved(*c, it->second);

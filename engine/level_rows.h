@@ -124,6 +124,9 @@ struct TilesRow {
     bool glowPicked = true;           // swap: the picked cell glows
     std::string moveSound;            // played at each move ("" none)
     int checkDelayMs = 0;             // the goal test runs this long after a move (0 at once)
+    // Swap and slide: not 0, a move takes this long: the two cells travel to each other's place
+    // with input off, then go home and take their new frames (a cell's name keeps its place).
+    int moveMs = 0;
     std::vector<std::string> clues;   // the goal opens the clip only once these are set
     // Cells below this number are not on the board (they read as frame 0, taps skip them).
     int firstCell = 1;

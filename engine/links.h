@@ -3,6 +3,13 @@
 // finds it by a cast, so the engine needs nothing of their code.
 #pragma once
 
+#include <memory>
+
+namespace rt {
+class DisplayObject;
+class MovieClip;
+}  // namespace rt
+
 namespace engine {
 
 // The fields the layers read and write on a level's art clip, named once.
@@ -18,6 +25,9 @@ inline constexpr const char* sount = "sount";                  // the level is i
 class RunningLevel {
 public:
     virtual ~RunningLevel() = default;
+    // Binds the level to its art clip (the movie's "gamecontainer.gameMc"): stops the clip,
+    // reads the level file and registers the label handlers, which run from frame 1 on.
+    virtual void init(const std::shared_ptr<rt::MovieClip>& art, rt::DisplayObject* root) = 0;
     // Writes the level's store object whole to its file; never throws.
     virtual void saveData() = 0;
     // Stops the play timer (the level is taken off).

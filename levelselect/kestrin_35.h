@@ -29,10 +29,6 @@ class Timer;
 class UrlLoader;
 }  // namespace rt
 
-namespace engine {
-class EscapeEngine;
-}
-
 namespace levelselect {
 
 class SelectionShell;
@@ -89,14 +85,15 @@ public:
     void initLevel(const std::shared_ptr<rt::MovieClip>& clip);
 
     // Class table: entry N names the level class of level N ("Escape" + N), entry 0 "". The
-    // names are looked up in rt::ClassRegistry, whose factory must make an
-    // engine::EscapeEngine; a level without its own class gets the stand-in (registerClasses).
+    // names are looked up in rt::ClassRegistry, whose factory must make a clip that is an
+    // engine::RunningLevel; a level without such a class gets the stand-in (registerClasses).
     std::array<std::string, kLevels + 1> _gameMc{};
     // Loaded and shown levels: entry N holds the art clip of level N (null: none).
     std::array<std::shared_ptr<rt::MovieClip>, kLevels + 1> Main_gamearr{};
     std::array<std::shared_ptr<rt::MovieClip>, kLevels + 1> Temp_gamearr{};
-    // The level objects, one per level ("_gameMc" + N): they outlive the grid runs.
-    std::array<std::shared_ptr<engine::EscapeEngine>, kLevels + 1> levelObjects{};
+    // The level objects, one per level ("_gameMc" + N): they outlive the grid runs. Each is
+    // an engine::RunningLevel (runningLevel(N)), which is all the selection asks of it.
+    std::array<std::shared_ptr<rt::MovieClip>, kLevels + 1> levelObjects{};
     std::string srcUrl;
     std::shared_ptr<rt::MovieClip> popupmc;
     int selectedLevel = 1;
@@ -116,6 +113,8 @@ public:
     std::shared_ptr<rt::MovieClip> shownArtClip() const;
     // The level bound to an art clip (its `classInstance`), through the engine's interface.
     static engine::RunningLevel* runningLevelOf(const rt::MovieClip& art);
+    // The level object of level N, through the engine's interface (null: none made yet).
+    engine::RunningLevel* runningLevel(int level) const;
 
     // ---- waiting time against server time ---------------------------------------------------
     void gettime();
@@ -156,7 +155,7 @@ private:
     void failLoad(const std::string& why);
     std::shared_ptr<rt::MovieClip> artClipOf(const std::shared_ptr<rt::MovieClip>& movieMain, std::string& why) const;
     void showLevel(const std::shared_ptr<rt::MovieClip>& art);
-    std::shared_ptr<engine::EscapeEngine> createLevel(int level);
+    std::shared_ptr<rt::MovieClip> createLevel(int level);
     void forgetTimeLoader(const rt::UrlLoader* l);
 
     std::set<std::shared_ptr<rt::UrlLoader>> timeLoaders_;

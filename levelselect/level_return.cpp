@@ -1,7 +1,6 @@
 // kestrin_35: the shown level's call home, its removal, the completion text, the shell's
 // resume after its pause popup, the coin text and the grid's Home button.
-#include "engine/escape_engine.h"
-#include "engine/sound_panel.h"
+#include "engine/links.h"
 #include "levelselect/kestrin_35.h"
 #include "levelselect/links.h"
 #include "platform/runtime/runtime.h"
@@ -16,6 +15,11 @@ std::shared_ptr<rt::MovieClip> kestrin_35::shownArtClip() const {
 
 engine::RunningLevel* kestrin_35::runningLevelOf(const rt::MovieClip& art) {
     return dynamic_cast<engine::RunningLevel*>(art.field(engine::fields::classInstance).object().get());
+}
+
+engine::RunningLevel* kestrin_35::runningLevel(int level) const {
+    if (!isLevel(level)) return nullptr;
+    return dynamic_cast<engine::RunningLevel*>(levelObjects[static_cast<std::size_t>(level)].get());
 }
 
 void kestrin_35::rootcallfunction() {
@@ -36,7 +40,7 @@ void kestrin_35::rootcallfunction() {
 void kestrin_35::removeLevel() {
     int level = levelOfStr();
     auto art = shownArtClip();
-    if (level && levelObjects[level]) levelObjects[level]->stopPlayTimer();
+    if (auto* running = runningLevel(level)) running->stopPlayTimer();
     if (art) {
         art->gotoAndStop("start");
         rt::SoundSystem::instance().stopAll();

@@ -1,6 +1,6 @@
 // kestrin_35: loading a level's movie (packaged or downloaded) with its bars, error text and
 // retry, and binding and showing the level.
-#include "engine/escape_engine.h"
+#include "engine/links.h"
 #include "levelselect/kestrin_35.h"
 #include "levelselect/links.h"
 #include "levelselect/progress.h"
@@ -199,16 +199,13 @@ std::shared_ptr<rt::MovieClip> kestrin_35::artClipOf(const std::shared_ptr<rt::M
     return art->self<rt::MovieClip>();
 }
 
-std::shared_ptr<engine::EscapeEngine> kestrin_35::createLevel(int level) {
+std::shared_ptr<rt::MovieClip> kestrin_35::createLevel(int level) {
     auto made = rt::ClassRegistry::instance().create(_gameMcc);
-    auto obj = std::dynamic_pointer_cast<engine::EscapeEngine>(made);
-    if (!obj) {
-        // A level class that is not registered (or is not a level) must not leave the
-        // player stuck: the stand-in lets the level be entered and left.
-        rt::trace::line(std::string(kClassName) + ": no level class \"" + _gameMcc + "\"; using a stand-in");
-        obj = makeStandInLevel(level);
-    }
-    return obj;
+    if (made && dynamic_cast<engine::RunningLevel*>(made.get())) return made;
+    // A level class that is not registered (or is not a level) must not leave the player
+    // stuck: the stand-in lets the level be entered and left.
+    rt::trace::line(std::string(kClassName) + ": no level class \"" + _gameMcc + "\"; using a stand-in");
+    return makeStandInLevel(level);
 }
 
 void kestrin_35::initLevel(const std::shared_ptr<rt::MovieClip>& clip) {
@@ -230,7 +227,7 @@ void kestrin_35::initLevel(const std::shared_ptr<rt::MovieClip>& clip) {
     auto obj = createLevel(level);
     levelObjects[level] = obj;
     addChild(obj);
-    obj->init(art, root());
+    runningLevel(level)->init(art, root());
     Main_gamearr[level] = art;
     Temp_gamearr[level] = art;
     art->setField(engine::fields::classInstance, obj);

@@ -1,5 +1,5 @@
 // The toolkit's rows on a level of their own: a slide into the gap, a swap of neighbours with
-// its goal test after a wait, and a lock that first waits for a tap.
+// its goal test after a wait, a swap whose cells travel, and a lock that first waits for a tap.
 #include "art/lib/level_art.h"
 #include "art/lib/pieces.h"
 #include "engine/escape_engine.h"
@@ -93,6 +93,12 @@ public:
         t.keepArmedWithoutClues = true;
     }
 
+    // The swap board's moves take half a second; the goal is tested on arrival.
+    void swapThatTravels() {
+        clipRows[1].tiles.moveMs = 500;
+        clipRows[1].tiles.checkDelayMs = 0;
+    }
+
 protected:
     std::vector<engine::LabelEntry> levelLabels() override { return viewEntries({room("main1", &KitLevel::main1)}); }
     void main1() {}
@@ -159,6 +165,26 @@ TEST_F(Kit, ABoardWithoutAPlaceSkipsItAndAGoalBeforeItsClueKeepsTheBoardArmed) {
     level().setFlag("opened");
     ASSERT_TRUE(play("click **.swap.i2\nclick **.swap.i3\nclick **.swap.i2\nclick **.swap.i3\nwait 650"));
     EXPECT_TRUE(level().flag("swapped"));
+}
+
+TEST_F(Kit, ASwapThatTakesItsTimeCarriesTheCellsAcrossWithInputOff) {
+    level().swapThatTravels();
+    ASSERT_TRUE(playToFirstRoom());
+    ASSERT_TRUE(play("click **.zoom2"));
+    const double home1 = clip("swap.i1")->x(), home3 = clip("swap.i3")->x();
+    ASSERT_TRUE(play("click **.swap.i1\nclick **.swap.i3\nwait 250"));
+    EXPECT_FALSE(level().inputOn());
+    EXPECT_FALSE(play("click **.swap.i2")) << "no tap lands while the cells travel";
+    EXPECT_GT(clip("swap.i1")->x(), home1);
+    EXPECT_LT(clip("swap.i1")->x(), home3);
+    EXPECT_EQ(cells("swap"), (std::vector<int>{3, 2, 1})) << "the frames change on arrival";
+    ASSERT_TRUE(play("wait 300"));
+    EXPECT_TRUE(level().inputOn());
+    EXPECT_EQ(clip("swap.i1")->x(), home1);
+    EXPECT_EQ(clip("swap.i3")->x(), home3);
+    EXPECT_EQ(cells("swap"), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(level().flag("swapped"));
+    ASSERT_TRUE(play("wait 250\nexpect frame **.swap 3"));
 }
 
 TEST_F(Kit, ALockThatWaitsForATapArmsItsDialsOnlyAfterIt) {

@@ -1,7 +1,7 @@
-// The first level inside the whole game: the package's main movie with the real shell, the
-// level selection and the packaged "Escape1.movie", on a fresh data directory, played by
-// driver scripts. In a script "L" stands for the level's art clip (game1.gameMc) and "@N" for
-// the bar slot that holds object N.
+// The first level inside the whole game (the walkthrough fixture of tests/support): the
+// package's main movie with the real shell, the level selection and the packaged
+// "Escape1.movie", on a fresh data directory, played by driver scripts. In a script "L" stands
+// for the level's art clip (game1.gameMc) and "@N" for the bar slot that holds object N.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,62 +25,20 @@
 #include "tests/net/net_support.h"
 #include "tests/support/driver_steps.h"
 #include "tests/support/level_file.h"
+#include "tests/support/walkthrough.h"
 #include "tests/support/whole_game.h"
 
 namespace level1test {
 
 inline constexpr const char* kLevelFile = "917Vantor1.conf";
 
-class Level1 : public testsupport::WholeGameTest {
+class Level1 : public testsupport::LevelWalkthrough<levels::Escape1> {
 protected:
-    void SetUp() override {
-        WholeGameTest::SetUp();
-        if (HasFatalFailure()) return;
-        toMenu();
-    }
+    Level1() : LevelWalkthrough(1) { shorthand = true; }
 
-    // The game from its intro to the menu with the level grid.
-    void startGame() {
-        openGame();
-        if (HasFatalFailure()) return;
-        toMenu();
-    }
-    void toMenu() { ASSERT_TRUE(play("wait 4000\nclick Titlecontinue\nexpect frame game1 3")); }
+    // Ends this run of the game and starts another on the same files, on the grid.
+    void restartGame() { restart(); }
 
-    // Ends this run of the game and starts another on the same files.
-    void restartGame() {
-        closeGame();
-        startGame();
-    }
-
-    // Runs driver lines ("L" the art clip, "@N" the slot of object N).
-    ::testing::AssertionResult play(const std::string& script) {
-        std::string expanded;
-        for (std::size_t i = 0; i < script.size(); ++i) {
-            bool start = i == 0 || script[i - 1] == ' ' || script[i - 1] == '\n';
-            bool alone = i + 1 == script.size() || script[i + 1] == '.' || script[i + 1] == ' ' || script[i + 1] == '\n';
-            if (start && alone && script[i] == 'L') {
-                expanded += "game1.gameMc";
-                continue;
-            }
-            if (start && script[i] == '@') {
-                std::size_t end = script.find_first_not_of("0123456789", i + 1);
-                if (end == std::string::npos) end = script.size();
-                expanded += "game1.gameMc.mcContent.mcContainer.[strName=i" + script.substr(i + 1, end - i - 1) + "]";
-                i = end - 1;
-                continue;
-            }
-            expanded += script[i];
-        }
-        rt::DriverResult r = driver->runScript(expanded);
-        if (r.ok) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << r.describe("play") << "\n  view: " << view();
-    }
-
-    // From the grid onto the first level's title.
-    ::testing::AssertionResult enterLevel() {
-        return play("click game1.icon_clip1.a1\nclick game1.icon_clip2\nwait 1500\nexpect label L start");
-    }
     // Play, the instructions, into main1.
     ::testing::AssertionResult playFromTitle() {
         return play(testsupport::kTitleToFirstRoom);
@@ -91,18 +49,11 @@ protected:
                                      const std::vector<int>& pictures = {}, int seconds = 0) {
         return testsupport::savedGame(label, pictures, flags, seconds);
     }
-    void writeLevelFile(const amf3::ObjectPtr& o) {
-        rt::Storage s(dataDir());
-        ASSERT_TRUE(s.write(kLevelFile, o)) << s.lastError();
-    }
     // Another run of the game that continues a saved game there.
     ::testing::AssertionResult resumeAt(const std::string& label, const std::vector<std::string>& flags,
                                         const std::vector<int>& pictures = {}) {
         writeLevelFile(savedGame(label, flags, pictures));
-        restartGame();
-        auto entered = enterLevel();
-        if (!entered) return entered;
-        return play("wait 600\nclick L.btnContinue\nexpect label L " + label);
+        return comeBackTo(label);
     }
 
     // Sounds played since the last call, by linkage name.
@@ -112,23 +63,14 @@ protected:
         return std::find(all.begin(), all.end(), sound) != all.end();
     }
 
-    levelselect::kestrin_35& sel() {
-        return *dynamic_cast<levelselect::kestrin_35*>(session->root()->getChildByName("game1"));
-    }
+    levelselect::kestrin_35& sel() { return selection(); }
+    // Level 1's tests reach the level and its art by pointer: null before the level is made.
     levels::Escape1* level() { return dynamic_cast<levels::Escape1*>(sel().levelObjects[1].get()); }
     rt::MovieClip* art() { return sel().shownArtClip().get(); }
-    std::string view() {
-        auto* a = session ? art() : nullptr;
-        return a ? a->currentLabel() : "(no level shown)";
-    }
     bool flag(const std::string& name) { return level() && level()->flag(name); }
 
     // The level file as it stands on disk; null when missing or undecodable.
-    amf3::ObjectPtr levelFile() {
-        rt::Storage s(dataDir());
-        auto r = s.read(kLevelFile);
-        return r.state == rt::Storage::ReadResult::Ok ? r.data : nullptr;
-    }
+    amf3::ObjectPtr levelFile() { return readLevelFile(); }
     // The pictures in the taken slots, in slot order.
     std::vector<int> bar() { return testsupport::barPictures(*level()); }
 

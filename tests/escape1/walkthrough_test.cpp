@@ -2,7 +2,6 @@
 // collected, every puzzle solved by clicks and drags at on-screen positions.
 #include <utility>
 
-#include "engine/play_time.h"
 #include "platform/runtime/runtime.h"
 #include "tests/escape1/support.h"
 #include "tests/escape1/walkthrough.h"
@@ -40,21 +39,13 @@ TEST_F(Level1, WalkthroughFromTheTitleToTheFinish) {
         ASSERT_TRUE(play("wait 33"));
     }
     ASSERT_EQ(view(), "cong");
-    auto* score = art()->text("score");
-    ASSERT_NE(score, nullptr);
-    EXPECT_TRUE(score->text() == engine::scoreText(seconds) || score->text() == engine::scoreText(seconds + 1))
-        << score->text() << " after " << seconds << " s";
-
-    // The finish empties the level file: the title offers no Continue.
-    auto file = levelFile();
-    ASSERT_TRUE(file);
-    EXPECT_TRUE(file->members().empty());
     // No go-to missed its label and the art held every frame fact.
     for (auto& line : rt::trace::recent()) {
         EXPECT_EQ(line.find("no label"), std::string::npos) << line;
         EXPECT_EQ(line.find("Escape1 art"), std::string::npos) << line;
     }
-    ASSERT_TRUE(play("click L.playagnbtn\nexpect label L start\nexpect hidden L.btnContinue"));
+    // The score, the emptied level file, and a title without Continue.
+    ASSERT_TRUE(escaped(seconds, 1));
 }
 
 }  // namespace

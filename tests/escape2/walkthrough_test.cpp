@@ -2,14 +2,19 @@
 // last room already dark.
 #include "tests/escape2/walkthrough.h"
 
-#include "engine/play_time.h"
-#include "platform/runtime/text_field.h"
 #include "tests/escape2/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l2test {
 namespace {
 
-TEST_F(Level2Test, PlaysFromTheTitleToTheEscape) {
+// Level 2 in the whole game, entered from the grid.
+class Level2Walk : public testsupport::LevelWalkthrough<levels::Escape2> {
+public:
+    Level2Walk() : LevelWalkthrough(2) {}
+};
+
+TEST_F(Level2Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(walkthrough::room1()));
     EXPECT_EQ(bar(), (std::vector<int>{}));
@@ -24,28 +29,22 @@ TEST_F(Level2Test, PlaysFromTheTitleToTheEscape) {
     EXPECT_GT(played, 60);
     EXPECT_EQ(bar(), (std::vector<int>{}));
     ASSERT_TRUE(play("wait 1000"));
-    ASSERT_EQ(view(), "cong");
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    ASSERT_TRUE(
-        play("expect file 917Vantor2.conf saved undefined\nexpect file 917Vantor2.conf puzzlesolved24 undefined"));
-    ASSERT_TRUE(play("click **.playagnbtn\nexpect label **.gameMc start\nwait 400\nexpect hidden **.btnContinue"));
+    ASSERT_TRUE(escaped(played));
 }
 
-TEST_F(Level2Test, ResumesWithTheLastRoomDark) {
+TEST_F(Level2Walk, ResumesWithTheLastRoomDark) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(walkthrough::room1() + walkthrough::room2() + walkthrough::room3()));
     // Block by block to the switch, then home: the file keeps the dark.
     ASSERT_TRUE(play("click **.zoom32\n" + lines::presses("puz32", walkthrough::kBlockPresses) + "wait 500\n" +
-                     lines::take("puz32.clue2") + "click **.puz32.hand1\nclick **.downbtn\nclick **.Home_btn"));
-    auto file = readLevelFile();
+                     lines::take("puz32.clue2") + "click **.puz32.hand1\nclick **.downbtn"));
+    auto file = leaveByHome();
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->value("puzzlesolved26").asBool());
     EXPECT_EQ(file->value("labelname").asString(), "main4");
 
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc main4\nexpect visible **.fade\nexpect frame **.fade 1"));
+    ASSERT_TRUE(comeBackTo("main4"));
+    ASSERT_TRUE(play("expect visible **.fade\nexpect frame **.fade 1"));
     EXPECT_EQ(bar(), (std::vector<int>{24, 26}));
     // The way back is never hidden by the darkness; the way in leads to the same dark.
     ASSERT_TRUE(play("click **.dmain3\nexpect label **.gameMc main3\nclick **.puz29.main4\nexpect frame **.fade 1"));

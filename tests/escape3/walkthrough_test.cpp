@@ -1,13 +1,18 @@
 // Level 3 from its title to "cong" by what a player does.
 #include "tests/escape3/walkthrough.h"
 
-#include "engine/play_time.h"
-#include "platform/runtime/text_field.h"
+#include "tests/support/walkthrough.h"
 
 namespace l3test {
 namespace {
 
-TEST_F(Level3Test, PlaysFromTheTitleToTheEscape) {
+// Level 3 in the whole game, entered from the grid.
+class Level3Walk : public testsupport::LevelWalkthrough<levels::Escape3> {
+public:
+    Level3Walk() : LevelWalkthrough(3) {}
+};
+
+TEST_F(Level3Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(walkthrough::room1()));
     EXPECT_EQ(bar(), (std::vector<int>{}));
@@ -23,12 +28,7 @@ TEST_F(Level3Test, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play("click **.gameMc.zoom39\nwait 2000"));
     ASSERT_EQ(view(), "cong");
     EXPECT_FALSE(level().playTimerRunning());
-    EXPECT_EQ(shell().selection->finishes, 1);
-    std::string score = art().text("score")->text();
-    EXPECT_TRUE(score == engine::scoreText(played) || score == engine::scoreText(played + 1)) << score;
-    ASSERT_TRUE(
-        play("expect file 917Vantor3.conf saved undefined\nexpect file 917Vantor3.conf puzzlesolved26 undefined"));
-    ASSERT_TRUE(play("click **.playagnbtn\nexpect label **.gameMc start\nwait 400\nexpect hidden **.btnContinue"));
+    ASSERT_TRUE(escaped(played, 1));
 }
 
 }  // namespace

@@ -39,10 +39,12 @@ Level5Test::Level5Test() : HostedLevelTest("Level5Test", "level5-test", 5) {
     return continueFrom(saved, label);
 }
 
-std::string Level5Test::countShown(int slot) {
-    auto* s = level().slot(slot);
+std::string countShown(engine::EscapeEngine& level, int slot) {
+    auto* s = level.slot(slot);
     auto* t = s ? s->text("disp.obtxt") : nullptr;
     return t ? t->text() : "<none>";
 }
+
+std::string Level5Test::countShown(int slot) { return l5test::countShown(level(), slot); }
 
 }  // namespace l5test

@@ -31,6 +31,9 @@ std::string take(const std::string& path);
 std::string use(int object, const std::string& target);
 }  // namespace lines
 
+// The count a slot of the level's bar shows.
+std::string countShown(engine::EscapeEngine& level, int slot);
+
 class Level5Test : public testsupport::HostedLevelTest<Selection> {
 public:
     Level5Test();

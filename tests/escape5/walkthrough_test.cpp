@@ -2,13 +2,19 @@
 // bugs stacked above another object.
 #include "tests/escape5/walkthrough.h"
 
-#include "engine/play_time.h"
-#include "platform/runtime/text_field.h"
+#include "tests/support/walkthrough.h"
 
 namespace l5test {
 namespace {
 
-TEST_F(Level5Test, PlaysFromTheTitleToTheEscape) {
+// Level 5 in the whole game, entered from the grid.
+class Level5Walk : public testsupport::LevelWalkthrough<levels::Escape5> {
+public:
+    Level5Walk() : LevelWalkthrough(5) {}
+    std::string countShown(int slot) { return l5test::countShown(level(), slot); }
+};
+
+TEST_F(Level5Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(walkthrough::firstRooms()));
     EXPECT_EQ(level().spiderCount(), 14);
@@ -25,12 +31,7 @@ TEST_F(Level5Test, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;
     EXPECT_GT(played, 60);
     ASSERT_TRUE(play(walkthrough::out() + "wait 1000"));
-    ASSERT_EQ(view(), "cong");
-    EXPECT_EQ(shell().selection->finishes, 1);
-    std::string score = art().text("score")->text();
-    EXPECT_TRUE(score == engine::scoreText(played) || score == engine::scoreText(played + 1)) << score;
-    ASSERT_TRUE(play("expect file 917Vantor5.conf saved undefined\nexpect file 917Vantor5.conf spiderCount undefined"));
-    ASSERT_TRUE(play("click **.playagnbtn\nexpect label **.gameMc start\nwait 400\nexpect hidden **.btnContinue"));
+    ASSERT_TRUE(escaped(played, 1));
 }
 
 }  // namespace

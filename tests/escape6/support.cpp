@@ -52,10 +52,12 @@ Level6Test::Level6Test() : HostedLevelTest("Level6Test", "level6-test", 6) {
     return continueFrom(game, label);
 }
 
-std::string Level6Test::slotText(int n) {
-    auto* s = level().slot(n);
+std::string slotText(engine::EscapeEngine& level, int n) {
+    auto* s = level.slot(n);
     auto* t = s ? s->text("disp.obtxt") : nullptr;
     return t ? t->text() : std::string("(none)");
 }
+
+std::string Level6Test::slotText(int n) { return l6test::slotText(level(), n); }
 
 }  // namespace l6test

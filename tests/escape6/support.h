@@ -36,6 +36,9 @@ std::string taps(const std::string& clip, const std::vector<int>& cells, const s
 std::string examine(int paper, const std::string& inner);
 }  // namespace lines
 
+// The text a slot of the level's bar shows (its stack's count).
+std::string slotText(engine::EscapeEngine& level, int slot);
+
 class Level6Test : public testsupport::HostedLevelTest<Selection> {
 public:
     Level6Test();

@@ -3,13 +3,19 @@
 // emptied level file.
 #include "tests/escape6/walkthrough.h"
 
-#include "engine/play_time.h"
-#include "platform/runtime/text_field.h"
+#include "tests/support/walkthrough.h"
 
 namespace l6test {
 namespace {
 
-TEST_F(Level6Test, PlaysFromTheTitleToTheEscape) {
+// Level 6 in the whole game, entered from the grid.
+class Level6Walk : public testsupport::LevelWalkthrough<levels::Escape6> {
+public:
+    Level6Walk() : LevelWalkthrough(6) {}
+    std::string slotText(int slot) { return l6test::slotText(level(), slot); }
+};
+
+TEST_F(Level6Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(walkthrough::firstRound()));
     EXPECT_EQ(level().coincount(), 17);
@@ -20,11 +26,7 @@ TEST_F(Level6Test, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play(walkthrough::lastRound() + "wait 200"));
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play("wait 1500"));
-    ASSERT_EQ(view(), "cong");
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    ASSERT_TRUE(play("expect file 917Vantor6.conf saved undefined\nexpect file 917Vantor6.conf coincount undefined"));
-    ASSERT_TRUE(play("click **.playagnbtn\nexpect label **.gameMc start\nwait 400\nexpect hidden **.btnContinue"));
+    ASSERT_TRUE(escaped(played));
 }
 
 }  // namespace

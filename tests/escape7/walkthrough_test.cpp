@@ -2,13 +2,18 @@
 // staged board part-way through its stages.
 #include "tests/escape7/walkthrough.h"
 
-#include "engine/play_time.h"
-#include "platform/runtime/text_field.h"
+#include "tests/support/walkthrough.h"
 
 namespace l7test {
 namespace {
 
-TEST_F(Level7Test, PlaysFromTheTitleToTheEscape) {
+// Level 7 in the whole game, entered from the grid.
+class Level7Walk : public testsupport::LevelWalkthrough<levels::Escape7> {
+public:
+    Level7Walk() : LevelWalkthrough(7) {}
+};
+
+TEST_F(Level7Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(walkthrough::storeRoom()));
     EXPECT_EQ(bar(), (std::vector<int>{8, 7, 16}));
@@ -27,29 +32,21 @@ TEST_F(Level7Test, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;
     EXPECT_GT(played, 30);
     ASSERT_TRUE(play("wait 400"));
-    ASSERT_EQ(view(), "cong");
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    ASSERT_TRUE(play("expect file 917Vantor7.conf saved undefined\n"
-                     "expect file 917Vantor7.conf puzzlesolved28 undefined\n"
-                     "expect file 917Vantor7.conf i15_hit undefined"));
-    ASSERT_TRUE(play("click **.playagnbtn\nexpect label **.gameMc start\nwait 400\nexpect hidden **.btnContinue"));
+    ASSERT_TRUE(escaped(played));
 }
 
-TEST_F(Level7Test, ResumesTheStagedBoardOnItsStageAndTakesTheNextThread) {
+TEST_F(Level7Walk, ResumesTheStagedBoardOnItsStageAndTakesTheNextThread) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(walkthrough::storeRoom() + walkthrough::metalBar() + walkthrough::gallery() +
                      walkthrough::symbols() + walkthrough::hammer()));
     std::vector<int> before = bar();
-    ASSERT_TRUE(play("click **.Home_btn"));
-    auto file = readLevelFile();
+    auto file = leaveByHome();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->value("labelname").asString(), "zoom23");
     EXPECT_TRUE(file->value("i9_hit").asBool());
 
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc zoom23\nexpect label **.puz23 a4"));
+    ASSERT_TRUE(comeBackTo("zoom23"));
+    ASSERT_TRUE(play("expect label **.puz23 a4"));
     EXPECT_EQ(bar(), before);
     for (const char* f : {"i7_hit", "i6_hit", "i9_hit", "obj14_taken", "obj15_taken", "puzzlesolved18"})
         EXPECT_TRUE(flag(f)) << f;

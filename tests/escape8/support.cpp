@@ -113,31 +113,4 @@ Level8Test::Level8Test() : HostedLevelTest("Level8Test", "level8-test", 8) {
     startSession();
 }
 
-::testing::AssertionResult Level8Test::answerMemory() {
-    std::map<int, int> seen;  // cell -> colour shown
-    auto* board = clip("zm14_mc");
-    if (!board) return ::testing::AssertionFailure() << "no memory board";
-    // Half a second into each step of the show.
-    if (auto r = play("wait 1500"); !r) return r;
-    for (int tick = 1; tick < kMemoryCells; ++tick) {
-        if (tick > 1)
-            if (auto r = play("wait 1000"); !r) return r;
-        for (int k = 1; k <= kMemoryCells; ++k)
-            if (auto* c = board->clip("i" + std::to_string(k)); c && c->currentFrame() > 1) seen[k] = c->currentFrame();
-    }
-    if (auto r = play("wait 1000"); !r) return r;
-    // The twelfth cell is never shown: it holds the colour shown only once.
-    std::map<int, int> counts;
-    for (auto [cell, colour] : seen) ++counts[colour];
-    for (int k = 1; k <= kMemoryCells; ++k)
-        if (!seen.count(k))
-            for (auto [colour, n] : counts)
-                if (n == 1) seen[k] = colour;
-    int wanted = board->clip("color")->currentFrame();
-    std::string taps;
-    for (auto [cell, colour] : seen)
-        if (colour == wanted) taps += "click **.zm14_mc.i" + std::to_string(cell) + "\n";
-    return play(taps + "wait 400");
-}
-
 }  // namespace l8test

@@ -42,10 +42,6 @@ std::vector<std::pair<int, int>> swapsToGoal(levels::escape8::Cells start, const
 class Level8Test : public testsupport::HostedLevelTest<Selection> {
 public:
     Level8Test();
-
-    // Watches the colour memory's show from the entry of "zoom14" and taps the two cells of
-    // the colour asked for.
-    ::testing::AssertionResult answerMemory();
 };
 
 }  // namespace l8test

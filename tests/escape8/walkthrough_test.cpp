@@ -1,15 +1,52 @@
 // Level 8 from its title to "cong" by what a player does, under a fixed seed (the colour
 // memory answered from its show), and a save and resume with moneys on the stand.
-#include "engine/play_time.h"
+#include <map>
+
 #include "levels/escape8/tables.h"
-#include "platform/runtime/text_field.h"
+#include "platform/runtime/random.h"
 #include "tests/escape8/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l8test {
 namespace {
 
 using namespace levels::escape8;
 using namespace lines;
+
+// Level 8 in the whole game, entered from the grid, under a fixed seed.
+class Level8Walk : public testsupport::LevelWalkthrough<levels::Escape8> {
+public:
+    Level8Walk() : LevelWalkthrough(8) { rt::seedRandom(8); }
+
+    // Watches the colour memory's show from the entry of "zoom14" and taps the two cells of
+    // the colour asked for.
+    ::testing::AssertionResult answerMemory() {
+        std::map<int, int> seen;  // cell -> colour shown
+        auto* board = clip("zm14_mc");
+        if (!board) return ::testing::AssertionFailure() << "no memory board";
+        // Half a second into each step of the show.
+        if (auto r = play("wait 1500"); !r) return r;
+        for (int tick = 1; tick < kMemoryCells; ++tick) {
+            if (tick > 1)
+                if (auto r = play("wait 1000"); !r) return r;
+            for (int k = 1; k <= kMemoryCells; ++k)
+                if (auto* c = board->clip("i" + std::to_string(k)); c && c->currentFrame() > 1) seen[k] = c->currentFrame();
+        }
+        if (auto r = play("wait 1000"); !r) return r;
+        // The twelfth cell is never shown: it holds the colour shown only once.
+        std::map<int, int> counts;
+        for (auto [cell, colour] : seen) ++counts[colour];
+        for (int k = 1; k <= kMemoryCells; ++k)
+            if (!seen.count(k))
+                for (auto [colour, n] : counts)
+                    if (n == 1) seen[k] = colour;
+        int wanted = board->clip("color")->currentFrame();
+        std::string taps;
+        for (auto [cell, colour] : seen)
+            if (colour == wanted) taps += "click **.zm14_mc.i" + std::to_string(cell) + "\n";
+        return play(taps + "wait 400");
+    }
+};
 
 Cells cellsFrom(int first, const std::vector<int>& frames, int size) {
     Cells c(static_cast<std::size_t>(size + 1), 0);
@@ -47,7 +84,7 @@ std::string board(int zoom, const std::string& clip, const Cells& start, const C
     return enter(zoom) + swaps(clip, swapsToGoal(start, goal, nb)) + "wait 800\n";
 }
 
-TEST_F(Level8Test, PlaysFromTheTitleToTheEscape) {
+TEST_F(Level8Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(room1Start()));
     EXPECT_EQ(bar(), (std::vector<int>{8}));
@@ -106,23 +143,20 @@ TEST_F(Level8Test, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play(swaps("zm28_mc", swapsToGoal(start28, goal28, kGridNeighbours)) + "wait 800\n" + take("zm28_mc.oc") + back()));
     ASSERT_TRUE(play(go(3) + go(4) + enter(18) + testsupport::lines::use("**.", 21, "**.zm18_mc", 300) + "expect label **.gameMc zoom30\n"));
     std::int32_t played = level().timeCount;
-    ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    ASSERT_TRUE(play("expect file 917Vantor8.conf saved undefined\nexpect file 917Vantor8.conf key_hit3 undefined"));
+    ASSERT_TRUE(play("wait 1000"));
+    ASSERT_TRUE(escaped(played));
 }
 
-TEST_F(Level8Test, ResumesWithMoneysOnTheStand) {
+TEST_F(Level8Walk, ResumesWithMoneysOnTheStand) {
     ASSERT_TRUE(startAt("zoom17", {7, 9, 10}));
-    ASSERT_TRUE(play(use(7, "zm17_mc") + use(9, "zm17_mc") + "expect frame **.zm17_mc 3\nclick **.Home_btn"));
-    auto file = readLevelFile();
+    ASSERT_TRUE(play(use(7, "zm17_mc") + use(9, "zm17_mc") + "expect frame **.zm17_mc 3"));
+    auto file = leaveByHome();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->value("labelname").asString(), "zoom17");
     EXPECT_TRUE(file->value("money_hit2").asBool());
 
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc zoom17\nexpect frame **.zm17_mc 3"));
+    ASSERT_TRUE(comeBackTo("zoom17"));
+    ASSERT_TRUE(play("expect frame **.zm17_mc 3"));
     EXPECT_TRUE(flag("money_hit1") && flag("money_hit2") && !flag("money_hit3"));
     EXPECT_EQ(bar(), (std::vector<int>{10}));
     ASSERT_TRUE(play(use(10, "zm17_mc") + "expect frame **.zm17_mc 4"));

@@ -1,14 +1,19 @@
 // The frame facts every registered level's art must carry for its rows: the engine's labels
 // and the level's views, the named clips of its clip rows, the dials of its locks (each with
 // a frame for its answer and one more), the buttons of its pads, the slots of its boards, the
-// open labels, the children its last frames offer, and a clue drawn for every lock's code.
+// open labels, the children its last frames offer, and a clue drawn for every lock's code and
+// every pad's press order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/level_movie.h"
 #include "levels/registry.h"
@@ -151,6 +156,56 @@ protected:
             if (auto* c = def(p.symbol)) rowsOfNumbers(*c, out, seen);
     }
 
+    // The numbers a text writes, in order ("a note: 3 - 12 - 5" -> 3 12 5).
+    static std::vector<int> numbersIn(const std::string& text) {
+        std::vector<int> out;
+        for (std::size_t at = text.find_first_of("0123456789"); at != std::string::npos;
+             at = text.find_first_of("0123456789", at)) {
+            std::size_t end = text.find_first_not_of("0123456789", at);
+            out.push_back(std::stoi(text.substr(at, end == std::string::npos ? std::string::npos : end - at)));
+            at = end;
+        }
+        return out;
+    }
+    // The run order[from, from + count) stands in a row among the numbers of one text.
+    static bool runWritten(const std::vector<std::vector<int>>& numbers, const std::vector<int>& order, std::size_t from,
+                           std::size_t count) {
+        auto first = order.begin() + static_cast<std::ptrdiff_t>(from);
+        auto last = first + static_cast<std::ptrdiff_t>(count);
+        for (auto& n : numbers)
+            if (std::search(n.begin(), n.end(), first, last) != n.end()) return true;
+        return false;
+    }
+    // An order is written with any separators, whole or in parts of two presses or more (an
+    // order split over several clues).
+    static bool orderWritten(const std::vector<std::vector<int>>& numbers, const std::vector<int>& order,
+                             std::size_t from = 0) {
+        if (from == order.size()) return true;
+        for (std::size_t end = order.size(); end > from; --end) {
+            bool part = end - from >= 2 || (from == 0 && end == order.size());  // one press alone only as the whole
+            if (part && runWritten(numbers, order, from, end - from) && orderWritten(numbers, order, end)) return true;
+        }
+        return false;
+    }
+    // Or told as counts, button by button ("1 five times, 2 three times, 3 twice, 4 once"),
+    // where the order presses each button in one run.
+    static bool countsTold(const std::vector<std::string>& texts, const std::vector<int>& order) {
+        static const char* const times[] = {"", "once", "twice", "three times", "four times", "five times",
+                                            "six times", "seven times", "eight times", "nine times"};
+        std::set<int> buttons;
+        for (std::size_t k = 0; k < order.size();) {
+            std::size_t end = k;
+            while (end < order.size() && order[end] == order[k]) ++end;
+            if (!buttons.insert(order[k]).second || end - k >= std::size(times)) return false;
+            std::string phrase = std::to_string(order[k]) + " " + times[end - k];
+            bool found = false;
+            for (auto& t : texts) found = found || t.find(phrase) != std::string::npos;
+            if (!found) return false;
+            k = end;
+        }
+        return true;
+    }
+
     rt::MoviePtr movie_;
     std::shared_ptr<engine::EscapeEngine> level_;
     const rt::ClipDef* art_ = nullptr;
@@ -214,6 +269,28 @@ TEST_P(LevelArtFacts, EveryLockCodeHasItsClue) {
     for (const ClipRow& row : level_->clipRowTable()) {
         if (row.opens != Opens::Lock) continue;
         EXPECT_TRUE(codeDrawn(texts, row.dial.answer)) << row.clip << ": " << art::codeText(row.dial.answer);
+    }
+}
+
+// Pads whose order the player reads from a picture or a sound, not from written numbers.
+const std::set<std::pair<int, std::string>> kOrdersShownOtherwise = {
+    {1, "mc10"},  // the bell rings the first half; the stone shows the rest
+    {3, "m4zm30"},  // a painted sky of moons and suns
+    {5, "puz13"},  // the buttons' places numbered on a drawing
+};
+
+TEST_P(LevelArtFacts, EveryPadOrderHasItsClue) {
+    std::vector<std::string> texts;
+    std::set<const rt::ClipDef*> seen;
+    allTexts(*art_, texts, seen);
+    std::vector<std::vector<int>> numbers;
+    for (auto& t : texts) numbers.push_back(numbersIn(t));
+    for (const ClipRow& row : level_->clipRowTable()) {
+        if (row.opens != Opens::Pad || kOrdersShownOtherwise.count({GetParam().number, row.clip})) continue;
+        std::vector<int> order = numbersIn(row.pad.answer);
+        ASSERT_FALSE(order.empty()) << row.clip << ": no presses in \"" << row.pad.answer << "\"";
+        EXPECT_TRUE(orderWritten(numbers, order) || countsTold(texts, order))
+            << row.clip << ": " << art::pressText(row.pad.answer);
     }
 }
 

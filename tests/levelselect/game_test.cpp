@@ -124,7 +124,7 @@ TEST_F(Game, PausePopupResumeRestartsMusicUnlessTheLevelPanelIsOpen) {
     run("click game1.icon_clip2");
     run("wait 1500");
     play();
-    auto level = sel().levelObjects[1];
+    auto level = std::dynamic_pointer_cast<engine::EscapeEngine>(sel().levelObjects[1]);
     auto* rec = rt::SoundSystem::instance().recording();
     ASSERT_TRUE(rec);
     auto musicStarts = [&] {

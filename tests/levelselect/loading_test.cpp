@@ -1,12 +1,39 @@
 // Loading a level: the packaged bar and its frame 41, a download with its percentage, refused,
 // broken, unusable and hung downloads with the retry, and the bind and reuse of a level
 // within one grid run.
+#include "levelselect/stand_in_level.h"
 #include "tests/levelselect/support.h"
 
 namespace {
 
 using escape_server::Fault;
 using lstest::SelectionTest;
+
+// A level the selection knows only by the engine's interface: it records what it is asked.
+class InterfaceLevel : public rt::MovieClip, public engine::RunningLevel {
+public:
+    void init(const std::shared_ptr<rt::MovieClip>& a, rt::DisplayObject* r) override {
+        art = a;
+        root = r;
+    }
+    void saveData() override { ++saves; }
+    void stopPlayTimer() override { ++timerStops; }
+    void keepPaused() override {}
+    void resumeMusic() override {}
+    std::shared_ptr<rt::MovieClip> art;
+    rt::DisplayObject* root = nullptr;
+    int saves = 0;
+    int timerStops = 0;
+};
+
+// Level 3's class replaced for one test; the stand-in comes back after it.
+class Level3Class {
+public:
+    explicit Level3Class(rt::ClassRegistry::Factory f) { rt::ClassRegistry::instance().add("Escape3", std::move(f)); }
+    ~Level3Class() {
+        rt::ClassRegistry::instance().add("Escape3", [] { return levelselect::makeStandInLevel(3); });
+    }
+};
 
 class Loading : public SelectionTest {
 protected:
@@ -64,7 +91,7 @@ TEST_F(Loading, ShownLevelLiesAboveTheGridWithThePopupOnTop) {
     enter(1);
     ASSERT_TRUE(until([&] { return shown(1); }));
     auto art = shownArt();
-    auto obj = sel()->levelObjects[1];
+    auto obj = std::dynamic_pointer_cast<engine::EscapeEngine>(sel()->levelObjects[1]);
     ASSERT_TRUE(obj);
     EXPECT_EQ(obj->gameMc, art);
     EXPECT_EQ(art->field("classInstance").object(), obj);
@@ -279,6 +306,37 @@ TEST_F(Loading, AfterAGridRebuildTheLevelLoadsAgainWithANewObject) {
     EXPECT_NE(shownArt(), oldArt);
     EXPECT_FALSE(onDisplay(oldObj.get()));
     EXPECT_TRUE(onDisplay(sel()->levelObjects[3].get()));
+}
+
+TEST_F(Loading, TheLevelIsMadeBoundAndTakenOffThroughItsInterface) {
+    Level3Class made([] { return std::make_shared<InterfaceLevel>(); });
+    enter(3);
+    ASSERT_TRUE(until([&] { return shown(3); }));
+    auto art = shownArt();
+    auto* level = dynamic_cast<InterfaceLevel*>(sel()->levelObjects[3].get());
+    ASSERT_NE(level, nullptr) << "a level that is no room engine is still the level";
+    EXPECT_EQ(level->art, art);
+    EXPECT_EQ(level->root, session->root());
+    EXPECT_TRUE(onDisplay(level));
+    EXPECT_EQ(art->field("classInstance").object().get(), level);
+    EXPECT_EQ(sel()->runningLevel(3), level);
+
+    art->setField("removegame", true);
+    sel()->rootcallfunction();
+    EXPECT_EQ(level->saves, 1);
+    EXPECT_EQ(level->timerStops, 1);
+    EXPECT_EQ(shownArt(), nullptr);
+}
+
+TEST_F(Loading, AClassThatIsNoLevelGetsTheStandIn) {
+    Level3Class made([] { return std::make_shared<rt::MovieClip>(); });
+    enter(3);
+    ASSERT_TRUE(until([&] { return shown(3); }));
+    auto* level = dynamic_cast<levelselect::StandInLevel*>(sel()->levelObjects[3].get());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->gameMc, shownArt());
+    EXPECT_EQ(sel()->runningLevel(3), level);
+    script(testsupport::kTitleToFirstRoom);
 }
 
 TEST_F(Loading, CoverKeepsTheGridFromASecondEntry) {

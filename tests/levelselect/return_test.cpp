@@ -18,7 +18,7 @@ protected:
         run("click game1.icon_clip2");
         ASSERT_TRUE(until([&] { return shownArt() != nullptr; }));
         art = shownArt();
-        level = sel()->levelObjects[3];
+        level = std::dynamic_pointer_cast<engine::EscapeEngine>(sel()->levelObjects[3]);
     }
     void play() { script(testsupport::kTitleToFirstRoom); }
     void finish() {

@@ -18,6 +18,7 @@ public:
 
 class FakeLevel : public rt::MovieClip, public shell::RunningLevel {
 public:
+    void init(const std::shared_ptr<rt::MovieClip>&, rt::DisplayObject*) override {}
     void saveData() override { ++saves; }
     void stopPlayTimer() override {}
     void keepPaused() override {}
