@@ -85,7 +85,7 @@ TEST_F(EngineTest, FinishClearsTheLevelInMemoryAndInTheFile) {
 TEST_F(EngineTest, TheFinishAsksForTheRatingBeforeOrAfterItReports) {
     for (bool ratingFirst : {false, true}) {
         SCOPED_TRACE(ratingFirst);
-        restartWith([ratingFirst](TestLevel& l) { l.playRulesForTest().ratingBeforeFinishReport = ratingFirst; });
+        restartWith([ratingFirst](TestLevel& l) { l.playRulesForTest().ratingBeforeReturn = ratingFirst; });
         int promptsAtReport = -1;
         selection().onRootCall = [this, &promptsAtReport] { promptsAtReport = shell().ratingPrompts; };
         ASSERT_TRUE(playToFirstRoom());
