@@ -107,15 +107,6 @@ ClipBuilder panelClip(MovieBuilder& mb, const std::string& id, int frames, const
     return clip;
 }
 
-PlaceBuilder addMessage(ClipBuilder& clip, const std::string& text, rt::Rect area, double size = 20,
-                        std::uint32_t color = colors::paper) {
-    auto t = textSymbol(clip.movie(), text, size, area.width, area.height, rt::TextDef::Align::Center, color);
-    auto& def = std::get<rt::TextDef>(clip.movie().movie().symbols.at(t)->def);
-    def.wordWrap = true;
-    def.multiline = true;
-    return clip.place(t, area.x, area.y);
-}
-
 PlaceBuilder addCoinText(ClipBuilder& clip, rt::Rect area, double size = 24) {
     auto id = textSymbol(clip.movie(), "0", size, area.width, area.height, rt::TextDef::Align::Left, colors::paper);
     return clip.place(id, area.x, area.y).name("txtCoins");
@@ -305,8 +296,13 @@ std::string noticeClip(MovieBuilder& mb, const std::string& id, const std::strin
     clip.place(boxShape(mb, 560, 220, 0x303846, 0.97));
     clip.place(languageClip(mb, id + "/text", message, 520, 60, 24, "LanguageText", colors::paper), 20, 40)
         .name(textName);
-    addButton(clip, "btnClose", {reconnect ? 60.0 : 190.0, 140, 180, 56}, "Close");
-    if (reconnect) addButton(clip, "reconnectBtn", {320, 140, 180, 56}, "Reconnect");
+    clip.place(languageButton(mb, "main/close/180x56", kClose, 180, 56, menuButtons()), reconnect ? 60.0 : 190.0, 140)
+        .name("btnClose")
+        .button();
+    if (reconnect)
+        clip.place(languageButton(mb, "main/reconnect", kReconnect, 180, 56, menuButtons()), 320, 140)
+            .name("reconnectBtn")
+            .button();
     return clip.id();
 }
 
@@ -342,17 +338,39 @@ std::string earnCoinsPanel(MovieBuilder& mb) {
     return panel.id();
 }
 
+// A message of a panel in the player's language, wrapped over its box.
+PlaceBuilder addMessage(ClipBuilder& clip, const std::string& id, const Texts& text, rt::Rect area, double size = 20) {
+    return clip.place(languageClip(clip.movie(), id, text, area.width, area.height, size, "LanguageText", colors::paper,
+                                   true),
+                      area.x, area.y);
+}
+
+// A badge of words in the player's language.
+std::string languageBadge(MovieBuilder& mb, const std::string& id, const Texts& words, std::uint32_t fill) {
+    auto clip = mb.clip(id, 1);
+    clip.place(draw::propShape(mb, id, 180, 36, menuButtons(), [fill](draw::Sketch& s, const draw::Box& b,
+                                                                       const draw::Palette&) {
+        s.round(b.r(0, 0, 100, 100), b.len(40), fill);
+    }));
+    clip.place(languageClip(mb, id + "/words", words, 164, 32, draw::type::label, "LanguageText", colors::paper), 8, 2)
+        .name("words");
+    return clip.id();
+}
+
 // A panel of the paying pattern: frame 1 when the balance suffices, frame 2 when it does not.
-std::string payingPanel(MovieBuilder& mb, const std::string& id, const Texts& title, const std::string& enough,
-                        const std::string& shortOf, const std::string& confirm, bool indications = false) {
+std::string payingPanel(MovieBuilder& mb, const std::string& id, const Texts& title, const Texts& enough,
+                        const Texts& shortOf, const Words& confirm, bool indications = false) {
     constexpr double w = 640, h = 400;
     auto panel = panelClip(mb, id, 2, "", w, h);
     panel.place(languageClip(mb, id + "/title", title, w - 40, 40, 28, "LanguageText", colors::paper), 20, 14);
     panel.place(coinShape(mb, 36), 30, 70);
     addCoinText(panel, {76, 74, 200, 34});
-    addMessage(panel, enough, {40, 130, w - 80, 100}, 24).onFrame(1);
-    addMessage(panel, shortOf, {40, 130, w - 80, 100}, 24).onFrame(2);
-    panel.place(button(mb, confirm, 260, 70), 40, 300).name("btnConfirm").onFrame(1).button();
+    addMessage(panel, id + "/enough", enough, {40, 130, w - 80, 100}, 24).onFrame(1).name("txtOffer");
+    addMessage(panel, id + "/short", shortOf, {40, 130, w - 80, 100}, 24).onFrame(2).name("txtShort");
+    panel.place(languageButton(mb, id + "/confirm", confirm, 260, 70, menuButtons()), 40, 300)
+        .name("btnConfirm")
+        .onFrame(1)
+        .button();
     panel.place(languageButton(mb, "main/earn/260x70", kEarnCoins, 260, 70, menuButtons()), 40, 300)
         .name("btnConfirm")
         .onFrame(2)
@@ -361,8 +379,8 @@ std::string payingPanel(MovieBuilder& mb, const std::string& id, const Texts& ti
         .name("btnClose")
         .button();
     if (indications) {
-        panel.place(labelledBox(mb, "Unlock now", 180, 36, colors::button), w - 220, 70).name("mc_Indication1");
-        panel.place(labelledBox(mb, "Waiting", 180, 36, colors::cover), w - 220, 70).name("mc_Indication2");
+        panel.place(languageBadge(mb, id + "/unlocknow", kUnlockNow, colors::button), w - 220, 70).name("mc_Indication1");
+        panel.place(languageBadge(mb, id + "/waiting", kWaiting, colors::cover), w - 220, 70).name("mc_Indication2");
     }
     return panel.id();
 }
@@ -386,16 +404,14 @@ std::string loadingPanel(MovieBuilder& mb) {
 
     auto panel = mb.clip("main/mcLoadMC", 1);
     panel.place(boxShape(mb, kStageWidth, kStageHeight, 0x20242c, 0.9));
-    panel.place(textSymbol(mb, "Loading the level", 34, kStageWidth, 50, rt::TextDef::Align::Center, colors::paper), 0,
-                250);
+    panel.place(languageClip(mb, "main/loading/title", kLoadingLevel, kStageWidth, 50, 34, "LanguageText", colors::paper),
+                0, 250);
     panel.place(bar.id(), 340, 380).name("LoaderBar");
     panel.place(packaged.id(), 340, 430).name("LoaderBar1");
     panel.place(textSymbol(mb, "", 24, 300, 36, rt::TextDef::Align::Center, colors::paper), 490, 480).name("txtInfo");
-    panel.place(textSymbol(mb, "The level could not be loaded. Check the connection and retry.", 22, 800, 36,
-                           rt::TextDef::Align::Center, colors::paper),
-                240, 530)
+    panel.place(languageClip(mb, "main/loading/failed", kLoadFailed, 800, 36, 22, "LanguageText", colors::paper), 240, 530)
         .name("txtInfo1");
-    addButton(panel, "refresBtn", {540, 590, 200, 60}, "Retry");
+    panel.place(languageButton(mb, "main/retry", kRetry, 200, 60, menuButtons()), 540, 590).name("refresBtn").button();
     return panel.id();
 }
 
@@ -406,8 +422,8 @@ std::string updateNotice(MovieBuilder& mb) {
     clip.place(languageClip(mb, "main/update/txt1", kNewVersion, 560, 50, 28, "", colors::paper), 20, 40).name("txt1");
     clip.place(languageClip(mb, "main/update/txt2", kGetItFromStore, 560, 40, 22, "", colors::paper), 20, 100)
         .name("txt2");
-    addButton(clip, "goStoreBtn", {60, 200, 220, 64}, "Store");
-    addButton(clip, "closeBtn", {320, 200, 220, 64}, "Later");
+    clip.place(languageButton(mb, "main/store", kStore, 220, 64, menuButtons()), 60, 200).name("goStoreBtn").button();
+    clip.place(languageButton(mb, "main/later", kLater, 220, 64, menuButtons()), 320, 200).name("closeBtn").button();
     return clip.id();
 }
 
@@ -430,30 +446,27 @@ std::string menuHeader(MovieBuilder& mb) {
 }
 
 // A panel with one message and a button that closes it.
-std::string closablePanel(MovieBuilder& mb, const std::string& id, const std::string& className,
-                          const std::string& message, const std::string& button) {
+std::string closablePanel(MovieBuilder& mb, const std::string& id, const std::string& className, const Texts& message,
+                          const std::string& button) {
     auto clip = mb.clip(id, 1);
     clip.className(className);
     clip.place(boxShape(mb, 600, 300, colors::panel));
-    addMessage(clip, message, {20, 60, 560, 120}, 26);
+    addMessage(clip, id + "/message", message, {20, 60, 560, 120}, 26).name("txtMessage");
     clip.place(languageButton(mb, "main/close/200x60", kClose, 200, 60, menuButtons()), 200, 210).name(button).button();
     return clip.id();
 }
 
 std::string infoPanel(MovieBuilder& mb) {
-    return closablePanel(mb, "main/infoPanel", "ClosePanel", "Find the way out of sixteen rooms.", "mcClose");
+    return closablePanel(mb, "main/infoPanel", "ClosePanel", kAbout, "mcClose");
 }
 
 std::string tipNotice(MovieBuilder& mb) {
-    return closablePanel(mb, "main/tipNotice", "CloseNotice", "Tip: open the daily gift every day for more coins.",
-                         "btnClose");
+    return closablePanel(mb, "main/tipNotice", "CloseNotice", kGiftTip, "btnClose");
 }
 
 // Said when the browser could not be started for a walkthrough page.
 std::string pageNotice(MovieBuilder& mb) {
-    return closablePanel(mb, "main/pageNotice", "CloseNotice",
-                         "The walkthrough page could not be opened: no web browser started. No coins were taken.",
-                         "btnClose");
+    return closablePanel(mb, "main/pageNotice", "CloseNotice", kNoBrowser, "btnClose");
 }
 
 // ---- the pause popup (a library clip) -----------------------------------------------------
@@ -500,23 +513,22 @@ rt::MoviePtr buildMainMovie() {
     main.place(plainGameClip(mb, 2)).name("game2").onFrame(3);
     main.place(plainGameClip(mb, 3)).name("game3").onFrame(3);
     main.place(earnCoinsPanel(mb), 90, 50).name("mcEarnCoins").onFrame(3).hidden();
-    main.place(payingPanel(mb, "main/mcWalkthrough", kWalkthrough, "Open this level's walkthrough for 25 coins.",
-                           "You need 25 coins for the walkthrough. Earn some?", "Open (25)"),
+    main.place(payingPanel(mb, "main/mcWalkthrough", kWalkthrough, kWalkthroughOffer, kWalkthroughShort,
+                           withSuffix(kOpen, " (25)")),
                320, 200)
         .name("mcWalkthrough")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcSkipPuzzle", kSkipPuzzle, "Skip this puzzle for coins.",
-                           "You need more coins to skip.", "Skip"),
+    main.place(payingPanel(mb, "main/mcSkipPuzzle", kSkipPuzzle, kSkipOffer, kSkipShort, wordsOf(kSkip)),
                320, 200)
         .name("mcSkipPuzzle")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcLevelSection", kUnlockLevel, "Unlock this level now for 100 coins.",
-                           "You need 100 coins to unlock it now. Earn some?", "Unlock (100)", true),
+    main.place(payingPanel(mb, "main/mcLevelSection", kUnlockLevel, kUnlockLevelOffer, kUnlockLevelShort,
+                           withSuffix(kUnlock, " (100)"), true),
                320, 200)
         .name("mcLevelSection")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcGameSelection", kUnlockGame, "Unlock this game for 500 coins.",
-                           "You need 500 coins for this game.", "Unlock (500)"),
+    main.place(payingPanel(mb, "main/mcGameSelection", kUnlockGame, kUnlockGameOffer, kUnlockGameShort,
+                           withSuffix(kUnlock, " (500)")),
                320, 200)
         .name("mcGameSelection")
         .onFrame(3);
