@@ -239,6 +239,66 @@ const Texts kLoadFailed = {
     "Seviye yüklenemedi. Bağlantıyı kontrol edip tekrar dene.",
     "Không tải được màn chơi. Kiểm tra kết nối và thử lại."};
 
+// The earn-coins panel and the pause popup.
+const Texts kDailyGift = {"Daily gift", "هدية يومية", "Daglig gave", "Cadeau du jour", "Tagesgeschenk",
+                          "Καθημερινό δώρο", "Regalo del giorno", "Mainichi no purezento", "Maeil seonmul",
+                          "Hadiah harian", "Codzienny prezent", "Presente diário", "Ежедневный подарок",
+                          "Regalo diario", "Daglig gåva", "Günlük hediye", "Quà hằng ngày"};
+const Texts kComeBackTomorrow = {"Come back tomorrow", "عد غدًا", "Kom igen i morgen", "Revenez demain",
+                                 "Komm morgen wieder", "Έλα ξανά αύριο", "Torna domani", "Mata ashita",
+                                 "Naeil dasi oseyo", "Datang esok", "Wróć jutro", "Volte amanhã", "Приходи завтра",
+                                 "Vuelve mañana", "Kom tillbaka i morgon", "Yarın gel", "Mai quay lại"};
+const Texts kShareOffer = {"Share: +25 coins", "شارك: +25 عملة", "Del: +25 mønter", "Partager : +25 pièces",
+                           "Teilen: +25 Münzen", "Κοινοποίηση: +25", "Condividi: +25 monete", "Shea: +25 koin",
+                           "Gongyu: +25 koin", "Kongsi: +25 syiling", "Udostępnij: +25 monet",
+                           "Compartilhar: +25 moedas", "Поделиться: +25", "Compartir: +25 monedas", "Dela: +25 mynt",
+                           "Paylaş: +25 jeton", "Chia sẻ: +25 xu"};
+const Texts kSharedThanks = {"Shared: thank you", "تمت المشاركة: شكرًا", "Delt: tak", "Partagé : merci",
+                             "Geteilt: danke", "Ευχαριστούμε", "Condiviso: grazie", "Arigatou", "Gamsahamnida",
+                             "Terima kasih", "Dziękujemy", "Obrigado", "Спасибо", "Compartido: gracias", "Tack",
+                             "Teşekkürler", "Cảm ơn"};
+const Texts kInviteFriends = {"Invite friends", "ادعُ أصدقاءك", "Inviter venner", "Inviter des amis", "Freunde einladen",
+                              "Κάλεσε φίλους", "Invita amici", "Tomodachi o shoutai", "Chingu chodae", "Jemput rakan",
+                              "Zaproś znajomych", "Convidar amigos", "Пригласить друзей", "Invitar amigos",
+                              "Bjud in vänner", "Arkadaş davet et", "Mời bạn bè"};
+const Texts kInvited = {"Invited", "تمت الدعوة", "Inviteret", "Invités", "Eingeladen", "Στάλθηκε", "Invitati",
+                        "Shoutai zumi", "Chodae wanryo", "Dijemput", "Zaproszono", "Convidados", "Приглашены",
+                        "Invitados", "Inbjudna", "Davet edildi", "Đã mời"};
+const Texts kShareAgain = {"Share again", "شارك مجددًا", "Del igen", "Partager encore", "Erneut teilen",
+                           "Κοινοποίησε ξανά", "Condividi ancora", "Mou ichido shea", "Dasi gongyu", "Kongsi lagi",
+                           "Udostępnij znowu", "Compartilhar de novo", "Поделиться снова", "Compartir otra vez",
+                           "Dela igen", "Tekrar paylaş", "Chia sẻ lại"};
+const Texts kShared = {"Shared", "تمت المشاركة", "Delt", "Partagé", "Geteilt", "Κοινοποιήθηκε", "Condiviso",
+                       "Shea zumi", "Gongyu wanryo", "Dikongsi", "Udostępniono", "Compartilhado", "Готово",
+                       "Compartido", "Delat", "Paylaşıldı", "Đã chia sẻ"};
+const Texts kShare = {"Share", "شارك", "Del", "Partager", "Teilen", "Κοινοποίηση", "Condividi", "Shea", "Gongyu",
+                      "Kongsi", "Udostępnij", "Compartilhar", "Поделиться", "Compartir", "Dela", "Paylaş", "Chia sẻ"};
+const Texts kInvite = {"Invite", "ادعُ", "Inviter", "Inviter", "Einladen", "Πρόσκληση", "Invita", "Shoutai", "Chodae",
+                       "Jemput", "Zaproś", "Convidar", "Пригласить", "Invitar", "Bjud in", "Davet et", "Mời"};
+const Texts kWatchVideo = {"Watch a video: +10 coins", "شاهد فيديو: +10 عملات", "Se en video: +10 mønter",
+                           "Regarder une vidéo : +10 pièces", "Video ansehen: +10 Münzen", "Δες βίντεο: +10 νομίσματα",
+                           "Guarda un video: +10 monete", "Douga o miru: +10 koin", "Dongyeongsang bogi: +10 koin",
+                           "Tonton video: +10 syiling", "Obejrzyj film: +10 monet", "Assistir vídeo: +10 moedas",
+                           "Смотреть видео: +10 монет", "Ver un vídeo: +10 monedas", "Titta på en video: +10 mynt",
+                           "Video izle: +10 jeton", "Xem video: +10 xu"};
+const Texts kPromoCode = {"Get a promo code", "احصل على رمز ترويجي", "Få en kampagnekode", "Obtenir un code promo",
+                          "Aktionscode holen", "Πάρε κωδικό προσφοράς", "Ottieni un codice promo", "Puromo koodo o morau",
+                          "Peuromo kodeu batgi", "Dapatkan kod promo", "Zdobądź kod promocyjny", "Obter código promocional",
+                          "Получить промокод", "Obtener un código", "Hämta en kampanjkod", "Promosyon kodu al",
+                          "Nhận mã khuyến mãi"};
+const Texts kOurPage = {"Our page", "صفحتنا", "Vores side", "Notre page", "Unsere Seite", "Η σελίδα μας", "La nostra pagina",
+                        "Peeji", "Peiji", "Halaman kami", "Nasza strona", "Nossa página", "Наша страница",
+                        "Nuestra página", "Vår sida", "Sayfamız", "Trang của chúng tôi"};
+const Texts kFollowUs = {"Follow us", "تابعنا", "Følg os", "Suivez-nous", "Folge uns", "Ακολούθησέ μας", "Seguici",
+                         "Forou shite", "Paelloeu", "Ikuti kami", "Obserwuj nas", "Siga-nos", "Подпишись", "Síguenos",
+                         "Följ oss", "Bizi takip et", "Theo dõi"};
+const Texts kOurPhotos = {"Our photos", "صورنا", "Vores fotos", "Nos photos", "Unsere Fotos", "Οι φωτογραφίες μας",
+                          "Le nostre foto", "Shashin", "Sajin", "Foto kami", "Nasze zdjęcia", "Nossas fotos",
+                          "Наши фото", "Nuestras fotos", "Våra foton", "Fotoğraflarımız", "Ảnh của chúng tôi"};
+const Texts kPaused = {"Paused", "متوقف مؤقتًا", "Pause", "En pause", "Pause", "Παύση", "In pausa", "Ichiji teishi",
+                       "Ilsi jeongji", "Dijeda", "Pauza", "Pausado", "Пауза", "En pausa", "Pausat", "Duraklatıldı",
+                       "Tạm dừng"};
+
 Words withSuffix(const Texts& texts, const std::string& suffix) {
     Words out;
     for (std::size_t i = 0; i < texts.size(); ++i) out[i] = std::string(texts[i]) + suffix;

@@ -25,6 +25,8 @@ extern const Texts kWalkthroughOffer, kWalkthroughShort, kSkipOffer, kSkipShort,
     kUnlockLevelShort, kUnlockGameOffer, kUnlockGameShort;
 extern const Texts kOpen, kSkip, kUnlock, kUnlockNow, kWaiting, kReconnect, kStore, kLater, kRetry;
 extern const Texts kAbout, kGiftTip, kNoBrowser, kLoadingLevel, kLoadFailed;
+extern const Texts kDailyGift, kComeBackTomorrow, kShareOffer, kSharedThanks, kInviteFriends, kInvited, kShareAgain,
+    kShared, kShare, kInvite, kWatchVideo, kPromoCode, kOurPage, kFollowUs, kOurPhotos, kPaused;
 
 // Every language's text with the same ending (a price: "Unlock (100)").
 Words withSuffix(const Texts& texts, const std::string& suffix);

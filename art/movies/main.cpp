@@ -268,24 +268,36 @@ std::string giftOpening(MovieBuilder& mb) {
     return clip.id();
 }
 
+// One face of a tile of the earn-coins panel: a card with its words in the player's language.
+void tileFace(ClipBuilder& tile, const std::string& id, const Texts& words, std::uint32_t fill, int frame) {
+    auto& mb = tile.movie();
+    tile.place(boxShape(mb, 200, 250, fill)).onFrame(frame);
+    tile.place(languageClip(mb, id, words, 180, 120, 24, "LanguageText", colors::ink, true), 10, 30).onFrame(frame);
+}
+
 std::string giftTile(MovieBuilder& mb, const std::string& opening) {
     auto tile = mb.clip("main/mcGiftBox", 3);
     tile.stopOnEveryFrame();
-    drawLabelledBox(tile, "Daily gift", 0, 0, 200, 250, kCoinGold, 1, 1, 1);
-    drawLabelledBox(tile, "Come back tomorrow", 0, 0, 200, 250, kGreyed, 1, 2, 2);
-    tile.place(button(mb, "Open", 140, 50), 30, 180).name("btnGiftBox").span(1, 2).button();
+    tileFace(tile, "main/mcGiftBox/ready", kDailyGift, kCoinGold, 1);
+    tileFace(tile, "main/mcGiftBox/tomorrow", kComeBackTomorrow, kGreyed, 2);
+    tile.place(languageButton(mb, "main/open/140x50", kOpen, 140, 50, menuButtons()), 30, 180)
+        .name("btnGiftBox")
+        .span(1, 2)
+        .button();
     drawLabelledBox(tile, "", 0, 0, 200, 250, kCoinGold, 0.5, 3, 3);
     tile.place(opening).name("mcGiftBox").onFrame(3);
     return tile.id();
 }
 
-std::string offerTile(MovieBuilder& mb, const std::string& id, const std::string& buttonName,
-                      const std::string& available, const std::string& spent, const std::string& buttonCaption) {
+std::string offerTile(MovieBuilder& mb, const std::string& id, const std::string& buttonName, const Texts& available,
+                      const Texts& spent, const Texts& buttonCaption) {
     auto tile = mb.clip(id, 2);
     tile.stopOnEveryFrame();
-    drawLabelledBox(tile, available, 0, 0, 200, 250, colors::closeUp, 1, 1, 1);
-    drawLabelledBox(tile, spent, 0, 0, 200, 250, kGreyed, 1, 2, 2);
-    tile.place(button(mb, buttonCaption, 140, 50), 30, 180).name(buttonName).button();
+    tileFace(tile, id + "/available", available, colors::closeUp, 1);
+    tileFace(tile, id + "/spent", spent, kGreyed, 2);
+    tile.place(languageButton(mb, id + "/button", buttonCaption, 140, 50, menuButtons()), 30, 180)
+        .name(buttonName)
+        .button();
     return tile.id();
 }
 
@@ -308,27 +320,36 @@ std::string noticeClip(MovieBuilder& mb, const std::string& id, const std::strin
 
 std::string earnCoinsPanel(MovieBuilder& mb) {
     constexpr double w = 1100, h = 700;
-    auto panel = panelClip(mb, "main/mcEarnCoins", 1, "Earn coins", w, h, "EarnCoinsPanel");
+    auto panel = panelClip(mb, "main/mcEarnCoins", 1, "", w, h, "EarnCoinsPanel");
+    panel.place(languageClip(mb, "main/mcEarnCoins/title", kEarnCoins, w - 400, 40, 28, "LanguageText", colors::paper),
+                200, 14)
+        .name("txtTitle");
     panel.place(coinShape(mb, 40), 40, 20);
     addCoinText(panel, {90, 26, 200, 36});
     addButton(panel, "btnClose", {w - 70, 12, 56, 50}, "X");
     panel.place(giftTile(mb, giftOpening(mb)), 40, 100).name("mcGiftBox");
-    panel.place(offerTile(mb, "main/mcFBShare", "btnFBShare", "Share: +25 coins", "Shared: thank you", "Share"), 300,
-                100)
+    panel.place(offerTile(mb, "main/mcFBShare", "btnFBShare", kShareOffer, kSharedThanks, kShare), 300, 100)
         .name("mcFBShare");
-    panel.place(offerTile(mb, "main/mcTwitterShare", "btnTwitterShare", "Invite friends", "Invited", "Invite"), 560,
-                100)
+    panel.place(offerTile(mb, "main/mcTwitterShare", "btnTwitterShare", kInviteFriends, kInvited, kInvite), 560, 100)
         .name("mcTwitterShare");
-    panel.place(offerTile(mb, "main/mcGoogleShare", "btnGoogleShare", "Share again", "Shared", "Share"), 820, 100)
+    panel.place(offerTile(mb, "main/mcGoogleShare", "btnGoogleShare", kShareAgain, kShared, kShare), 820, 100)
         .name("mcGoogleShare");
-    addButton(panel, "mcWatchVideo", {40, 400, 480, 80}, "Watch a video: +10 coins");
-    addButton(panel, "btnGetPromoCode", {580, 400, 480, 80}, "Get a promo code");
-    const char* pages[] = {"Our page", "Follow us", "Our photos"};
+    panel.place(languageButton(mb, "main/watchvideo", kWatchVideo, 480, 80, menuButtons()), 40, 400)
+        .name("mcWatchVideo")
+        .button();
+    panel.place(languageButton(mb, "main/promocode", kPromoCode, 480, 80, menuButtons()), 580, 400)
+        .name("btnGetPromoCode")
+        .button();
+    const Texts* pages[] = {&kOurPage, &kFollowUs, &kOurPhotos};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
+        // The page's class makes it a button of its own: the words inside take no press.
         auto b = mb.clip("main/SocialPageButton" + n, 1);
         b.className("SocialPageButton" + n);
-        drawLabelledBox(b, pages[i], 0, 0, 220, 60, colors::hotspot);
+        b.place(boxShape(mb, 220, 60, colors::hotspot));
+        b.place(languageClip(mb, "main/SocialPageButton" + n + "/words", *pages[i], 200, 50, 22, "LanguageCaption",
+                             colors::paper),
+                10, 5);
         panel.place(b.id(), 160 + i * 280, 540);
     }
     panel.place(noticeClip(mb, "main/mcGiftNotFound", "TextNotice", kGiftNotReady, "txt", false), 270, 240)
@@ -474,8 +495,13 @@ std::string pageNotice(MovieBuilder& mb) {
 void pausePopup(MovieBuilder& mb) {
     auto popup = mb.clip("popupMc1", 3);
     popup.stopOnEveryFrame();
-    drawLabelledBox(popup, "Paused", 0, 0, 490, 306, colors::panel, 0.97, 2, 3);
-    popup.place(button(mb, "Continue", 260, 80), 115, 190).name("continu").button();
+    popup.place(boxShape(mb, 490, 306, colors::panel, 0.97)).span(2, 3);
+    popup.place(languageClip(mb, "popupMc1/paused", kPaused, 450, 60, 34, "LanguageText", colors::paper), 20, 60)
+        .span(2, 3)
+        .name("txtPaused");
+    popup.place(languageButton(mb, "popupMc1/continue", kContinue, 260, 80, menuButtons()), 115, 190)
+        .name("continu")
+        .button();
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(Frames, ChoosingALanguage) {
     run("expect label mcWalkthrough.txtOffer russian\nexpect label mcWalkthrough.btnConfirm.words russian\n"
         "expect label mcLevelSection.mc_Indication2.words russian\nexpect label mcTipNotice.txtMessage russian\n"
         "expect label mcUpdateNotice.goStoreBtn.words russian\nexpect label mcLoadMC.txtInfo1 russian\n"
-        "expect label mcLoadMC.refresBtn.words russian");
+        "expect label mcLoadMC.refresBtn.words russian\nexpect label mcEarnCoins.mcFBShare.btnFBShare.words russian\n"
+        "expect label mcEarnCoins.mcWatchVideo.words russian\nexpect label mcEarnCoins.txtTitle russian");
 }
 
 TEST_F(Frames, ClosingTheLanguagePanelKeepsTheChoice) {
