@@ -476,6 +476,13 @@ private:
     void runStop(rt::MovieClip& clip, const ClipRow& row);
     void armPad(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row);
     void padPressed(rt::MouseEvent& e);
+    // A pad button drawn with a frame labelled "down" shows it while the pointer holds it
+    // down, and its frame 1 again when released or left (the pads that keep a pressed frame
+    // of their own, `PadRow::pressedFrame`, are left alone).
+    void armPressedLook(rt::MovieClip& clip, const PadRow& pad);
+    void disarmPressedLook(rt::MovieClip& clip, const PadRow& pad);
+    void padButtonDown(rt::MouseEvent& e);
+    void padButtonUp(rt::MouseEvent& e);
     void armBoard(rt::MovieClip& clip, const BoardRow& board);
     void armTiles(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row);
     void tilesButtonPressed(rt::MouseEvent& e);

@@ -365,6 +365,36 @@ void EscapeEngine::armPad(rt::MovieClip& clip, const std::shared_ptr<const ClipR
     for (int k = 1; k <= pad.buttons; ++k)
         if (auto* b = clip.clip(numbered(pad.prefix, k)); b && pad.pressedFrame) b->gotoAndStop(1);
     armNumbered(clip, pad.prefix, pad.buttons, Handler::member(this, &EscapeEngine::padPressed), pad.handCursor);
+    armPressedLook(clip, pad);
+}
+
+void EscapeEngine::armPressedLook(rt::MovieClip& clip, const PadRow& pad) {
+    if (pad.pressedFrame) return;
+    for (int k = 1; k <= pad.buttons; ++k)
+        if (auto* b = clip.clip(numbered(pad.prefix, k)); b && b->frameOfLabel("down")) b->gotoAndStop(1);
+    armNumbered(clip, pad.prefix, pad.buttons, Handler::member(this, &EscapeEngine::padButtonDown), pad.handCursor,
+                rt::events::MouseDown);
+    for (const char* up : {rt::events::MouseUp, rt::events::MouseOut})
+        armNumbered(clip, pad.prefix, pad.buttons, Handler::member(this, &EscapeEngine::padButtonUp), pad.handCursor,
+                    up);
+}
+
+void EscapeEngine::disarmPressedLook(rt::MovieClip& clip, const PadRow& pad) {
+    if (pad.pressedFrame) return;
+    disarmNumbered(clip, pad.prefix, pad.buttons, Handler::member(this, &EscapeEngine::padButtonDown),
+                   rt::events::MouseDown);
+    for (const char* up : {rt::events::MouseUp, rt::events::MouseOut})
+        disarmNumbered(clip, pad.prefix, pad.buttons, Handler::member(this, &EscapeEngine::padButtonUp), up);
+}
+
+void EscapeEngine::padButtonDown(rt::MouseEvent& e) {
+    auto* button = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
+    if (button && button->frameOfLabel("down")) button->gotoAndStop("down");
+}
+
+void EscapeEngine::padButtonUp(rt::MouseEvent& e) {
+    auto* button = dynamic_cast<rt::MovieClip*>(e.currentTargetObject());
+    if (button && button->frameOfLabel("down") && button->currentFrame() != 1) button->gotoAndStop(1);
 }
 
 void EscapeEngine::padPressed(rt::MouseEvent& e) {
@@ -390,6 +420,7 @@ void EscapeEngine::padPressed(rt::MouseEvent& e) {
     }
     if (!allSet(*this, pad.clues)) return;  // complete but unseen: the next press runs past the answer
     disarmNumbered(*clip, pad.prefix, pad.buttons, Handler::member(this, &EscapeEngine::padPressed));
+    disarmPressedLook(*clip, pad);
     solve(*clip, row->flag, pad.solve);
 }
 

@@ -200,16 +200,23 @@ std::string lockDial(MovieBuilder& mb) { return kitDial(mb, kId + "dial", 10, 1)
 // Dials of the linked pairs: six faces, every one shown.
 std::string pairDial(MovieBuilder& mb) { return kitDial(mb, kId + "pairdial", 6, 1); }
 
-// A pad button: no hand cursor, no frames of its own.
+// A pad button: no hand cursor; frame 1 raised, frame 2 ("down") sunk with a lit rim, shown
+// while the pointer holds it down.
 std::string padButton(MovieBuilder& mb, int k) {
     std::string id = kId + "padbutton" + std::to_string(k);
     if (!mb.has(id)) {
-        auto c = mb.clip(id, 1);
-        c.place(draw::propShape(mb, "e1/padbutton", 80, 80, palette(), [](draw::Sketch& s, const draw::Box& b,
-                                                                           const draw::Palette& p) {
-            draw::padButton(s, b, p);
-        }));
-        c.place(draw::text(mb, std::to_string(k), 80, 50, {draw::type::title, palette().ink, true}), 0, 12);
+        auto c = mb.clip(id, 2);
+        c.stopOnEveryFrame().label(2, "down");
+        for (int f = 1; f <= 2; ++f) {
+            bool down = f == 2;
+            c.place(draw::propShape(mb, down ? "e1/padbuttondown" : "e1/padbutton", 80, 80, palette(),
+                                    [down](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                        draw::padButton(s, b, p, down);
+                                    }))
+                .onFrame(f);
+            c.place(draw::text(mb, std::to_string(k), 80, 50, {draw::type::title, palette().ink, true}), 0, down ? 16 : 12)
+                .onFrame(f);
+        }
     }
     return id;
 }

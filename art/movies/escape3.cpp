@@ -147,12 +147,13 @@ std::string slotClip(MovieBuilder& mb, const std::string& id, int hole, const Ob
 }
 
 // A board: one frame, its slots a1 ... in a row on a plate.
-ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::string& title, int slots,
-                  const std::string& slotSymbol, double w = 560, double h = 240) {
+// A board of slots a1 ... aN. What belongs in it the close-up says beside it: the board itself
+// carries no words, so its small copy in the room shows none either.
+ClipBuilder board(MovieBuilder& mb, const std::string& id, int slots, const std::string& slotSymbol, double w = 560,
+                  double h = 240) {
     auto clip = mb.clip(id, 1);
     clip.place(propShape(mb, "board" + num(static_cast<int>(w)) + "x" + num(static_cast<int>(h)), w, h, pal(),
                          [](Sketch& sk, const Box& b, const Palette& p) { tile(sk, b, p, p.wood); }));
-    clip.place(words(mb, title, w - 20, 40, type::label, kWhite)).at(10, 12);
     double pitch = (w - 40) / slots;
     for (int k = 1; k <= slots; ++k) clip.place(slotSymbol, 20 + (k - 1) * pitch + (pitch - 100) / 2, 70).name("a" + num(k));
     return clip;
@@ -198,7 +199,7 @@ struct Clips {
 
 std::string starBoard(MovieBuilder& mb) {
     auto slot = slotClip(mb, "e3/starslot", 1, {Thing::Star, 0xf7f1e3});
-    auto clip = board(mb, "e3/m1zm4", "three stars belong here", 3, slot, 560, 340);
+    auto clip = board(mb, "e3/m1zm4", 3, slot, 560, 340);
     // The code the lit stars show, on a screen below them.
     auto code = mb.clip("e3/B1", 4);
     code.stop(1).stop(4);
@@ -403,8 +404,8 @@ Clips buildClips(MovieBuilder& mb) {
         sym[s(o.clip)] = clip.id();
     }
     auto symbolSlot = slotClip(mb, "e3/symbolslot", 2, {Thing::Symbol, 0xf7f1e3});
-    sym["m2zm24"] = board(mb, "e3/m2zm24", "four symbols open the hatch", 4, symbolSlot).id();
-    sym["m4zm38"] = board(mb, "e3/m4zm38", "four symbols open the hatch", 4, symbolSlot).id();
+    sym["m2zm24"] = board(mb, "e3/m2zm24", 4, symbolSlot).id();
+    sym["m4zm38"] = board(mb, "e3/m4zm38", 4, symbolSlot).id();
     sym["m4zm28"] = coinSocket(mb);
     sym["m2leader"] = ladder(mb, "e3/m2leader", "main4");
     sym["m4leader"] = ladder(mb, "e3/m4leader", "main6");
@@ -441,7 +442,7 @@ rt::Rect cell(int col, int row) { return {20 + col * 280.0, 90 + row * 205.0, 26
 struct RoomThing {
     std::string clip;  // the copy shown ("" none)
     std::string zoom;  // the close-up it leads to ("" none)
-    std::string text;  // the words on its button
+    std::string text;  // what it is (its close-up's caption says so; the room shows it)
     int col, row;
     bool loose = false;  // an object lying there: the whole place leads to its close-up
 };
@@ -460,24 +461,63 @@ PropFn placeProp(const std::string& zoom) {
     };
 }
 
+// What a loose object lies on in a room, by the close-up it leads to.
+PropFn looseProp(const std::string& zoom) {
+    if (zoom == "zoom1") return [](Sketch& sk, const Box& b, const Palette& p) { shelf(sk, Box{b.r(0, 50, 100, 40)}, p, 1); };
+    if (zoom == "zoom2")
+        return [](Sketch& sk, const Box& b, const Palette& p) {
+            // A chair: its back, its seat and legs.
+            sk.shadow(b.r(20, 40, 60, 60));
+            sk.rect(b.r(26, 10, 8, 56), darker(p.wood, 0.1));
+            sk.rect(b.r(26, 8, 48, 22), p.wood);
+            sk.rect(b.r(26, 60, 8, 40), darker(p.wood, 0.15));
+            sk.rect(b.r(66, 60, 8, 40), darker(p.wood, 0.15));
+            sk.rect(b.r(22, 52, 56, 10), p.wood);
+        };
+    if (zoom == "zoom3") return [](Sketch& sk, const Box& b, const Palette& p) { plant(sk, Box{b.r(20, 20, 60, 80)}, p); };
+    if (zoom == "zoom12") return [](Sketch& sk, const Box& b, const Palette& p) { rug(sk, Box{b.r(0, 55, 100, 45)}, p); };
+    if (zoom == "zoom16") return [](Sketch& sk, const Box& b, const Palette& p) { crate(sk, Box{b.r(20, 40, 60, 60)}, p); };
+    return [](Sketch& sk, const Box& b, const Palette& p) { window(sk, Box{b.r(15, 0, 70, 100)}, p); };
+}
+
+// What a copy stands on: a ledge on the wall; on the floor, a low plinth.
+void ledge(Sketch& sk, const Box& b, const Palette& p) {
+    sk.rect(b.r(0, 0, 100, 60), p.wood);
+    sk.polygon(b.pts({{10, 60}, {18, 60}, {12, 100}}), darker(p.wood, 0.2));
+    sk.polygon(b.pts({{82, 60}, {90, 60}, {88, 100}}), darker(p.wood, 0.2));
+}
+void plinth(Sketch& sk, const Box& b, const Palette& p) {
+    sk.shadow(b.r(0, 0, 100, 100));
+    sk.rect(b.r(0, 0, 100, 100), darker(p.wood, 0.25));
+}
+
+// A room's things, each at its place: a clip's copy standing on the furniture that looks
+// closer, a loose object on what it lies on under an invisible spot, a prop that is the spot.
 void room(LevelArt& a, const Clips& c, const std::string& view, const std::vector<RoomThing>& things) {
-    auto& mb = a.movie();
     for (auto& t : things) {
         rt::Rect spot = cell(t.col, t.row);
         if (t.clip.empty()) {
-            a.addSpot(view, t.zoom, {spot.x + 30, spot.y + 10, spot.width - 60, spot.height - 60}, "place/" + t.zoom,
+            a.addSpot(view, t.zoom, {spot.x + 30, spot.y + 10, spot.width - 60, spot.height - 40}, "place/" + t.zoom,
                       placeProp(t.zoom));
         } else if (t.loose) {
+            rt::Rect under{spot.x + 40, spot.y + 10, spot.width - 80, spot.height - 20};
+            a.addProp(view, "loose/" + t.zoom, under, looseProp(t.zoom));
             a.addToView(view, c.symbol.at(t.clip)).at(spot.x + spot.width / 2, spot.y + 70).name(t.clip);
-            a.addSpot(view, t.zoom, {spot.x + 60, spot.y + 20, spot.width - 120, 100});
+            a.addSpot(view, t.zoom, under);
         } else {
-            a.addToView(view, c.symbol.at(t.clip)).at(spot.x + 5, spot.y + 5).scale(kRoomScale).name(t.clip);
+            // The copy's bottom on the furniture, in the middle of its place.
+            const std::string& symbol = c.symbol.at(t.clip);
+            rt::Rect drawn = drawnBounds(a.movie().movie(), symbol);
+            double top = spot.y + spot.height - 36;
+            double w = drawn.width * kRoomScale;
+            double x = spot.x + spot.width / 2 - (drawn.x + drawn.width / 2) * kRoomScale;
+            double y = std::max(spot.y - drawn.y * kRoomScale, top - (drawn.y + drawn.height) * kRoomScale);
+            bool onFloor = top > 560;
+            double standW = std::max(std::min(w, spot.width), 120.0);
+            a.addSpot(view, t.zoom, {spot.x + (spot.width - standW) / 2, top, standW, onFloor ? 24.0 : 30.0},
+                      onFloor ? "plinth" : "ledge", onFloor ? plinth : ledge);
+            a.addToView(view, symbol).at(x, y).scale(kRoomScale).name(t.clip);
         }
-        if (!t.zoom.empty())
-            a.addToView(view, wordButtonClip(mb, t.text, spot.width - 40, 40, a.palette()))
-                .at(spot.x + 20, spot.y + spot.height - 44)
-                .name(t.zoom)
-                .button();
     }
 }
 
@@ -514,10 +554,7 @@ void rooms(LevelArt& a, const Clips& c) {
     for (int k = 1; k <= 4; ++k)
         a.addToView("main2", c.symbol.at("a" + num(k))).at(hooks.x + 10 + (k - 1) * 62.0, hooks.y + 10).scale(0.4)
             .name("a" + num(k));
-    a.addToView("main2", wordButtonClip(a.movie(), "frame hooks", hooks.width - 40, 40, a.palette()))
-        .at(hooks.x + 20, hooks.y + hooks.height - 44)
-        .name("zoom22")
-        .button();
+    a.addSpot("main2", "zoom22", {hooks.x + 20, hooks.y + hooks.height - 60, hooks.width - 40, 30}, "ledge", ledge);
     a.addToView("main2", c.symbol.at("m2leader")).at(cell(3, 2).x + 30, cell(3, 2).y - 10).scale(0.6).name("m2leader");
     arrow(a, "main2", "main1", "room 1", 800);
     arrow(a, "main2", "main3", "room 3", 970);
@@ -583,6 +620,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (auto& p : kPickups)
         if (p.clip.find('.') == std::string_view::npos) put(s(p.view), s(p.clip), 570, 420);
     put("zoom4", "m1zm4");
+    a.addToView("zoom4", words(a.movie(), "three stars belong here", 560, 40, type::body, a.palette().ink)).at(280, 120);
     put("zoom5", "m1zm5");
     put("zoom6", "m1zm6", 420, 120);
     const Lock& cabinet = lockOf("m2zm11");
@@ -607,6 +645,8 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (int k = 1; k <= 4; ++k) put("zoom22", "a" + num(k), 200 + (k - 1) * 200.0, 260);
     put("zoom23", "m2zm23");
     put("zoom24", "m2zm24");
+    a.addToView("zoom24", words(a.movie(), "four symbols open the hatch", 560, 40, type::body, a.palette().ink))
+        .at(280, 120);
     put("zoom25", "m4zm25");
     put("zoom26", "m4zm26");
     put("zoom27", "m3zm27");
@@ -624,6 +664,8 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom36", "m5zm36", 120);
     put("zoom37", "m5zm37");
     put("zoom38", "m4zm38");
+    a.addToView("zoom38", words(a.movie(), "four symbols open the hatch", 560, 40, type::body, a.palette().ink))
+        .at(280, 120);
     put("zoom39", "m6zm39", 390, 120);
 }
 

@@ -667,16 +667,36 @@ using draw::Box;
 using draw::Palette;
 using draw::Sketch;
 
-// A working copy of a clip in a room, fitted into its cell, with a button to the close-up.
+// What a working copy stands on: a ledge on the wall, or a table down to the floor.
+void ledge(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 60), p.wood);
+    s.polygon(b.pts({{10, 60}, {18, 60}, {12, 100}}), draw::darker(p.wood, 0.2));
+    s.polygon(b.pts({{82, 60}, {90, 60}, {88, 100}}), draw::darker(p.wood, 0.2));
+}
+void stand(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 80, 100, 20));
+    s.rect(b.r(6, 12, 7, 88), draw::darker(p.wood, 0.15));
+    s.rect(b.r(87, 12, 7, 88), draw::darker(p.wood, 0.15));
+    s.rect(b.r(0, 0, 100, 12), p.wood);
+}
+
+// A working copy of a clip in a room, fitted into its cell, standing on the furniture that is
+// the spot to look closer: its own pieces take their presses in the room, the furniture the
+// look closer.
 void copyIn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
             rt::Rect spot) {
     rt::Point box = c.size.at(clip);
-    double scale = std::min((spot.width - 10) / box.x, (spot.height - 56) / box.y);
-    a.addToView(room, c.symbol.at(clip)).at(spot.x + 5, spot.y + 5).scale(scale).name(clip);
-    a.addToView(room, draw::wordButtonClip(a.movie(), "Look", 110, 44, a.palette()))
-        .at(spot.x + spot.width - 110, spot.y + spot.height - 44)
-        .name(zoom)
-        .button();
+    double scale = std::min((spot.width - 10) / box.x, (spot.height - 40) / box.y);
+    double w = box.x * scale, h = box.y * scale;
+    double top = spot.y + spot.height - 30;  // where the thing stands
+    double x = spot.x + (spot.width - w) / 2;
+    double standW = std::max(w, 120.0);
+    // Low on the wall a small stand holds the thing (clear of the things below it); higher up
+    // a ledge.
+    bool onTable = top > 400;
+    rt::Rect under{spot.x + (spot.width - standW) / 2, top, standW, onTable ? 46.0 : 30.0};
+    a.addSpot(room, zoom, under, onTable ? "e4/stand" : "e4/ledge", onTable ? stand : ledge);
+    a.addToView(room, c.symbol.at(clip)).at(x, top - h).scale(scale).name(clip);
 }
 
 // A loose object lying in a room, with the spot beside it that leads to its close-up.

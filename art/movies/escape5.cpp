@@ -491,6 +491,19 @@ private:
                   const std::string& look = "") {
         for (std::size_t i = 0; i < clips.size(); ++i) {
             double scale = 0.4 / static_cast<double>(clips.size());
+            // The ledge the copy stands on, right under what it draws.
+            double x = at.x + 10 + i * at.width / clips.size(), y = at.y + 30;
+            rt::Rect drawn = draw::drawnBounds(art_.movie().movie(), kId + clips[i] + look);
+            if (!drawn.empty()) {
+                double w = std::max(drawn.width * scale, 60.0);
+                art_.addProp(room, "e5/ledge", {x + (drawn.x + drawn.width / 2) * scale - w / 2,
+                                                y + (drawn.y + drawn.height) * scale, w, 24},
+                             [](Sketch& s, const Box& b, const Palette& p) {
+                                 s.rect(b.r(0, 0, 100, 55), p.wood);
+                                 s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
+                                 s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
+                             });
+            }
             art_.addToView(room, kId + clips[i] + look)
                 .at(at.x + 10 + i * at.width / clips.size(), at.y + 30)
                 .scale(scale)

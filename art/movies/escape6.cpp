@@ -545,6 +545,18 @@ rt::Rect cell(int col, int row) { return {30 + col * 270.0, 110 + row * 205.0, 2
 void copy(LevelArt& a, const std::string& view, const std::string& symbol, const std::string& name,
           const std::string& zoom, int col, int row, double scale, bool spot = true) {
     rt::Rect r = cell(col, row);
+    // The ledge the copy stands on, right under what it draws.
+    rt::Rect drawn = draw::drawnBounds(a.movie().movie(), symbol);
+    if (!drawn.empty()) {
+        double w = std::max(drawn.width * scale, 100.0);
+        a.addProp(view, "e6/ledge", {r.x + 10 + (drawn.x + drawn.width / 2) * scale - w / 2,
+                                     r.y + 10 + (drawn.y + drawn.height) * scale, w, 26},
+                  [](Sketch& s, const Box& b, const Palette& p) {
+                      s.rect(b.r(0, 0, 100, 55), p.wood);
+                      s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
+                      s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
+                  });
+    }
     a.addRoomCopy(view, symbol, name, r.x + 10, r.y + 10, scale);
     // The spot leaves the copy's lower part free: what its clip offers lies there.
     if (spot) a.addSpot(view, zoom, {r.x, r.y, r.width, r.height * 0.4});

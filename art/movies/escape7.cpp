@@ -77,10 +77,10 @@ void card(ClipBuilder& clip, int first, int last, bool lit = false) {
 
 using Look = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
 
-// A clip that opens: the thing shut on frames 1 .. N-1, open on frame N.
+// A clip that opens: the thing shut on frames 1 .. N-1, open on frame N, drawn on no card so
+// that its copy in a room shows the thing itself.
 ClipBuilder opens(MovieBuilder& mb, const std::string& id, const Look& look, int frames = kOpenFrames) {
     auto clip = opening(mb, id, frames);
-    card(clip, 1, frames);
     for (bool open : {false, true}) {
         auto shape = prop(mb, id + (open ? "/open" : "/shut"), kW, kH, [look, open](Sketch& k, const Box& b, const Palette& p) {
             look(k, Box{b.r(15, 10, 70, 85)}, p, open);
@@ -412,8 +412,13 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
         rt::Rect r = cell(static_cast<int>(k % 5), static_cast<int>(k / 5));
         std::string zoom = "zoom" + std::to_string(sp.zoom);
         if (!sp.copy.empty()) {
+            // The copy stands on the stand, in the middle of its place.
             a.addProp(view, "e7/stand", r, standUnder);
-            a.addRoomCopy(view, c[sp.copy], sp.copy, r.x + 10, r.y + 20, 0.3);
+            rt::Rect drawn = draw::drawnBounds(a.movie().movie(), c[sp.copy]);
+            double top = r.y + r.height * 0.8, scale = 0.3;
+            double x = r.x + r.width / 2 - (drawn.x + drawn.width / 2) * scale;
+            double y = std::max(r.y - drawn.y * scale, top - (drawn.y + drawn.height) * scale);
+            a.addRoomCopy(view, c[sp.copy], sp.copy, x, y, scale);
             a.addSpot(view, zoom, r);
         } else if (sp.object) {
             a.addProp(view, "e7/stand", r, standUnder);

@@ -80,12 +80,12 @@ void offered(ClipBuilder& clip, int picture, double x, double y) {
     clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name("oc");
 }
 
-// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
+// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N: the thing itself,
+// on no card, so that a room's copy shows the thing standing there.
 using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
 ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
                    int frames = kOpenFrames) {
     auto clip = art::opening(mb, id, frames);
-    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
     prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
          1, frames - 1);
     prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
@@ -457,7 +457,11 @@ void room(LevelArt& a, const char* view, const char* caption, const Clips& c, st
         rt::Rect box = cell(s.col, s.row);
         a.addProp(view, "e8/stand", box, standUnder);
         if (*s.clip) {
-            double x = box.x + 20, y = box.y + 10;
+            // A clip's copy stands on the stand, in the middle of its place.
+            rt::Rect drawn = draw::drawnBounds(a.movie().movie(), c.id.at(s.clip));
+            double top = box.y + box.height * 0.8;
+            double x = box.x + box.width / 2 - (drawn.x + drawn.width / 2) * s.scale;
+            double y = std::max(box.y - drawn.y * s.scale, top - (drawn.y + drawn.height) * s.scale);
             bool loose = std::string(s.clip) == "zm1_mc" || std::string(s.clip) == "zm2_mc" ||
                          std::string(s.clip) == "zm3_mc" || std::string(s.clip) == "zm10_mc" ||
                          std::string(s.clip) == "zm26_mc";

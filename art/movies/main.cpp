@@ -107,15 +107,6 @@ ClipBuilder panelClip(MovieBuilder& mb, const std::string& id, int frames, const
     return clip;
 }
 
-PlaceBuilder addMessage(ClipBuilder& clip, const std::string& text, rt::Rect area, double size = 20,
-                        std::uint32_t color = colors::paper) {
-    auto t = textSymbol(clip.movie(), text, size, area.width, area.height, rt::TextDef::Align::Center, color);
-    auto& def = std::get<rt::TextDef>(clip.movie().movie().symbols.at(t)->def);
-    def.wordWrap = true;
-    def.multiline = true;
-    return clip.place(t, area.x, area.y);
-}
-
 PlaceBuilder addCoinText(ClipBuilder& clip, rt::Rect area, double size = 24) {
     auto id = textSymbol(clip.movie(), "0", size, area.width, area.height, rt::TextDef::Align::Left, colors::paper);
     return clip.place(id, area.x, area.y).name("txtCoins");
@@ -277,24 +268,36 @@ std::string giftOpening(MovieBuilder& mb) {
     return clip.id();
 }
 
+// One face of a tile of the earn-coins panel: a card with its words in the player's language.
+void tileFace(ClipBuilder& tile, const std::string& id, const Texts& words, std::uint32_t fill, int frame) {
+    auto& mb = tile.movie();
+    tile.place(boxShape(mb, 200, 250, fill)).onFrame(frame);
+    tile.place(languageClip(mb, id, words, 180, 120, 24, "LanguageText", colors::ink, true), 10, 30).onFrame(frame);
+}
+
 std::string giftTile(MovieBuilder& mb, const std::string& opening) {
     auto tile = mb.clip("main/mcGiftBox", 3);
     tile.stopOnEveryFrame();
-    drawLabelledBox(tile, "Daily gift", 0, 0, 200, 250, kCoinGold, 1, 1, 1);
-    drawLabelledBox(tile, "Come back tomorrow", 0, 0, 200, 250, kGreyed, 1, 2, 2);
-    tile.place(button(mb, "Open", 140, 50), 30, 180).name("btnGiftBox").span(1, 2).button();
+    tileFace(tile, "main/mcGiftBox/ready", kDailyGift, kCoinGold, 1);
+    tileFace(tile, "main/mcGiftBox/tomorrow", kComeBackTomorrow, kGreyed, 2);
+    tile.place(languageButton(mb, "main/open/140x50", kOpen, 140, 50, menuButtons()), 30, 180)
+        .name("btnGiftBox")
+        .span(1, 2)
+        .button();
     drawLabelledBox(tile, "", 0, 0, 200, 250, kCoinGold, 0.5, 3, 3);
     tile.place(opening).name("mcGiftBox").onFrame(3);
     return tile.id();
 }
 
-std::string offerTile(MovieBuilder& mb, const std::string& id, const std::string& buttonName,
-                      const std::string& available, const std::string& spent, const std::string& buttonCaption) {
+std::string offerTile(MovieBuilder& mb, const std::string& id, const std::string& buttonName, const Texts& available,
+                      const Texts& spent, const Texts& buttonCaption) {
     auto tile = mb.clip(id, 2);
     tile.stopOnEveryFrame();
-    drawLabelledBox(tile, available, 0, 0, 200, 250, colors::closeUp, 1, 1, 1);
-    drawLabelledBox(tile, spent, 0, 0, 200, 250, kGreyed, 1, 2, 2);
-    tile.place(button(mb, buttonCaption, 140, 50), 30, 180).name(buttonName).button();
+    tileFace(tile, id + "/available", available, colors::closeUp, 1);
+    tileFace(tile, id + "/spent", spent, kGreyed, 2);
+    tile.place(languageButton(mb, id + "/button", buttonCaption, 140, 50, menuButtons()), 30, 180)
+        .name(buttonName)
+        .button();
     return tile.id();
 }
 
@@ -305,34 +308,48 @@ std::string noticeClip(MovieBuilder& mb, const std::string& id, const std::strin
     clip.place(boxShape(mb, 560, 220, 0x303846, 0.97));
     clip.place(languageClip(mb, id + "/text", message, 520, 60, 24, "LanguageText", colors::paper), 20, 40)
         .name(textName);
-    addButton(clip, "btnClose", {reconnect ? 60.0 : 190.0, 140, 180, 56}, "Close");
-    if (reconnect) addButton(clip, "reconnectBtn", {320, 140, 180, 56}, "Reconnect");
+    clip.place(languageButton(mb, "main/close/180x56", kClose, 180, 56, menuButtons()), reconnect ? 60.0 : 190.0, 140)
+        .name("btnClose")
+        .button();
+    if (reconnect)
+        clip.place(languageButton(mb, "main/reconnect", kReconnect, 180, 56, menuButtons()), 320, 140)
+            .name("reconnectBtn")
+            .button();
     return clip.id();
 }
 
 std::string earnCoinsPanel(MovieBuilder& mb) {
     constexpr double w = 1100, h = 700;
-    auto panel = panelClip(mb, "main/mcEarnCoins", 1, "Earn coins", w, h, "EarnCoinsPanel");
+    auto panel = panelClip(mb, "main/mcEarnCoins", 1, "", w, h, "EarnCoinsPanel");
+    panel.place(languageClip(mb, "main/mcEarnCoins/title", kEarnCoins, w - 400, 40, 28, "LanguageText", colors::paper),
+                200, 14)
+        .name("txtTitle");
     panel.place(coinShape(mb, 40), 40, 20);
     addCoinText(panel, {90, 26, 200, 36});
     addButton(panel, "btnClose", {w - 70, 12, 56, 50}, "X");
     panel.place(giftTile(mb, giftOpening(mb)), 40, 100).name("mcGiftBox");
-    panel.place(offerTile(mb, "main/mcFBShare", "btnFBShare", "Share: +25 coins", "Shared: thank you", "Share"), 300,
-                100)
+    panel.place(offerTile(mb, "main/mcFBShare", "btnFBShare", kShareOffer, kSharedThanks, kShare), 300, 100)
         .name("mcFBShare");
-    panel.place(offerTile(mb, "main/mcTwitterShare", "btnTwitterShare", "Invite friends", "Invited", "Invite"), 560,
-                100)
+    panel.place(offerTile(mb, "main/mcTwitterShare", "btnTwitterShare", kInviteFriends, kInvited, kInvite), 560, 100)
         .name("mcTwitterShare");
-    panel.place(offerTile(mb, "main/mcGoogleShare", "btnGoogleShare", "Share again", "Shared", "Share"), 820, 100)
+    panel.place(offerTile(mb, "main/mcGoogleShare", "btnGoogleShare", kShareAgain, kShared, kShare), 820, 100)
         .name("mcGoogleShare");
-    addButton(panel, "mcWatchVideo", {40, 400, 480, 80}, "Watch a video: +10 coins");
-    addButton(panel, "btnGetPromoCode", {580, 400, 480, 80}, "Get a promo code");
-    const char* pages[] = {"Our page", "Follow us", "Our photos"};
+    panel.place(languageButton(mb, "main/watchvideo", kWatchVideo, 480, 80, menuButtons()), 40, 400)
+        .name("mcWatchVideo")
+        .button();
+    panel.place(languageButton(mb, "main/promocode", kPromoCode, 480, 80, menuButtons()), 580, 400)
+        .name("btnGetPromoCode")
+        .button();
+    const Texts* pages[] = {&kOurPage, &kFollowUs, &kOurPhotos};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
+        // The page's class makes it a button of its own: the words inside take no press.
         auto b = mb.clip("main/SocialPageButton" + n, 1);
         b.className("SocialPageButton" + n);
-        drawLabelledBox(b, pages[i], 0, 0, 220, 60, colors::hotspot);
+        b.place(boxShape(mb, 220, 60, colors::hotspot));
+        b.place(languageClip(mb, "main/SocialPageButton" + n + "/words", *pages[i], 200, 50, 22, "LanguageCaption",
+                             colors::paper),
+                10, 5);
         panel.place(b.id(), 160 + i * 280, 540);
     }
     panel.place(noticeClip(mb, "main/mcGiftNotFound", "TextNotice", kGiftNotReady, "txt", false), 270, 240)
@@ -342,17 +359,39 @@ std::string earnCoinsPanel(MovieBuilder& mb) {
     return panel.id();
 }
 
+// A message of a panel in the player's language, wrapped over its box.
+PlaceBuilder addMessage(ClipBuilder& clip, const std::string& id, const Texts& text, rt::Rect area, double size = 20) {
+    return clip.place(languageClip(clip.movie(), id, text, area.width, area.height, size, "LanguageText", colors::paper,
+                                   true),
+                      area.x, area.y);
+}
+
+// A badge of words in the player's language.
+std::string languageBadge(MovieBuilder& mb, const std::string& id, const Texts& words, std::uint32_t fill) {
+    auto clip = mb.clip(id, 1);
+    clip.place(draw::propShape(mb, id, 180, 36, menuButtons(), [fill](draw::Sketch& s, const draw::Box& b,
+                                                                       const draw::Palette&) {
+        s.round(b.r(0, 0, 100, 100), b.len(40), fill);
+    }));
+    clip.place(languageClip(mb, id + "/words", words, 164, 32, draw::type::label, "LanguageText", colors::paper), 8, 2)
+        .name("words");
+    return clip.id();
+}
+
 // A panel of the paying pattern: frame 1 when the balance suffices, frame 2 when it does not.
-std::string payingPanel(MovieBuilder& mb, const std::string& id, const Texts& title, const std::string& enough,
-                        const std::string& shortOf, const std::string& confirm, bool indications = false) {
+std::string payingPanel(MovieBuilder& mb, const std::string& id, const Texts& title, const Texts& enough,
+                        const Texts& shortOf, const Words& confirm, bool indications = false) {
     constexpr double w = 640, h = 400;
     auto panel = panelClip(mb, id, 2, "", w, h);
     panel.place(languageClip(mb, id + "/title", title, w - 40, 40, 28, "LanguageText", colors::paper), 20, 14);
     panel.place(coinShape(mb, 36), 30, 70);
     addCoinText(panel, {76, 74, 200, 34});
-    addMessage(panel, enough, {40, 130, w - 80, 100}, 24).onFrame(1);
-    addMessage(panel, shortOf, {40, 130, w - 80, 100}, 24).onFrame(2);
-    panel.place(button(mb, confirm, 260, 70), 40, 300).name("btnConfirm").onFrame(1).button();
+    addMessage(panel, id + "/enough", enough, {40, 130, w - 80, 100}, 24).onFrame(1).name("txtOffer");
+    addMessage(panel, id + "/short", shortOf, {40, 130, w - 80, 100}, 24).onFrame(2).name("txtShort");
+    panel.place(languageButton(mb, id + "/confirm", confirm, 260, 70, menuButtons()), 40, 300)
+        .name("btnConfirm")
+        .onFrame(1)
+        .button();
     panel.place(languageButton(mb, "main/earn/260x70", kEarnCoins, 260, 70, menuButtons()), 40, 300)
         .name("btnConfirm")
         .onFrame(2)
@@ -361,8 +400,8 @@ std::string payingPanel(MovieBuilder& mb, const std::string& id, const Texts& ti
         .name("btnClose")
         .button();
     if (indications) {
-        panel.place(labelledBox(mb, "Unlock now", 180, 36, colors::button), w - 220, 70).name("mc_Indication1");
-        panel.place(labelledBox(mb, "Waiting", 180, 36, colors::cover), w - 220, 70).name("mc_Indication2");
+        panel.place(languageBadge(mb, id + "/unlocknow", kUnlockNow, colors::button), w - 220, 70).name("mc_Indication1");
+        panel.place(languageBadge(mb, id + "/waiting", kWaiting, colors::cover), w - 220, 70).name("mc_Indication2");
     }
     return panel.id();
 }
@@ -386,16 +425,14 @@ std::string loadingPanel(MovieBuilder& mb) {
 
     auto panel = mb.clip("main/mcLoadMC", 1);
     panel.place(boxShape(mb, kStageWidth, kStageHeight, 0x20242c, 0.9));
-    panel.place(textSymbol(mb, "Loading the level", 34, kStageWidth, 50, rt::TextDef::Align::Center, colors::paper), 0,
-                250);
+    panel.place(languageClip(mb, "main/loading/title", kLoadingLevel, kStageWidth, 50, 34, "LanguageText", colors::paper),
+                0, 250);
     panel.place(bar.id(), 340, 380).name("LoaderBar");
     panel.place(packaged.id(), 340, 430).name("LoaderBar1");
     panel.place(textSymbol(mb, "", 24, 300, 36, rt::TextDef::Align::Center, colors::paper), 490, 480).name("txtInfo");
-    panel.place(textSymbol(mb, "The level could not be loaded. Check the connection and retry.", 22, 800, 36,
-                           rt::TextDef::Align::Center, colors::paper),
-                240, 530)
+    panel.place(languageClip(mb, "main/loading/failed", kLoadFailed, 800, 36, 22, "LanguageText", colors::paper), 240, 530)
         .name("txtInfo1");
-    addButton(panel, "refresBtn", {540, 590, 200, 60}, "Retry");
+    panel.place(languageButton(mb, "main/retry", kRetry, 200, 60, menuButtons()), 540, 590).name("refresBtn").button();
     return panel.id();
 }
 
@@ -406,8 +443,8 @@ std::string updateNotice(MovieBuilder& mb) {
     clip.place(languageClip(mb, "main/update/txt1", kNewVersion, 560, 50, 28, "", colors::paper), 20, 40).name("txt1");
     clip.place(languageClip(mb, "main/update/txt2", kGetItFromStore, 560, 40, 22, "", colors::paper), 20, 100)
         .name("txt2");
-    addButton(clip, "goStoreBtn", {60, 200, 220, 64}, "Store");
-    addButton(clip, "closeBtn", {320, 200, 220, 64}, "Later");
+    clip.place(languageButton(mb, "main/store", kStore, 220, 64, menuButtons()), 60, 200).name("goStoreBtn").button();
+    clip.place(languageButton(mb, "main/later", kLater, 220, 64, menuButtons()), 320, 200).name("closeBtn").button();
     return clip.id();
 }
 
@@ -430,30 +467,27 @@ std::string menuHeader(MovieBuilder& mb) {
 }
 
 // A panel with one message and a button that closes it.
-std::string closablePanel(MovieBuilder& mb, const std::string& id, const std::string& className,
-                          const std::string& message, const std::string& button) {
+std::string closablePanel(MovieBuilder& mb, const std::string& id, const std::string& className, const Texts& message,
+                          const std::string& button) {
     auto clip = mb.clip(id, 1);
     clip.className(className);
     clip.place(boxShape(mb, 600, 300, colors::panel));
-    addMessage(clip, message, {20, 60, 560, 120}, 26);
+    addMessage(clip, id + "/message", message, {20, 60, 560, 120}, 26).name("txtMessage");
     clip.place(languageButton(mb, "main/close/200x60", kClose, 200, 60, menuButtons()), 200, 210).name(button).button();
     return clip.id();
 }
 
 std::string infoPanel(MovieBuilder& mb) {
-    return closablePanel(mb, "main/infoPanel", "ClosePanel", "Find the way out of sixteen rooms.", "mcClose");
+    return closablePanel(mb, "main/infoPanel", "ClosePanel", kAbout, "mcClose");
 }
 
 std::string tipNotice(MovieBuilder& mb) {
-    return closablePanel(mb, "main/tipNotice", "CloseNotice", "Tip: open the daily gift every day for more coins.",
-                         "btnClose");
+    return closablePanel(mb, "main/tipNotice", "CloseNotice", kGiftTip, "btnClose");
 }
 
 // Said when the browser could not be started for a walkthrough page.
 std::string pageNotice(MovieBuilder& mb) {
-    return closablePanel(mb, "main/pageNotice", "CloseNotice",
-                         "The walkthrough page could not be opened: no web browser started. No coins were taken.",
-                         "btnClose");
+    return closablePanel(mb, "main/pageNotice", "CloseNotice", kNoBrowser, "btnClose");
 }
 
 // ---- the pause popup (a library clip) -----------------------------------------------------
@@ -461,8 +495,13 @@ std::string pageNotice(MovieBuilder& mb) {
 void pausePopup(MovieBuilder& mb) {
     auto popup = mb.clip("popupMc1", 3);
     popup.stopOnEveryFrame();
-    drawLabelledBox(popup, "Paused", 0, 0, 490, 306, colors::panel, 0.97, 2, 3);
-    popup.place(button(mb, "Continue", 260, 80), 115, 190).name("continu").button();
+    popup.place(boxShape(mb, 490, 306, colors::panel, 0.97)).span(2, 3);
+    popup.place(languageClip(mb, "popupMc1/paused", kPaused, 450, 60, 34, "LanguageText", colors::paper), 20, 60)
+        .span(2, 3)
+        .name("txtPaused");
+    popup.place(languageButton(mb, "popupMc1/continue", kContinue, 260, 80, menuButtons()), 115, 190)
+        .name("continu")
+        .button();
 }
 
 }  // namespace
@@ -500,23 +539,22 @@ rt::MoviePtr buildMainMovie() {
     main.place(plainGameClip(mb, 2)).name("game2").onFrame(3);
     main.place(plainGameClip(mb, 3)).name("game3").onFrame(3);
     main.place(earnCoinsPanel(mb), 90, 50).name("mcEarnCoins").onFrame(3).hidden();
-    main.place(payingPanel(mb, "main/mcWalkthrough", kWalkthrough, "Open this level's walkthrough for 25 coins.",
-                           "You need 25 coins for the walkthrough. Earn some?", "Open (25)"),
+    main.place(payingPanel(mb, "main/mcWalkthrough", kWalkthrough, kWalkthroughOffer, kWalkthroughShort,
+                           withSuffix(kOpen, " (25)")),
                320, 200)
         .name("mcWalkthrough")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcSkipPuzzle", kSkipPuzzle, "Skip this puzzle for coins.",
-                           "You need more coins to skip.", "Skip"),
+    main.place(payingPanel(mb, "main/mcSkipPuzzle", kSkipPuzzle, kSkipOffer, kSkipShort, wordsOf(kSkip)),
                320, 200)
         .name("mcSkipPuzzle")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcLevelSection", kUnlockLevel, "Unlock this level now for 100 coins.",
-                           "You need 100 coins to unlock it now. Earn some?", "Unlock (100)", true),
+    main.place(payingPanel(mb, "main/mcLevelSection", kUnlockLevel, kUnlockLevelOffer, kUnlockLevelShort,
+                           withSuffix(kUnlock, " (100)"), true),
                320, 200)
         .name("mcLevelSection")
         .onFrame(3);
-    main.place(payingPanel(mb, "main/mcGameSelection", kUnlockGame, "Unlock this game for 500 coins.",
-                           "You need 500 coins for this game.", "Unlock (500)"),
+    main.place(payingPanel(mb, "main/mcGameSelection", kUnlockGame, kUnlockGameOffer, kUnlockGameShort,
+                           withSuffix(kUnlock, " (500)")),
                320, 200)
         .name("mcGameSelection")
         .onFrame(3);

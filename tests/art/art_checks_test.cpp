@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 
+#include "art/lib/builder.h"
 #include "art/lib/draw/look.h"
 #include "art/lib/movies.h"
 #include "levels/registry.h"
@@ -131,6 +132,46 @@ std::vector<std::string> faultsOf(const Seen& seen, const std::string& where) {
 }
 
 
+// Each frame of the clip that shows the movie's screens, as a player first sees it, and
+// each state its clips reach by their labels and the last one they come to (a lock open, a
+// door swung, a drawer out).
+std::vector<std::string> faultsOfEveryState(rt::Runtime& runtime, const rt::MoviePtr& movie) {
+    auto main = movie->instantiateClip(movie->mainSymbol);
+    runtime.stage().addChild(main);
+    rt::MovieClip* screens = main.get();
+    if (auto* art = main->clip("gamecontainer.gameMc")) screens = art;
+    std::vector<std::string> faults;
+    std::set<std::string> seenFaults;
+    auto check = [&](const std::string& where) {
+        Seen seen;
+        int order = 0;
+        look(runtime.stage(), runtime.stage(), seen, order);
+        for (auto& fault : faultsOf(seen, where))
+            if (seenFaults.insert(fault.substr(fault.find(':'))).second) faults.push_back(fault);
+    };
+    for (int f = 1; f <= screens->totalFrames(); ++f) {
+        screens->gotoAndStop(f);
+        std::string label = screens->currentFrameLabel();
+        std::string where = "frame " + std::to_string(f) + (label.empty() ? "" : " (" + label + ")");
+        check(where);
+        for (auto& child : screens->children()) {
+            auto* clip = dynamic_cast<rt::MovieClip*>(child.get());
+            if (!clip || clip->labels().empty() || !clip->visible()) continue;
+            int rest = clip->currentFrame();
+            for (auto& [at, name] : clip->labels()) {
+                clip->gotoAndStop(at);
+                check(where + ", " + describe(*clip) + " at \"" + name + "\"");
+            }
+            // Where its labels lead: the last frame, the state it stops in once done.
+            clip->gotoAndStop(clip->totalFrames());
+            check(where + ", " + describe(*clip) + " done");
+            clip->gotoAndStop(rest);
+        }
+    }
+    runtime.stage().removeChild(main.get());
+    return faults;
+}
+
 class EveryBuiltMovie : public ::testing::TestWithParam<std::string> {
 protected:
     EveryBuiltMovie() : runtime(1280, 800, 30) {
@@ -145,32 +186,15 @@ protected:
     }
     ~EveryBuiltMovie() override { rt::MovieSet::instance().clear(); }
 
-    // Each frame of the clip that shows the movie's screens, as a player first sees it.
-    std::vector<std::string> faultsOfEveryFrame() {
-        auto main = movie->instantiateClip(movie->mainSymbol);
-        runtime.stage().addChild(main);
-        rt::MovieClip* screens = main.get();
-        if (auto* art = main->clip("gamecontainer.gameMc")) screens = art;
-        std::vector<std::string> faults;
-        for (int f = 1; f <= screens->totalFrames(); ++f) {
-            screens->gotoAndStop(f);
-            Seen seen;
-            int order = 0;
-            look(runtime.stage(), runtime.stage(), seen, order);
-            std::string label = screens->currentFrameLabel();
-            auto more = faultsOf(seen, "frame " + std::to_string(f) + (label.empty() ? "" : " (" + label + ")"));
-            faults.insert(faults.end(), more.begin(), more.end());
-        }
-        runtime.stage().removeChild(main.get());
-        return faults;
-    }
+    std::vector<std::string> faultsOfEveryFrame() { return faultsOfEveryState(runtime, movie); }
 
     rt::Runtime runtime;
     rt::MoviePtr movie;
 };
 
-// Level movies frame by frame as built; the main movie's screens are shown by its shell's code
-// (panels hide until asked for), so they are checked in the running game below.
+// Level movies frame by frame as built, and in the states their clips' labels lead to; the
+// main movie's screens are shown by its shell's code (panels hide until asked for), so they
+// are checked in the running game below.
 TEST_P(EveryBuiltMovie, WordsStandClearOfWordsAndSpotsAndNoViewShowsItsName) {
     ASSERT_TRUE(movie);
     if (movie->name == "Main") GTEST_SKIP() << "checked in the running game";
@@ -315,6 +339,39 @@ TEST(ArtChecks, SeeOverlapsCoversAndViewNames) {
     EXPECT_TRUE(has("\"to room 4\" ((art)) is covered by"));
     EXPECT_FALSE(has("clear"));
     EXPECT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
+}
+
+// A fault that only a label of a clip shows (words that its open state lays over others) is
+// seen, and named by the clip and the label.
+TEST(ArtChecks, SeeFaultsInTheStatesAClipsLabelsLeadTo) {
+    art::MovieBuilder mb("Check");
+    auto words = [&](const std::string& text) {
+        rt::TextDef d;
+        d.text = text;
+        d.size = 20;
+        d.width = 200;
+        d.height = 30;
+        return mb.text("t/" + text, d);
+    };
+    auto box = mb.clip("box", 2);
+    box.stopOnEveryFrame().label(2, "a1");
+    box.place(words("the box is open"), 0, 0).onFrame(2);
+    auto screens = mb.clip("screens", 1);
+    screens.place(words("a box"), 100, 100);
+    screens.place("box", 110, 105).name("box");
+    auto container = mb.clip("container", 1);
+    container.place("screens").name("gameMc");
+    auto main = mb.clip("main", 1);
+    main.place("container").name("gamecontainer");
+    auto movie = mb.finish("main");
+    rt::MovieSet::instance().clear();
+    rt::MovieSet::instance().add(movie);
+    rt::Runtime runtime(1280, 800, 30);
+    auto faults = faultsOfEveryState(runtime, movie);
+    rt::MovieSet::instance().clear();
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults[0].find("box at \"a1\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("overlap"), std::string::npos) << faults[0];
 }
 
 TEST(ArtChecks, ATextTooLongForItsBoxIsSeen) {

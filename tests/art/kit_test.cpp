@@ -2,6 +2,8 @@
 // name apart draw differently.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "art/lib/draw/kit.h"
 
 namespace {
@@ -64,6 +66,36 @@ TEST(DrawingKit, TextsShrinkToFitTheirBoxButNotBelowTheScale) {
     EXPECT_TRUE(fitsItsBox(def) || def.size == type::fine);
     auto roomy = text(mb, "Back", 200, 50, {type::heading});
     EXPECT_EQ(std::get<rt::TextDef>(mb.movie().find(roomy)->def).size, type::heading);
+}
+
+// What a clip draws: its pieces as placed on the frame asked for, scaled and moved; a hit
+// area paints nothing and counts for nothing.
+TEST(DrawingKit, DrawnBoundsAreWhatTheFrameShows) {
+    art::MovieBuilder mb("Kit");
+    Sketch square;
+    square.noOutline().rect({0, 0, 100, 50}, kBlack);
+    auto shape = square.shape(mb, "square");
+    Sketch hit;
+    hit.hitArea({-500, -500, 1000, 1000});
+    auto c = mb.clip("thing", 2);
+    c.place(hit.shape(mb, "hit"));
+    c.place(shape).at(10, 20).scale(0.5).onFrame(1);
+    c.place(shape).at(300, 0).onFrame(2);
+    auto outer = mb.clip("outer", 1);
+    outer.place("thing").at(100, 100).scale(2);
+    auto near = [](rt::Rect a, rt::Rect b) {
+        return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.width - b.width) < 1e-6 &&
+               std::abs(a.height - b.height) < 1e-6;
+    };
+    auto show = [](rt::Rect r) { return ::testing::PrintToString(std::vector<double>{r.x, r.y, r.width, r.height}); };
+    rt::Rect first = drawnBounds(mb.movie(), "thing", 1);
+    EXPECT_TRUE(near(first, {10, 20, 50, 25})) << show(first);
+    rt::Rect second = drawnBounds(mb.movie(), "thing", 2);
+    EXPECT_TRUE(near(second, {300, 0, 100, 50})) << show(second);
+    // A placed clip counts with its first frame.
+    rt::Rect placed = drawnBounds(mb.movie(), "outer");
+    EXPECT_TRUE(near(placed, {120, 140, 100, 50})) << show(placed);
+    EXPECT_TRUE(drawnBounds(mb.movie(), "nothing").empty());
 }
 
 TEST(DrawingKit, EveryLevelHasItsOwnPalette) {

@@ -31,6 +31,25 @@ TEST_F(Level1, APadOpensThreeHundredMillisecondsAfterItsLastRightPress) {
     EXPECT_EQ(level()->padProgress("mc10"), "n1n2n3n4");
 }
 
+// A button shows itself sunk only while held: released on it (the press counts) or dragged
+// off it (it does not), it stands up again.
+TEST_F(Level1, APadButtonLooksPressedWhileHeldDown) {
+    ASSERT_TRUE(resumeAt("zoom10", {"clue_seen8", "clue_seen9"}));
+    auto* n1 = art()->clip("mc10.n1");
+    ASSERT_NE(n1, nullptr);
+    ASSERT_TRUE(play("press L.mc10.n1"));
+    EXPECT_EQ(n1->currentLabel(), "down");
+    ASSERT_TRUE(play("release"));
+    EXPECT_EQ(frameOf(n1), 1);
+    EXPECT_EQ(level()->padProgress("mc10"), "n1");
+    ASSERT_TRUE(play("press L.mc10.n2\nmove L.downbtn"));
+    EXPECT_EQ(frameOf(art()->clip("mc10.n2")), 1);
+    ASSERT_TRUE(play("release"));
+    EXPECT_EQ(level()->padProgress("mc10"), "n1");
+    ASSERT_TRUE(play(pad("mc10", {2, 3, 4}) + "wait 800\nclick L.downbtn\nclick L.zoom10"));
+    EXPECT_TRUE(flag("puzzlesolved10"));
+}
+
 TEST_F(Level1, ACompleteOrderBeforeTheClueDoesNothingAndTheNextPressStartsOver) {
     ASSERT_TRUE(resumeAt("zoom34", {}));
     ASSERT_TRUE(play(pad("mc34", {1, 2, 4, 2, 1, 3})));

@@ -76,7 +76,14 @@ TEST_F(Frames, ChoosingALanguage) {
     // Clips that first appear on the menu show the language chosen.
     run("click Titlecontinue\nexpect label root Levels\n"
         "expect label mcEarnCoins.mcGiftNotFound.txt russian\n"
-        "expect label mcEarnCoins.mcSeverNotConnect.dtxt1 russian");
+        "expect label mcEarnCoins.mcSeverNotConnect.dtxt1 russian\n"
+        "expect label mcEarnCoins.mcSeverNotConnect.reconnectBtn.words russian");
+    // So do the panels' messages, their buttons and the notices.
+    run("expect label mcWalkthrough.txtOffer russian\nexpect label mcWalkthrough.btnConfirm.words russian\n"
+        "expect label mcLevelSection.mc_Indication2.words russian\nexpect label mcTipNotice.txtMessage russian\n"
+        "expect label mcUpdateNotice.goStoreBtn.words russian\nexpect label mcLoadMC.txtInfo1 russian\n"
+        "expect label mcLoadMC.refresBtn.words russian\nexpect label mcEarnCoins.mcFBShare.btnFBShare.words russian\n"
+        "expect label mcEarnCoins.mcWatchVideo.words russian\nexpect label mcEarnCoins.txtTitle russian");
 }
 
 TEST_F(Frames, ClosingTheLanguagePanelKeepsTheChoice) {

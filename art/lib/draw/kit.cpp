@@ -98,4 +98,37 @@ void addLines(ClipBuilder& clip, const std::vector<std::string>& lines, rt::Rect
     }
 }
 
+namespace {
+rt::Rect united(const rt::Rect& a, const rt::Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+rt::Rect boundsOf(const rt::Movie& movie, const std::string& symbol, int frame, int depth) {
+    const rt::Symbol* sym = movie.find(symbol);
+    if (!sym || depth > 12) return {};
+    if (auto* shape = std::get_if<rt::ShapeDef>(&sym->def)) {
+        rt::Rect r;
+        for (auto& path : shape->paths)
+            if ((path.fill.on && path.fill.alpha > 0) || (path.stroke.on && path.stroke.alpha > 0)) r = united(r, path.bounds());
+        return r;
+    }
+    if (auto* text = std::get_if<rt::TextDef>(&sym->def)) return {0, 0, text->width, text->height};
+    rt::Rect r;
+    if (auto* clip = std::get_if<rt::ClipDef>(&sym->def))
+        for (auto& p : clip->placements) {
+            if (!p.activeOn(frame)) continue;
+            rt::Rect inner = boundsOf(movie, p.symbol, 1, depth + 1);
+            if (!inner.empty()) r = united(r, p.at(frame).matrix.transformRect(inner));
+        }
+    return r;
+}
+}  // namespace
+
+rt::Rect drawnBounds(const rt::Movie& movie, const std::string& symbol, int frame) {
+    return boundsOf(movie, symbol, frame, 0);
+}
+
 }  // namespace art::draw

@@ -37,5 +37,9 @@ std::string iconButtonClip(MovieBuilder& mb, Icon icon, double size, const Palet
 std::string noteShape(MovieBuilder& mb, double w, double h, const Palette& p);
 void addLines(ClipBuilder& clip, const std::vector<std::string>& lines, rt::Rect area, const TextStyle& style,
               int first = 0, int last = 0);
+// The area a symbol draws on one frame (its shapes and texts, and what the clips it places
+// there draw on their first frame), in its own coordinates; empty when it draws nothing. A
+// level's art uses it to stand a small copy of a clip on the furniture under it.
+rt::Rect drawnBounds(const rt::Movie& movie, const std::string& symbol, int frame = 1);
 
 }  // namespace art::draw
