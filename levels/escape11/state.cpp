@@ -68,48 +68,19 @@ std::vector<UseRow> dropRows() {
     return rows;
 }
 
-Reward gives(int picture) {
-    Reward r;
-    r.picture = picture;
-    r.taken = taken(picture);
-    return r;
-}
+Reward gives(int picture) { return engine::offers("", picture, taken(picture)); }
 
-ClipRow target(std::string clip, std::string flag, Reward reward = {}) {
-    ClipRow p;
-    p.clip = std::move(clip);
-    p.flag = std::move(flag);
-    p.reward = std::move(reward);
-    return p;
-}
 
 ClipRow lock(const DialLock& l, Reward reward) {
-    ClipRow p = target(std::string(l.clip), std::string(l.flag), std::move(reward));
-    p.opens = Opens::Lock;
-    p.dial.answer = l.answer;
-    p.dial.clues = {std::string(l.clue)};
-    p.dial.prefix = "n";
-    p.dial.sound = "Esc_slide";
-    return p;
+    return engine::dialLock(std::string(l.clip), std::string(l.flag), l.answer, {std::string(l.clue)}, "n", std::move(reward));
 }
 
-ClipRow tap(std::string clip, std::string flag) {
-    ClipRow p = target(std::move(clip), std::move(flag));
-    p.opens = Opens::ClickToOpen;
-    p.tapSound = "Esc_click";
-    return p;
-}
+ClipRow tap(std::string clip, std::string flag) { return engine::tapToOpen(std::move(clip), std::move(flag), "Esc_click"); }
 
-ClipRow own(std::string clip, std::string flag, engine::ClipStep arm, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
-    p.opens = Opens::Own;
-    p.arm = std::move(arm);
-    return p;
-}
 
 // A clip whose start is its own step (it decides from the flags where it stands).
 ClipRow started(std::string clip, engine::ClipStep start, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), "", std::move(reward));
+    ClipRow p = engine::waitsForUse(std::move(clip), "", std::move(reward));
     p.start = std::move(start);
     return p;
 }
@@ -141,7 +112,7 @@ const std::vector<ClipRow>& Escape11::puzzleClips() {
     static const std::vector<ClipRow> table = [] {
         std::vector<ClipRow> t;
         t.push_back(lock(kLocks[0], gives(pictures::cutter)));
-        t.push_back(target("mc3", "stone_hit", gives(pictures::wire)));
+        t.push_back(engine::waitsForUse("mc3", "stone_hit", gives(pictures::wire)));
         t.push_back(started("mc5", step(&Escape11::startmc5)));
         t.back().middle = {{kMc5CutterFrame, "s2", step(&Escape11::start2mc5), true}};
         t.back().afterStop = step(&Escape11::cutterRule);
@@ -150,33 +121,33 @@ const std::vector<ClipRow>& Escape11::puzzleClips() {
         mc7.middle = {{3, "w1", step(&Escape11::start2mc7), false}, {4, "", step(&Escape11::start3mc7), true}};
         mc7.afterStop = step(&Escape11::stopmc7);
         t.push_back(mc7);
-        t.push_back(target("mc10", "fuse_hit7"));
+        t.push_back(engine::waitsForUse("mc10", "fuse_hit7"));
         t.back().afterStop = step(&Escape11::stopmc10);
         t.push_back(started("mc11", step(&Escape11::startmc11)));
         t.back().afterStop = step(&Escape11::stopmc11);
-        t.push_back(target("mc12", "fuse_hit7"));
-        t.push_back(own("mc13", solvedPool(13), step(&Escape11::armSwitch)));
+        t.push_back(engine::waitsForUse("mc12", "fuse_hit7"));
+        t.push_back(engine::armedBy("mc13", solvedPool(13), step(&Escape11::armSwitch)));
         t.back().afterStop = step(&Escape11::stopmc13);
         t.push_back(started("mc14", step(&Escape11::startmc14)));
         t.back().afterStop = step(&Escape11::stopmc14);
         t.push_back(lock(kLocks[2], gives(pictures::bwire4)));
         t.back().afterStop = step(&Escape11::stopOffersSecond);
-        t.push_back(own("mc16", solvedPool(16), step(&Escape11::listenerfun), gives(pictures::bwire7)));
+        t.push_back(engine::armedBy("mc16", solvedPool(16), step(&Escape11::listenerfun), gives(pictures::bwire7)));
         t.back().afterStop = step(&Escape11::stopOffersSecond);
-        t.push_back(target("mc20", "knife_hit", gives(pictures::symbol11)));
+        t.push_back(engine::waitsForUse("mc20", "knife_hit", gives(pictures::symbol11)));
         t.push_back(lock(kLocks[3], gives(pictures::key)));
         t.push_back(started("mc23", step(&Escape11::startmc23), gives(pictures::symbol13)));
         t.push_back(started("mc24", step(&Escape11::startmc24), gives(pictures::funnel14)));
         t.push_back(tap("mc25", solvedPool(25)));
-        t.push_back(own("mc26", solvedPool(26), step(&Escape11::startmc26), gives(pictures::hammer)));
-        t.push_back(own("mc31", solvedPool(31), step(&Escape11::startmc31), gives(pictures::battery19)));
+        t.push_back(engine::armedBy("mc26", solvedPool(26), step(&Escape11::startmc26), gives(pictures::hammer)));
+        t.push_back(engine::armedBy("mc31", solvedPool(31), step(&Escape11::startmc31), gives(pictures::battery19)));
         t.push_back(started("mc34", step(&Escape11::startmc34)));
         t.back().afterStop = step(&Escape11::stopmc34);
-        t.push_back(target("mci1", "wire_hit", gives(pictures::cutWire)));
+        t.push_back(engine::waitsForUse("mci1", "wire_hit", gives(pictures::cutWire)));
         t.back().afterStop = step(&Escape11::cutterRule);
-        t.push_back(target("mci2", "fuse_hit", gives(pictures::fuse28)));
-        t.push_back(target("mci3", "saw_hit", gives(pictures::rod)));
-        t.push_back(target("mci4", "funnel_hit", gives(pictures::can24)));
+        t.push_back(engine::waitsForUse("mci2", "fuse_hit", gives(pictures::fuse28)));
+        t.push_back(engine::waitsForUse("mci3", "saw_hit", gives(pictures::rod)));
+        t.push_back(engine::waitsForUse("mci4", "funnel_hit", gives(pictures::can24)));
         t.push_back(tap("mci5", "clue_click"));
         return t;
     }();

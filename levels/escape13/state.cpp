@@ -105,45 +105,23 @@ Escape13::Escape13() : EscapeEngine(kLevel) {
 
 namespace {
 
-Reward gives(int picture) {
-    Reward r;
-    r.child = "oc";
-    r.picture = picture;
-    r.taken = taken(picture);
-    return r;
-}
+Reward gives(int picture) { return engine::offers("oc", picture, taken(picture)); }
 
-ClipRow target(std::string clip, std::string flag, Reward reward = {}) {
-    ClipRow p;
-    p.clip = std::move(clip);
-    p.flag = std::move(flag);
-    p.reward = std::move(reward);
-    return p;
-}
 
 // Every lock of the level: dials n1 ..., no lock button (every turn checks), open from "a1".
 ClipRow lock(std::string clip, int solvedFlag, const std::vector<int>& answer, std::string clue, Reward reward) {
-    ClipRow p = target(std::move(clip), solved(solvedFlag), std::move(reward));
-    p.opens = Opens::Lock;
-    p.dial.answer = answer;
-    if (!clue.empty()) p.dial.clues = {std::move(clue)};
-    p.dial.prefix = "n";
-    return p;
+    std::vector<std::string> clues;
+    if (!clue.empty()) clues.push_back(std::move(clue));
+    return engine::dialLock(std::move(clip), solved(solvedFlag), answer, std::move(clues), "n", std::move(reward));
 }
 
 ClipRow tap(std::string clip, int flag, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), solved(flag), std::move(reward));
-    p.opens = Opens::ClickToOpen;
-    p.tapSound = "Esc_click";
-    return p;
+    return engine::tapToOpen(std::move(clip), solved(flag), "Esc_click", std::move(reward));
 }
 
 // A board of slots: its flag set, it shows its last frame; else its slots are armed.
 ClipRow board(std::string clip, int solvedFlag, Reward reward) {
-    ClipRow p = target(std::move(clip), solved(solvedFlag), std::move(reward));
-    p.opens = Opens::Own;
-    p.arm = engine::step(&Escape13::armSlots);
-    return p;
+    return engine::armedBy(std::move(clip), solved(solvedFlag), engine::step(&Escape13::armSlots), std::move(reward));
 }
 
 }  // namespace
@@ -157,14 +135,14 @@ const std::vector<ClipRow>& Escape13::puzzleClips() {
     static const std::vector<ClipRow> table = [] {
         using engine::step;
         std::vector<ClipRow> t;
-        t.push_back(target("zm6_mc", used(pictures::jar1), gives(pictures::jar2)));
+        t.push_back(engine::waitsForUse("zm6_mc", used(pictures::jar1), gives(pictures::jar2)));
         t.push_back(lock("zm7_mc", 1, kAnswer1, solved(3), gives(9)));
         t.back().reward.spentFirst = {1, 2, 3, 4};  // the pot pieces have served
         t.push_back(lock("zm9_mc", 9, kAnswer2, solved(8), gives(10)));
         t.push_back(tap("zm10_mc", 10, gives(pictures::crowbar)));
-        t.push_back(target("zm11_mc", used(pictures::crowbar), gives(12)));
+        t.push_back(engine::waitsForUse("zm11_mc", used(pictures::crowbar), gives(12)));
         t.push_back(board("zm13_mc", 11, gives(pictures::key1)));
-        t.push_back(target("zm15_mc", used(pictures::key1)));
+        t.push_back(engine::waitsForUse("zm15_mc", used(pictures::key1)));
         t.back().afterStop = step(&Escape13::stopzm15_mc);
         t.push_back(lock("zm17_mc", 13, kAnswer17, solved(12), gives(15)));
         t.push_back(tap("zm19_mc", 14, gives(17)));
@@ -173,22 +151,22 @@ const std::vector<ClipRow>& Escape13::puzzleClips() {
         t.push_back(board("zm23_mc", 17, gives(pictures::key2)));
         t.back().start = step(&Escape13::startzm23_mc);
         t.back().middle = {{kLock4Frame, "", step(&Escape13::startzm23_mc1), true}};
-        t.push_back(target("zm24_mc", used(pictures::key2)));
+        t.push_back(engine::waitsForUse("zm24_mc", used(pictures::key2)));
         t.back().afterStop = step(&Escape13::stopzm24_mc);
         t.push_back(lock("zm26_mc", 19, kAnswer26, solved(18), gives(pictures::cluePaper)));
         t.push_back(lock("zm27_mc", 20, kAnswer27, solved(4), gives(pictures::knife)));
         t.push_back(tap("zm28_mc", 21, gives(pictures::cigar)));
         t.push_back(lock("zm29_mc", 22, kAnswer29, solved(5), gives(25)));
-        t.push_back(target("zm31_mc", used(pictures::knife), gives(26)));
+        t.push_back(engine::waitsForUse("zm31_mc", used(pictures::knife), gives(26)));
         t.push_back(tap("zm32_mc", 23, gives(27)));
         // The balls' board: placed on frame 1, tapped on frame 2, the final run from frame 3.
-        t.push_back(target("zm34_mc", ""));
+        t.push_back(engine::waitsForUse("zm34_mc", ""));
         t.back().start = step(&Escape13::startzm34_mc);
         t.back().middle = {{kBallsTapFrame, "", step(&Escape13::startzm34_mc1), true}};
         t.push_back(lock("zm35_mc", 25, kAnswer35, solved(30), gives(pictures::moneyBag)));
         t.back().start = step(&Escape13::startzm35_mc);
         // The flower pot: pieces, whole, seeds in, finished.
-        t.push_back(target("in1_mc", ""));
+        t.push_back(engine::waitsForUse("in1_mc", ""));
         t.back().start = step(&Escape13::startin1_mc);
         t.back().middle = {{pot::whole, "", {}, true}, {pot::rest, "", {}, true}};
         t.back().reward.sets = {solved(3)};

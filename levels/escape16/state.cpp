@@ -73,28 +73,9 @@ void addUses(std::vector<UseRow>& uses, std::vector<UseSet>& sets) {
     }
 }
 
-Reward gives(int picture) {
-    Reward r;
-    r.child = "oc";
-    r.picture = picture;
-    r.taken = takenFlag(picture);
-    return r;
-}
+Reward gives(int picture) { return engine::offers("oc", picture, takenFlag(picture)); }
 
-ClipRow target(std::string clip, std::string flag, Reward reward = {}) {
-    ClipRow p;
-    p.clip = std::move(clip);
-    p.flag = std::move(flag);
-    p.reward = std::move(reward);
-    return p;
-}
 
-ClipRow own(std::string clip, std::string flag, engine::ClipStep arm, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
-    p.opens = Opens::Own;
-    p.arm = std::move(arm);
-    return p;
-}
 
 }  // namespace
 
@@ -113,7 +94,7 @@ const std::vector<ClipRow>& Escape16::puzzleClips() {
         using engine::step;
         std::vector<ClipRow> t;
         for (const auto& lock : kLocks) {
-            ClipRow p = target(std::string(lock.clip), std::string(lock.flag), gives(lock.gives));
+            ClipRow p = engine::waitsForUse(std::string(lock.clip), std::string(lock.flag), gives(lock.gives));
             p.opens = Opens::Lock;
             p.openLabel = std::string(kLockOpenLabel);
             p.dial.answer = lock.answer;
@@ -123,26 +104,26 @@ const std::vector<ClipRow>& Escape16::puzzleClips() {
             t.push_back(p);
         }
         // The two-row swap: solved, it takes the scroll out of the bar and gives key 17.
-        t.push_back(own("puzzle1", "puzzle_solved1", step(&Escape16::armSwap), gives(pictures::key2)));
+        t.push_back(engine::armedBy("puzzle1", "puzzle_solved1", step(&Escape16::armSwap), gives(pictures::key2)));
         t.back().reward.spentFirst = {pictures::scroll};
 
-        t.push_back(target("plant1", "spade_hit1", gives(pictures::statue1)));
-        t.push_back(target("plant2", "water_hit1"));
+        t.push_back(engine::waitsForUse("plant1", "spade_hit1", gives(pictures::statue1)));
+        t.push_back(engine::waitsForUse("plant2", "water_hit1"));
         t.back().reward.sets = {std::string(kWateredClue)};
         // The stick's animation carries the player out to main3, once: a later visit jumps
         // straight to the last frame, past this step.
-        t.push_back(target("plant3", "hook_hit1"));
+        t.push_back(engine::waitsForUse("plant3", "hook_hit1"));
         t.back().middle = {{0, "out", [](engine::EscapeEngine& e, rt::MovieClip&) { e.show("main3"); }, true}};
-        t.push_back(target("stone1", "crowbar_hit1", gives(pictures::statue3)));
-        t.push_back(target("door1", "key_hit1"));
-        t.push_back(target("door2", "key_hit2", gives(pictures::statue6)));
+        t.push_back(engine::waitsForUse("stone1", "crowbar_hit1", gives(pictures::statue3)));
+        t.push_back(engine::waitsForUse("door1", "key_hit1"));
+        t.push_back(engine::waitsForUse("door2", "key_hit2", gives(pictures::statue6)));
         for (const auto& board : kBoards)
-            t.push_back(own(std::string(board.clip), std::string(board.solved), step(&Escape16::showPieces),
+            t.push_back(engine::armedBy(std::string(board.clip), std::string(board.solved), step(&Escape16::showPieces),
                             gives(board.gives)));
 
         // The parrot: the ladder brings it to frame 2; the last key plays it to the end, whose
         // last frame ends the level (also when the key was given before a resume).
-        ClipRow parrot = own("parrot", "key_hit3", [](engine::EscapeEngine& e, rt::MovieClip& c) {
+        ClipRow parrot = engine::armedBy("parrot", "key_hit3", [](engine::EscapeEngine& e, rt::MovieClip& c) {
             if (e.flag("ladder_hit1")) c.gotoAndStop(2);
         });
         parrot.middle = {{0, "off", [](engine::EscapeEngine& e, rt::MovieClip&) { e.enablefalse(); }, false}};
@@ -150,7 +131,7 @@ const std::vector<ClipRow>& Escape16::puzzleClips() {
         t.push_back(parrot);
 
         // The scroll of the inner view unrolls at a tap; unrolled, it is the swap's clue.
-        ClipRow scroll = target("scroll2", "open_1");
+        ClipRow scroll = engine::waitsForUse("scroll2", "open_1");
         scroll.opens = Opens::ClickToOpen;
         scroll.openLabel = "s2";
         scroll.tapSound = "";

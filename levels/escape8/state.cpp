@@ -116,46 +116,21 @@ void Escape8::resetLevel() {
 namespace {
 
 Reward gives(int picture) {
-    Reward r;
-    r.child = "oc";
-    r.picture = picture;
-    r.taken = std::string(kTakenFlags[static_cast<std::size_t>(picture)]);
-    return r;
+    return engine::offers("oc", picture, std::string(kTakenFlags[static_cast<std::size_t>(picture)]));
 }
 
-ClipRow target(std::string clip, std::string flag, Reward reward = {}) {
-    ClipRow p;
-    p.clip = std::move(clip);
-    p.flag = std::move(flag);
-    p.reward = std::move(reward);
-    return p;
-}
 
 ClipRow lock(std::string clip, int n, const std::vector<int>& answer, std::string clue, Reward reward) {
-    ClipRow p = target(std::move(clip), solvedPool(n), std::move(reward));
-    p.opens = Opens::Lock;
-    p.dial.answer = answer;
-    p.dial.clues = {std::move(clue)};
-    p.dial.prefix = "n";
-    return p;
+    return engine::dialLock(std::move(clip), solvedPool(n), answer, {std::move(clue)}, "n", std::move(reward));
 }
 
 ClipRow tap(std::string clip, std::string flag, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
-    p.opens = Opens::ClickToOpen;
-    p.tapSound = "Esc_click";
-    return p;
+    return engine::tapToOpen(std::move(clip), std::move(flag), "Esc_click", std::move(reward));
 }
 
-ClipRow own(std::string clip, std::string flag, engine::ClipStep arm, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
-    p.opens = Opens::Own;
-    p.arm = std::move(arm);
-    return p;
-}
 
 ClipRow pad(std::string clip, int n, int buttons, std::string_view order, std::string clue) {
-    ClipRow p = target(std::move(clip), solvedPool(n));
+    ClipRow p = engine::waitsForUse(std::move(clip), solvedPool(n));
     p.opens = Opens::Pad;
     p.pad.buttons = buttons;
     p.pad.answer = std::string(order);
@@ -169,7 +144,7 @@ ClipRow pad(std::string clip, int n, int buttons, std::string_view order, std::s
 // the board after the delay.
 ClipRow swaps(std::string clip, int n, int cells, std::vector<int> start, const std::vector<std::vector<int>>& nb,
               std::function<bool(const Cells&)> solved, int delayMs, int playFrom) {
-    ClipRow p = target(std::move(clip), solvedPool(n));
+    ClipRow p = engine::waitsForUse(std::move(clip), solvedPool(n));
     p.opens = Opens::Tiles;
     p.tiles.move = engine::TileMove::Swap;
     p.tiles.cells = cells;
@@ -201,15 +176,15 @@ const std::vector<ClipRow>& Escape8::puzzleClips() {
     static const std::vector<ClipRow> table = [] {
         using engine::step;
         std::vector<ClipRow> t;
-        t.push_back(own("zm4_mc", solvedPool(1), step(&Escape8::startzm4), gives(4)));
-        t.push_back(target("zm5_mc", "key1_hit"));
+        t.push_back(engine::armedBy("zm4_mc", solvedPool(1), step(&Escape8::startzm4), gives(4)));
+        t.push_back(engine::waitsForUse("zm5_mc", "key1_hit"));
         t.push_back(tap("zm6_mc", solvedPool(2), gives(5)));
         t.push_back(lock("zm7_mc", 3, kAnswer7, solvedPool(21), gives(6)));
         t.push_back(pad("zm8_mc", 4, kButtons8, kPressOrder8, solvedPool(22)));
         t.back().pad.solve.spent = {pictures::cluePaper};
         t.push_back(lock("zm9_mc", 5, kAnswer9, solvedPool(4), gives(7)));
         // The cell fill: frame 1 the board, frame 2 the keyhole, the last frame the money.
-        t.push_back(own("zm11_mc", solvedPool(6), step(&Escape8::startzm11), gives(9)));
+        t.push_back(engine::armedBy("zm11_mc", solvedPool(6), step(&Escape8::startzm11), gives(9)));
         t.back().start = [](engine::EscapeEngine& e, rt::MovieClip& c) {
             c.stop();
             if (e.flag(solvedPool(6)))
@@ -220,9 +195,9 @@ const std::vector<ClipRow>& Escape8::puzzleClips() {
         t.back().middle = {{2, "", step(&Escape8::startzm11Key), true}};
         t.push_back(swaps("zm12_mc", 7, 9, kStart12, kGridNeighbours, board12Solved, kSolveMs12, 2));
         t.push_back(lock("zm13_mc", 8, kAnswer13, solvedPool(7), gives(10)));
-        t.push_back(own("zm14_mc", solvedPool(9), step(&Escape8::startzm14_1_mc), gives(11)));
+        t.push_back(engine::armedBy("zm14_mc", solvedPool(9), step(&Escape8::startzm14_1_mc), gives(11)));
         t.push_back(lock("zm16_mc", 11, kAnswer16, solvedPool(31), gives(12)));
-        t.push_back(target("zm17_mc", "money_hit5", gives(13)));
+        t.push_back(engine::waitsForUse("zm17_mc", "money_hit5", gives(13)));
         t.back().afterStart = step(&Escape8::startzm17);
         for (int k = 2; k <= kMoneys; ++k)
             t.back().middle.push_back({k, "", [k](engine::EscapeEngine& e, rt::MovieClip& c) {
@@ -230,7 +205,7 @@ const std::vector<ClipRow>& Escape8::puzzleClips() {
                                                c.gotoAndStop(k == kMoneys ? c.totalFrames() : k + 1);
                                        },
                                        true});
-        t.push_back(target("zm18_mc", "key_hit3"));
+        t.push_back(engine::waitsForUse("zm18_mc", "key_hit3"));
         t.back().reward.goTo = "zoom30";
         t.push_back(lock("zm19_mc", 12, kAnswer19, solvedPool(23), gives(14)));
         t.push_back(swaps("zm20_mc", 13, kTiles20, kStart20, kBoard20Neighbours,
@@ -238,11 +213,11 @@ const std::vector<ClipRow>& Escape8::puzzleClips() {
         t.back().tiles.clues = {solvedPool(32)};
         t.back().tiles.keepArmedWithoutClues = true;
         t.back().reward = gives(15);
-        t.push_back(target("zm21_mc", "lever_hit"));
+        t.push_back(engine::waitsForUse("zm21_mc", "lever_hit"));
         t.push_back(lock("zm22_mc", 14, kAnswer22, "lever_hit", gives(16)));
         t.push_back(lock("zm24_mc", 16, kAnswer24, solvedPool(15), gives(17)));
         t.push_back(tap("zm25_mc", solvedPool(17), gives(18)));
-        ClipRow bells = target("zm27_mc", solvedPool(18), gives(20));
+        ClipRow bells = engine::waitsForUse("zm27_mc", solvedPool(18), gives(20));
         bells.opens = Opens::Board;
         bells.board = {"bell_hit", 3, "n"};
         t.push_back(bells);
@@ -255,7 +230,7 @@ const std::vector<ClipRow>& Escape8::puzzleClips() {
         z28.middle = {{2, "", step(&Escape8::startzm28Board), true}};
         z28.reward = gives(21);
         t.push_back(z28);
-        t.push_back(own("zm30_mc", "", {}));
+        t.push_back(engine::armedBy("zm30_mc", "", {}));
         t.back().start = step(&Escape8::startzm30);
         t.back().afterStop = step(&Escape8::stopzm30);
         t.push_back(tap("in1_mc", solvedPool(21)));
