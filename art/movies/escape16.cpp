@@ -54,8 +54,7 @@ std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
 }
 
 void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
-    if (first > 0) p.span(first, last);
+    draw::placeProp(clip, palette(), key, box, fn, first, last);
 }
 
 void words(ClipBuilder& clip, const std::string& text, rt::Rect box, double size, int first = 0, int last = 0) {

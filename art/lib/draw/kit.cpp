@@ -28,6 +28,31 @@ std::string propShape(MovieBuilder& mb, const std::string& key, double w, double
     return s.shape(mb, id);
 }
 
+namespace {
+PlaceBuilder onFrames(PlaceBuilder place, int first, int last) {
+    if (first > 0) place.span(first, last);
+    return place;
+}
+}  // namespace
+
+PlaceBuilder placeProp(ClipBuilder& clip, const Palette& p, const std::string& key, rt::Rect box, const PropFn& draw,
+                       int first, int last) {
+    return onFrames(clip.place(propShape(clip.movie(), key, box.width, box.height, p, draw)).at(box.x, box.y), first, last);
+}
+
+PlaceBuilder placeCard(ClipBuilder& clip, const Palette& p, rt::Rect box, std::uint32_t tone, int first, int last) {
+    char key[32];
+    std::snprintf(key, sizeof key, "card/%06x", static_cast<unsigned>(tone));
+    return placeProp(clip, p, key, box, [tone](Sketch& s, const Box& b, const Palette&) {
+        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone);
+    }, first, last);
+}
+
+PlaceBuilder placeWords(ClipBuilder& clip, const Palette& p, const std::string& words, double x, double y, double w,
+                        double size, int first, int last, bool bold) {
+    return onFrames(clip.place(text(clip.movie(), words, w, size * 1.5, {size, p.ink, bold})).at(x, y), first, last);
+}
+
 std::string spotClip(MovieBuilder& mb, const std::string& key, double w, double h, const Palette& p,
                      const PropFn& draw) {
     std::string id = "kit/spot/" + key + "/" + num(w) + "x" + num(h) + "/" + paletteKey(p);

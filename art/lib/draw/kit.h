@@ -3,6 +3,7 @@
 // level's art places.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,16 @@ using PropFn = std::function<void(Sketch&, const Box&, const Palette&)>;
 // size, one symbol.
 std::string propShape(MovieBuilder& mb, const std::string& key, double w, double h, const Palette& p,
                       const PropFn& draw);
+// A prop placed into a clip with its box's corner at (box.x, box.y), on frames first..last
+// (0: the whole timeline).
+PlaceBuilder placeProp(ClipBuilder& clip, const Palette& p, const std::string& key, rt::Rect box, const PropFn& draw,
+                       int first = 0, int last = 0);
+// A rounded card of one tone placed into a clip (the ground a clip's thing stands on).
+PlaceBuilder placeCard(ClipBuilder& clip, const Palette& p, rt::Rect box, std::uint32_t tone, int first = 0,
+                       int last = 0);
+// One line of words in the palette's ink, from (x, y), fitted to the width w.
+PlaceBuilder placeWords(ClipBuilder& clip, const Palette& p, const std::string& words, double x, double y, double w,
+                        double size, int first = 0, int last = 0, bool bold = false);
 // A clip that takes presses, drawn as the prop (w x h from its origin), with nothing inside it
 // that would take the press from it. Without draw, an invisible area (a spot over art drawn
 // beneath it).
