@@ -3,6 +3,7 @@
 #include "levels/escape14/escape14.h"
 #include "levels/escape14/tables.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/tween.h"
 
 namespace levels {
 
@@ -29,6 +30,39 @@ void setGlow(rt::MovieClip& board, const std::string& prefix, int k, bool on) {
 
 void clearGlows(rt::MovieClip& board, const std::string& prefix, int count) {
     for (int k = 1; k <= count; ++k) setGlow(board, prefix, k, false);
+}
+
+// Two cells of a board cross over: each moves to where the other stands. Where they stood is
+// kept, so their landing puts both back in place and only their frames change hands.
+struct Crossing {
+    int a = 0, b = 0;
+    double ax = 0, ay = 0, bx = 0, by = 0;
+};
+
+Crossing cross(rt::MovieClip& board, const std::string& prefix, int a, int b, int ms) {
+    Crossing c{a, b};
+    auto* ca = board.clip(prefix + std::to_string(a));
+    auto* cb = board.clip(prefix + std::to_string(b));
+    if (!ca || !cb) return c;
+    c.ax = ca->x();
+    c.ay = ca->y();
+    c.bx = cb->x();
+    c.by = cb->y();
+    rt::Tween::to(ca->self<rt::DisplayObject>(), ms / 1000.0, {{"x", c.bx}, {"y", c.by}});
+    rt::Tween::to(cb->self<rt::DisplayObject>(), ms / 1000.0, {{"x", c.ax}, {"y", c.ay}});
+    return c;
+}
+
+void land(rt::MovieClip& board, const std::string& prefix, const Crossing& c) {
+    auto* ca = board.clip(prefix + std::to_string(c.a));
+    auto* cb = board.clip(prefix + std::to_string(c.b));
+    if (!ca || !cb) return;
+    rt::Tween::killTweensOf(ca);
+    rt::Tween::killTweensOf(cb);
+    ca->setX(c.ax);
+    ca->setY(c.ay);
+    cb->setX(c.bx);
+    cb->setY(c.by);
 }
 
 rt::MovieClip* boardOf(rt::MouseEvent& e) {
@@ -65,11 +99,15 @@ void Escape14::fun2(rt::MouseEvent& e) {
     }
     swapping_ = true;
     enablefalse();
-    int first = swapFirst_;
+    Crossing moving = cross(*board, "n", swapFirst_, k, kSwapMoveMs);
     std::weak_ptr<Escape14> weak = self<Escape14>();
     std::weak_ptr<rt::MovieClip> weakBoard = board->self<rt::MovieClip>();
-    later(kSwapMoveMs, board, [weak, weakBoard, first, k] {
-        if (auto s = weak.lock()) s->swapLanded(weakBoard, first, k);
+    later(kSwapMoveMs, board, [weak, weakBoard, moving] {
+        auto s = weak.lock();
+        auto b = weakBoard.lock();
+        if (!s || !b) return;
+        land(*b, "n", moving);
+        s->swapLanded(weakBoard, moving.a, moving.b);
     });
 }
 
@@ -150,9 +188,14 @@ void Escape14::mczm36m_fun(rt::MouseEvent& e) {
             return;
         case PegTap::Jump: {
             pegBusy_ = true;
-            int from = pegFrom_;
-            later(kJumpMs, board.get(), [weak, visit, from, k] {
-                if (auto s = weak.lock()) s->pegLanded(visit, from, k);
+            Crossing moving = cross(*board, "i", pegFrom_, k, kJumpMs);
+            std::weak_ptr<rt::MovieClip> weakBoard = board;
+            later(kJumpMs, board.get(), [weak, weakBoard, visit, moving] {
+                auto s = weak.lock();
+                auto b = weakBoard.lock();
+                if (!s || !b) return;
+                land(*b, "i", moving);
+                s->pegLanded(visit, moving.a, moving.b);
             });
             return;
         }

@@ -191,6 +191,24 @@ TEST_F(Level14Test, AnInnerViewShownWithNothingExaminedStaysAndShowsNoSlot) {
     EXPECT_EQ(bar(), (std::vector<int>{pictures::rod}));
 }
 
+// ---- the mummy ---------------------------------------------------------------------------------
+
+TEST_F(Level14Test, TheMummyStandsWhereItsFlagsLeftIt) {
+    // The heart before the sword is refused; the sword moves it on to "s2" with input on.
+    ASSERT_TRUE(startAt("main3", {pictures::treatedHeart, pictures::sword}, {"heart2_taken", "sword_taken"}));
+    ASSERT_TRUE(play(use(pictures::treatedHeart, "mummy") + "expect frame **.mummy 1\nexpect frame **.mummy.num 1"));
+    EXPECT_FALSE(flag("i20_hit"));
+    ASSERT_TRUE(play(use(pictures::sword, "mummy", 600) + "expect label **.mummy s2"));
+    EXPECT_TRUE(level().inputOn());
+    // Entering main3 after the sword shows it on "s2" at once, the number lit after the choice.
+    ASSERT_TRUE(startAt("main3", {}, {"i15_hit", "puzzlesolved3"}));
+    ASSERT_TRUE(play("expect label **.mummy s2\nexpect frame **.mummy.num 2"));
+    EXPECT_TRUE(level().inputOn());
+    // A game saved between the heart's drop and the end of its animation ends as main3 shows.
+    ASSERT_TRUE(continueFrom(testsupport::savedGame("main3", {}, {"i15_hit", "i20_hit"}), "cong"));
+    EXPECT_EQ(shell().selection->finishes, 1);
+}
+
 // ---- iner8: the keypad, reached only by the art ------------------------------------------------------
 
 TEST_F(Level14Test, TheKeypadTakesKeysOneToFourOnceItsClueIsSeen) {
