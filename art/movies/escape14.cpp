@@ -363,13 +363,13 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
         });
         cell.place(draw::objectShape(mb, {draw::Thing::Ball, 0xc9503c, 0}, 50)).at(35, 35).onFrame(1);
         auto board = mb.clip("e14/puz10", 1);
-        card(board, 0, 0, 420, 500, draw::lighter(p.wood, 0.3));
+        card(board, 0, 0, 420, 540, draw::lighter(p.wood, 0.3));
         // Rows of 2, 4, 4, 4 and 2 cells; the short rows stand over the middle two.
         const int rowOf[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};
         const int colOf[] = {0, 1, 2, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 1, 2};
         for (int k = 1; k <= kPegCells; ++k)
             board.place(cell.id()).at(40 + colOf[k] * 90.0, 20 + rowOf[k] * 90.0).name("i" + std::to_string(k)).button();
-        board.place(draw::wordButtonClip(mb, "Again", 140, 50, p)).at(140, 440).name("_reset").button();
+        board.place(draw::wordButtonClip(mb, "Again", 140, 50, p)).at(140, 470).name("_reset").button();
         c.id["puz10"] = board.id();
     }
     {
@@ -540,7 +540,7 @@ void rooms(LevelArt& a, const Clips& c) {
     room(a, "main1", "The antechamber", c, 3,
          {{1, "m1zm1", box, Under::Table}, {2, "m1zm2", door, Under::Rug}, {16, "", 1, Under::Painting}});
     arrow(a, "main1", "main9", true);
-    room(a, "main2", "The hall of jars", c, 3,
+    room(a, "main2", "The great hall", c, 3,
          {{3, "m2zm3", box, Under::Table}, {4, "m2zm4", box, Under::Shelf}, {5, "m2zm5", door, Under::Rug},
           {7, "m2zm7", box, Under::Table}, {8, "", 1, Under::Note}, {25, "m2zm25", box, Under::Shelf}});
     arrow(a, "main2", "main1", false);
@@ -610,7 +610,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     }
     a.addToView("zoom10", c.id.at("m3zm10")).at(500, 300).scale(1.5).name("m3zm10");
     a.addToView("zoom17", c.id.at("m4zm17")).at(340, 130).name("m4zm17");
-    a.addToView("zoom21", c.id.at("puz10")).at(360, 110).name("puz10");
+    a.addToView("zoom21", c.id.at("puz10")).at(360, 100).name("puz10");
     a.addToView("zoom21", button(a.movie(), "The red chest", 220, 60)).at(880, 660).name("zoom21A").button();
     a.addProp("zoom26", "e14/closeuptable", {280, 430, 600, 250}, draw::table);
     a.addToView("zoom26", c.id.at("m6zm26")).at(580, 400).scale(1.4).name("m6zm26");
