@@ -191,6 +191,39 @@ TEST_F(Level14Test, AnInnerViewShownWithNothingExaminedStaysAndShowsNoSlot) {
     EXPECT_EQ(bar(), (std::vector<int>{pictures::rod}));
 }
 
+// ---- rooms and their close-ups ----------------------------------------------------------------------
+
+TEST_F(Level14Test, EveryObjectTheHallOffersIsTakenOnceInAnyOrder) {
+    ASSERT_TRUE(startAt("main2", {}, {"i16_hit", "puzzlesolved5", "puzzlesolved6"}));
+    ASSERT_TRUE(play(take("m2zm3.mc2") + take("m2zm25.mc") + take("m2zm3.mc") + take("m2zm4.mc") + take("m2zm3.mc1")));
+    EXPECT_EQ(bar(), (std::vector<int>{pictures::piece3, pictures::button2, pictures::piece1, pictures::button1,
+                                       pictures::piece2}));
+    // Back in the room, nothing is offered twice.
+    ASSERT_TRUE(play(enter(3) + back() + "expect hidden **.m2zm3.mc\nexpect hidden **.m2zm4.mc"));
+    EXPECT_EQ(bar().size(), 5u);
+}
+
+TEST_F(Level14Test, AnyPieceFillsTheFirstSocketAndTheLastCarriesIntoTheChamber) {
+    ASSERT_TRUE(startAt("zoom9", {pictures::piece3, pictures::piece1, pictures::piece2},
+                        {"piece1_taken", "piece2_taken", "piece3_taken"}));
+    ASSERT_TRUE(play(use(pictures::piece3, "m3zm9") + "expect frame **.m3zm9.a1 4\nexpect frame **.m3zm9.a2 1"));
+    EXPECT_TRUE(flag("i2_hit") && !flag("i3_hit"));
+    ASSERT_TRUE(play(use(pictures::piece1, "m3zm9")));
+    // Both sockets full: the last piece fits only zoom10, and there carries the player on.
+    ASSERT_TRUE(play(use(pictures::piece2, "m3zm9")));
+    EXPECT_EQ(bar(), (std::vector<int>{pictures::piece2}));
+    ASSERT_TRUE(play(back() + enter(10) + use(pictures::piece2, "m3zm10") + "expect label **.gameMc main3\n"
+                     "expect frame **.m3zm12 6\nclick **.zoom9\nexpect label **.gameMc main3"));
+}
+
+TEST_F(Level14Test, TheCrownLeavesWhenItsLockOpensAndTheKeyWaits) {
+    ASSERT_TRUE(startAt("zoom41", {pictures::rod, pictures::crown}, {"rod_taken", "crown_taken", "clue8_saw"}));
+    ASSERT_TRUE(play(dials("m9zm41", kAnswer41) + "wait 600\n" + back()));
+    EXPECT_EQ(bar(), (std::vector<int>{pictures::rod}));
+    ASSERT_TRUE(play(enter(41) + "expect visible **.m9zm41.mc\n" + take("m9zm41.mc")));
+    EXPECT_EQ(bar(), (std::vector<int>{pictures::rod, pictures::key1}));
+}
+
 // ---- the mummy ---------------------------------------------------------------------------------
 
 TEST_F(Level14Test, TheMummyStandsWhereItsFlagsLeftIt) {
