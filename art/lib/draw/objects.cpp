@@ -379,6 +379,7 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             bar(s, b, 14, 50, 70, 50, 16, or_(c0, 0xdfeef5));
             bar(s, b, 70, 50, 90, 50, 3, 0x9aa0a6);
             s.rect(b.r(8, 38, 6, 24), 0x7d8b94);
+            if (v == 1) s.rect(b.r(30, 45, 36, 10), or_(c0, 0x5a9e6f));  // filled
             break;
         case Thing::Medicine:
             s.round(b.r(28, 24, 44, 64), b.len(8), or_(c0, 0xf7f1e3));

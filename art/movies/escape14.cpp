@@ -1,0 +1,692 @@
+// The art of Level 14 ("Escape14.movie", on the content server): ten rooms, 42 close-ups and
+// nine inner views. Every puzzle clip is one symbol, shown full size in its close-up and small
+// in its room under the same instance name, so a room shows the state its close-ups left; a
+// room's close-up spot is the furniture its clip stands on. Every code has its clue drawn in a
+// view: the crown carries zoom41's, a note zoom7's and zoom13's, the magnifier's runs zoom32's
+// and the sequence of zoom37.
+//
+// Clips that open stand closed on frame 1, play from "p1" (frame 2) and stand open on their
+// last frame, which carries what they uncover as `mc` (`mc1`, `mc2`). Key spots are the child
+// `a1` of a door's frame 1. Dials start on frame 1 and show the number of their frame.
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/lib/draw/kit.h"
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/escape14/tables.h"
+#include "levels/level_movie.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape14;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+
+constexpr int kOpenFrames = 6;  // closed, four frames opening, open
+constexpr double kClipX = 200, kClipY = 120;
+
+const Palette& palette() { return draw::levelPalette(kLevel); }
+
+// Each object's picture: the pieces, keys, buttons and hearts of one name differ in colour and form.
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    using draw::Thing;
+    static const std::map<int, draw::ObjectLook> looks = {
+        {1, {Thing::Crown, 0xd4a73a, 0}},     {2, {Thing::Piece, 0xb8643c, 0}},     {3, {Thing::Piece, 0x5a9e6f, 1}},
+        {4, {Thing::Piece, 0x3d6fb9, 2}},     {5, {Thing::Key, 0xd4a73a, 0}},       {6, {Thing::Key, 0xb8c0c6, 1}},
+        {7, {Thing::Key, 0xb87333, 2}},       {8, {Thing::Key, 0x5a9e6f, 0}},       {9, {Thing::Heart, 0x9a3b3b, 0}},
+        {10, {Thing::Shape, 0x7d5cb0, 0}},    {11, {Thing::Injection, 0xdfeef5, 0}}, {12, {Thing::Injection, 0x5a9e6f, 1}},
+        {13, {Thing::Medicine, 0x3d8eb9, 0}}, {14, {Thing::Magnifier, 0, 0}},      {15, {Thing::Sword, 0, 0}},
+        {16, {Thing::Arrow, 0xc9503c, 0}},    {17, {Thing::Button, 0xe0566b, 0}},   {18, {Thing::Button, 0xf2c230, 1}},
+        {19, {Thing::Rod, 0x6b4a33, 0}},      {20, {Thing::Heart, 0xe0566b, 1}}};
+    return looks;
+}
+
+std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
+    return draw::objectClip(mb, objectLooks().at(frame), size);
+}
+
+// A rounded card in a tone, on frames first..last (0: all).
+void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
+    char key[64];
+    std::snprintf(key, sizeof key, "e14/card/%06x/%gx%g", static_cast<unsigned>(tone), w, h);
+    auto shape = draw::propShape(clip.movie(), key, w, h, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
+        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone);
+    });
+    auto p = clip.place(shape).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
+           int last = 0) {
+    auto t = draw::text(clip.movie(), text, w, size * 1.5, {size, palette().ink, true});
+    auto p = clip.place(t).at(x, y);
+    if (first > 0) p.span(first, last);
+}
+
+// A prop drawn as a clip's picture on frames first..last.
+void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0,
+          int last = 0) {
+    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
+    if (first > 0) p.span(first, last);
+}
+
+// An uncovered object on the clip's last frame.
+void offered(ClipBuilder& clip, int picture, double x, double y, const std::string& name = "mc") {
+    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name(name);
+}
+
+// A clip that opens: closed on frame 1, from "p1" (frame 2) to its last frame, open there.
+ClipBuilder opening14(MovieBuilder& mb, const std::string& id, int frames = kOpenFrames) {
+    auto clip = mb.clip(id, std::max(2, frames));
+    clip.stop(1).stop(clip.frames()).label(2, "p1");
+    return clip;
+}
+
+using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
+                   int frames = kOpenFrames) {
+    auto clip = opening14(mb, id, frames);
+    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
+         1, frames - 1);
+    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
+         frames, frames);
+    return clip;
+}
+
+OpenFn chestLook(std::uint32_t color = 0) {
+    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
+        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
+    };
+}
+OpenFn safeLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, open); };
+}
+OpenFn drawersLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::drawers(s, Box{b.r(10, 10, 80, 86)}, p, 2, open); };
+}
+OpenFn cupboardLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, p, open); };
+}
+OpenFn doorLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::door(s, Box{b.r(20, 2, 60, 96)}, p, open); };
+}
+OpenFn hatchLook() {
+    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::hatch(s, Box{b.r(15, 10, 70, 80)}, p, open); };
+}
+
+std::string dialSymbol(MovieBuilder& mb, int faces) {
+    const std::string id = "e14/dial" + std::to_string(faces);
+    if (!mb.has(id)) digitDial(mb, id, faces, 1, 60, 80);
+    return id;
+}
+
+// A dial lock: dials n1 ... on a plate on frame 1, frame k of a dial showing k.
+void dialsOn(ClipBuilder& clip, int dials, double w) {
+    prop(clip, "e14/plate" + std::to_string(dials), {20, 120, w - 40, 110},
+         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
+    dialRow(clip, dialSymbol(clip.movie(), kDialFrames), "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80, 1);
+}
+
+// A key spot on a door's frame 1.
+void keySpot(ClipBuilder& clip, const std::string& key, rt::Rect box) {
+    clip.place(draw::spotClip(clip.movie(), key, box.width, box.height, palette(),
+                              [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 1); }))
+        .at(box.x, box.y)
+        .onFrame(1)
+        .name("a1");
+}
+
+// A socket that fills: empty on frame 1, the piece going in, in place on the last frame.
+std::string socketClip(MovieBuilder& mb, const std::string& id, int picture) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 4);
+    c.stop(1).stop(4);
+    prop(c, "e14/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    c.place(thing(mb, picture, 50)).at(50, 50).span(2, 3);
+    c.place(thing(mb, picture, 80)).at(50, 50).onFrame(4);
+    return id;
+}
+
+// A two-frame clip: off on frame 1, on on frame 2 (lamps, buttons, lights).
+std::string twoFrames(MovieBuilder& mb, const std::string& id, double w, double h, std::uint32_t off,
+                      std::uint32_t on, bool round = true) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 2);
+    c.stop(1).stop(2);
+    for (int f = 1; f <= 2; ++f) {
+        std::uint32_t tone = f == 1 ? off : on;
+        char key[64];
+        std::snprintf(key, sizeof key, "e14/two/%06x/%gx%g/%d", static_cast<unsigned>(tone), w, h, round ? 1 : 0);
+        c.place(draw::propShape(mb, key, w, h, palette(), [tone, round](Sketch& s, const Box& b, const Palette&) {
+             if (round)
+                 s.ellipse(b.r(0, 0, 100, 100), tone);
+             else
+                 s.round(b.r(0, 0, 100, 100), b.len(15), tone);
+         }))
+            .onFrame(f);
+    }
+    return id;
+}
+
+struct Clips {
+    std::map<std::string, std::string> id;  // by instance name
+};
+
+void buildLocks(MovieBuilder& mb, Clips& c) {
+    const double w = 420, h = 360;
+    {  // zoom7: a safe whose button checks the dials; open, it uncovers the way down to main3.
+        auto clip = opening14(mb, "e14/m2zm7", 3);
+        card(clip, 0, 0, w, h, draw::lighter(palette().metal, 0.4));
+        prop(clip, "e14/m2zm7/shut", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, false);
+        }, 1, 1);
+        dialsOn(clip, 4, w);
+        auto passage = draw::spotClip(mb, "e14/dmain3", 220, 240, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+            draw::hatch(s, b, p, true);
+        });
+        clip.place(passage).at(100, 60).span(2, 3).name("dmain3").button();
+        c.id["m2zm7"] = clip.id();
+    }
+    auto lockWith = [&](const std::string& name, int dials, const OpenFn& look, int picture) {
+        auto clip = opener(mb, "e14/" + name, w, h, look);
+        dialsOn(clip, dials, w);
+        if (picture) offered(clip, picture, 210, 260);
+        c.id[name] = clip.id();
+    };
+    lockWith("m3zm13", 4, chestLook(0x6fd0e6), 0);
+    lockWith("m7zm32", 4, chestLook(0xc9503c), 0);
+    lockWith("m9zm41", 3, safeLook(), pictures::key1);
+}
+
+void buildOpeners(MovieBuilder& mb, Clips& c) {
+    const double w = 420, h = 360;
+    auto withObject = [&](const std::string& name, const OpenFn& look, int picture) {
+        auto clip = opener(mb, "e14/" + name, w, h, look);
+        offered(clip, picture, 210, 200);
+        c.id[name] = clip.id();
+        return clip;
+    };
+    withObject("m1zm1", chestLook(0xd4a73a), pictures::crown);
+    withObject("m2zm4", drawersLook(), pictures::button1);
+    withObject("m2zm25", cupboardLook(), pictures::button2);
+    withObject("m7zm33", chestLook(0x5a9e6f), pictures::magnifier);
+    withObject("m3zm14", safeLook(), pictures::key2);
+    withObject("m4zm18", drawersLook(), pictures::key3);
+    withObject("m5zm22", chestLook(0x9a3b3b), pictures::heart);
+    withObject("m7zm31", cupboardLook(), pictures::key4);
+    withObject("m10zm38", chestLook(0x8d9aa6), pictures::sword);
+    withObject("m8zm39", hatchLook(), pictures::arrow);
+    {  // zoom3: the arrow opens the box; three pieces lie inside.
+        auto clip = opener(mb, "e14/m2zm3", w, h, chestLook(0xc98a4b));
+        offered(clip, pictures::piece1, 110, 220, "mc");
+        offered(clip, pictures::piece2, 210, 220, "mc1");
+        offered(clip, pictures::piece3, 310, 220, "mc2");
+        c.id["m2zm3"] = clip.id();
+    }
+    // The doors: a key on the spot `a1` opens each (zoom40's door takes it anywhere).
+    for (const char* name : {"m1zm2", "m2zm5", "m4zm19", "m8zm40"}) {
+        auto clip = opener(mb, std::string("e14/") + name, 360, 520, doorLook());
+        if (std::string(name) != "m8zm40") keySpot(clip, std::string("e14/keyspot"), {230, 240, 60, 60});
+        c.id[name] = clip.id();
+    }
+    {  // zoom15: opened with a tap, it shows three buttons; the left one is right.
+        auto clip = opener(mb, "e14/m3zm15", w, h, hatchLook());
+        const std::uint32_t tones[] = {0x5a9e6f, 0x3d6fb9, 0xc9503c};
+        for (int k = 1; k <= kChoiceButtons; ++k) {
+            auto b = twoFrames(mb, "e14/choice" + std::to_string(k), 80, 80, tones[k - 1], draw::lighter(tones[k - 1], 0.5));
+            clip.place(b).at(60 + (k - 1) * 110.0, 240).onFrame(clip.frames()).name("a" + std::to_string(k));
+        }
+        c.id["m3zm15"] = clip.id();
+    }
+    {  // main3's box the three pieces open; inside, a1 lights once zoom15's hatch is open.
+        auto clip = opener(mb, "e14/m3zm12", w, h, chestLook(0x7d5cb0));
+        auto inside = twoFrames(mb, "e14/m3zm12in", 120, 60, 0x4a4440, 0x5a9e6f, false);
+        clip.place(inside).at(150, 230).onFrame(clip.frames()).name("a1");
+        c.id["m3zm12"] = clip.id();
+    }
+    {  // the sockets of zoom9 and zoom10.
+        auto plate = mb.clip("e14/m3zm9", 1);
+        card(plate, 0, 0, w, h, draw::lighter(palette().wood, 0.4));
+        plate.place(socketClip(mb, "e14/sock9a", pictures::piece1)).at(80, 120).name("a1");
+        plate.place(socketClip(mb, "e14/sock9b", pictures::piece2)).at(240, 120).name("a2");
+        c.id["m3zm9"] = plate.id();
+        c.id["m3zm10"] = socketClip(mb, "e14/sock10", pictures::piece3);
+    }
+    {  // zoom27: the panel of the shape and the two buttons; open, an injection and the medicine.
+        auto clip = mb.clip("e14/m6zm27", 2);
+        clip.stop(1).stop(2);
+        card(clip, 0, 0, w, h, draw::lighter(palette().metal, 0.4));
+        const int parts[] = {pictures::shape, pictures::button1, pictures::button2};
+        for (int k = 1; k <= 3; ++k) {
+            clip.place(draw::spotClip(mb, "e14/panelhole", 100, 100, palette(),
+                                      [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); }))
+                .at(40 + (k - 1) * 130.0, 100)
+                .onFrame(1);
+            clip.place(thing(mb, parts[k - 1], 80)).at(90 + (k - 1) * 130.0, 150).onFrame(1).name("a" + std::to_string(k));
+        }
+        prop(clip, "e14/m6zm27/open", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, p, true);
+        }, 2, 2);
+        offered(clip, pictures::injection, 150, 220, "mc");
+        offered(clip, pictures::medicine, 270, 220, "mc1");
+        c.id["m6zm27"] = clip.id();
+    }
+    {  // zoom28: what the panel held.
+        auto clip = mb.clip("e14/m6zm28", 2);
+        clip.stop(1).stop(2);
+        card(clip, 0, 0, w, h, draw::lighter(palette().wood, 0.4));
+        prop(clip, "e14/m6zm28/shelf", {20, 240, w - 40, 100}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::shelf(s, b, p, 1);
+        });
+        offered(clip, pictures::injection, 140, 200, "mc");
+        offered(clip, pictures::medicine, 280, 200, "mc1");
+        c.id["m6zm28"] = clip.id();
+    }
+}
+
+// The magnifier's spots: zoom34's plate shows zoom32's code while the glass passes over it;
+// zoom36's box, opened, shows the sequence of zoom37 the same way.
+void buildMagnified(MovieBuilder& mb, Clips& c) {
+    const double w = 420, h = 360;
+    constexpr int runFrames = 48;
+    {
+        auto clip = mb.clip("e14/m7zm34", runFrames);
+        clip.stop(1).stop(runFrames);
+        card(clip, 0, 0, w, h, palette().paper);
+        prop(clip, "e14/faint", {60, 120, 300, 120}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::noteOnWall(s, b, p, 3);
+        }, 1, 1);
+        card(clip, 40, 100, 340, 160, draw::lighter(palette().paper, 0.3), 2, runFrames);
+        words(clip, codeText(kAnswer32), 40, 150, 340, draw::type::title, 2, runFrames);
+        clip.place(thing(mb, pictures::magnifier, 120)).at(60, 80).tweenTo(runFrames, {340, 80}).span(2, runFrames);
+        c.id["m7zm34"] = clip.id();
+    }
+    {
+        const int frames = runFrames + 2;
+        auto clip = mb.clip("e14/m7zm36", frames);
+        clip.stop(1).stop(2).stop(frames).label(2, "s2");
+        card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+        prop(clip, "e14/m7zm36/shut", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, false, 0x3d6fb9);
+        }, 1, 1);
+        prop(clip, "e14/m7zm36/open", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, true, 0x3d6fb9);
+        }, 2, frames);
+        card(clip, 20, 20, 380, 90, palette().paper, 3, frames);
+        words(clip, codeText(kSequence, " "), 20, 45, 380, draw::type::body, 3, frames);
+        c.id["m7zm36"] = clip.id();
+    }
+}
+
+// zoom17's tiles, zoom21's pegs and zoom37's dial with its lamps and progress.
+void buildBoards(MovieBuilder& mb, Clips& c) {
+    const Palette& p = palette();
+    {
+        auto tileId = std::string("e14/tile");
+        auto tile = mb.clip(tileId, kSwapTiles);
+        tile.stopOnEveryFrame();
+        for (int f = 1; f <= kSwapTiles; ++f) {
+            std::uint32_t tone = draw::lighter(0x3d6fb9, 0.05 * f);
+            char key[48];
+            std::snprintf(key, sizeof key, "e14/tileface%d", f);
+            tile.place(draw::propShape(mb, key, 76, 76, p, [tone](Sketch& s, const Box& b, const Palette& pal) {
+                 draw::tile(s, b, pal, tone);
+             }))
+                .onFrame(f);
+            words(tile, std::to_string(f), 0, 20, 76, draw::type::heading, f, f);
+        }
+        auto board = mb.clip("e14/m4zm17", 2);
+        board.stop(1).stop(2);
+        card(board, 0, 0, 360, 360, draw::lighter(p.wood, 0.3));
+        for (int k = 1; k <= kSwapTiles; ++k)
+            board.place(tileId).at(12 + ((k - 1) % 4) * 86.0, 12 + ((k - 1) / 4) * 86.0).onFrame(1).name(
+                "n" + std::to_string(k));
+        prop(board, "e14/m4zm17/open", {0, 0, 360, 360}, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::drawers(s, Box{b.r(10, 10, 80, 86)}, pal, 2, true);
+        }, 2, 2);
+        c.id["m4zm17"] = board.id();
+    }
+    {
+        auto cell = mb.clip("e14/pegcell", 2);
+        cell.stop(1).stop(2);
+        prop(cell, "e14/peghole", {0, 0, 70, 70}, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::socket(s, b, pal, 0);
+        });
+        cell.place(draw::objectShape(mb, {draw::Thing::Ball, 0xc9503c, 0}, 50)).at(35, 35).onFrame(1);
+        auto board = mb.clip("e14/puz10", 1);
+        card(board, 0, 0, 420, 540, draw::lighter(p.wood, 0.3));
+        // Rows of 2, 4, 4, 4 and 2 cells; the short rows stand over the middle two.
+        const int rowOf[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};
+        const int colOf[] = {0, 1, 2, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 1, 2};
+        for (int k = 1; k <= kPegCells; ++k)
+            board.place(cell.id()).at(40 + colOf[k] * 90.0, 20 + rowOf[k] * 90.0).name("i" + std::to_string(k)).button();
+        board.place(draw::wordButtonClip(mb, "Again", 140, 50, p)).at(140, 470).name("_reset").button();
+        c.id["puz10"] = board.id();
+    }
+    {
+        auto puzzle = mb.clip("e14/m10zm37", 2);
+        puzzle.stop(1).stop(2);
+        card(puzzle, 0, 0, 460, 380, draw::lighter(p.metal, 0.4));
+        puzzle.place(dialSymbol(mb, kSequenceDialFrames)).at(60, 60).onFrame(1).name("n1").button();
+        auto check = draw::spotClip(mb, "e14/check", 90, 90, p, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::padButton(s, b, pal, false);
+        });
+        puzzle.place(check).at(180, 55).onFrame(1).name("b1").button();
+        for (int k = 1; k <= kLamps; ++k)
+            puzzle.place(twoFrames(mb, "e14/lamp", 40, 40, 0x4a4440, 0xf2c230)).at(300 + ((k - 1) % 2) * 60.0,
+                                                                                        50 + ((k - 1) / 2) * 60.0)
+                .onFrame(1)
+                .name("l" + std::to_string(k));
+        auto progress = mb.clip("e14/progress", kProgressFrames);
+        progress.stopOnEveryFrame();
+        card(progress, 0, 0, 360, 40, 0x4a4440);
+        for (int step = 1; step <= 9; ++step)
+            card(progress, 4, 4, 352.0 * step / 9, 32, 0x5a9e6f, 10 * step, step == 9 ? kProgressFrames : 10 * step + 9);
+        puzzle.place(progress.id()).at(50, 220).onFrame(1).name("m");
+        prop(puzzle, "e14/m10zm37/open", {0, 0, 460, 380}, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::safe(s, Box{b.r(5, 5, 90, 90)}, pal, true);
+        }, 2, 2);
+        c.id["m10zm37"] = puzzle.id();
+    }
+}
+
+void buildScenes(MovieBuilder& mb, Clips& c) {
+    const Palette& p = palette();
+    // The mummy: as found ("s1"), struck by the sword (to "s2"), the heart given from "p2" to "s3".
+    {
+        constexpr int s2 = 8, p2 = 9, s3 = 16;
+        auto mummy = mb.clip("e14/mummy", s3);
+        mummy.label(1, "s1").label(s2, "s2").label(p2, "p2").label(s3, "s3").stop(1).stop(s2).stop(s3);
+        prop(mummy, "e14/sarcophagus", {0, 0, 200, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.round(b.r(10, 0, 80, 100), b.len(30), pal.wood);
+            s.round(b.r(20, 6, 60, 88), b.len(24), 0xe9d8a6);
+            s.ellipse(b.r(30, 8, 40, 16), 0xd9c48f);
+        });
+        for (int f = 2; f <= s3; ++f)
+            mummy.place(thing(mb, pictures::sword, 90)).at(100, 200).rotation(f < s2 ? f * 10.0 : 70).onFrame(f);
+        mummy.place(thing(mb, pictures::treatedHeart, 60)).at(100, 150).span(p2, s3);
+        auto num = twoFrames(mb, "e14/mummynum", 60, 30, 0x4a4440, 0xf2c230, false);
+        mummy.place(num).at(70, 330).name("num");
+        c.id["mummy"] = mummy.id();
+    }
+    // The injection chain: the medicine takes the injection, the heart the filled one.
+    auto chain = [&](const std::string& name, int before, int gives) {
+        auto clip = opening14(mb, "e14/" + name);
+        card(clip, 0, 0, 500, 360, draw::lighter(p.wall, 0.4));
+        clip.place(thing(mb, before, 200)).at(250, 170);
+        for (int f = 2; f < clip.frames(); ++f)
+            clip.place(thing(mb, pictures::injection, 90)).at(420 - f * 20.0, 120).onFrame(f);
+        offered(clip, gives, 420, 280);
+        c.id[name] = clip.id();
+    };
+    chain("iner1mc", pictures::medicine, pictures::filledInjection);
+    chain("iner2mc", pictures::heart, pictures::treatedHeart);
+    for (const char* name : {"iner7mc", "iner9mc"})
+        c.id[name] = opener(mb, std::string("e14/") + name, 420, 360, drawersLook()).id();
+    {  // The keypad: keys n1 ... n9 and the four lights of b.
+        auto mobile = mb.clip("e14/mobile", 2);
+        mobile.stop(1).stop(2);
+        card(mobile, 0, 0, 300, 420, p.metal);
+        auto key = draw::spotClip(mb, "e14/key", 70, 70, p, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::padButton(s, b, pal, false);
+        });
+        for (int k = 1; k <= kKeypadKeys; ++k)
+            mobile.place(key).at(30 + ((k - 1) % 3) * 85.0, 120 + ((k - 1) / 3) * 85.0).onFrame(1).name(
+                "n" + std::to_string(k)).button();
+        auto lights = mb.clip("e14/lights", 1);
+        for (int k = 1; k <= 4; ++k)
+            lights.place(twoFrames(mb, "e14/light", 30, 30, 0x5a9e6f, 0x5a9e6f)).at((k - 1) * 50.0, 0).name(
+                "a" + std::to_string(k));
+        mobile.place(lights.id()).at(60, 40).onFrame(1).name("b");
+        card(mobile, 20, 20, 260, 380, 0x5a9e6f, 2, 2);
+        c.id["mobile"] = mobile.id();
+    }
+    {  // zoom42: the rod lies on a stand.
+        auto stand = mb.clip("e14/m9zm42", 1);
+        prop(stand, "e14/stand", {0, 100, 300, 80}, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::shelf(s, b, pal, 1);
+        });
+        stand.place(thing(mb, pictures::rod, 120)).at(150, 70).name("mc");
+        c.id["m9zm42"] = stand.id();
+    }
+    c.id["m6zm26"] = thing(mb, pictures::shape, 120);
+}
+
+// ---- the rooms -------------------------------------------------------------------------------
+
+enum class Under { Table, Shelf, Rug, Note, Painting, Lamp, Plant };
+
+void drawUnder(Under u, Sketch& s, const Box& b, const Palette& p) {
+    switch (u) {
+        case Under::Table: draw::table(s, b, p); break;
+        case Under::Shelf: draw::shelf(s, b, p, 1); break;
+        case Under::Rug: draw::rug(s, b, p); break;
+        case Under::Note: draw::noteOnWall(s, Box{b.r(25, 5, 50, 80)}, p, 3); break;
+        case Under::Painting: draw::painting(s, Box{b.r(15, 10, 70, 70)}, p); break;
+        case Under::Lamp: draw::lamp(s, Box{b.r(30, 5, 40, 90)}, p); break;
+        case Under::Plant: draw::plant(s, Box{b.r(25, 5, 50, 90)}, p); break;
+    }
+}
+
+struct Spot {
+    int zoom;          // 0: the clip alone, no way into a close-up
+    const char* clip;  // the close-up's clip shown here ("" the spot is the furniture itself)
+    double scale;
+    Under under;
+};
+
+// The size of a clip as drawn (loose objects: their picture, around its centre).
+rt::Rect clipBox(const std::string& name) {
+    static const std::map<std::string, rt::Rect> boxes = {
+        {"m1zm2", {0, 0, 360, 520}}, {"m2zm5", {0, 0, 360, 520}}, {"m4zm19", {0, 0, 360, 520}},
+        {"m8zm40", {0, 0, 360, 520}}, {"m3zm10", {0, 0, 100, 100}}, {"mummy", {0, 0, 200, 420}},
+        {"m9zm42", {0, 0, 300, 180}}, {"m4zm17", {0, 0, 360, 360}}, {"m10zm37", {0, 0, 460, 380}}};
+    if (name == "m6zm26") return {-60, -60, 120, 120};
+    auto it = boxes.find(name);
+    return it != boxes.end() ? it->second : rt::Rect{0, 0, 420, 360};
+}
+
+void room(LevelArt& a, const std::string& view, const std::string& caption, const Clips& c, int cols,
+          const std::vector<Spot>& spots) {
+    a.caption(view, caption);
+    const double pitchX = 1120.0 / cols, w = pitchX - 16, h = 190;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Spot& s = spots[i];
+        rt::Rect cell{10 + static_cast<double>(i % static_cast<std::size_t>(cols)) * pitchX,
+                      90 + static_cast<double>(i / static_cast<std::size_t>(cols)) * 205.0, w, h};
+        std::string zoom = "zoom" + std::to_string(s.zoom);
+        Under under = s.under;
+        auto fn = [under](Sketch& k, const Box& b, const Palette& p) { drawUnder(under, k, b, p); };
+        char key[64];
+        if (!*s.clip) {
+            std::snprintf(key, sizeof key, "e14/under%d/%gx%g", static_cast<int>(under), w, h);
+            a.addSpot(view, zoom, cell, key, fn);
+            continue;
+        }
+        std::snprintf(key, sizeof key, "e14/under%d/%gx60", static_cast<int>(under), w);
+        if (s.zoom)
+            a.addSpot(view, zoom, {cell.x, cell.y + 130, cell.width, 60}, key, fn);
+        else
+            a.addProp(view, key, {cell.x, cell.y + 130, cell.width, 60}, fn);
+        rt::Rect box = clipBox(s.clip);
+        double x = cell.x + cell.width / 2 - (box.x + box.width / 2) * s.scale;
+        double y = cell.y + 122 - (box.y + box.height) * s.scale;
+        a.addRoomCopy(view, c.id.at(s.clip), s.clip, x, y, s.scale);
+    }
+}
+
+void arrow(LevelArt& a, const std::string& view, const std::string& name, bool right) {
+    double x = right ? 1000 : 20;
+    a.addSpot(view, name, {x, 716, 120, 60}, std::string("e14/arrow") + (right ? "r" : "l"),
+              [right](Sketch& k, const Box& b, const Palette& p) {
+                  if (right)
+                      k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
+                  else
+                      k.polygon(b.pts({{100, 20}, {30, 20}, {30, 0}, {0, 50}, {30, 100}, {30, 80}, {100, 80}}), p.accent);
+              });
+}
+
+void rooms(LevelArt& a, const Clips& c) {
+    const double box = 0.3, door = 0.22, loose = 0.6;
+    room(a, "main1", "The antechamber", c, 3,
+         {{1, "m1zm1", box, Under::Table}, {2, "m1zm2", door, Under::Rug}, {16, "", 1, Under::Painting}});
+    arrow(a, "main1", "main9", true);
+    room(a, "main2", "The great hall", c, 3,
+         {{3, "m2zm3", box, Under::Table}, {4, "m2zm4", box, Under::Shelf}, {5, "m2zm5", door, Under::Rug},
+          {7, "m2zm7", box, Under::Table}, {8, "", 1, Under::Note}, {25, "m2zm25", box, Under::Shelf}});
+    arrow(a, "main2", "main1", false);
+    arrow(a, "main2", "main6", true);
+    room(a, "main3", "The burial chamber", c, 5,
+         {{9, "m3zm9", box, Under::Table},    {10, "m3zm10", 0.9, Under::Shelf}, {12, "m3zm12", box, Under::Table},
+          {13, "m3zm13", box, Under::Shelf},  {14, "m3zm14", box, Under::Table}, {15, "m3zm15", box, Under::Rug},
+          {0, "mummy", 0.28, Under::Rug},     {11, "", 1, Under::Note},          {6, "", 1, Under::Lamp},
+          {20, "", 1, Under::Painting},       {23, "", 1, Under::Plant},         {24, "", 1, Under::Shelf},
+          {30, "", 1, Under::Painting},       {35, "", 1, Under::Note}});
+    arrow(a, "main3", "main2", false);
+    room(a, "main4", "The scribes' room", c, 3,
+         {{17, "m4zm17", 0.32, Under::Table}, {18, "m4zm18", box, Under::Shelf}, {19, "m4zm19", door, Under::Rug}});
+    arrow(a, "main4", "main2", false);
+    room(a, "main5", "The game room", c, 2, {{21, "", 1, Under::Table}, {22, "m5zm22", box, Under::Shelf}});
+    arrow(a, "main5", "main4", false);
+    room(a, "main6", "The healer's room", c, 3,
+         {{26, "m6zm26", loose, Under::Table}, {27, "m6zm27", box, Under::Shelf}, {29, "", 1, Under::Note}});
+    arrow(a, "main6", "main2", false);
+    arrow(a, "main6", "main7", true);
+    room(a, "main7", "The lens room", c, 5,
+         {{31, "m7zm31", box, Under::Shelf}, {32, "m7zm32", box, Under::Table}, {33, "m7zm33", box, Under::Table},
+          {34, "m7zm34", box, Under::Shelf}, {36, "m7zm36", box, Under::Table}});
+    arrow(a, "main7", "main6", false);
+    arrow(a, "main7", "main8", true);
+    room(a, "main8", "The armoury", c, 2, {{39, "m8zm39", box, Under::Table}, {40, "m8zm40", door, Under::Rug}});
+    arrow(a, "main8", "main7", false);
+    room(a, "main9", "The crown room", c, 2, {{41, "m9zm41", box, Under::Table}, {42, "m9zm42", 0.5, Under::Table}});
+    arrow(a, "main9", "main1", false);
+    room(a, "main10", "The treasury", c, 2, {{37, "m10zm37", box, Under::Table}, {38, "m10zm38", box, Under::Shelf}});
+    arrow(a, "main10", "main8", false);
+}
+
+// ---- close-ups and inner views ------------------------------------------------------------------
+
+void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 260) {
+    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"",
+        "A golden chest", "The door", "A wooden box", "Two drawers", "The door", "An oil lamp", "A safe",
+        "A tablet", "Two sockets", "A socket", "A note", "A purple chest", "A blue chest", "A safe",
+        "A hatch", "A painting", "Sixteen tiles", "Two drawers", "The door", "A painting", "Pegs",
+        "A red chest", "A plant", "A shelf", "A cupboard", "A shape", "A panel", "What the panel held",
+        "A note", "A painting", "A cupboard", "A red chest", "A green chest", "A faded tablet", "A note",
+        "A blue chest", "A dial", "A grey chest", "A hatch", "The door", "A safe", "A stand"};
+    for (int n = 1; n <= kCloseUps; ++n) {
+        a.caption("zoom" + std::to_string(n), captions[n]);
+        a.addBack("zoom" + std::to_string(n));
+    }
+    const std::pair<int, const char*> atClip[] = {
+        {1, "m1zm1"},   {3, "m2zm3"},   {4, "m2zm4"},   {7, "m2zm7"},   {9, "m3zm9"},   {12, "m3zm12"},
+        {13, "m3zm13"}, {14, "m3zm14"}, {15, "m3zm15"}, {18, "m4zm18"}, {22, "m5zm22"}, {25, "m2zm25"},
+        {27, "m6zm27"}, {28, "m6zm28"}, {31, "m7zm31"}, {32, "m7zm32"}, {33, "m7zm33"}, {34, "m7zm34"},
+        {36, "m7zm36"}, {37, "m10zm37"}, {38, "m10zm38"}, {39, "m8zm39"}, {41, "m9zm41"}};
+    for (auto [n, name] : atClip) a.addToView("zoom" + std::to_string(n), c.id.at(name)).at(kClipX, kClipY).name(name);
+    for (auto [n, name] : std::vector<std::pair<int, const char*>>{{2, "m1zm2"}, {5, "m2zm5"}, {19, "m4zm19"}, {40, "m8zm40"}})
+        a.addToView("zoom" + std::to_string(n), c.id.at(name)).at(390, 110).name(name);
+    {  // zoom7's button: up while the safe is shut, pressed once it opened.
+        auto lock1 = a.movie().clip("e14/lock1", 2);
+        lock1.stop(1).stop(2);
+        for (int f = 1; f <= 2; ++f)
+            prop(lock1, "e14/lock1/" + std::to_string(f), {0, 0, 90, 90},
+                 [f](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p, f == 2); }, f, f);
+        a.addToView("zoom7", lock1.id()).at(700, 300).name("lock1").button();
+    }
+    a.addToView("zoom10", c.id.at("m3zm10")).at(500, 300).scale(1.5).name("m3zm10");
+    a.addToView("zoom17", c.id.at("m4zm17")).at(340, 130).name("m4zm17");
+    a.addToView("zoom21", c.id.at("puz10")).at(360, 100).name("puz10");
+    a.addToView("zoom21", button(a.movie(), "The red chest", 220, 60)).at(880, 660).name("zoom21A").button();
+    a.addProp("zoom26", "e14/closeuptable", {280, 430, 600, 250}, draw::table);
+    a.addToView("zoom26", c.id.at("m6zm26")).at(580, 400).scale(1.4).name("m6zm26");
+    a.addToView("zoom42", c.id.at("m9zm42")).at(350, 250).scale(1.4).name("m9zm42");
+    // The clues: zoom7's code, zoom13's, the order the tiles want, the button the choice wants.
+    note(a, "zoom29", {"The safe in the hall:", codeText(kAnswer7)});
+    note(a, "zoom11", {"The blue chest:", codeText(kAnswer13)});
+    note(a, "zoom8", {"The tiles, in their order:", "1  2  3  4", "5  6  7  8", "9  10  11  12", "13  14  15  16"}, 220);
+    note(a, "zoom35", {"The mummy sleeps until its heart", "is given back."});
+    a.addToView("zoom12", c.id.at("m3zm12")).at(kClipX, kClipY).name("m3zm12");
+    a.addNote("zoom12", {660, 160, 420, 150}, {"Of three buttons,", "the left one is true."}, draw::type::body);
+    a.addProp("zoom6", "e14/biglamp", {420, 140, 300, 460}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::lamp(s, b, p);
+    });
+    for (int n : {16, 20, 30})
+        a.addProp("zoom" + std::to_string(n), "e14/bigpainting" + std::to_string(n), {320, 140, 500, 420},
+                  [n](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p, 0x3d6fb9 + n * 0x030201); });
+    a.addProp("zoom23", "e14/bigplant", {420, 140, 300, 460}, draw::plant);
+    a.addProp("zoom24", "e14/bigshelf", {300, 200, 560, 360}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::shelf(s, b, p, 3);
+    });
+}
+
+void innerViews(LevelArt& a, const Clips& c) {
+    static const char* captions[] = {"", "The medicine", "The heart", "The crown", "A vase", "A bell", "A grate",
+                                     "A small chest", "A keypad", "A small chest"};
+    for (int n = 1; n <= kInnerViews; ++n) {
+        a.caption("iner" + std::to_string(n), captions[n]);
+        a.addClose("iner" + std::to_string(n));
+    }
+    a.addToView("iner1", c.id.at("iner1mc")).at(300, 180).name("iner1mc");
+    a.addToView("iner2", c.id.at("iner2mc")).at(300, 180).name("iner2mc");
+    // The crown's band carries zoom41's code.
+    a.addToView("iner3", thing(a.movie(), pictures::crown, 300)).at(570, 300);
+    note(a, "iner3", {"Engraved inside the band:", codeText(kAnswer41)}, 520);
+    a.addProp("iner4", "e14/vase", {470, 180, 240, 380}, draw::vase);
+    a.addProp("iner5", "e14/bell", {470, 180, 240, 300}, draw::bell);
+    a.addProp("iner6", "e14/grate", {420, 180, 340, 340}, draw::grate);
+    a.addToView("iner7", c.id.at("iner7mc")).at(300, 180).name("iner7mc").button();
+    a.addToView("iner8", c.id.at("mobile")).at(440, 150).name("mobile");
+    a.addToView("iner9", c.id.at("iner9mc")).at(300, 180).name("iner9mc").button();
+}
+
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    textLines(a.gameMc(),
+              {"Tap the furniture to look closer; take what you find into the bar.",
+               "Drag an object onto the place it fits. Press the crown, heart or medicine to look at it.",
+               "Tap dials to turn them; the safe in the hall opens with its round button.",
+               "Tiles: tap two to swap them. Pegs: a peg jumps over a peg into a hole.",
+               "The dial with the lamps: turn it to each number in turn and press its button."},
+              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+}
+
+}  // namespace
+
+rt::MoviePtr buildEscape14Movie() {
+    LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects + 1);
+    a.setObjectLooks(objectLooks());
+    Clips c;
+    buildLocks(a.movie(), c);
+    buildOpeners(a.movie(), c);
+    buildMagnified(a.movie(), c);
+    buildBoards(a.movie(), c);
+    buildScenes(a.movie(), c);
+    instructions(a);
+    rooms(a, c);
+    closeUps(a, c);
+    innerViews(a, c);
+    slideSound(a.movie());
+    return a.finish();
+}
+
+template <>
+rt::MoviePtr levelMovie<14>() {
+    return buildEscape14Movie();
+}
+
+}  // namespace art

@@ -1,0 +1,63 @@
+#include "tests/escape14/support.h"
+
+#include "levels/registry.h"
+#include "tests/support/level_movie_once.h"
+
+namespace l14test {
+
+std::shared_ptr<levels::Escape14> Selection::newLevel() {
+    return std::dynamic_pointer_cast<levels::Escape14>(rt::ClassRegistry::instance().create("Escape14"));
+}
+
+namespace lines {
+
+using namespace levels::escape14;
+
+std::string dials(const std::string& lock, const std::vector<int>& answer) {
+    return testsupport::lines::dials("**." + lock, "n", answer);
+}
+std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
+std::string use(int object, const std::string& target, int waitMs) {
+    return testsupport::lines::use("**.", object, "**." + target, waitMs);
+}
+std::string enter(int zoom) {
+    return "click **.zoom" + std::to_string(zoom) + "\nexpect label **.gameMc zoom" + std::to_string(zoom) + "\n";
+}
+std::string back() { return "click **.downbtn\n"; }
+std::string go(const std::string& hotspot, const std::string& view) {
+    return "click **." + hotspot + "\nexpect label **.gameMc " + view + "\n";
+}
+std::string examine(int picture, const std::string& inner) {
+    return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
+}
+std::string closeView(const std::string& backTo) { return "click **.closeBtn\nexpect label **.gameMc " + backTo + "\n"; }
+std::string opened(int zoom, const std::string& clip) {
+    return enter(zoom) + "click **." + clip + "\nwait 400\n" + take(clip + ".mc") + back();
+}
+std::string swap(int a, int b) {
+    return "click **.m4zm17.n" + std::to_string(a) + "\nclick **.m4zm17.n" + std::to_string(b) + "\nwait 800\n";
+}
+std::string peg(int from, int to) {
+    return "click **.puz10.i" + std::to_string(from) + "\nclick **.puz10.i" + std::to_string(to) + "\nwait 700\n";
+}
+std::string sequence() {
+    std::string s;
+    int at = 1;
+    const int cycle = kSequenceDialFrames - 1;
+    for (int frame : kSequence) {
+        for (int t = (frame - at + cycle) % cycle; t > 0; --t) s += "click **.m10zm37.n1\n";
+        at = frame;
+        s += "click **.m10zm37.b1\n";
+    }
+    return s;
+}
+
+}  // namespace lines
+
+Level14Test::Level14Test() : HostedLevelTest("Level14Test", "level14-test", levels::escape14::kLevel) {
+    levels::registerLevelClasses();
+    levelMovie = testsupport::builtLevelMovie(levels::escape14::kLevel);
+    startSession();
+}
+
+}  // namespace l14test

@@ -1,0 +1,50 @@
+// Level 14 in a game session: the real "Escape14" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/escape14/escape14.h"
+#include "levels/escape14/tables.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l14test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape14> {
+protected:
+    std::shared_ptr<levels::Escape14> newLevel() override;
+};
+
+// Driver lines for common steps.
+namespace lines {
+std::string dials(const std::string& lock, const std::vector<int>& answer);
+std::string take(const std::string& path);
+std::string use(int object, const std::string& target, int waitMs = 400);
+std::string enter(int zoom);
+std::string back();
+std::string go(const std::string& hotspot, const std::string& view);
+// Presses an examinable object in the bar: its inner view shows.
+std::string examine(int picture, const std::string& inner);
+std::string closeView(const std::string& backTo);
+// Opens a click-to-open clip of a close-up, takes what it held and goes back to the room.
+std::string opened(int zoom, const std::string& clip);
+// Swaps two tiles of zoom17 and lets them land.
+std::string swap(int a, int b);
+// Jumps a peg of zoom21 and lets the board settle.
+std::string peg(int from, int to);
+// The nine steps of zoom37: the dial turned to each frame, then the check.
+std::string sequence();
+}  // namespace lines
+
+class Level14Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level14Test();
+};
+
+}  // namespace l14test
