@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/runtime/container.h"
 #include "platform/runtime/movie_clip.h"
@@ -471,7 +472,8 @@ std::unique_ptr<Renderer::Placed> Renderer::measure(const Stage& stage, cairo_t*
     cairo_get_matrix(cr, &base);
     cairo_restore(cr);
     Matrix device = Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0} * stage.matrix();
-    auto now = std::make_unique<Placed>();
+    // The record before last is measured over: its vectors keep their room.
+    auto now = spare_ ? std::move(spare_) : std::make_unique<Placed>();
     now->places.measure(stage, device, sx, sy);
     now->valid = true;
     now->xx = base.xx, now->yx = base.yx, now->xy = base.xy, now->yy = base.yy, now->x0 = base.x0, now->y0 = base.y0;
@@ -506,7 +508,7 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
     }
     ChangeLog::Taken all;
     std::vector<PixelRect> rects = changedArea(was.places, now->places, same ? changes : all, frame);
-    placed_ = std::move(now);
+    spare_ = std::exchange(placed_, std::move(now));
     if (rects.empty()) {
         endFrame();
         return rects;
@@ -558,7 +560,7 @@ bool Renderer::outsideRedraw(const Rect& local, cairo_t* cr, const std::vector<P
 
 void Renderer::draw(const Stage& stage, cairo_t* cr, double sx, double sy) {
     // It may go to another picture: the next drawChanges draws all.
-    placed_ = measure(stage, cr, sx, sy);
+    spare_ = std::exchange(placed_, measure(stage, cr, sx, sy));
     placed_->valid = false;
     drawStage(stage, cr, sx, sy);
     endFrame();
