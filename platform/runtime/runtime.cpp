@@ -31,11 +31,14 @@ void guarded(const char* what, F&& f) {
     }
 }
 
+// Every tick walks the whole stage (twice): figures and texts, most of what is on it, are
+// passed over with one cast, and only containers are asked whether they are clips.
 void collectClips(DisplayObject& o, std::vector<MovieClipPtr>& out, bool onlyPending) {
-    if (auto* c = dynamic_cast<MovieClip*>(&o))
+    auto* k = dynamic_cast<Container*>(&o);
+    if (!k) return;
+    if (auto* c = dynamic_cast<MovieClip*>(k))
         if (!onlyPending || c->frameOnePending()) out.push_back(c->self<MovieClip>());
-    if (auto* k = dynamic_cast<Container*>(&o))
-        for (auto& child : k->children()) collectClips(*child, out, onlyPending);
+    for (auto& child : k->children()) collectClips(*child, out, onlyPending);
 }
 }  // namespace
 
