@@ -4,6 +4,10 @@
 
 #include <pango/pangocairo.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -343,6 +347,16 @@ bool sameTint(const ColorTransform& a, const ColorTransform& b) {
 
 }  // namespace
 
+namespace {
+
+void giveBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 // Shapes drawn as they were last time (same figures, colours, scale and rotation, and the
 // same fraction of a pixel in their position) are copied from a picture kept from then:
 // most of a view stands still from frame to frame, and copying pixels is far cheaper than
@@ -434,18 +448,30 @@ struct Renderer::Rasters {
         }
     }
 
+    // A picture goes with its shape, and as soon as the shape is off the stage (a level
+    // left for the selection, which keeps the level to come back to): the window may then
+    // draw seldom, and the pictures would wait long for their age.
     void endDrawing(std::uint64_t drawing) {
         bool aged = drawing % kLayoutKeep == 0;
+        long before = pixels;
         for (auto it = entries.begin(); it != entries.end();) {
-            bool gone = it->second.owned && it->second.owner.expired();
-            if (gone || (aged && it->second.used + kLayoutKeep < drawing)) {
-                release(it->second);
+            Entry& e = it->second;
+            bool gone = e.owned && e.owner.expired();
+            if (gone || (aged && e.used + kLayoutKeep < drawing)) {
+                release(e);
                 it = entries.erase(it);
-            } else {
-                ++it;
+                continue;
             }
+            if (e.picture && e.owned && e.used != drawing) {
+                // Alive, so the key is still its address.
+                if (e.owner.lock() && !it->first->onStage()) release(e);
+            }
+            ++it;
         }
+        // Large pictures freed come back to the system only when the heap is trimmed.
+        if (before - pixels >= kTrimPixels) giveBackMemory();
     }
+    static constexpr long kTrimPixels = (4L << 20) / 4;  // 4 MB
 
     std::unordered_map<const Shape*, Entry> entries;
     long pixels = 0;

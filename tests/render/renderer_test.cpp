@@ -219,6 +219,22 @@ TEST_F(Renderer_, SomethingAlwaysMovingIsDrawnDirectly) {
     EXPECT_EQ(renderer.cachedPictures(), 0u);
 }
 
+// A level left for the selection stays alive to come back to: the pictures of its figures
+// go at the next drawing all the same, and come back with them.
+TEST_F(Renderer_, PicturesOfFiguresTakenOffTheStageAreLetGo) {
+    auto room = group({shape({figure(Path::Kind::Ellipse, 0, 0, 60, 40, kRed)}, 10, 10)});
+    stage().addChild(room);
+    auto before = picture();
+    EXPECT_EQ(renderer.cachedPictures(), 1u);
+    stage().removeChild(room.get());
+    picture();
+    EXPECT_EQ(renderer.cachedPictures(), 0u);
+    stage().addChild(room);
+    auto after = picture();
+    EXPECT_EQ(renderer.cachedPictures(), 1u);
+    EXPECT_EQ(differing(*before, *after), 0);
+}
+
 TEST_F(Renderer_, StageColourAndScale) {
     stage().setColor(0x102030);
     stage().addChild(shape({rect(0, 0, 10, 10, kRed)}, 5, 5));
