@@ -396,7 +396,7 @@ struct Renderer::Rasters {
         std::weak_ptr<const Object> owner = s.weak_from_this();
         bool shared = !owner.expired();
         if (shared && e.owner.lock().get() != &s) {
-            release(e);
+            retire(e);
             e = Entry{};
             e.owner = std::move(owner);
             e.owned = true;
@@ -406,6 +406,55 @@ struct Renderer::Rasters {
 
     ~Rasters() {
         for (auto& [shape, e] : entries) release(e);
+        for (auto& k : spares) cairo_surface_destroy(k.picture);
+    }
+
+    // Pictures of shapes that went, each with the drawing it holds (as an entry describes
+    // it), for a new shape drawn the same. They count in the budget and age as the others.
+    struct Spare {
+        Entry drawing;  // paths ... fy, left, top
+        cairo_surface_t* picture;
+        std::uint64_t used;
+    };
+    std::vector<Spare> spares;
+
+    // The entry's picture is kept as a spare when it holds the entry's drawing (always so
+    // while it has one: a refused or direct drawing lets it go).
+    void retire(Entry& e) {
+        if (!e.picture || !e.described) return release(e);
+        Spare k{Entry{}, e.picture, e.used};
+        k.drawing.paths = std::move(e.paths);
+        k.drawing.tint = e.tint;
+        k.drawing.xx = e.xx, k.drawing.yx = e.yx, k.drawing.xy = e.xy, k.drawing.yy = e.yy;
+        k.drawing.fx = e.fx, k.drawing.fy = e.fy;
+        k.drawing.left = e.left, k.drawing.top = e.top;
+        e.picture = nullptr;
+        spares.push_back(std::move(k));
+    }
+
+    bool takeSpare(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy,
+                   int left, int top, int w, int h) {
+        for (auto it = spares.begin(); it != spares.end(); ++it) {
+            const Entry& d = it->drawing;
+            if (d.left != left || d.top != top || cairo_image_surface_get_width(it->picture) != w ||
+                cairo_image_surface_get_height(it->picture) != h || !sameDrawing(d, s, tint, m, fx, fy))
+                continue;
+            release(e);
+            e.picture = it->picture;
+            e.paths = s.paths();
+            e.tint = tint;
+            e.xx = m.xx, e.yx = m.yx, e.xy = m.xy, e.yy = m.yy, e.fx = fx, e.fy = fy;
+            e.left = left;
+            e.top = top;
+            spares.erase(it);
+            return true;
+        }
+        return false;
+    }
+
+    void releaseSpare(std::vector<Spare>::iterator it) {
+        pixels -= static_cast<long>(cairo_image_surface_get_width(it->picture)) * cairo_image_surface_get_height(it->picture);
+        cairo_surface_destroy(it->picture);
     }
 
     static void describe(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
@@ -438,6 +487,13 @@ struct Renderer::Rasters {
     // are kept decides only how soon one is drawn again, never how it looks.
     void makeRoom(long area) {
         if (pixels + area <= kMaxPixels) return;
+        // Spares first, oldest first: they are only a chance of use.
+        std::sort(spares.begin(), spares.end(), [](const Spare& a, const Spare& b) { return a.used > b.used; });
+        while (!spares.empty() && pixels + area > kMaxPixels) {
+            releaseSpare(spares.end() - 1);
+            spares.pop_back();
+        }
+        if (pixels + area <= kMaxPixels) return;
         std::vector<Entry*> kept;
         for (auto& [shape, e] : entries)
             if (e.picture) kept.push_back(&e);
@@ -458,7 +514,8 @@ struct Renderer::Rasters {
             Entry& e = it->second;
             bool gone = e.owned && e.owner.expired();
             if (gone || (aged && e.used + kLayoutKeep < drawing)) {
-                release(e);
+                if (gone) retire(e);
+                else release(e);
                 it = entries.erase(it);
                 continue;
             }
@@ -468,6 +525,14 @@ struct Renderer::Rasters {
             }
             ++it;
         }
+        if (aged)
+            std::erase_if(spares, [&](Spare& k) {
+                if (k.used + kLayoutKeep >= drawing) return false;
+                pixels -= static_cast<long>(cairo_image_surface_get_width(k.picture)) *
+                          cairo_image_surface_get_height(k.picture);
+                cairo_surface_destroy(k.picture);
+                return true;
+            });
         // Large pictures freed come back to the system only when the heap is trimmed.
         if (before - pixels >= kTrimPixels) giveBackMemory();
     }
@@ -926,19 +991,29 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
                             double fx, double fy) {
     Rasters& rs = *rasters_;
     Rasters::Entry& e = rs.entries[&s];
+    // Refused: the old picture goes too, or a later drawing would copy it for the new look.
+    auto refuse = [&] {
+        rs.release(e);
+        return false;
+    };
     Rect local = s.contentBounds();
-    if (local.empty()) return false;
+    if (local.empty()) return refuse();
     Matrix at{m.xx, m.yx, m.xy, m.yy, fx, fy};
     Rect box = at.transformRect(local);
     if (!std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.right()) || !std::isfinite(box.bottom()))
-        return false;
+        return refuse();
     double left = std::floor(box.x) - 1, top = std::floor(box.y) - 1;
     double w = std::ceil(box.right()) + 1 - left, h = std::ceil(box.bottom()) + 1 - top;
-    if (w > Rasters::kMaxSide || h > Rasters::kMaxSide) return false;
+    if (w > Rasters::kMaxSide || h > Rasters::kMaxSide) return refuse();
     long area = static_cast<long>(w) * static_cast<long>(h);
     // A large plain figure fills as fast as its picture would be copied, and the picture
     // would hold megabytes: a room's backdrop, a panel, a shade over the stage.
-    if (area > Rasters::kLargestPlain && plainFigures(s, m)) return false;
+    if (area > Rasters::kLargestPlain && plainFigures(s, m)) return refuse();
+    // A view entered again makes its figures anew: the picture of the same drawing, kept
+    // from the figure that went, has exactly the pixels a new one would get.
+    if (rs.takeSpare(e, s, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+                     static_cast<int>(h)))
+        return true;
     bool reuse = e.picture && cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
     if (!reuse) {
         rs.release(e);
