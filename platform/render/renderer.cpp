@@ -430,7 +430,20 @@ struct Renderer::Rasters {
         k.drawing.left = e.left, k.drawing.top = e.top;
         e.picture = nullptr;
         spares.push_back(std::move(k));
+        // The newest few megabytes only: enough for a view's pictures, not for a level's.
+        long kept = 0;
+        for (auto it = spares.rbegin(); it != spares.rend(); ++it) {
+            kept += static_cast<long>(cairo_image_surface_get_width(it->picture)) *
+                    cairo_image_surface_get_height(it->picture);
+            if (kept > kMostSparePixels) {
+                auto first = it.base() - 1;
+                for (auto k2 = spares.begin(); k2 <= first; ++k2) releaseSpare(k2);
+                spares.erase(spares.begin(), first + 1);
+                break;
+            }
+        }
     }
+    static constexpr long kMostSparePixels = (8L << 20) / 4;  // 8 MB
 
     bool takeSpare(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy,
                    int left, int top, int w, int h) {
@@ -510,6 +523,7 @@ struct Renderer::Rasters {
     void endDrawing(std::uint64_t drawing) {
         bool aged = drawing % kLayoutKeep == 0;
         long before = pixels;
+        bool leftStage = false;
         for (auto it = entries.begin(); it != entries.end();) {
             Entry& e = it->second;
             bool gone = e.owned && e.owner.expired();
@@ -521,13 +535,18 @@ struct Renderer::Rasters {
             }
             if (e.picture && e.owned && e.used != drawing) {
                 // Alive, so the key is still its address.
-                if (e.owner.lock() && !it->first->onStage()) release(e);
+                if (e.owner.lock() && !it->first->onStage()) {
+                    release(e);
+                    leftStage = true;
+                }
             }
             ++it;
         }
-        if (aged)
+        // Many pictures off the stage at once is a level left: its spares go with them.
+        bool levelLeft = leftStage && before - pixels >= kTrimPixels;
+        if (aged || levelLeft)
             std::erase_if(spares, [&](Spare& k) {
-                if (k.used + kLayoutKeep >= drawing) return false;
+                if (!levelLeft && k.used + kLayoutKeep >= drawing) return false;
                 pixels -= static_cast<long>(cairo_image_surface_get_width(k.picture)) *
                           cairo_image_surface_get_height(k.picture);
                 cairo_surface_destroy(k.picture);
