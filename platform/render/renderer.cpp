@@ -430,7 +430,8 @@ struct Renderer::Rasters {
         k.drawing.left = e.left, k.drawing.top = e.top;
         e.picture = nullptr;
         spares.push_back(std::move(k));
-        // The newest few megabytes only: enough for a view's pictures, not for a level's.
+        // The newest few megabytes only: a view's worth, not a level's, so a level left gives
+        // its memory back.
         long kept = 0;
         for (auto it = spares.rbegin(); it != spares.rend(); ++it) {
             kept += static_cast<long>(cairo_image_surface_get_width(it->picture)) *
@@ -443,7 +444,7 @@ struct Renderer::Rasters {
             }
         }
     }
-    static constexpr long kMostSparePixels = (8L << 20) / 4;  // 8 MB
+    static constexpr long kMostSparePixels = (4L << 20) / 4;  // 4 MB
 
     bool takeSpare(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy,
                    int left, int top, int w, int h) {
