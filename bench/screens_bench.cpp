@@ -8,8 +8,12 @@
 //   ChangedFrame/<movie>/<label>      a frame in which only the play clock's text changed
 //   StageComposite                    one stage-sized ARGB picture painted onto another: the
 //                                     floor every whole redraw pays
+//   FirstEntryOfDownloadedLevel       from the click that starts a level's download (Level 3,
+//                                     from our content server on loopback) to its first frame
+//                                     drawn, in a game that has not had it yet; wall time
 //
-// Targets: FrameOfView <= 3x StageComposite, FirstFrameOfView <= 6x, ChangedFrame <= 0.2x.
+// Targets: FrameOfView <= 3x StageComposite, FirstFrameOfView <= 6x, ChangedFrame <= 0.2x,
+// FirstEntryOfDownloadedLevel <= 15 ms.
 // The views are found when the program starts (registerScreenBenchmarks), so the game is
 // opened once per level before the benchmarks run.
 #include <benchmark/benchmark.h>
@@ -228,12 +232,106 @@ void BM_StageComposite(benchmark::State& state) {
     cairo_surface_destroy(layer);
 }
 
+// The game on the level selection's second page with Level 3 chosen, not yet loaded: a new
+// game on a new data directory, so nothing of the level is kept from an earlier entry.
+class BeforeDownload {
+public:
+    explicit BeforeDownload(escape_server::ContentServer& server) {
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("escape-bench-entry-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        rt::HostOptions o;
+        o.headless = true;
+        o.simulatedServices = true;
+        o.dataDir = dataDir_.string();
+        o.serverUrl = server.baseUrl();
+        o.packageDir = ESCAPE_BINARY_DIR "/package";
+        rt::Session::setClassRegistrar(shell::registerGameClasses);
+        session_ = rt::Session::open(o, error);
+        if (!session_) return;
+        rt::SoundSystem::instance().setBackend(nullptr);
+        driver_ = std::make_unique<rt::Driver>(*session_, out_);
+        auto r = driver_->runScript("wait 4000\nclick Titlecontinue\nexpect frame game1 3\nclick game1.L2\n"
+                                    "click game1.icon_clip1.a3\n");
+        if (!r.ok) {
+            error = r.describe("level 3");
+            return;
+        }
+        select_ = dynamic_cast<levelselect::kestrin_35*>(session_->root()->getChildByName("game1"));
+        rt::Stage& stage = session_->runtime().stage();
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(stage.stageWidth()),
+                                              static_cast<int>(stage.stageHeight()));
+        cr_ = cairo_create(surface_);
+        renderer_.drawChanges(stage, cr_, 1, 1, session_->runtime().takeChanges());
+    }
+    ~BeforeDownload() {
+        if (cr_) cairo_destroy(cr_);
+        if (surface_) cairo_surface_destroy(surface_);
+        driver_.reset();
+        session_.reset();
+        rt::SoundSystem::instance().stopAll();
+        std::filesystem::remove_all(dataDir_);
+    }
+    bool ok() const { return select_ && cr_; }
+
+    // The click, then frames (on the game's clock, as the window runs them) until the level
+    // is shown, and that frame drawn. False when it did not come within five seconds.
+    bool enter() {
+        if (!driver_->runLine("click game1.icon_clip2").ok) return false;
+        rt::Runtime& runtime = session_->runtime();
+        for (int frame = 0; frame < 150 && !select_->shownArtClip(); ++frame) {
+            session_->advanceTo(runtime.nextFrameUs());
+        }
+        renderer_.drawChanges(runtime.stage(), cr_, 1, 1, runtime.takeChanges());
+        cairo_surface_flush(surface_);
+        return select_->shownArtClip() != nullptr;
+    }
+
+    std::string error;
+
+private:
+    static inline int runs_ = 0;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<rt::Session> session_;
+    std::ostringstream out_;
+    std::unique_ptr<rt::Driver> driver_;
+    levelselect::kestrin_35* select_ = nullptr;
+    rt::Renderer renderer_;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+};
+
+void BM_FirstEntryOfDownloadedLevel(benchmark::State& state) {
+    g_open.reset();  // one game at a time
+    escape_server::ContentServer::Config c;
+    c.moviesDir = ESCAPE_BINARY_DIR "/server-movies";
+    c.clock = [] { return std::int64_t{1'700'000'000}; };
+    escape_server::ContentServer server(c);
+    std::string error;
+    if (!server.start(&error)) return state.SkipWithError(("no content server: " + error).c_str());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<BeforeDownload>(server);
+        if (!game->ok()) return state.SkipWithError(("the level selection did not open: " + game->error).c_str());
+        state.ResumeTiming();
+        if (!game->enter()) return state.SkipWithError("Level 3 was not shown");
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 // Registers the composite and, for each built level, the three benchmarks of each of its
 // rooms and close-ups. Levels that do not open are reported and left out.
 void registerScreenBenchmarks() {
     benchmark::RegisterBenchmark("StageComposite", BM_StageComposite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FirstEntryOfDownloadedLevel", BM_FirstEntryOfDownloadedLevel)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10);
     for (int level = 1; level <= kBuiltLevels; ++level) {
         LevelScreens* s = open(level);
         if (!s) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The window host's figures on a virtual X server (Xvfb): process start to the first frame
-# on screen, the CPU of an idle title over 10 s, and pointer to screen. Builds the game and
+# on screen, the CPU of an idle title over 10 s, pointer to screen, and in Levels 1 and 2 the
+# CPU standing in a room with the clock running and going through its close-ups, and the
+# memory after each level and after leaving it. Builds the game and
 # the probe in BUILD_DIR first (default: build). Exit code 1 when a figure misses its target.
 #
 #   bench/window_startup.sh [BUILD_DIR] [RUNS]

@@ -5,7 +5,12 @@
 //    are on the X server;
 //  - idle: the CPU the game takes over 10 s on the title, standing still;
 //  - pointer to screen: a click on a language button (real XTEST events) to the moment its
-//    changed pixels can be read back from the server.
+//    changed pixels can be read back from the server;
+//  - levels: in a game of its own, Levels 1 and 2 entered by real clicks where the headless
+//    driver clicked, each checked against the driver's picture of its first room: the CPU
+//    over 10 s standing in the room with the play clock running, the CPU while going through
+//    the room's close-ups and back, and the memory (resident set) after each level and after
+//    leaving it for the level selection.
 // bench/window_startup.sh builds and runs it. It prints the figures and exits with 1 when
 // one misses its target, 2 when it cannot measure.
 //
@@ -28,6 +33,7 @@
 
 #include "platform/sdl/window_host.h"
 #include "tests/window/driver_output.h"
+#include "tests/window/picture.h"
 #include "tests/window/process.h"
 #include "tests/window/x_screen.h"
 
@@ -39,6 +45,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kStartTargetMs = 300;
 constexpr double kIdleTargetPercent = 2;
+constexpr double kRoomIdleTargetPercent = 1;
+constexpr double kPlayingTargetPercent = 5;
+constexpr double kRssTargetMb = 80;
+constexpr double kRssBackWithinMb = 10;
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr auto kIdleSpan = 10s;
 constexpr int kClicks = 32;
@@ -279,6 +289,184 @@ std::vector<double> measurePointer(XScreen& x, Window w, const std::vector<Stage
     return samples;
 }
 
+// ---- levels ------------------------------------------------------------------------------
+
+// The resident set of the process, in megabytes (-1 when it cannot be read).
+double rssMb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+// A level's way in from the level selection, and the close-ups of its first room to go
+// through (each entered and left by its way back).
+struct LevelWay {
+    int level;
+    std::vector<std::string> closeUps;
+};
+const std::vector<LevelWay> kLevels = {{1, {"zoom1", "zoom4", "zoom5", "zoom7", "zoom9"}},
+                                       {2, {"zoom5", "zoom6", "zoom10"}}};
+const std::string kArt = "game1.gameMc";
+
+// The headless driver's script for the same steps, printing where each click goes and
+// keeping pictures of the first rooms and of the selection after each level.
+std::string levelsScript(const fs::path& dir) {
+    std::ostringstream s;
+    s << "wait 4000\nprint Titlecontinue\nclick Titlecontinue\nexpect frame game1 3\nwait 1000\n";
+    for (const LevelWay& l : kLevels) {
+        std::string n = std::to_string(l.level);
+        s << "print game1.icon_clip1.a" << n << "\nclick game1.icon_clip1.a" << n << "\n"
+          << "print game1.icon_clip2\nclick game1.icon_clip2\nwait 1500\nexpect label " << kArt << " start\n"
+          << "wait 600\nprint " << kArt << ".btnPlay\nclick " << kArt << ".btnPlay\n"
+          << "wait 600\nprint " << kArt << ".backbtn\nclick " << kArt << ".backbtn\n"
+          << "expect label " << kArt << " main1\nwait 1000\nscreenshot " << (dir / ("room" + n + ".png")).string() << "\n";
+        for (const std::string& z : l.closeUps)
+            s << "print " << kArt << "." << z << "\nclick " << kArt << "." << z << "\nwait 1000\n"
+              << "print " << kArt << ".downbtn\nclick " << kArt << ".downbtn\nwait 1000\n";
+        s << "print " << kArt << ".Home_btn\nclick " << kArt << ".Home_btn\nwait 2000\n"
+          << "screenshot " << (dir / ("left" + n + ".png")).string() << "\n";
+    }
+    return s.str();
+}
+
+// The places of the script's clicks, in order (a print line before each click).
+std::optional<std::vector<StageBox>> clickPlaces(const std::string& script, const std::string& printed) {
+    std::vector<StageBox> places;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("print ", 0) != 0) continue;
+        // Each print is of the object clicked next; the same object may be printed again
+        // later at another place, so the n-th print line answers the n-th print.
+        places.emplace_back();
+    }
+    std::istringstream out(printed);
+    std::size_t i = 0;
+    for (std::string line; std::getline(out, line) && i < places.size();) {
+        if (line.rfind("root.", 0) != 0) continue;
+        auto at = line.find(": ");
+        if (at == std::string::npos) continue;
+        auto b = boundsOf(line, line.substr(5, at - 5));
+        if (!b) return std::nullopt;
+        places[i++] = *b;
+    }
+    if (i != places.size()) return std::nullopt;
+    return places;
+}
+
+struct LevelFigures {
+    int level = 0;
+    double roomIdlePercent = -1, playingPercent = -1, rssAfter = -1, rssLeft = -1;
+};
+
+struct LevelsRun {
+    std::string failure;  // empty when every step was seen
+    double rssTitle = -1, rssSelection = -1;
+    std::vector<LevelFigures> levels;
+};
+
+LevelsRun notMeasured(std::string why) {
+    LevelsRun run;
+    run.failure = std::move(why);
+    return run;
+}
+
+std::string windowId(const VirtualDisplay& display);
+
+// Polls the window (bounded) until it shows the headless driver's picture; the clock's
+// digits and the soft edges of the two drawings may differ a little.
+bool windowShows(XScreen& x, Window w, const fs::path& png, std::chrono::seconds limit) {
+    auto want = readPng(png.string());
+    if (!want) return false;
+    auto end = Clock::now() + limit;
+    while (Clock::now() < end) {
+        if (auto shot = x.capture(w)) {
+            Difference d = compare(*shot, *want, 8);
+            if (d.sameSize && d.offPixels <= 4000) return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+LevelsRun measureLevels(const std::string& binary, const VirtualDisplay& display, XScreen& x) {
+    LevelsRun run;
+    fs::path dir = freshDir("levels");
+    struct Remove {
+        fs::path d;
+        ~Remove() {
+            std::error_code ec;
+            fs::remove_all(d, ec);
+        }
+    } remove{dir};
+    const std::string script = levelsScript(dir);
+    std::ofstream(dir / "levels.txt") << script;
+    auto printed = capture({binary, "--headless", "--script", (dir / "levels.txt").string(), "--data-dir",
+                            (dir / "headless").string(), "--seed", "1", "--server", kServer, "--simulate-services"},
+                           childEnvironment({}), 60s);
+    if (!printed) return notMeasured("the headless driver could not play the levels' steps");
+    auto places = clickPlaces(script, *printed);
+    if (!places) return notMeasured("the headless driver did not tell where the levels' clicks go:\n" + *printed);
+
+    Game game;
+    startGame(game, binary, display, dir / "window");
+    if (game.pid <= 0) return notMeasured("cannot start the game");
+    std::string id = windowId(display);
+    if (id.empty()) return notMeasured("the game's window is not found");
+    Window w = std::stoul(id);
+    if (!waitForStillTitle(game, x, w)) return notMeasured("the title never stood still");
+    run.rssTitle = rssMb(game.pid);
+    std::size_t next = 0;
+    auto click = [&](std::chrono::milliseconds after) {
+        const StageBox& b = (*places)[next++];
+        x.movePointer(w, b.centreX(), b.centreY());
+        std::this_thread::sleep_for(30ms);
+        x.leftButton(true);
+        x.leftButton(false);
+        std::this_thread::sleep_for(after);
+    };
+    click(1500ms);  // Continue, to the level selection
+    run.rssSelection = rssMb(game.pid);
+    for (const LevelWay& l : kLevels) {
+        std::string n = std::to_string(l.level);
+        LevelFigures f;
+        f.level = l.level;
+        click(300ms);    // the level's icon
+        click(2500ms);   // its start: the packaged level loads behind its bar
+        click(1000ms);   // Play
+        click(1000ms);   // past the instructions, into the first room
+        if (!windowShows(x, w, dir / ("room" + n + ".png"), 10s)) {
+            run.failure = "the window did not reach Level " + n + "'s first room";
+            return run;
+        }
+        double cpu0 = cpuSeconds(game.pid);
+        auto t0 = Clock::now();
+        std::this_thread::sleep_for(kIdleSpan);
+        f.roomIdlePercent = (cpuSeconds(game.pid) - cpu0) / (msBetween(t0, Clock::now()) / 1000) * 100;
+        cpu0 = cpuSeconds(game.pid);
+        t0 = Clock::now();
+        for (std::size_t k = 0; k < l.closeUps.size(); ++k) {
+            click(1000ms);  // into the close-up
+            click(1000ms);  // back to the room
+        }
+        f.playingPercent = (cpuSeconds(game.pid) - cpu0) / (msBetween(t0, Clock::now()) / 1000) * 100;
+        if (!windowShows(x, w, dir / ("room" + n + ".png"), 10s)) {
+            run.failure = "the window did not come back to Level " + n + "'s first room from its close-ups";
+            return run;
+        }
+        f.rssAfter = rssMb(game.pid);
+        click(2000ms);  // Home, back to the level selection
+        if (!windowShows(x, w, dir / ("left" + n + ".png"), 10s)) {
+            run.failure = "the window did not go back to the level selection from Level " + n;
+            return run;
+        }
+        f.rssLeft = rssMb(game.pid);
+        run.levels.push_back(f);
+    }
+    game.stop();
+    return run;
+}
+
 // ---- report ------------------------------------------------------------------------------
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -288,7 +476,40 @@ struct Figures {
     double idlePercent;                         // negative: the picture moved
     std::vector<double> clicks;
     std::string trace;
+    LevelsRun levels;
 };
+
+// The levels' figures; true when every one meets its target.
+bool reportLevels(const LevelsRun& run) {
+    if (!run.failure.empty()) {
+        std::printf("levels: not measured: %s  MISSED\n", run.failure.c_str());
+        return false;
+    }
+    bool met = true;
+    std::printf("levels in the window (resident set on the still title %.1f MB, on the level selection %.1f MB):\n",
+                run.rssTitle, run.rssSelection);
+    double most = 0;
+    for (const LevelFigures& f : run.levels) {
+        bool idle = f.roomIdlePercent < kRoomIdleTargetPercent, playing = f.playingPercent < kPlayingTargetPercent;
+        std::printf("  Level %d: standing in the first room %lld s: %.2f %% of one core (target < %.0f %%)  %s\n",
+                    f.level, static_cast<long long>(kIdleSpan.count()), f.roomIdlePercent, kRoomIdleTargetPercent,
+                    verdict(idle));
+        std::printf("  Level %d: through the room's close-ups and back: %.2f %% of one core (target < %.0f %%)  %s\n",
+                    f.level, f.playingPercent, kPlayingTargetPercent, verdict(playing));
+        std::printf("  Level %d: resident set after it %.1f MB, after leaving it %.1f MB\n", f.level, f.rssAfter,
+                    f.rssLeft);
+        most = std::max(most, f.rssAfter);
+        met = met && idle && playing;
+    }
+    double left = run.levels.empty() ? -1 : run.levels.back().rssLeft;
+    // Leaving the levels gives their memory back: the selection is again about what it was.
+    bool rssMet = most <= kRssTargetMb, backMet = left >= 0 && left <= run.rssSelection + kRssBackWithinMb;
+    std::printf("  resident set after the levels %.1f MB (target <= %.0f MB)  %s\n", most, kRssTargetMb,
+                verdict(rssMet));
+    std::printf("  after leaving them %.1f MB (target: within %.0f MB of the selection's before them)  %s\n", left,
+                kRssBackWithinMb, verdict(backMet));
+    return met && rssMet && backMet;
+}
 
 // Prints the figures; true when every one meets its target.
 bool report(const Figures& f) {
@@ -316,7 +537,8 @@ bool report(const Figures& f) {
     std::printf("pointer to screen, click release to changed pixels, %zu of %d clicks seen (target <= %.1f ms):\n",
                 f.clicks.size(), kClicks, kFrameMs);
     std::printf("  median %.2f ms  p90 %.2f ms  max %.2f ms  %s\n", p.median, p.p90, p.max, verdict(pointerMet));
-    return startMet && idleMet && pointerMet;
+    bool levelsMet = reportLevels(f.levels);
+    return startMet && idleMet && pointerMet && levelsMet;
 }
 
 std::string windowId(const VirtualDisplay& display) {
@@ -381,6 +603,7 @@ int main(int argc, char** argv) {
     std::string log = game.trace->text();
     game.stop();
 
-    Figures f{traced, onScreen, cpu, idle, clicks, log};
+    LevelsRun levels = measureLevels(binary, display, x);
+    Figures f{traced, onScreen, cpu, idle, clicks, log, levels};
     return report(f) ? 0 : 1;
 }

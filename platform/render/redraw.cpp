@@ -89,8 +89,11 @@ void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX
     top.opaque = stage.alpha() >= 1 && stage.colorTransform().alphaMultiplier == 1 &&
                  stage.colorTransform().alphaOffset == 0;
     for (auto& child : stage.children()) place(*child, device, top);
-    places_[&stage] = all;
+    places_.emplace_back(&stage, all);
+    sortByObject(places_);
+    sortByObject(opaque_);
     findCovered(pixelsAround(all));
+    sortByObject(hidden_);
 }
 
 namespace {
@@ -128,7 +131,8 @@ Rect DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Arou
                   o.filters().empty();
     mine.glowing = around.glowing || !o.filters().empty();
     Rect r;
-    if (auto* c = dynamic_cast<const Container*>(&o)) {
+    auto* c = dynamic_cast<const Container*>(&o);
+    if (c) {
         if (c->clipRect() && mine.clipKnown) {
             if (squareToAxes(m)) {
                 Rect box = m.transformRect(*c->clipRect());
@@ -156,19 +160,19 @@ Rect DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Arou
         r = unite(r, grown(m.transformRect(o.bounds()), most, most));
         glows_.push_back(r);
     }
-    places_[&o] = r;
-    noteDrawn(o, r, m, around, mine);
+    places_.emplace_back(&o, r);
+    noteDrawn(o, c != nullptr, r, m, around, mine);
     return r;
 }
 
 // A glowing object is drawn as one picture, so it is covered as a whole or not at all: what
 // is inside it is not looked at alone. Containers are left to what they hold.
-void DrawnPlaces::noteDrawn(const DisplayObject& o, const Rect& r, const Matrix& m, const Around& above,
-                            const Around& own) {
+void DrawnPlaces::noteDrawn(const DisplayObject& o, bool container, const Rect& r, const Matrix& m,
+                            const Around& above, const Around& own) {
     if (above.glowing) return;
-    if (dynamic_cast<const Container*>(&o) && o.filters().empty()) return;
+    if (container && o.filters().empty()) return;
     Drawn d{&o, pixelsAround(r), {}};
-    auto* shape = dynamic_cast<const Shape*>(&o);
+    auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
     if (shape && own.opaque && own.clipKnown && squareToAxes(m)) {
         for (const Path& p : shape->paths()) {
             if (p.kind != Path::Kind::Rect || !p.fill.on || p.fill.alpha < 1) continue;
@@ -181,7 +185,7 @@ void DrawnPlaces::noteDrawn(const DisplayObject& o, const Rect& r, const Matrix&
             PixelRect fills = pixelsInside(box);
             if (fills.area() > d.fills.area()) d.fills = fills;
         }
-        if (d.fills.area() >= kSmallestFiller) opaque_[&o] = d.fills;
+        if (d.fills.area() >= kSmallestFiller) opaque_.emplace_back(&o, d.fills);
     }
     drawn_.push_back(d);
 }
@@ -207,7 +211,7 @@ void DrawnPlaces::findCovered(const PixelRect& stage) {
             PixelRect part = meet(seen, f);
             if (part.area() > most.area()) most = part;
         }
-        if (most.area() >= kSmallestFiller) hidden_[it->object] = most;
+        if (most.area() >= kSmallestFiller) hidden_.emplace_back(it->object, most);
         if (it->fills.area() >= kSmallestFiller) above.push_back(it->fills);
     }
     fillers_ = std::move(above);

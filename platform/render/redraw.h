@@ -48,10 +48,7 @@ public:
     void measure(const Stage& stage, const Matrix& device, double unitX, double unitY);
 
     // The object's place; null when it is not drawn.
-    const Rect* find(const void* object) const {
-        auto it = places_.find(object);
-        return it == places_.end() ? nullptr : &it->second;
-    }
+    const Rect* find(const void* object) const { return lookUp(places_, object); }
     // The places of glowing objects: a glow is drawn from its object's whole picture, so a
     // redraw that touches one redraws all of it.
     const std::vector<Rect>& glows() const { return glows_; }
@@ -67,14 +64,14 @@ public:
     // The largest opaque fill drawn later over part of the object's place (empty when none):
     // a kept picture of it need not be copied there (the stage's backdrop under a room's).
     PixelRect hiddenPart(const void* object) const {
-        auto it = hidden_.find(object);
-        return it == hidden_.end() ? PixelRect{} : it->second;
+        const PixelRect* r = lookUp(hidden_, object);
+        return r ? *r : PixelRect{};
     }
     // The whole pixels of the object's largest opaque fill (empty when none, or too small to
     // matter): its picture is opaque there, so copying it there needs no blending.
     PixelRect opaquePart(const void* object) const {
-        auto it = opaque_.find(object);
-        return it == opaque_.end() ? PixelRect{} : it->second;
+        const PixelRect* r = lookUp(opaque_, object);
+        return r ? *r : PixelRect{};
     }
 
 private:
@@ -86,10 +83,25 @@ private:
         std::optional<Rect> clip;  // device pixels, when the ancestors clip square to the axes
     };
     Rect place(const DisplayObject& o, const Matrix& parent, const Around& around);
-    void noteDrawn(const DisplayObject& o, const Rect& r, const Matrix& m, const Around& above, const Around& own);
+    void noteDrawn(const DisplayObject& o, bool container, const Rect& r, const Matrix& m, const Around& above,
+                   const Around& own);
     void findCovered(const PixelRect& stage);
 
-    std::unordered_map<const void*, Rect> places_;
+    // Looked up by object, sorted once a measure is done: measured every frame, they keep
+    // their room from one frame to the next.
+    template <typename T>
+    using ByObject = std::vector<std::pair<const void*, T>>;
+    template <typename T>
+    static const T* lookUp(const ByObject<T>& v, const void* object) {
+        auto it = std::lower_bound(v.begin(), v.end(), object, [](const auto& e, const void* o) { return e.first < o; });
+        return it != v.end() && it->first == object ? &it->second : nullptr;
+    }
+    template <typename T>
+    static void sortByObject(ByObject<T>& v) {
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    ByObject<Rect> places_;
     std::vector<Rect> glows_;
     double unitX_ = 1, unitY_ = 1;
     // What is drawn, in drawing order: each figure, text or glowing group, and the whole
@@ -102,8 +114,8 @@ private:
     std::vector<Drawn> drawn_;
     std::vector<PixelRect> fillers_;  // the larger fills, for covers()
     std::vector<const void*> covered_;  // sorted
-    std::unordered_map<const void*, PixelRect> hidden_;
-    std::unordered_map<const void*, PixelRect> opaque_;
+    ByObject<PixelRect> hidden_;
+    ByObject<PixelRect> opaque_;
 };
 
 // The pixels of `frame` to draw again after `changes`, from where the changed objects were

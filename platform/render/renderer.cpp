@@ -4,9 +4,14 @@
 
 #include <pango/pangocairo.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/runtime/container.h"
 #include "platform/runtime/movie_clip.h"
@@ -342,6 +347,16 @@ bool sameTint(const ColorTransform& a, const ColorTransform& b) {
 
 }  // namespace
 
+namespace {
+
+void giveBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
 // Shapes drawn as they were last time (same figures, colours, scale and rotation, and the
 // same fraction of a pixel in their position) are copied from a picture kept from then:
 // most of a view stands still from frame to frame, and copying pixels is far cheaper than
@@ -381,7 +396,7 @@ struct Renderer::Rasters {
         std::weak_ptr<const Object> owner = s.weak_from_this();
         bool shared = !owner.expired();
         if (shared && e.owner.lock().get() != &s) {
-            release(e);
+            retire(e);
             e = Entry{};
             e.owner = std::move(owner);
             e.owned = true;
@@ -391,6 +406,69 @@ struct Renderer::Rasters {
 
     ~Rasters() {
         for (auto& [shape, e] : entries) release(e);
+        for (auto& k : spares) cairo_surface_destroy(k.picture);
+    }
+
+    // Pictures of shapes that went, each with the drawing it holds (as an entry describes
+    // it), for a new shape drawn the same. They count in the budget and age as the others.
+    struct Spare {
+        Entry drawing;  // paths ... fy, left, top
+        cairo_surface_t* picture;
+        std::uint64_t used;
+    };
+    std::vector<Spare> spares;
+
+    // The entry's picture is kept as a spare when it holds the entry's drawing (always so
+    // while it has one: a refused or direct drawing lets it go).
+    void retire(Entry& e) {
+        if (!e.picture || !e.described) return release(e);
+        Spare k{Entry{}, e.picture, e.used};
+        k.drawing.paths = std::move(e.paths);
+        k.drawing.tint = e.tint;
+        k.drawing.xx = e.xx, k.drawing.yx = e.yx, k.drawing.xy = e.xy, k.drawing.yy = e.yy;
+        k.drawing.fx = e.fx, k.drawing.fy = e.fy;
+        k.drawing.left = e.left, k.drawing.top = e.top;
+        e.picture = nullptr;
+        spares.push_back(std::move(k));
+        // The newest few megabytes only: a view's worth, not a level's, so a level left gives
+        // its memory back.
+        long kept = 0;
+        for (auto it = spares.rbegin(); it != spares.rend(); ++it) {
+            kept += static_cast<long>(cairo_image_surface_get_width(it->picture)) *
+                    cairo_image_surface_get_height(it->picture);
+            if (kept > kMostSparePixels) {
+                auto first = it.base() - 1;
+                for (auto k2 = spares.begin(); k2 <= first; ++k2) releaseSpare(k2);
+                spares.erase(spares.begin(), first + 1);
+                break;
+            }
+        }
+    }
+    static constexpr long kMostSparePixels = (4L << 20) / 4;  // 4 MB
+
+    bool takeSpare(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy,
+                   int left, int top, int w, int h) {
+        for (auto it = spares.begin(); it != spares.end(); ++it) {
+            const Entry& d = it->drawing;
+            if (d.left != left || d.top != top || cairo_image_surface_get_width(it->picture) != w ||
+                cairo_image_surface_get_height(it->picture) != h || !sameDrawing(d, s, tint, m, fx, fy))
+                continue;
+            release(e);
+            e.picture = it->picture;
+            e.paths = s.paths();
+            e.tint = tint;
+            e.xx = m.xx, e.yx = m.yx, e.xy = m.xy, e.yy = m.yy, e.fx = fx, e.fy = fy;
+            e.left = left;
+            e.top = top;
+            spares.erase(it);
+            return true;
+        }
+        return false;
+    }
+
+    void releaseSpare(std::vector<Spare>::iterator it) {
+        pixels -= static_cast<long>(cairo_image_surface_get_width(it->picture)) * cairo_image_surface_get_height(it->picture);
+        cairo_surface_destroy(it->picture);
     }
 
     static void describe(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
@@ -423,6 +501,13 @@ struct Renderer::Rasters {
     // are kept decides only how soon one is drawn again, never how it looks.
     void makeRoom(long area) {
         if (pixels + area <= kMaxPixels) return;
+        // Spares first, oldest first: they are only a chance of use.
+        std::sort(spares.begin(), spares.end(), [](const Spare& a, const Spare& b) { return a.used > b.used; });
+        while (!spares.empty() && pixels + area > kMaxPixels) {
+            releaseSpare(spares.end() - 1);
+            spares.pop_back();
+        }
+        if (pixels + area <= kMaxPixels) return;
         std::vector<Entry*> kept;
         for (auto& [shape, e] : entries)
             if (e.picture) kept.push_back(&e);
@@ -433,18 +518,45 @@ struct Renderer::Rasters {
         }
     }
 
+    // A picture goes with its shape, and as soon as the shape is off the stage (a level
+    // left for the selection, which keeps the level to come back to): the window may then
+    // draw seldom, and the pictures would wait long for their age.
     void endDrawing(std::uint64_t drawing) {
         bool aged = drawing % kLayoutKeep == 0;
+        long before = pixels;
+        bool leftStage = false;
         for (auto it = entries.begin(); it != entries.end();) {
-            bool gone = it->second.owned && it->second.owner.expired();
-            if (gone || (aged && it->second.used + kLayoutKeep < drawing)) {
-                release(it->second);
+            Entry& e = it->second;
+            bool gone = e.owned && e.owner.expired();
+            if (gone || (aged && e.used + kLayoutKeep < drawing)) {
+                if (gone) retire(e);
+                else release(e);
                 it = entries.erase(it);
-            } else {
-                ++it;
+                continue;
             }
+            if (e.picture && e.owned && e.used != drawing) {
+                // Alive, so the key is still its address.
+                if (e.owner.lock() && !it->first->onStage()) {
+                    release(e);
+                    leftStage = true;
+                }
+            }
+            ++it;
         }
+        // Many pictures off the stage at once is a level left: its spares go with them.
+        bool levelLeft = leftStage && before - pixels >= kTrimPixels;
+        if (aged || levelLeft)
+            std::erase_if(spares, [&](Spare& k) {
+                if (!levelLeft && k.used + kLayoutKeep >= drawing) return false;
+                pixels -= static_cast<long>(cairo_image_surface_get_width(k.picture)) *
+                          cairo_image_surface_get_height(k.picture);
+                cairo_surface_destroy(k.picture);
+                return true;
+            });
+        // Large pictures freed come back to the system only when the heap is trimmed.
+        if (before - pixels >= kTrimPixels) giveBackMemory();
     }
+    static constexpr long kTrimPixels = (4L << 20) / 4;  // 4 MB
 
     std::unordered_map<const Shape*, Entry> entries;
     long pixels = 0;
@@ -471,7 +583,8 @@ std::unique_ptr<Renderer::Placed> Renderer::measure(const Stage& stage, cairo_t*
     cairo_get_matrix(cr, &base);
     cairo_restore(cr);
     Matrix device = Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0} * stage.matrix();
-    auto now = std::make_unique<Placed>();
+    // The record before last is measured over: its vectors keep their room.
+    auto now = spare_ ? std::move(spare_) : std::make_unique<Placed>();
     now->places.measure(stage, device, sx, sy);
     now->valid = true;
     now->xx = base.xx, now->yx = base.yx, now->xy = base.xy, now->yy = base.yy, now->x0 = base.x0, now->y0 = base.y0;
@@ -506,7 +619,7 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
     }
     ChangeLog::Taken all;
     std::vector<PixelRect> rects = changedArea(was.places, now->places, same ? changes : all, frame);
-    placed_ = std::move(now);
+    spare_ = std::exchange(placed_, std::move(now));
     if (rects.empty()) {
         endFrame();
         return rects;
@@ -558,7 +671,7 @@ bool Renderer::outsideRedraw(const Rect& local, cairo_t* cr, const std::vector<P
 
 void Renderer::draw(const Stage& stage, cairo_t* cr, double sx, double sy) {
     // It may go to another picture: the next drawChanges draws all.
-    placed_ = measure(stage, cr, sx, sy);
+    spare_ = std::exchange(placed_, measure(stage, cr, sx, sy));
     placed_->valid = false;
     drawStage(stage, cr, sx, sy);
     endFrame();
@@ -898,19 +1011,29 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
                             double fx, double fy) {
     Rasters& rs = *rasters_;
     Rasters::Entry& e = rs.entries[&s];
+    // Refused: the old picture goes too, or a later drawing would copy it for the new look.
+    auto refuse = [&] {
+        rs.release(e);
+        return false;
+    };
     Rect local = s.contentBounds();
-    if (local.empty()) return false;
+    if (local.empty()) return refuse();
     Matrix at{m.xx, m.yx, m.xy, m.yy, fx, fy};
     Rect box = at.transformRect(local);
     if (!std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.right()) || !std::isfinite(box.bottom()))
-        return false;
+        return refuse();
     double left = std::floor(box.x) - 1, top = std::floor(box.y) - 1;
     double w = std::ceil(box.right()) + 1 - left, h = std::ceil(box.bottom()) + 1 - top;
-    if (w > Rasters::kMaxSide || h > Rasters::kMaxSide) return false;
+    if (w > Rasters::kMaxSide || h > Rasters::kMaxSide) return refuse();
     long area = static_cast<long>(w) * static_cast<long>(h);
     // A large plain figure fills as fast as its picture would be copied, and the picture
     // would hold megabytes: a room's backdrop, a panel, a shade over the stage.
-    if (area > Rasters::kLargestPlain && plainFigures(s, m)) return false;
+    if (area > Rasters::kLargestPlain && plainFigures(s, m)) return refuse();
+    // A view entered again makes its figures anew: the picture of the same drawing, kept
+    // from the figure that went, has exactly the pixels a new one would get.
+    if (rs.takeSpare(e, s, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+                     static_cast<int>(h)))
+        return true;
     bool reuse = e.picture && cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
     if (!reuse) {
         rs.release(e);

@@ -91,6 +91,7 @@ private:
     };
     std::unique_ptr<Placed> measure(const Stage& stage, cairo_t* cr, double sx, double sy);
     std::unique_ptr<Placed> placed_;
+    std::unique_ptr<Placed> spare_;
     const DrawnPlaces* covering_ = nullptr;  // what hides what, while the stage is drawn
     // Groups (fading, glows) being drawn: a glow is made from every pixel of its group, so
     // nothing in one is left out for a fill drawn over the group later.

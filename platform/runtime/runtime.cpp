@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <typeinfo>
 
 #include "platform/runtime/movie_clip.h"
+#include "platform/runtime/shape.h"
 #include "platform/runtime/stage.h"
+#include "platform/runtime/text_field.h"
 #include "platform/runtime/timer.h"
 #include "platform/runtime/tween.h"
 
@@ -31,11 +34,31 @@ void guarded(const char* what, F&& f) {
     }
 }
 
+// Every tick walks the whole stage (twice): the exact kinds most of it is made of (figures,
+// texts, plain clips) are told by their type alone, which costs far less than a cast.
+Container* asContainer(DisplayObject& o, MovieClip*& clip) {
+    const std::type_info& t = typeid(o);
+    clip = nullptr;
+    if (t == typeid(Shape) || t == typeid(TextField)) return nullptr;
+    if (t == typeid(MovieClip)) return clip = static_cast<MovieClip*>(&o);
+    if ((clip = dynamic_cast<MovieClip*>(&o))) return clip;
+    return dynamic_cast<Container*>(&o);
+}
+
+// Whether the object is on this stage: its topmost ancestor is the stage (found by
+// address, without asking the type of the top).
+bool under(const DisplayObject& o, const Stage* stage) {
+    const DisplayObject* top = &o;
+    while (top->parent()) top = top->parent();
+    return top == stage;
+}
+
 void collectClips(DisplayObject& o, std::vector<MovieClipPtr>& out, bool onlyPending) {
-    if (auto* c = dynamic_cast<MovieClip*>(&o))
-        if (!onlyPending || c->frameOnePending()) out.push_back(c->self<MovieClip>());
-    if (auto* k = dynamic_cast<Container*>(&o))
-        for (auto& child : k->children()) collectClips(*child, out, onlyPending);
+    MovieClip* c;
+    Container* k = asContainer(o, c);
+    if (!k) return;
+    if (c && (!onlyPending || c->frameOnePending())) out.push_back(c->self<MovieClip>());
+    for (auto& child : k->children()) collectClips(*child, out, onlyPending);
 }
 }  // namespace
 
@@ -152,7 +175,7 @@ void Runtime::tick() {
     std::vector<MovieClipPtr> clips;
     collectClips(*stage_, clips, false);
     for (auto& c : clips) {
-        if (!c->onStage()) continue;  // taken off by an earlier step of this frame
+        if (!under(*c, stage_.get())) continue;  // taken off by an earlier step of this frame
         if (c->advance()) queueFrameScript(c.get());
     }
     // Tweens run on the frame event, after the clips moved: a completion that plays a clip

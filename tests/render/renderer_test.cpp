@@ -219,6 +219,65 @@ TEST_F(Renderer_, SomethingAlwaysMovingIsDrawnDirectly) {
     EXPECT_EQ(renderer.cachedPictures(), 0u);
 }
 
+// A level left for the selection stays alive to come back to: the pictures of its figures
+// go at the next drawing all the same, and come back with them.
+TEST_F(Renderer_, PicturesOfFiguresTakenOffTheStageAreLetGo) {
+    auto room = group({shape({figure(Path::Kind::Ellipse, 0, 0, 60, 40, kRed)}, 10, 10)});
+    stage().addChild(room);
+    auto before = picture();
+    EXPECT_EQ(renderer.cachedPictures(), 1u);
+    stage().removeChild(room.get());
+    picture();
+    EXPECT_EQ(renderer.cachedPictures(), 0u);
+    stage().addChild(room);
+    auto after = picture();
+    EXPECT_EQ(renderer.cachedPictures(), 1u);
+    EXPECT_EQ(differing(*before, *after), 0);
+}
+
+// A view entered again makes its figures anew; one drawn exactly as a figure that went
+// takes that figure's picture, and any difference (colour, place, part of a pixel) does not.
+TEST_F(Renderer_, AFigureMadeAnewTakesThePictureOfTheSameDrawingOnly) {
+    auto soft = [](std::uint32_t rgb, double x) { return shape({figure(Path::Kind::Ellipse, 0, 0, 50, 30, rgb)}, x, 20); };
+    struct Case {
+        const char* what;
+        std::uint32_t rgb;
+        double x;
+    };
+    const Case cases[] = {
+        {"the same drawing", kRed, 10},
+        {"another colour", kBlue, 10},
+        {"another place", kRed, 40},
+        {"part of a pixel over", kRed, 10.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage().addChild(soft(kRed, 10));
+        picture();
+        stage().removeChildAt(0);  // gone: its picture stays for a while
+        picture();
+        stage().addChild(soft(c.rgb, c.x));
+        picture();
+        EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
+        stage().removeChildAt(0);
+    }
+}
+
+// A large figure that comes to rest on whole pixels is filled directly from then on; the
+// picture of its earlier place must not come back in the frames after.
+TEST_F(Renderer_, AFigureThatStopsBeingKeptLeavesNoOldPictureBehind) {
+    auto panel = shape({rect(0, 0, 300, 300, kRed)}, 0.5, 0);
+    stage().addChild(panel);
+    picture();
+    picture();
+    panel->setX(1);
+    for (int frame = 0; frame < 3; ++frame) {
+        auto pic = picture();
+        EXPECT_EQ(pic->rgb(1, 10), kRed) << frame;
+        EXPECT_EQ(pic->rgb(0, 10), kWhite) << frame;
+    }
+}
+
 TEST_F(Renderer_, StageColourAndScale) {
     stage().setColor(0x102030);
     stage().addChild(shape({rect(0, 0, 10, 10, kRed)}, 5, 5));
