@@ -1,6 +1,6 @@
-// Level 10's rules in play, each on a small saved game: resuming, the balance, the sequence,
-// the locks and their clues, the two steps of the sealed box, the boards, the spent
-// containers, the title and the way out.
+// Level 10's rules in play, each on a small saved game: an inner view left by Home, the
+// balance, the sequence, the locks and their clues, the two steps of the sealed box, the
+// boards, the spent containers, the title and the way out.
 #include "levels/escape10/tables.h"
 #include "platform/runtime/text_field.h"
 #include "tests/escape10/support.h"
@@ -21,22 +21,6 @@ std::string text(rt::MovieClip& art, const std::string& path) {
 }
 
 // ---- resuming ---------------------------------------------------------------------------------
-
-TEST_F(Level10Test, HomeMidLevelThenContinueRestoresViewBarAndFlagsWithTheDialsBackOnFrameOne) {
-    ASSERT_TRUE(startAt("zoom12", {9, 14}, {"puzzlesolved6", "obj9_taken", "obj14_taken", "i8_hit"}));
-    ASSERT_TRUE(play("click **.puz12.q1\nclick **.puz12.q2\nexpect frame **.puz12.q1 2\nclick **.Home_btn"));
-    auto file = readLevelFile();
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->value("labelname").asString(), "zoom12");
-
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc zoom12\nexpect frame **.puz12.q1 1\nexpect frame **.puz12.q2 1"));
-    EXPECT_EQ(bar(), (std::vector<int>{9, 14}));
-    EXPECT_TRUE(flag("puzzlesolved6") && flag("i8_hit") && flag("obj14_taken"));
-    EXPECT_FALSE(flag("puzzlesolved7"));
-    EXPECT_TRUE(level().lockArmed(clip("puz12")));
-}
 
 TEST_F(Level10Test, AGameLeftInAnInnerViewResumesInTheViewItWasOpenedFrom) {
     ASSERT_TRUE(startAt("zoom4", {7}, {"puzzlesolved4", "obj7_taken"}));

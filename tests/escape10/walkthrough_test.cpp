@@ -1,15 +1,20 @@
 // Level 10 from its title to "cong" by what a player does, taking all thirty objects, and a
-// save and resume in the middle of it.
-#include "engine/play_time.h"
+// save and resume at the safe.
 #include "levels/escape10/tables.h"
-#include "platform/runtime/text_field.h"
 #include "tests/escape10/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l10test {
 namespace {
 
 using namespace levels::escape10;
 using namespace lines;
+
+// Level 10 in the whole game, entered from the grid.
+class Level10Walk : public testsupport::LevelWalkthrough<levels::Escape10> {
+public:
+    Level10Walk() : LevelWalkthrough(10) {}
+};
 
 const std::vector<int>& answer(int lock) { return kLocks[static_cast<std::size_t>(lock)].answer; }
 
@@ -41,7 +46,7 @@ std::string sequence() {
     return s;
 }
 
-TEST_F(Level10Test, PlaysFromTheTitleToTheEscape) {
+TEST_F(Level10Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(balls()));
     EXPECT_EQ(bar(), (std::vector<int>{16, 9}));
@@ -87,10 +92,23 @@ TEST_F(Level10Test, PlaysFromTheTitleToTheEscape) {
     // The way out.
     ASSERT_TRUE(play(back() + hall() + room(2) + enter(27) + use(30, "puz27", 500)));
     std::int32_t played = level().timeCount;
-    ASSERT_TRUE(play("wait 400\nexpect label **.gameMc cong"));
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    ASSERT_TRUE(play("expect file 917Vantor10.conf saved undefined\nexpect file 917Vantor10.conf i30_hit undefined"));
+    ASSERT_TRUE(play("wait 400"));
+    ASSERT_TRUE(escaped(played));
+}
+
+TEST_F(Level10Walk, HomeMidLevelThenContinueRestoresViewBarAndFlagsWithTheDialsBackOnFrameOne) {
+    ASSERT_TRUE(startAt("zoom12", {9, 14}, {"puzzlesolved6", "obj9_taken", "obj14_taken", "i8_hit"}));
+    ASSERT_TRUE(play("click **.puz12.q1\nclick **.puz12.q2\nexpect frame **.puz12.q1 2"));
+    auto file = leaveByHome();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->value("labelname").asString(), "zoom12");
+
+    ASSERT_TRUE(comeBackTo("zoom12"));
+    ASSERT_TRUE(play("expect frame **.puz12.q1 1\nexpect frame **.puz12.q2 1"));
+    EXPECT_EQ(bar(), (std::vector<int>{9, 14}));
+    EXPECT_TRUE(flag("puzzlesolved6") && flag("i8_hit") && flag("obj14_taken"));
+    EXPECT_FALSE(flag("puzzlesolved7"));
+    EXPECT_TRUE(level().lockArmed(clip("puz12")));
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // Level 11 from its title to "cong" by what a player does, taking all 29 objects, and a save
 // and resume after the power chain.
-#include "engine/play_time.h"
 #include "levels/escape11/tables.h"
-#include "platform/runtime/text_field.h"
 #include "tests/escape11/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l11test {
 namespace {
 
 using namespace levels::escape11;
 using namespace lines;
+
+// Level 11 in the whole game, entered from the grid.
+class Level11Walk : public testsupport::LevelWalkthrough<levels::Escape11> {
+public:
+    Level11Walk() : LevelWalkthrough(11) {}
+};
 
 std::string loose(int zoom, int picture) { return enter(zoom) + take("pt" + std::to_string(picture)) + back(); }
 
@@ -27,7 +32,7 @@ std::string workshop() {
     return s;
 }
 
-TEST_F(Level11Test, PlaysFromTheTitleToTheEscape) {
+TEST_F(Level11Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play("wait 1200\nexpect label **.gameMc main2"));
     EXPECT_TRUE(flag("puzzlesolved50"));
@@ -79,29 +84,23 @@ TEST_F(Level11Test, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play(go(1) + enter(33) + "click **.mc33\nwait 400\n" + use(20, "mc33") + use(29, "mc33") +
                      use(27, "mc33", 100) + "expect label **.gameMc zoom34\nwait 800\nexpect label **.gameMc zoom34"));
     std::int32_t played = level().timeCount;  // the play time stopped with the closing clip
-    ASSERT_TRUE(play("wait 700\nexpect label **.gameMc cong"));
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    auto file = readLevelFile();
-    ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(file->value("saved").isUndefined());
-    EXPECT_TRUE(file->value("fuel_hit33").isUndefined());
+    ASSERT_TRUE(play("wait 700"));
+    ASSERT_TRUE(escaped(played));
 }
 
-TEST_F(Level11Test, ResumesAfterThePowerChainWithoutMovingAgain) {
+TEST_F(Level11Walk, ResumesAfterThePowerChainWithoutMovingAgain) {
     ASSERT_TRUE(startAt("zoom7", {28, 2},
                         {"puzzlesolved50", "puzzlesolved6", "puzzlesolved7", "screwdiver_hit5", "cutter_hit5",
                          "obj_taken22", "obj_taken28"}));
     ASSERT_TRUE(play(use(28, "mc7", 250) + "wait 1400\nexpect label **.gameMc main2\n" + enter(7) +
-                     "expect frame **.mc7 6\nclick **.Home_btn"));
-    auto file = readLevelFile();
+                     "expect frame **.mc7 6"));
+    auto file = leaveByHome();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->value("labelname").asString(), "zoom7");
     EXPECT_TRUE(file->value("puzzlesolved45").asBool());
 
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc zoom7\nexpect frame **.mc7 6\nwait 1000\nexpect label **.gameMc zoom7"));
+    ASSERT_TRUE(comeBackTo("zoom7"));
+    ASSERT_TRUE(play("expect frame **.mc7 6\nwait 1000\nexpect label **.gameMc zoom7"));
     EXPECT_EQ(bar(), (std::vector<int>{2}));
     for (const char* f : {"fuse_hit7", "puzzlesolved41", "puzzlesolved42", "puzzlesolved45", "puzzlesolved46"})
         EXPECT_TRUE(flag(f)) << f;

@@ -1,7 +1,7 @@
-// Level 12's rules in play: resuming a saved game, the locks' arming and delayed opening, the
-// gate of the last room, the man scene, the clues the sequences wait for, and the mended faults
-// (a press during zoom25's pending reset, solve steps left behind by the player, a saved game
-// without its view).
+// Level 12's rules in play: the locks' arming and delayed opening, the gate of the last room,
+// the man scene, the clues the sequences wait for, and the mended faults (a press during
+// zoom25's pending reset, solve steps left behind by the player, a saved game without its
+// view).
 #include "engine/sound_panel.h"
 #include "levels/escape12/rules.h"
 #include "levels/escape12/tables.h"
@@ -13,27 +13,6 @@ namespace {
 
 using namespace levels::escape12;
 using namespace lines;
-
-TEST_F(Level12Test, ResumesInTheWorkshopWithItsViewBarAndFlags) {
-    ASSERT_TRUE(continueFrom(testsupport::savedGame("main3", {13, 19}, {"puzzlesolved18", "clue8_saw"}, 70), "main3"));
-    ASSERT_TRUE(play(enter("zoom19") + dials("m3zm19", kAnswer19) + "wait 600\n" + back() +
-                     "expect label **.gameMc main3\nclick **.Home_btn"));
-    auto file = readLevelFile();
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->value("labelname").asString(), "main3");
-    EXPECT_TRUE(file->value("puzzlesolved4").asBool());
-
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc main3\n"));
-    EXPECT_EQ(bar(), (std::vector<int>{13, 19}));
-    EXPECT_TRUE(flag("puzzlesolved4") && flag("puzzlesolved18") && flag("clue8_saw"));
-    EXPECT_FALSE(flag("puzzlesolved5"));
-    EXPECT_GE(level().timeCount, 70);
-    auto* lock19 = clip("m3zm19");
-    ASSERT_NE(lock19, nullptr);
-    EXPECT_EQ(lock19->currentFrame(), lock19->totalFrames()) << "the room shows the open lock";
-}
 
 // A file marked saved that names no view (the level never writes one) resumes in the first
 // room with what it holds.

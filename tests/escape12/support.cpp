@@ -11,12 +11,6 @@ std::shared_ptr<levels::Escape12> Selection::newLevel() {
     return std::dynamic_pointer_cast<levels::Escape12>(rt::ClassRegistry::instance().create("Escape12"));
 }
 
-void Selection::rootcallfunction() {
-    if (art && art->currentLabel() == "cong")
-        if (auto* shell = dynamic_cast<testsupport::StandInShell<Selection>*>(root())) promptsAtFinish = shell->ratingPrompts;
-    StandInSelection::rootcallfunction();
-}
-
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {

@@ -17,11 +17,6 @@
 namespace l12test {
 
 class Selection : public testsupport::StandInSelection<levels::Escape12> {
-public:
-    // The rating prompts the shell had shown when the finish was reported.
-    int promptsAtFinish = -1;
-    void rootcallfunction() override;
-
 protected:
     std::shared_ptr<levels::Escape12> newLevel() override;
 };

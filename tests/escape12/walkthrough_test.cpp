@@ -1,16 +1,45 @@
 // Level 12 from its title to "cong" by what a player does: each room's puzzles in the order
-// their clues come, the boards solved by the shortest ways the level's own rules allow.
-#include "engine/play_time.h"
+// their clues come, the boards solved by the shortest ways the level's own rules allow; and a
+// save and resume in the workshop.
+#include <string>
+#include <vector>
+
+#include "levelselect/constants.h"
 #include "levels/escape12/rules.h"
 #include "levels/escape12/tables.h"
+#include "platform/runtime/runtime.h"
 #include "platform/runtime/text_field.h"
+#include "platform/services/services.h"
 #include "tests/escape12/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l12test {
 namespace {
 
 using namespace levels::escape12;
 using namespace lines;
+
+// Level 12 in the whole game, entered from the grid, noting what the level selection showed
+// each time the rating prompt came up.
+class Level12Walk : public testsupport::LevelWalkthrough<levels::Escape12> {
+public:
+    Level12Walk() : LevelWalkthrough(12) {}
+
+    void SetUp() override {
+        LevelWalkthrough::SetUp();
+        if (HasFatalFailure()) return;
+        auto* services = session->simulatedServices();
+        ASSERT_NE(services, nullptr);
+        services->log->setTrace([this](const std::string& line) {
+            rt::trace::line(line);
+            if (line != "rating.prompt") return;
+            rt::TextField* info = selection().text("txtInfo");
+            infoAtPrompts.push_back(info ? info->text() : "");
+        });
+    }
+
+    std::vector<std::string> infoAtPrompts;
+};
 
 std::string loose(const std::string& zoom, const std::string& clip) { return enter(zoom) + take(clip) + back(); }
 
@@ -59,7 +88,7 @@ std::string workshop() {
     return s + "click **.main4\nexpect label **.gameMc main4\n";
 }
 
-TEST_F(Level12Test, PlaysFromTheTitleToTheEscape) {
+TEST_F(Level12Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(stoneHall()));
     EXPECT_TRUE(flag("puzzlesolved17") && flag("puzzlesolved21") && flag("puzzlesolved8"));
@@ -82,13 +111,32 @@ TEST_F(Level12Test, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play(enter("zoom32") + back() + enter("zoom33") + ringMoves() + "wait 300\n"));
     EXPECT_TRUE(flag("puzzlesolved20"));
     std::int32_t played = level().timeCount;
-    ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(selection().promptsAtFinish, 1) << "the rating prompt comes before the finish is reported";
+    std::size_t prompts = infoAtPrompts.size();
+    ASSERT_TRUE(play("wait 1000"));
+    ASSERT_EQ(infoAtPrompts.size(), prompts + 1);
+    EXPECT_NE(infoAtPrompts.back(), levelselect::kLevelCompleteText) << "the rating prompt comes before the finish is reported";
     // The clock stops when the door has opened, within a second of the ring's solve.
-    std::string score = art().text("score")->text();
-    EXPECT_TRUE(score == engine::scoreText(played) || score == engine::scoreText(played + 1)) << score;
-    ASSERT_TRUE(play("expect file 917Vantor12.conf saved undefined\nexpect file 917Vantor12.conf puzzlesolved20 undefined"));
+    ASSERT_TRUE(escaped(played, 1));
+}
+
+TEST_F(Level12Walk, ResumesInTheWorkshopWithItsViewBarAndFlags) {
+    writeLevelFile(testsupport::savedGame("main3", {13, 19}, {"puzzlesolved18", "clue8_saw"}, 70));
+    ASSERT_TRUE(comeBackTo("main3"));
+    ASSERT_TRUE(play(enter("zoom19") + dials("m3zm19", kAnswer19) + "wait 600\n" + back() +
+                     "expect label **.gameMc main3"));
+    auto file = leaveByHome();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->value("labelname").asString(), "main3");
+    EXPECT_TRUE(file->value("puzzlesolved4").asBool());
+
+    ASSERT_TRUE(comeBackTo("main3"));
+    EXPECT_EQ(bar(), (std::vector<int>{13, 19}));
+    EXPECT_TRUE(flag("puzzlesolved4") && flag("puzzlesolved18") && flag("clue8_saw"));
+    EXPECT_FALSE(flag("puzzlesolved5"));
+    EXPECT_GE(level().timeCount, 70);
+    auto* lock19 = clip("m3zm19");
+    ASSERT_NE(lock19, nullptr);
+    EXPECT_EQ(lock19->currentFrame(), lock19->totalFrames()) << "the room shows the open lock";
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // Level 13 from its title to "cong" by what a player does, and a save and resume with the
 // flower pot half fed.
-#include "engine/play_time.h"
-#include "platform/runtime/text_field.h"
 #include "tests/escape13/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l13test {
 namespace {
 
 using namespace levels::escape13;
 using namespace lines;
+
+// Level 13 in the whole game, entered from the grid.
+class Level13Walk : public testsupport::LevelWalkthrough<levels::Escape13> {
+public:
+    Level13Walk() : LevelWalkthrough(kLevel) {}
+};
 
 std::string lock(int zoom, const std::vector<int>& answer) {
     std::string clip = "zm" + std::to_string(zoom) + "_mc";
@@ -38,7 +43,7 @@ std::string firstRoomToThePot() {
     return s;
 }
 
-TEST_F(Level13Test, PlaysFromTheTitleToTheEscape) {
+TEST_F(Level13Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(firstRoomToThePot()));
     EXPECT_TRUE(flag("puzzlesolved3"));
@@ -71,26 +76,21 @@ TEST_F(Level13Test, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play(go("zoom24", "main3") + lock(35, kAnswer35)));
     EXPECT_EQ(bar(), (std::vector<int>{29}));
     std::int32_t played = level().timeCount;
-    ASSERT_TRUE(play(examine(pictures::moneyBag, "iner4") + "click **.in4_mc\nwait 600\nexpect label **.gameMc cong"));
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    ASSERT_TRUE(play("expect file 917Vantor13.conf saved undefined\nexpect file 917Vantor13.conf puzzlesolved6 undefined"));
+    ASSERT_TRUE(play(examine(pictures::moneyBag, "iner4") + "click **.in4_mc\nwait 600"));
+    ASSERT_TRUE(escaped(played));
 }
 
-TEST_F(Level13Test, ResumesWithThePotHalfFed) {
+TEST_F(Level13Walk, ResumesWithThePotHalfFed) {
     ASSERT_TRUE(playToFirstRoom());
     std::string s = loose(1) + loose(2) + loose(3) + loose(4) + loose(5) + loose(36) + usedOn(6, pictures::jar1);
     s += examine(pictures::seedPacket, "iner5") + "click **.in5_mc\nwait 400\n" + take("in5_mc.oc") + closeView("main1");
-    ASSERT_TRUE(play(s + examine(2, "iner1") + use(pictures::seeds, "in1_mc", 2800) + "expect frame **.in1_mc 77\n" +
-                     "click **.Home_btn\n"));
-    auto file = readLevelFile();
+    ASSERT_TRUE(play(s + examine(2, "iner1") + use(pictures::seeds, "in1_mc", 2800) + "expect frame **.in1_mc 77\n"));
+    auto file = leaveByHome();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->value("labelname").asString(), "main1");
     EXPECT_TRUE(file->value("obj8_hit").asBool());
 
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc main1"));
+    ASSERT_TRUE(comeBackTo("main1"));
     EXPECT_TRUE(flag("puzzlesolved2") && flag("obj8_hit") && flag("obj8_taken") && !flag("obj6_hit"));
     EXPECT_EQ(bar(), (std::vector<int>{1, 2, 3, 4, 6}));
     ASSERT_TRUE(play(examine(3, "iner1") + "expect frame **.in1_mc 77\n" + use(pictures::jar2, "in1_mc")));

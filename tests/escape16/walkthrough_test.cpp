@@ -1,15 +1,20 @@
 // Level 16 from its title to "cong" by what a player does, and a save and resume part-way
 // along the wood path.
-#include "engine/play_time.h"
 #include "levels/escape16/tables.h"
-#include "platform/runtime/text_field.h"
 #include "tests/escape16/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l16test {
 namespace {
 
 using namespace levels::escape16;
 using namespace lines;
+
+// Level 16 in the whole game, entered from the grid.
+class Level16Walk : public testsupport::LevelWalkthrough<levels::Escape16> {
+public:
+    Level16Walk() : LevelWalkthrough(16) {}
+};
 
 // The garden's loose things and clues.
 std::string garden() {
@@ -67,7 +72,7 @@ std::string cellar() {
     return s;
 }
 
-TEST_F(Level16Test, PlaysFromTheTitleToTheEscape) {
+TEST_F(Level16Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(garden()));
     EXPECT_EQ(bar(), (std::vector<int>{4, 6, 7, 11, 13}));
@@ -84,25 +89,21 @@ TEST_F(Level16Test, PlaysFromTheTitleToTheEscape) {
     EXPECT_FALSE(level().playTimerRunning());
     std::int32_t played = level().timeCount;
     EXPECT_GT(played, 30);
-    ASSERT_TRUE(play("wait 400\nexpect label **.gameMc cong"));
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    ASSERT_TRUE(play("expect file 917Vantor16.conf saved undefined\n"
-                     "expect file 917Vantor16.conf key_hit3 undefined"));
+    ASSERT_TRUE(play("wait 400"));
+    ASSERT_TRUE(escaped(played));
 }
 
-TEST_F(Level16Test, ResumesThePathOnItsStageAndTheNextWoodGoesOn) {
+TEST_F(Level16Walk, ResumesThePathOnItsStageAndTheNextWoodGoesOn) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(go("main2") + pickUp(1, "wood1") + pickUp(2, "wood2") + go("main1") + enter(4) +
-                     use(1, "woodpath") + "wait 400\nexpect label **.woodpath s4\nclick **.Home_btn"));
-    auto file = readLevelFile();
+                     use(1, "woodpath") + "wait 400\nexpect label **.woodpath s4"));
+    auto file = leaveByHome();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->value("labelname").asString(), "zoom4");
     EXPECT_TRUE(file->value("wood_hit1").asBool());
 
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc zoom4\nexpect label **.woodpath s4"));
+    ASSERT_TRUE(comeBackTo("zoom4"));
+    ASSERT_TRUE(play("expect label **.woodpath s4"));
     EXPECT_EQ(bar(), (std::vector<int>{2}));
     ASSERT_TRUE(play(use(2, "woodpath") + "wait 400\nexpect label **.woodpath s7"));
     EXPECT_TRUE(flag("wood_hit2"));

@@ -1,15 +1,20 @@
 // Level 9 from its title to "cong" by what a player does, and a save and resume after a move
 // made once.
-#include "engine/play_time.h"
 #include "levels/escape9/tables.h"
-#include "platform/runtime/text_field.h"
 #include "tests/escape9/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l9test {
 namespace {
 
 using namespace levels::escape9;
 using namespace lines;
+
+// Level 9 in the whole game, entered from the grid.
+class Level9Walk : public testsupport::LevelWalkthrough<levels::Escape9> {
+public:
+    Level9Walk() : LevelWalkthrough(9) {}
+};
 
 const std::vector<int>& answerOf(std::string_view clip) {
     for (const auto& l : kLocks)
@@ -39,7 +44,7 @@ std::vector<std::string> sequenceTaps() {
     return t;
 }
 
-TEST_F(Level9Test, PlaysFromTheTitleToTheEscape) {
+TEST_F(Level9Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     // The hall: the first half of the red safe's code, the small box's green button.
     ASSERT_TRUE(play(enter(1) + back() + enter(2) + "click **.puzz2\nwait 400\n" + take("puzz2.mc") + back()));
@@ -90,25 +95,20 @@ TEST_F(Level9Test, PlaysFromTheTitleToTheEscape) {
     EXPECT_TRUE(flag("albtn_hit"));
     ASSERT_TRUE(play(colourMoves("puzz19", colourSolution()) + "wait 600\nexpect label **.gameMc main11\n"));
     std::int32_t played = level().timeCount;
-    ASSERT_TRUE(play("wait 1000\nexpect label **.gameMc cong"));
-    EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
-    auto file = readLevelFile();
-    ASSERT_NE(file, nullptr);
-    EXPECT_TRUE(file->keys().empty());
+    ASSERT_TRUE(play("wait 1000"));
+    ASSERT_TRUE(escaped(played));
 }
 
-TEST_F(Level9Test, ResumesAfterTheDoorWithoutMovingAgain) {
+TEST_F(Level9Walk, ResumesAfterTheDoorWithoutMovingAgain) {
     ASSERT_TRUE(startAt("main1", {pictures::blue2, pictures::key}, {"brownkey", "bluebtn2", "button_hit1", "puzzlesolved33"}));
-    ASSERT_TRUE(play(use(pictures::key, "doorMc", 800) + "expect label **.gameMc main3\n" + go(1) + "click **.Home_btn"));
-    auto file = readLevelFile();
+    ASSERT_TRUE(play(use(pictures::key, "doorMc", 800) + "expect label **.gameMc main3\n" + go(1)));
+    auto file = leaveByHome();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->value("labelname").asString(), "main1");
     EXPECT_TRUE(file->value("puzzlesolved27").asBool());
 
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc main1\nexpect frame **.doorMc 6\nwait 800\nexpect label **.gameMc main1"));
+    ASSERT_TRUE(comeBackTo("main1"));
+    ASSERT_TRUE(play("expect frame **.doorMc 6\nwait 800\nexpect label **.gameMc main1"));
     EXPECT_TRUE(flag("key_hit") && flag("button_hit1") && !flag("button_hit2"));
     EXPECT_EQ(bar(), (std::vector<int>{pictures::blue2}));
     // The board still shows its first slot filled; the door leads through by a tap.
