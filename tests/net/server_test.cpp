@@ -8,6 +8,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "net_support.h"
@@ -219,6 +220,9 @@ TEST_F(ServerTest, LogsOneLinePerRequestAndBindsLoopback) {
     client.Get("/games/GetDate1.php?id=5");
     client.Get("/nothing");
     logged.stop();
+    // Each request is logged by the thread that answered it, after its reply: two
+    // connections may log in either order.
+    std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines, (std::vector<std::string>{"GET /games/GetDate1.php?id=5 200 2", "GET /nothing 404 9"}));
 }
 
