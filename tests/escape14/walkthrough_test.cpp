@@ -1,14 +1,19 @@
 // Level 14 from its title to "cong" by what a player does, and a save and resume after the
 // magnifier's first use.
-#include "engine/play_time.h"
-#include "platform/runtime/text_field.h"
 #include "tests/escape14/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l14test {
 namespace {
 
 using namespace levels::escape14;
 using namespace lines;
+
+// Level 14 in the whole game, entered from the grid.
+class Level14Walk : public testsupport::LevelWalkthrough<levels::Escape14> {
+public:
+    Level14Walk() : LevelWalkthrough(14) {}
+};
 
 // The crown, its clue and the lock it opens; the rod beside it; the first door.
 std::string toTheHall() {
@@ -21,7 +26,7 @@ std::string toTheHall() {
 // The buttons, the clues, the hall's safe; the panel of main6 and the medicine's injection.
 std::string toTheFilledInjection() {
     return opened(4, "m2zm4") + opened(25, "m2zm25") + enter(8) + back() + go("main6", "main6") + enter(29) + back() +
-           go("main2", "main2") + enter(7) + dials("m2zm7", kAnswer7) + "click **.lock1\nwait 600\n" +
+           go("main2", "main2") + enter(7) + dials("m2zm7", kAnswer7) + "click **.gameMc.lock1\nwait 600\n" +
            "expect label **.gameMc main2\nexpect frame **.m2zm7 2\n" + go("main6", "main6") + enter(26) +
            take("m6zm26") + back() + enter(27) + use(pictures::shape, "m6zm27") +
            use(pictures::button1, "m6zm27") + use(pictures::button2, "m6zm27") + "expect label **.gameMc zoom28\n" +
@@ -66,7 +71,7 @@ std::string toTheHeart() {
            use(pictures::filledInjection, "iner2mc", 600) + take("iner2mc.mc") + closeView("main5");
 }
 
-TEST_F(Level14Test, PlaysFromTheTitleToTheEscape) {
+TEST_F(Level14Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(toTheHall()));
     EXPECT_EQ(bar(), (std::vector<int>{pictures::rod}));  // the crown's clue has served
@@ -83,27 +88,21 @@ TEST_F(Level14Test, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play(go("main4", "main4") + go("main2", "main2") + go("dmain3", "main3") +
                      use(pictures::sword, "mummy", 600) + "expect label **.mummy s2\n"));
     std::int32_t played = level().timeCount;
-    ASSERT_TRUE(play(use(pictures::treatedHeart, "mummy", 800) + "expect label **.gameMc cong"));
-    EXPECT_EQ(shell().selection->finishes, 1);
     // The heart's animation is shorter than a second: the finish shows the time played up to it.
-    std::string score = art().text("score")->text();
-    EXPECT_TRUE(score == engine::scoreText(played) || score == engine::scoreText(played + 1)) << score;
-    ASSERT_TRUE(play("expect file 917Vantor14.conf saved undefined\nexpect file 917Vantor14.conf i20_hit undefined"));
+    ASSERT_TRUE(play(use(pictures::treatedHeart, "mummy", 800)));
+    ASSERT_TRUE(escaped(played, 1));
 }
 
-TEST_F(Level14Test, ResumesAfterTheMagnifiersFirstUse) {
+TEST_F(Level14Walk, ResumesAfterTheMagnifiersFirstUse) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(toTheHall() + toTheFilledInjection() + magnifierOnTheTablet()));
     std::vector<int> before = bar();
-    ASSERT_TRUE(play("click **.Home_btn\n"));
-    auto file = readLevelFile();
+    auto file = leaveByHome();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->value("labelname").asString(), "main7");
     EXPECT_TRUE(file->value("i14_hit").asBool());
 
-    restart();
-    ASSERT_TRUE(continueGame());
-    ASSERT_TRUE(play("expect label **.gameMc main7"));
+    ASSERT_TRUE(comeBackTo("main7"));
     EXPECT_EQ(bar(), before);
     EXPECT_TRUE(flag("i14_hit") && flag("magnifier_taken") && flag("num9_corrected") && !flag("num3_corrected"));
     // The magnifier's clue still opens the lock in the new process's game.
