@@ -55,27 +55,17 @@ std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
 
 // A rounded card in a tone, on frames first..last (0: all).
 void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
-    char key[64];
-    std::snprintf(key, sizeof key, "e14/card/%06x/%gx%g", static_cast<unsigned>(tone), w, h);
-    auto shape = draw::propShape(clip.movie(), key, w, h, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
-        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone);
-    });
-    auto p = clip.place(shape).at(x, y);
-    if (first > 0) p.span(first, last);
+    draw::placeCard(clip, palette(), {x, y, w, h}, tone, first, last);
 }
 
 void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
            int last = 0) {
-    auto t = draw::text(clip.movie(), text, w, size * 1.5, {size, palette().ink, true});
-    auto p = clip.place(t).at(x, y);
-    if (first > 0) p.span(first, last);
+    draw::placeWords(clip, palette(), text, x, y, w, size, first, last, true);
 }
 
 // A prop drawn as a clip's picture on frames first..last.
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0,
-          int last = 0) {
-    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
-    if (first > 0) p.span(first, last);
+void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
+    draw::placeProp(clip, palette(), key, box, fn, first, last);
 }
 
 // An uncovered object on the clip's last frame.

@@ -128,20 +128,12 @@ void Escape14::resetLevel() {
 
 namespace {
 
-Reward gives(int picture, std::string child = "mc") {
-    Reward r;
-    r.child = std::move(child);
-    r.picture = picture;
-    r.taken = taken(picture);
-    return r;
-}
+Reward gives(int picture, std::string child = "mc") { return engine::offers(std::move(child), picture, taken(picture)); }
 
+// Every clip of the level opens from "p1".
 ClipRow target(std::string clip, std::string flag, Reward reward = {}) {
-    ClipRow p;
-    p.clip = std::move(clip);
-    p.flag = std::move(flag);
+    ClipRow p = engine::waitsForUse(std::move(clip), std::move(flag), std::move(reward));
     p.openLabel = "p1";
-    p.reward = std::move(reward);
     return p;
 }
 
@@ -152,19 +144,14 @@ ClipRow door(std::string clip, std::string flag, std::string room) {
 }
 
 ClipRow lock(std::string clip, std::string flag, const std::vector<int>& answer, std::string clue, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
-    p.opens = Opens::Lock;
-    p.dial.answer = answer;
-    p.dial.clues = {std::move(clue)};
-    p.dial.prefix = "n";
-    p.dial.sound = "Esc_slide";
+    ClipRow p = engine::dialLock(std::move(clip), std::move(flag), answer, {std::move(clue)}, "n", std::move(reward));
+    p.openLabel = "p1";
     return p;
 }
 
 ClipRow tap(std::string clip, int solved, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), solvedPool(solved), std::move(reward));
-    p.opens = Opens::ClickToOpen;
-    p.tapSound = "Esc_click";
+    ClipRow p = engine::tapToOpen(std::move(clip), solvedPool(solved), "Esc_click", std::move(reward));
+    p.openLabel = "p1";
     return p;
 }
 
