@@ -13,6 +13,7 @@
 #include "levels/escape11/escape11.h"
 #include "levels/escape12/escape12.h"
 #include "levels/escape13/escape13.h"
+#include "levels/escape15/escape15.h"
 #include "levels/escape16/escape16.h"
 
 namespace levels {
@@ -32,6 +33,7 @@ const std::vector<LevelEntry>& registry() {
         level<11, Escape11>(),
         level<12, Escape12>(),
         level<13, Escape13>(),
+        level<15, Escape15>(),
         level<16, Escape16>(),
     };
     return table;

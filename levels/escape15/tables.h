@@ -30,6 +30,7 @@ inline const std::vector<CloseUp> kCloseUps = {
     {"zoom30", "main4"}, {"zoom31", "main4"}, {"zoom32", ""},      {"zoom33", "main5"},
 };
 inline const std::vector<std::string_view> kMissingCloseUps = {"zoom6", "zoom8", "zoom12", "zoom24"};
+inline const std::vector<int> kMissingCloseUpNumbers = {6, 8, 12, 24};
 // The inner views the bar opens; iner6 ... iner12 are reached by nothing.
 inline constexpr int kInnerViews = 5;
 // The promo played before every title, and the frame label it sits on.
@@ -248,6 +249,9 @@ inline constexpr int kSequenceSolvedDelayMs = 300;
 inline constexpr double kKnobHomeX = 30.2, kKnobHomeY = 28.75;
 inline constexpr int kCheckpoints = 4;
 inline constexpr int kWalls = 4;
+
+// ---- the ball track of zoom16 --------------------------------------------------------------------
+inline constexpr int kTrackSolvedDelayMs = 300;
 
 // ---- the level's flags -----------------------------------------------------------------------------
 // Stored in the level file: the 80 keys.
