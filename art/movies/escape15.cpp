@@ -280,7 +280,7 @@ void yardClips(MovieBuilder& mb, Clips& c) {
     {  // The guard: the stick, then the gun he sees, send him to the gate.
         auto man = mb.clip("e15/man1", 7);
         auto at = staged(man, 2);
-        man.label(7, "s4").stop(7);
+        man.label(5, "p2").label(7, "s4").stop(7);
         (void)at;
         drawnOpening(man, "e15/guard", [](Sketch& s, const Box& b, const Palette&, double t) {
             double x = 20 + 50 * t;
@@ -365,7 +365,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
     }
     {  // The second monitor: switched on, it shows the long code.
         auto mon = mb.clip("e15/monitor3", 5);
-        mon.label(2, "p1").label(4, "s2").stop(1).stop(4).stop(5);
+        mon.label(2, "p1").label(4, "s2").stop(1).stop(5);
         for (int f = 1; f <= 5; ++f) mon.place(screenBack(mb, f == 1 ? "e15/screenoff" : "e15/screen", f > 1)).onFrame(f);
         const auto& code = kLocks[1].answer;
         std::vector<int> first(code.begin(), code.begin() + 12), second(code.begin() + 12, code.end());
