@@ -2,6 +2,7 @@
 
 #include "levels/escape15/tables.h"
 #include "levels/registry.h"
+#include "tests/support/level_file.h"
 #include "tests/support/level_movie_once.h"
 
 namespace l15test {
@@ -55,6 +56,13 @@ Level15Test::Level15Test() : HostedLevelTest("Level15Test", "level15-test", 15) 
 ::testing::AssertionResult Level15Test::playFromPromo() {
     return play("wait 1500\nexpect label **.gameMc start\nclick **.btnPlay\nwait 400\nclick **.backbtn\n"
                 "expect label **.gameMc main1");
+}
+
+::testing::AssertionResult Level15Test::resumeAt(const std::string& label, const std::vector<int>& pictures,
+                                                const std::vector<std::string>& flags) {
+    writeLevelFile(testsupport::savedGame(label, pictures, flags));
+    restart();
+    return play("wait 1500\nclick **.btnContinue\nexpect label **.gameMc " + label);
 }
 
 }  // namespace l15test

@@ -49,6 +49,9 @@ public:
     Level15Test();
     // From the promo through the title's Play and the instructions into main1.
     ::testing::AssertionResult playFromPromo();
+    // A saved game written, the game started again, through the promo, and continued.
+    ::testing::AssertionResult resumeAt(const std::string& label, const std::vector<int>& pictures = {},
+                                        const std::vector<std::string>& flags = {});
 };
 
 }  // namespace l15test
