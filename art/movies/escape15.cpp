@@ -252,7 +252,7 @@ void yardClips(MovieBuilder& mb, Clips& c) {
         hit1.place(walls.id()).at(-8, -5).name("hit2");
         m.place(hit1.id()).at(11, 7).onFrame(2).name("hit1");
         // The marks to sweep and the goal.
-        const double nx[] = {110, 300, 450, 600}, ny[] = {95, 25, 95, 25};
+        const double nx[] = {150, 300, 450, 600}, ny[] = {100, 20, 100, 20};  // in the gaps the walls leave
         for (int k = 0; k < kCheckpoints; ++k)
             m.place(draw::propShape(mb, "e15/mazemark", 24, 24, pal, [](Sketch& s, const Box& b, const Palette& p) {
                  s.circle(b.at(50, 50), b.len(50), p.accent);

@@ -181,16 +181,24 @@ void Escape15::knobPressed(rt::MouseEvent&) {
     auto maze = maze_.lock();
     if (!maze || currentView() != "zoom11" || flag("puzzlesolved3")) return;
     dragClip(maze->clip("b1"), std::nullopt, false, [this] { knobReleased(); });
+    knobHeld_ = true;
     if (!mazeWatching_ && gameMc) {
         gameMc->addEventListener(ev::EnterFrame, rt::Handler::member(this, &Escape15::mazeFrame));
+        gameMc->addEventListener(ev::MouseOut, rt::Handler::member(this, &Escape15::knobOut));
         mazeWatching_ = true;
     }
+}
+
+// The pointer slipping off the knob lets it go, as a release does.
+void Escape15::knobOut(rt::MouseEvent&) {
+    if (knobHeld_) endDrag();
 }
 
 void Escape15::mazeFrame(rt::Event&) {
     auto maze = maze_.lock();
     if (!maze || currentView() != "zoom11") {
         stopMaze();
+        if (knobHeld_) endDrag();
         return;
     }
     auto* knob = maze->clip("b1");
@@ -208,6 +216,7 @@ void Escape15::mazeFrame(rt::Event&) {
 }
 
 void Escape15::knobReleased() {
+    knobHeld_ = false;
     auto maze = maze_.lock();
     stopMaze();
     if (!maze) return;
@@ -232,7 +241,10 @@ void Escape15::knobReleased() {
 
 // Ends only the maze's own watch and drag, never another.
 void Escape15::stopMaze() {
-    if (mazeWatching_ && gameMc) gameMc->removeEventListener(ev::EnterFrame, rt::Handler::member(this, &Escape15::mazeFrame));
+    if (mazeWatching_ && gameMc) {
+        gameMc->removeEventListener(ev::EnterFrame, rt::Handler::member(this, &Escape15::mazeFrame));
+        gameMc->removeEventListener(ev::MouseOut, rt::Handler::member(this, &Escape15::knobOut));
+    }
     mazeWatching_ = false;
 }
 

@@ -76,6 +76,7 @@ private:
     void armMaze(rt::MovieClip& maze);
     void knobPressed(rt::MouseEvent& e);
     void mazeFrame(rt::Event& e);
+    void knobOut(rt::MouseEvent& e);
     void knobReleased();
     void resetKnob(rt::MovieClip& maze);
     void stopMaze();
@@ -90,7 +91,7 @@ private:
     escape15::SwapBoard swap_ = escape15::swapStart();
     std::weak_ptr<rt::MovieClip> maze_, track_;
     int mazeReleases_ = 0;
-    bool mazeWatching_ = false, trackWatching_ = false;
+    bool mazeWatching_ = false, trackWatching_ = false, knobHeld_ = false;
     double ballHomeX_ = 0, ballHomeY_ = 0;
     bool ballHomeKnown_ = false;
 };

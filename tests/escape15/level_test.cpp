@@ -147,7 +147,7 @@ TEST_F(Level15Test, TheMazeWantsEveryMarkSweptAndNoWallTouched) {
     for (const auto& c : cases) {
         ASSERT_TRUE(resumeAt("zoom11", {}, {"i10_hit"})) << c.name;
         std::string s = "press **.puzz3.b1\nwait 100\n";
-        for (const auto& to : c.via) s += "move **.puzz3." + to + "\nwait 100\n";
+        for (const auto& to : c.via) s += "move **.puzz3." + to + " 40\n";
         ASSERT_TRUE(play(s + "release\nwait 100")) << c.name;
         EXPECT_EQ(flag("puzzlesolved3"), c.solved) << c.name;
         if (!c.solved) {
@@ -157,6 +157,19 @@ TEST_F(Level15Test, TheMazeWantsEveryMarkSweptAndNoWallTouched) {
                 EXPECT_TRUE(clip("puzz3")->find("n" + std::to_string(k))->visible()) << c.name << " n" << k;
         }
     }
+}
+
+// A pointer that slips off the knob (a jump, not a careful drag) lets it go: the knob goes home
+// and the marks show again; the bar's own drags are untouched by the maze's watch.
+TEST_F(Level15Test, TheKnobIsLetGoWhenThePointerSlipsOffIt) {
+    ASSERT_TRUE(resumeAt("zoom11", {pictures::stick}, {"i10_hit", "stick_taken"}));
+    ASSERT_TRUE(play("press **.puzz3.b1\nmove **.puzz3.n1 40\nexpect hidden **.puzz3.n1\nmove **.puzz3.b2\nwait 100"));
+    EXPECT_EQ(clip("puzz3.b1")->x(), kKnobHomeX);
+    ASSERT_TRUE(play("expect visible **.puzz3.n1\nrelease"));
+    EXPECT_FALSE(flag("puzzlesolved3"));
+    // Back in the room the stick still drags to the guard.
+    ASSERT_TRUE(play(back() + use(pictures::stick, "man1")));
+    EXPECT_TRUE(flag("i9_hit"));
 }
 
 // ---- the bar -------------------------------------------------------------------------------------

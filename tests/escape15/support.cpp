@@ -41,7 +41,7 @@ std::string taps(const std::string& clip, const std::string& prefix, const std::
 }
 std::string sweepMaze() {
     std::string s = "press **.puzz3.b1\nwait 100\n";
-    for (const char* to : {"n1", "n2", "n3", "n4", "b2"}) s += "move **.puzz3." + std::string(to) + "\nwait 100\n";
+    for (const char* to : {"n1", "n2", "n3", "n4", "b2"}) s += "move **.puzz3." + std::string(to) + " 40\n";
     return s + "release\nwait 100\n";
 }
 

@@ -1,5 +1,5 @@
 // Level 15 from the promo and its title to "cong" by what a player does: taps, drags of the
-// bar's objects, the maze's knob led round its walls and the ball led along its track.
+// bar's objects, the maze's knob led slowly round its walls and the ball led along its track.
 #include "engine/play_time.h"
 #include "levels/escape15/tables.h"
 #include "platform/runtime/text_field.h"
@@ -97,7 +97,9 @@ TEST_F(Level15Test, PlaysFromThePromoToTheEscape) {
     ASSERT_TRUE(play(use(pictures::key2, "gate4") + "expect label **.gameMc cong"));
     EXPECT_FALSE(level().playTimerRunning());
     EXPECT_EQ(shell().selection->finishes, 1);
-    EXPECT_EQ(art().text("score")->text(), engine::scoreText(played));
+    // The score counts the seconds up to the gate's last frame: the drop's second or the next.
+    std::string score = art().text("score")->text();
+    EXPECT_TRUE(score == engine::scoreText(played) || score == engine::scoreText(played + 1)) << score;
     ASSERT_TRUE(play("expect file 917Vantor15.conf saved undefined\n"
                      "expect file 917Vantor15.conf gate4_hit undefined"));
 }
