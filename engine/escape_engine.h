@@ -74,6 +74,9 @@ public:
     // State flags: set in the level object and the store object in one step, only to true.
     bool flag(const std::string& name) const;
     void setFlag(const std::string& name);
+    // A flag the level keeps in memory only: set in the level object, never in the store, so
+    // the next restore from the store (or reset) clears it again.
+    void setFlagInMemory(const std::string& name);
     // A value kept in the store object under its key (the level's counters and texts).
     void store(const std::string& key, amf3::Value v);
     const amf3::Value& stored(const std::string& key) const;

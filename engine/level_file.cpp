@@ -141,6 +141,10 @@ void EscapeEngine::setFlag(const std::string& name) {
     sharedobj->set(name, true);
 }
 
+void EscapeEngine::setFlagInMemory(const std::string& name) {
+    if (!name.empty()) flags_[name] = true;
+}
+
 void EscapeEngine::store(const std::string& key, amf3::Value v) { sharedobj->set(key, std::move(v)); }
 
 const amf3::Value& EscapeEngine::stored(const std::string& key) const { return sharedobj->value(key); }

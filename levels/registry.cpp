@@ -14,6 +14,7 @@
 #include "levels/escape12/escape12.h"
 #include "levels/escape13/escape13.h"
 #include "levels/escape14/escape14.h"
+#include "levels/escape15/escape15.h"
 #include "levels/escape16/escape16.h"
 
 namespace levels {
@@ -34,6 +35,7 @@ const std::vector<LevelEntry>& registry() {
         level<12, Escape12>(),
         level<13, Escape13>(),
         level<14, Escape14>(),
+        level<15, Escape15>(),
         level<16, Escape16>(),
     };
     return table;

@@ -49,20 +49,24 @@ std::vector<std::string> viewLabels(int rooms, int closeUps, int innerViews, con
     return out;
 }
 
-LevelArt::LevelArt(int level, std::vector<std::string> views, int pictureFrames, std::map<int, std::string> captions)
+LevelArt::LevelArt(int level, std::vector<std::string> views, int pictureFrames, std::map<int, std::string> captions,
+                   std::vector<std::string> transitFrames)
     : level_(level),
       views_(std::move(views)),
+      transits_(std::move(transitFrames)),
       pictureFrames_(std::max(2, pictureFrames)),
       captions_(std::move(captions)),
       palette_(draw::levelPalette(level)),
       mb_("Escape" + std::to_string(level)),
-      gameMc_(mb_.clip("Escape" + std::to_string(level) + ".gameMc", kFirstView + static_cast<int>(views_.size()))),
+      gameMc_(mb_.clip("Escape" + std::to_string(level) + ".gameMc",
+                       kFirstView + static_cast<int>(views_.size() + transits_.size()))),
       prefix_("Escape" + std::to_string(level) + ".") {
     gameMc_.stopOnEveryFrame();
     gameMc_.label(frame("add"), "add").label(frame("start"), "start").label(frame("inst"), "inst");
     gameMc_.label(frame("game"), "game");
     for (auto& v : views_) gameMc_.label(frame(v), v);
     gameMc_.label(frame("cong"), "cong");
+    for (auto& t : transits_) gameMc_.label(frame(t), t);
     // An opaque ground under every frame, first so that all else stands on it: nothing of the
     // menu shows through the level.
     gameMc_.place(boxShape(mb_, kStageWidth, kStageHeight, palette_.paper));
@@ -79,6 +83,8 @@ int LevelArt::frame(const std::string& label) const {
     if (label == "cong") return kFirstView + static_cast<int>(views_.size());
     for (size_t i = 0; i < views_.size(); ++i)
         if (views_[i] == label) return kFirstView + static_cast<int>(i);
+    for (size_t i = 0; i < transits_.size(); ++i)
+        if (transits_[i] == label) return kFirstView + static_cast<int>(views_.size() + 1 + i);
     return 0;
 }
 
@@ -173,6 +179,7 @@ void LevelArt::addTitleFrames() {
                                     draw::door(s, Box{b.r(42, 26, 16, 44)}, p, false);
                                 });
     TextStyle big{type::display, palette_.ink, true};
+    for (auto& t : transits_) gameMc_.place(room).onFrame(frame(t));
     for (int f = 1; f <= frame("inst"); ++f) {
         gameMc_.place(room).onFrame(f);
         if (f != frame("inst")) gameMc_.place(draw::text(mb_, title, 800, 80, big), 240, 90).onFrame(f);

@@ -49,8 +49,10 @@ class LevelArt {
 public:
     // views: the view labels in timeline order ("main1" first); objects: the level's object
     // pictures by picture frame (frame 1 is the empty picture), as shown in the bar.
+    // transitFrames: labels of further frames after "cong" that lead into play (a promo shown
+    // before the title), each on the title's room and without the heads-up set.
     LevelArt(int level, std::vector<std::string> views, int pictureFrames = 31,
-             std::map<int, std::string> objectCaptions = {});
+             std::map<int, std::string> objectCaptions = {}, std::vector<std::string> transitFrames = {});
 
     int level() const { return level_; }
     MovieBuilder& movie() { return mb_; }
@@ -113,6 +115,7 @@ private:
 
     int level_;
     std::vector<std::string> views_;
+    std::vector<std::string> transits_;
     int pictureFrames_;
     std::map<int, std::string> captions_;
     std::map<int, draw::ObjectLook> looks_;

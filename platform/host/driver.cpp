@@ -404,6 +404,7 @@ enum class Arg {
     Frame,    // a frame number (1 or more)
     Text,     // the rest of the line, possibly empty; "..." keeps spaces at the ends
     TextReq,  // the same, not empty
+    Steps,    // an optional count of steps (1 or more), last on the line
 };
 }  // namespace
 
@@ -424,8 +425,8 @@ const std::vector<Driver::Spec>& Driver::specs() {
         {"click", {{Arg::Path, "PATH"}}, &Driver::click},
         {"press", {{Arg::Path, "PATH"}}, &Driver::press},
         {"release", {}, &Driver::release},
-        {"move", {{Arg::Path, "PATH"}}, &Driver::move},
-        {"drag", {{Arg::Path, "PATH"}, {Arg::Path, "PATH"}}, &Driver::drag},
+        {"move", {{Arg::Path, "PATH"}, {Arg::Steps, "[STEPS]"}}, &Driver::move},
+        {"drag", {{Arg::Path, "PATH"}, {Arg::Path, "PATH"}, {Arg::Steps, "[STEPS]"}}, &Driver::drag},
         {"wait", {{Arg::Millis, "MS"}}, &Driver::wait},
         {"expect label", {{Arg::Path, "PATH"}, {Arg::TextReq, "LABEL"}}, &Driver::expectLabel},
         {"expect frame", {{Arg::Path, "PATH"}, {Arg::Frame, "N"}}, &Driver::expectFrame},
@@ -497,11 +498,12 @@ void checkArgument(Arg kind, const std::string& value, const std::string& usage)
     } else if (kind == Arg::Millis) {
         if (!parseMillis(value))
             fail("MS must be a number of milliseconds from 0 to 86400000, not " + inQuotes(value) + " (" + usage + ")");
-    } else if (kind == Arg::Frame) {
+    } else if (kind == Arg::Frame || kind == Arg::Steps) {
         int n = 0;
         auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (ec != std::errc() || p != value.data() + value.size() || n < 1)
-            fail("N must be a frame number from 1, not " + inQuotes(value) + " (" + usage + ")");
+            fail((kind == Arg::Steps ? "STEPS must be a number of steps from 1, not " : "N must be a frame number from 1, not ") +
+                 inQuotes(value) + " (" + usage + ")");
     }
 }
 
@@ -531,6 +533,10 @@ Driver::Command Driver::parse(const std::string& line) {
             continue;
         }
         auto w = words.next();
+        if (!w && kind == Arg::Steps) {
+            c.args.emplace_back();  // not given
+            continue;
+        }
         if (!w) fail("missing " + std::string(name) + ": " + spec->usage());
         checkArgument(kind, *w, spec->usage());
         c.args.push_back(*w);
@@ -698,7 +704,20 @@ void Driver::move(const Command& c) {
     Rect area = visibleArea(o);
     if (area.empty()) fail(c.args[0] + " has no visible area on the stage");
     Point p = centre(area);
-    session_.pointerMove(p.x, p.y);
+    if (c.args[1].empty()) {
+        session_.pointerMove(p.x, p.y);
+        return;
+    }
+    // A slow move: equal steps from where the pointer stands, one frame each.
+    glide(session_.runtime().pointer(), p, std::stoi(c.args[1]));
+}
+
+void Driver::glide(Point start, Point end, int steps) {
+    for (int i = 1; i <= steps; ++i) {
+        double f = double(i) / steps;
+        session_.pointerMove(start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f);
+        advanceFrame();
+    }
 }
 
 void Driver::drag(const Command& c) {
@@ -706,12 +725,7 @@ void Driver::drag(const Command& c) {
     Point start = pressPoint(from, c.args[0]);
     Point end = dropPoint(resolve(c.args[1]), c.args[1]);
     pressAt(start);
-    int steps = std::max(1, options_.dragSteps);
-    for (int i = 1; i <= steps; ++i) {
-        double f = double(i) / steps;
-        session_.pointerMove(start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f);
-        advanceFrame();
-    }
+    glide(start, end, c.args[2].empty() ? std::max(1, options_.dragSteps) : std::stoi(c.args[2]));
     session_.pointerUp(end.x, end.y);
 }
 

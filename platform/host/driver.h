@@ -91,6 +91,8 @@ private:
     void release(const Command& c);
     void move(const Command& c);
     void drag(const Command& c);
+    // The pointer led from start to end in equal steps, one frame each.
+    void glide(Point start, Point end, int steps);
     void wait(const Command& c);
     void expectLabel(const Command& c);
     void expectFrame(const Command& c);

@@ -235,6 +235,30 @@ TEST_F(DriverTest, PressMoveAndReleaseDragByHand) {
     EXPECT_DOUBLE_EQ(clip("piece").x(), 250);
 }
 
+TEST_F(DriverTest, MovesAndDragsWithStepsLeadThePointerAFrameAStep) {
+    std::vector<double> seen;
+    int key = 0;
+    root().addEventListener(events::EnterFrame, Handler(&key, "steps", [&](Event&) {
+        seen.push_back(session->runtime().pointer().x);
+    }));
+    expectOk("press piece");
+    double from = session->runtime().pointer().x;
+    expectOk("move target 4");
+    double to = session->runtime().pointer().x;
+    ASSERT_EQ(seen.size(), 4u);
+    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(seen[std::size_t(k)], from + (to - from) * (k + 1) / 4) << k;
+    expectOk("release\nexpect field piece placed true");
+    seen.clear();
+    clip("piece").setX(20);
+    expectOk("drag piece target 3");
+    EXPECT_EQ(seen.size(), 3u);
+    expectOk("move target");  // without STEPS: at once
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_FALSE(run("move target 0").ok);
+    EXPECT_FALSE(run("drag piece target x").ok);
+    root().removeEventListener(events::EnterFrame, Handler(&key, "steps", nullptr));
+}
+
 TEST_F(DriverTest, AppEventsReachTheApp) {
     std::vector<std::string> seen;
     int key = 0;

@@ -1,0 +1,932 @@
+// The art of Level 15 ("Escape15.movie", on the content server): a promo before the title, a
+// study (main1), a yard (main2), a control room (main3), a vault (main4) and the exit hall
+// (main5), 29 close-ups and five inner views. Every stateful clip is one symbol, shown full
+// size in its close-up and small in its room under the same instance name; every code has
+// its clue drawn where the player passes.
+//
+// Staged clips rest on "s1", "s2" ... and play from "p1", "p2" ... to the next stage; clips a
+// drop plays rest on frame 1 and stand done on their last frame, which carries what they
+// uncover. Dials start on frame 1 and show the number of their frame.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/lib/draw/kit.h"
+#include "art/lib/level_art.h"
+#include "art/lib/movies.h"
+#include "art/lib/pieces.h"
+#include "levels/escape15/tables.h"
+#include "levels/level_movie.h"
+
+namespace art {
+
+namespace {
+
+using namespace levels::escape15;
+using draw::Box;
+using draw::Palette;
+using draw::Sketch;
+
+constexpr double kClipX = 200, kClipY = 110;
+constexpr double kClipW = 740, kClipH = 520;
+constexpr int kPlayFrames = 5;  // rest, three frames of animation, done
+
+const Palette& palette() { return draw::levelPalette(kLevel); }
+
+const std::map<int, draw::ObjectLook>& objectLooks() {
+    using draw::Thing;
+    static const std::map<int, draw::ObjectLook> looks = {
+        {1, {Thing::Rod, 0x7d8b94, 0}},       {2, {Thing::Book, 0x8a3c2c, 0}},      {3, {Thing::Box, 0x9a6a40, 0}},
+        {4, {Thing::Ball, 0xc9503c, 0}},      {5, {Thing::Paper, 0xe0843a, 1}},     {6, {Thing::Paper, 0xf2e6c8, 0}},
+        {7, {Thing::Paper, 0xd8d0b8, 2}},     {8, {Thing::Flask, 0x6fbf4a, 0}},     {9, {Thing::Stick, 0, 0}},
+        {10, {Thing::Ball, 0xf2c230, 1}},     {11, {Thing::Remote, 0x3d6fb9, 0}},   {12, {Thing::Gold, 0x8fd3f0, 0}},
+        {13, {Thing::Paper, 0xc7e0f2, 0}},    {14, {Thing::Paper, 0xf2c7d6, 1}},    {15, {Thing::Star, 0xf2c230, 0}},
+        {16, {Thing::Paper, 0xd6f2c7, 2}},    {17, {Thing::Coin, 0xc0c6cc, 1}},     {18, {Thing::Paper, 0xb8a0e0, 0}},
+        {19, {Thing::Gold, 0xe05a8a, 1}},     {20, {Thing::Gold, 0x6fd39a, 2}},     {21, {Thing::Paper, 0xe0b8a0, 1}},
+        {22, {Thing::Symbol, 0x5a5a5a, 0}},   {23, {Thing::Gold, 0xf0e08f, 0}},     {24, {Thing::Gold, 0xb070e0, 1}},
+        {25, {Thing::Gold, 0xe09a50, 2}},     {26, {Thing::Remote, 0xc9503c, 1}},   {27, {Thing::Key, 0xb8c0c6, 0}},
+        {28, {Thing::Key, 0xd4a73a, 1}}};
+    return looks;
+}
+
+std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
+    return draw::objectClip(mb, objectLooks().at(picture), size);
+}
+
+void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
+    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
+    if (first > 0) p.span(first, last);
+}
+
+void words(ClipBuilder& clip, const std::string& text, rt::Rect box, double size, int first = 0, int last = 0) {
+    auto p = clip.place(draw::text(clip.movie(), text, box.width, box.height, {size, palette().ink, true})).at(box.x, box.y);
+    if (first > 0) p.span(first, last);
+}
+
+// An object lying in a clip on its last frame, under its own name.
+void lying(ClipBuilder& clip, int picture, const std::string& name, double x, double y, double size = 110) {
+    clip.place(thing(clip.movie(), picture, size)).at(x, y).onFrame(clip.frames()).name(name);
+}
+
+// A clip that rests on frame 1 and plays from frame 2 to its last.
+ClipBuilder played(MovieBuilder& mb, const std::string& id, int frames = kPlayFrames) {
+    auto clip = mb.clip(id, frames);
+    clip.stop(1).stop(frames);
+    return clip;
+}
+
+// A clip of stages "s1" ... with the animations "p1" ... leading from each to the next; every
+// stage frame stops. Returns the frame of each stage.
+std::vector<int> staged(ClipBuilder& clip, int stages) {
+    std::vector<int> at = {0};
+    int f = 1;
+    for (int s = 1; s <= stages; ++s) {
+        clip.label(f, "s" + std::to_string(s)).stop(f);
+        at.push_back(f);
+        if (s < stages) {
+            clip.label(f + 1, "p" + std::to_string(s));
+            f += 3;
+        }
+    }
+    return at;
+}
+
+using Look = std::function<void(Sketch&, const Box&, const Palette&, double open)>;
+
+// The thing drawn over the clip's box on every frame, `open` from 0 (frame 1) to 1 (the last).
+void drawnOpening(ClipBuilder& clip, const std::string& key, const Look& look, rt::Rect box = {0, 0, kClipW, kClipH}) {
+    int frames = clip.frames();
+    for (int f = 1; f <= frames; ++f) {
+        double open = frames == 1 ? 0 : double(f - 1) / double(frames - 1);
+        char k[64];
+        std::snprintf(k, sizeof k, "%s/%d", key.c_str(), f);
+        prop(clip, k, box, [look, open](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, open); }, f, f);
+    }
+}
+
+std::string dialSymbol(MovieBuilder& mb, double w = 56, double h = 72) {
+    std::string id = "e15/dial" + std::to_string(int(w));
+    if (!mb.has(id)) digitDial(mb, id, kDialFrames, 1, w, h);
+    return id;
+}
+
+// A two-frame clip: frame 1 and frame 2 drawn by `fn(s, b, p, second)`.
+std::string twoFrames(MovieBuilder& mb, const std::string& id, double w, double h,
+                      const std::function<void(Sketch&, const Box&, const Palette&, bool)>& fn, int frames = 2) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, frames);
+    c.stopOnEveryFrame();
+    for (int f = 1; f <= frames; ++f)
+        c.place(draw::propShape(mb, id + "/" + std::to_string(f), w, h, palette(),
+                                [fn, f](Sketch& s, const Box& b, const Palette& p) { fn(s, b, p, f >= 2); }))
+            .onFrame(f);
+    return id;
+}
+
+struct Clips {
+    std::map<std::string, std::string> id;  // by instance name
+};
+
+// ---- the study -------------------------------------------------------------------------------------
+
+void studyClips(MovieBuilder& mb, Clips& c) {
+    const Palette& pal = palette();
+    {  // The window: the rod across it, then its pane, papered, burnt open on the fire paper.
+        auto pane = mb.clip("e15/w2", 7);
+        staged(pane, 3);
+        drawnOpening(pane, "e15/pane", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.rect(b.r(0, 0, 100, 100), t < 0.6 ? 0x9cc7e0 : 0x5a4a3a);
+            if (t > 0.3) s.rect(b.r(20, 20, 60, 60), p.paper);
+            if (t > 0.8) s.circle(b.at(50, 50), b.len(22), 0x2a2a2a);
+        }, {0, 0, 300, 300});
+        lying(pane, pictures::firePaper, "fire", 150, 150, 90);
+        c.id["w2"] = pane.id();
+        auto w = mb.clip("e15/windows", 2);
+        w.label(1, "s1").label(2, "s2").stop(1).stop(2);
+        prop(w, "e15/window", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::window(s, Box{b.r(25, 5, 50, 90)}, p);
+        });
+        w.place(thing(mb, pictures::rod, 220)).at(kClipW / 2, kClipH / 2).onFrame(1).name("rod");
+        w.place(pane.id()).at(kClipW / 2 - 150, kClipH / 2 - 150).onFrame(2).name("w2");
+        c.id["windows"] = w.id();
+    }
+    {  // The floor: the rod prises a board up over the box.
+        auto f = played(mb, "e15/floors");
+        drawnOpening(f, "e15/floor", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.rect(b.r(0, 20, 100, 60), p.wood);
+            for (double x : {20.0, 40.0, 60.0, 80.0}) s.line({b.at(x, 20), b.at(x, 80)}, draw::darker(p.wood, 0.3), b.len(1));
+            if (t > 0) s.rect(b.r(40, 20, 20, 60 * t), draw::darker(p.wood, 0.6));
+        });
+        lying(f, pictures::box, "puzz2", kClipW / 2, kClipH / 2);
+        c.id["floors"] = f.id();
+    }
+    {  // The switch grid: six by six switches; done, its drawer gives the ball.
+        auto g = played(mb, "e15/puzz1");
+        drawnOpening(g, "e15/grid", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.round(b.r(10, 0, 80, 100), b.len(4), draw::darker(p.metal, 0.2));
+            if (t > 0) s.rect(b.r(30, 80, 40, 18 * t), draw::darker(p.wood, 0.4));
+        });
+        std::string sw = twoFrames(mb, "e15/switch", 56, 56, [](Sketch& s, const Box& b, const Palette& p, bool on) {
+            s.round(b.r(5, 5, 90, 90), b.len(12), p.paper);
+            s.circle(b.at(50, on ? 30 : 70), b.len(22), on ? 0x3fa34d : draw::darker(p.metal, 0.4));
+        });
+        for (int k = 1; k <= kSwitches; ++k) {
+            int r = (k - 1) / kGridColumns, col = (k - 1) % kGridColumns;
+            g.place(sw).at(180 + col * 66.0, 20 + r * 66.0).onFrame(1).name("i" + std::to_string(k)).button();
+        }
+        lying(g, pictures::ball, "ball", kClipW / 2, kClipH - 80, 90);
+        c.id["puzz1"] = g.id();
+    }
+    {  // The book: shut, it opens on its two papers.
+        auto b = mb.clip("e15/book", kPlayFrames);
+        b.stop(1).stop(kPlayFrames).label(2, "p1");
+        drawnOpening(b, "e15/bookopen", [](Sketch& s, const Box& x, const Palette& p, double t) {
+            double w = 40 + 50 * t;
+            s.round(x.r(50 - w / 2, 10, w, 80), x.len(3), 0x8a3c2c);
+            if (t > 0.5) s.rect(x.r(50 - w / 2 + 4, 14, w - 8, 72), p.paper);
+        });
+        lying(b, pictures::paper1, "paper1", kClipW * 0.35, kClipH / 2, 120);
+        lying(b, pictures::paper2, "paper2", kClipW * 0.65, kClipH / 2, 120);
+        c.id["book"] = b.id();
+    }
+    {  // The gate of the study: papered, burnt with acid, lit through its fuse, it opens on the yard.
+        auto g = mb.clip("e15/gate1", 10);
+        auto at = staged(g, 4);
+        drawnOpening(g, "e15/gate1", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            draw::door(s, Box{b.r(30, 2, 40, 96)}, p, t > 0.95);
+            if (t > 0.2 && t < 0.95) s.rect(b.r(35, 30, 30, 30), p.paper);
+            if (t > 0.45 && t < 0.95) s.circle(b.at(50, 45), b.len(8), 0x6fbf4a);
+        });
+        g.place(draw::spotClip(mb, "e15/fuse", 80, 80, pal, [](Sketch& s, const Box& b, const Palette&) {
+             s.circle(b.at(50, 50), b.len(40), 0x5a4a3a);
+         }))
+            .at(kClipW * 0.72, kClipH * 0.5)
+            .onFrame(at[3])
+            .name("f1");
+        g.place(draw::spotClip(mb, "", 280, 480, pal)).at(kClipW * 0.31, 15).onFrame(at[4]).name("main2").button();
+        c.id["gate1"] = g.id();
+    }
+}
+
+// ---- the yard ------------------------------------------------------------------------------------
+
+void yardClips(MovieBuilder& mb, Clips& c) {
+    const Palette& pal = palette();
+    {  // The drag maze: a slot in a steel plate, four walls across it, four marks along it.
+        auto m = mb.clip("e15/puzz3", 3);
+        m.label(1, "s1").label(2, "s2").label(3, "s3").stop(1).stop(2).stop(3);
+        prop(m, "e15/mazeplate", {-20, -40, 760, 240}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(0, 0, 100, 100), b.len(6), draw::lighter(p.metal, 0.3));
+        });
+        prop(m, "e15/mazeempty", {200, 20, 300, 80}, [](Sketch& s, const Box& b, const Palette&) {
+            s.circle(b.at(50, 50), b.len(40), 0x2a2a2a);
+        }, 1, 1);
+        // The outside of the slot: one shape around the slot's hole.
+        m.place(draw::propShape(mb, "e15/mazebase", 760, 240, pal, [](Sketch& s, const Box& b, const Palette& p) {
+             std::uint32_t steel = draw::darker(p.metal, 0.35);
+             double k = b.area.width / 760;
+             s.rect({b.area.x, b.area.y, 760 * k, 40 * k}, steel);
+             s.rect({b.area.x, b.area.y + 160 * k, 760 * k, 80 * k}, steel);
+             s.rect({b.area.x, b.area.y, 20 * k, 240 * k}, steel);
+             s.rect({b.area.x + 740 * k, b.area.y, 20 * k, 240 * k}, steel);
+         }))
+            .at(-20, -40)
+            .onFrame(2)
+            .name("base");
+        // The walls, two levels down, each level with its own shift.
+        auto walls = mb.clip("e15/mazewalls", 1);
+        const double wx[] = {150, 300, 450, 600};
+        for (int k = 0; k < kWalls; ++k) {
+            bool top = k % 2 == 0;
+            walls.place(draw::propShape(mb, "e15/mazewall", 20, 70, pal, [](Sketch& s, const Box& b, const Palette& p) {
+                     s.rect(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.55));
+                 }))
+                .at(wx[k] - 10 - 3, (top ? 0.0 : 50.0) - 2)
+                .name("h" + std::to_string(k + 1));
+        }
+        auto hit1 = mb.clip("e15/mazehit1", 1);
+        hit1.place(walls.id()).at(-8, -5).name("hit2");
+        m.place(hit1.id()).at(11, 7).onFrame(2).name("hit1");
+        // The marks to sweep and the goal.
+        const double nx[] = {150, 300, 450, 600}, ny[] = {100, 20, 100, 20};  // in the gaps the walls leave
+        for (int k = 0; k < kCheckpoints; ++k)
+            m.place(draw::propShape(mb, "e15/mazemark", 24, 24, pal, [](Sketch& s, const Box& b, const Palette& p) {
+                 s.circle(b.at(50, 50), b.len(50), p.accent);
+             }))
+                .at(nx[k] - 12, ny[k] - 12)
+                .onFrame(2)
+                .name("n" + std::to_string(k + 1));
+        m.place(draw::propShape(mb, "e15/mazegoal", 40, 80, pal, [](Sketch& s, const Box& b, const Palette&) {
+             s.round(b.r(0, 0, 100, 100), b.len(20), 0x3fa34d);
+         }))
+            .at(670, 20)
+            .onFrame(2)
+            .name("b2");
+        // The knob last, so nothing covers it: a disc on its origin.
+        auto knob = mb.clip("e15/knob", 1);
+        knob.place(draw::propShape(mb, "e15/knobdisc", 32, 32, pal, [](Sketch& s, const Box& b, const Palette&) {
+                 s.circle(b.at(50, 50), b.len(50), 0xc9503c);
+             }))
+            .at(-16, -16);
+        m.place(knob.id()).at(kKnobHomeX, kKnobHomeY).onFrame(2).name("b1");
+        lying(m, pictures::gun, "gun", 250, 60, 100);
+        lying(m, pictures::diamond12, "ball1", 450, 60, 80);
+        c.id["puzz3"] = m.id();
+    }
+    {  // The guard: the stick, then the gun he sees, send him to the gate.
+        auto man = mb.clip("e15/man1", 7);
+        auto at = staged(man, 2);
+        man.label(5, "p2").label(7, "s4").stop(7);
+        (void)at;
+        drawnOpening(man, "e15/guard", [](Sketch& s, const Box& b, const Palette&, double t) {
+            double x = 20 + 50 * t;
+            s.circle(b.at(x + 10, 20), b.len(10), 0xe0b890);
+            s.round(b.r(x, 30, 20, 50), b.len(4), 0x3d6fb9);
+            if (t > 0.4) s.line({b.at(x + 20, 45), b.at(x + 32, 30)}, 0x8a5a2c, b.len(2));
+        });
+        c.id["man1"] = man.id();
+        auto gate = played(mb, "e15/gate2");
+        drawnOpening(gate, "e15/gate2", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            draw::door(s, Box{b.r(30, 2, 40, 96)}, p, t > 0.95);
+        });
+        gate.place(draw::spotClip(mb, "", 280, 480, pal)).at(kClipW * 0.31, 15).onFrame(kPlayFrames).name("main3").button();
+        c.id["gate2"] = gate.id();
+    }
+    {  // The bucket the stick stands in.
+        auto b = mb.clip("e15/bucket", 1);
+        prop(b, "e15/bucketpail", {-90, -40, 180, 160}, [](Sketch& s, const Box& x, const Palette& p) {
+            s.polygon(x.pts({{5, 10}, {95, 10}, {80, 100}, {20, 100}}), draw::darker(p.metal, 0.2));
+        });
+        b.place(thing(mb, pictures::stick, 160)).at(0, -60).name("stick");
+        c.id["bucket"] = b.id();
+    }
+}
+
+// ---- the control room ------------------------------------------------------------------------------
+
+std::string screenBack(MovieBuilder& mb, const std::string& key, bool on) {
+    return draw::propShape(mb, key, kClipW, kClipH, palette(), [on](Sketch& s, const Box& b, const Palette& p) {
+        draw::screen(s, Box{b.r(2, 2, 96, 96)}, p, on);
+    });
+}
+
+void controlClips(MovieBuilder& mb, Clips& c) {
+    const Palette& pal = palette();
+    {  // The man by the far door: struck by the gun, he falls clear of the way on.
+        auto man = played(mb, "e15/man2");
+        drawnOpening(man, "e15/man2", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            draw::door(s, Box{b.r(55, 4, 35, 92)}, p, t > 0.95);
+            double lean = 60 * t;
+            s.circle(b.at(30 - lean * 0.2, 20 + lean), b.len(9), 0xe0b890);
+            s.round(b.r(20 - lean * 0.2, 30 + lean * 0.8, 20, 50 - lean * 0.5), b.len(4), 0x5a5a5a);
+        });
+        man.place(draw::spotClip(mb, "", 240, 460, pal)).at(kClipW * 0.56, 30).onFrame(kPlayFrames).name("main4").button();
+        c.id["man2"] = man.id();
+    }
+    {  // The computer: the disc goes in.
+        auto cpu = mb.clip("e15/cpu", 4);
+        cpu.stop(1).stop(4);
+        drawnOpening(cpu, "e15/cpu", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.round(b.r(20, 20, 60, 70), b.len(4), draw::darker(p.metal, 0.2));
+            s.rect(b.r(30, 40, 40, 4), 0x2a2a2a);
+            if (t > 0) s.circle(b.at(50, 42 - 20 * (1 - t)), b.len(10), 0xc0c6cc);
+            s.circle(b.at(70, 80), b.len(3), t > 0.9 ? 0x3fa34d : 0xb8463c);
+        });
+        c.id["cpu"] = cpu.id();
+    }
+    {  // The monitor of seven stages and two codes.
+        auto mon = mb.clip("e15/monitor1", 11);
+        const int s[] = {0, 1, 2, 5, 6, 7, 8, 11};
+        for (int k = 1; k <= 7; ++k) mon.label(s[k], "s" + std::to_string(k)).stop(s[k]);
+        mon.label(3, "p1").label(9, "p3");
+        for (int f = 1; f <= 11; ++f) mon.place(screenBack(mb, f == 11 ? "e15/screenon" : "e15/screen", true)).onFrame(f);
+        auto btn = [&](const std::string& name, const std::string& text, int frame) {
+            mon.place(draw::wordButtonClip(mb, text, 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(frame).name(name);
+            if (name != "b1") mon.place(draw::wordButtonClip(mb, text, 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(0);
+        };
+        (void)btn;
+        mon.place(draw::wordButtonClip(mb, "Power", 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(s[1]).name("b1");
+        mon.place(draw::wordButtonClip(mb, "Read disc", 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(s[3]).name("sbtn");
+        mon.place(draw::wordButtonClip(mb, "Open cells", 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(s[4]).name("jacobtn");
+        mon.place(draw::wordButtonClip(mb, "Unlock", 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(s[5]).name("ccbtn");
+        std::string dial = dialSymbol(mb);
+        dialRow(mon, dial, "n", 7, 110, 180, 76, s[2]);
+        dialRow(mon, dial, "m", 7, 110, 180, 76, s[6]);
+        mon.place(draw::wordButtonClip(mb, "OK", 160, 64, pal)).at(kClipW / 2 - 80, 330).onFrame(s[2]).name("okbtn");
+        mon.place(draw::wordButtonClip(mb, "OK", 160, 64, pal)).at(kClipW / 2 - 80, 330).onFrame(s[6]).name("ok1btn");
+        prop(mon, "e15/cellsopen", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& k, const Box& b, const Palette&) {
+            k.circle(b.at(50, 50), b.len(45), 0x3fa34d);
+        }, s[7], s[7]);
+        c.id["monitor1"] = mon.id();
+    }
+    {  // The second monitor: switched on, it shows the long code.
+        auto mon = mb.clip("e15/monitor3", 5);
+        mon.label(2, "p1").label(4, "s2").stop(1).stop(5);
+        for (int f = 1; f <= 5; ++f) mon.place(screenBack(mb, f == 1 ? "e15/screenoff" : "e15/screen", f > 1)).onFrame(f);
+        const auto& code = kLocks[1].answer;
+        std::vector<int> first(code.begin(), code.begin() + 12), second(code.begin() + 12, code.end());
+        words(mon, codeText(first), {60, 170, 620, 60}, draw::type::body, 4, 5);
+        words(mon, codeText(second), {60, 270, 620, 60}, draw::type::body, 4, 5);
+        c.id["monitor3"] = mon.id();
+    }
+    {  // The four-dial lock of the disc.
+        auto lock = played(mb, "e15/npuzz");
+        lock.label(2, "p1");
+        drawnOpening(lock, "e15/npuzz", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            draw::safe(s, Box{b.r(20, 30, 60, 68)}, p, t > 0.95);
+        });
+        dialRow(lock, dialSymbol(mb), "n", 4, 220, 40, 80);
+        lying(lock, pictures::cd, "cd", kClipW / 2, kClipH / 2 + 80);
+        c.id["npuzz"] = lock.id();
+    }
+    {  // The 24-dial lock: two rows of twelve.
+        auto lock = played(mb, "e15/fpuzz");
+        lock.label(2, "p1");
+        drawnOpening(lock, "e15/fpuzz", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            draw::drawers(s, Box{b.r(15, 40, 70, 58)}, p, 1, t > 0.95);
+        });
+        std::string dial = dialSymbol(mb, 46, 60);
+        for (int k = 1; k <= 24; ++k) {
+            int row = (k - 1) / 12, col = (k - 1) % 12;
+            lock.place(dial).at(30 + col * 58.0, 20 + row * 74.0).onFrame(1).name("f" + std::to_string(k)).button();
+        }
+        lying(lock, pictures::password1, "password1", kClipW * 0.35, kClipH * 0.7);
+        lying(lock, pictures::diamond19, "ball2", kClipW * 0.65, kClipH * 0.7, 90);
+        c.id["fpuzz"] = lock.id();
+    }
+    {  // The sequence panel: ten lamps.
+        auto panel = played(mb, "e15/cpuzz");
+        drawnOpening(panel, "e15/cpuzz", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.round(b.r(5, 5, 90, 60), b.len(4), draw::darker(p.metal, 0.25));
+            if (t > 0) s.rect(b.r(30, 70, 40, 25 * t), draw::darker(p.wood, 0.4));
+        });
+        for (int k = 1; k <= kSequenceButtons; ++k) {
+            std::string id = twoFrames(mb, "e15/lamp" + std::to_string(k), 100, 100,
+                                       [k](Sketch& s, const Box& b, const Palette& p, bool lit) {
+                                           s.circle(b.at(50, 50), b.len(46), lit ? 0xf2c230 : draw::darker(p.metal, 0.5));
+                                           // k pips tell the lamp's number
+                                           for (int d = 0; d < k; ++d)
+                                               s.circle(b.at(20 + (d % 5) * 15, 38 + (d / 5) * 24), b.len(5), p.ink);
+                                       });
+            int row = (k - 1) / 5, col = (k - 1) % 5;
+            panel.place(id).at(100 + col * 110.0, 60 + row * 120.0).onFrame(1).name("c" + std::to_string(k));
+        }
+        lying(panel, pictures::cluepaper1, "cluepaper1", kClipW / 2, kClipH - 90);
+        c.id["cpuzz"] = panel.id();
+    }
+    {  // The slide: a centre, a ring of eight, four outer cells; two kinds of piece.
+        auto panel = mb.clip("e15/mov_mc", 2);
+        panel.stop(1).stop(2).label(2, "end");
+        prop(panel, "e15/slideplate", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.wood, 0.2));
+        }, 1, 1);
+        std::string cell = twoFrames(mb, "e15/slidecell", 64, 64, [](Sketch&, const Box&, const Palette&, bool) {}, 3);
+        (void)cell;
+        auto piece = mb.clip("e15/slidepiece", 3);
+        piece.stopOnEveryFrame();
+        for (int f = 1; f <= 3; ++f)
+            piece.place(draw::propShape(mb, "e15/slideface" + std::to_string(f), 64, 64, palette(),
+                                        [f](Sketch& s, const Box& b, const Palette& p) {
+                                            s.circle(b.at(50, 50), b.len(48), draw::darker(p.paper, 0.15));
+                                            if (f == 2) s.circle(b.at(50, 50), b.len(36), 0x3d6fb9);
+                                            if (f == 3) s.polygon(b.pts({{50, 12}, {88, 84}, {12, 84}}), 0xc9503c);
+                                        }))
+                .onFrame(f);
+        auto placeOf = [](int k, double cx, double cy, double r) -> rt::Point {
+            if (k == 5) return {cx, cy};
+            if (k >= 6) {
+                double a = (k - 6) * 3.14159265 / 4 - 3.14159265 * 5 / 8;
+                return {cx + r * std::cos(a), cy + r * std::sin(a)};
+            }
+            // outer cell k sits beyond the ring cells it joins
+            int ring = 6 + (k - 1) * 2;
+            double a = (ring - 6 + 0.5) * 3.14159265 / 4 - 3.14159265 * 5 / 8;
+            return {cx + 1.75 * r * std::cos(a), cy + 1.75 * r * std::sin(a)};
+        };
+        for (int k = 1; k <= kSlideCells; ++k) {
+            rt::Point at = placeOf(k, 250, 260, 110);
+            panel.place(piece.id()).at(at.x - 32, at.y - 32).onFrame(1).name("i" + std::to_string(k));
+        }
+        // The target, small, beside the board.
+        words(panel, "Make it so:", {500, 40, 220, 40}, draw::type::body, 1, 1);
+        for (int k = 1; k <= kSlideCells; ++k) {
+            rt::Point at = placeOf(k, 610, 300, 48);
+            panel.place(draw::propShape(mb, "e15/slidegoal" + std::to_string(kSlideGoal[std::size_t(k - 1)]), 28, 28, palette(),
+                                        [f = kSlideGoal[std::size_t(k - 1)]](Sketch& s, const Box& b, const Palette& p) {
+                                            s.circle(b.at(50, 50), b.len(48), draw::darker(p.paper, 0.15));
+                                            if (f == 2) s.circle(b.at(50, 50), b.len(36), 0x3d6fb9);
+                                            if (f == 3) s.polygon(b.pts({{50, 12}, {88, 84}, {12, 84}}), 0xc9503c);
+                                        }))
+                .at(at.x - 14, at.y - 14)
+                .onFrame(1);
+        }
+        lying(panel, pictures::password2, "password2", kClipW * 0.35, kClipH / 2);
+        lying(panel, pictures::diamond20, "ball3", kClipW * 0.65, kClipH / 2, 90);
+        c.id["mov_mc"] = panel.id();
+    }
+    {  // The token maze: five nodes below, five above, four arrows; the star sets it going.
+        auto panel = mb.clip("e15/starpuzz", 6);
+        panel.stop(1).stop(2).stop(6);
+        drawnOpening(panel, "e15/starpanel", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.metal, 0.3));
+            if (t > 0.3) s.rect(b.r(35, 80, 30, 16 * t), draw::darker(p.wood, 0.4));
+        });
+        prop(panel, "e15/starslot", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& s, const Box& b, const Palette&) {
+            s.polygon(b.pts({{50, 0}, {62, 38}, {100, 38}, {69, 60}, {81, 100}, {50, 76}, {19, 100}, {31, 60}, {0, 38}, {38, 38}}), 0x2a2a2a);
+        }, 1, 1);
+        auto node = mb.clip("e15/starnode", 2);
+        node.stopOnEveryFrame();
+        node.place(draw::propShape(mb, "e15/starnode0", 60, 60, pal, [](Sketch& s, const Box& b, const Palette& p) {
+            s.circle(b.at(50, 50), b.len(46), p.paper);
+        }));
+        node.place(draw::propShape(mb, "e15/startoken", 60, 60, pal, [](Sketch& s, const Box& b, const Palette&) {
+            s.circle(b.at(50, 50), b.len(32), 0xf2c230);
+        })).onFrame(2);
+        node.place(draw::propShape(mb, "e15/starglow", 60, 60, pal, [](Sketch& s, const Box& b, const Palette&) {
+            s.frame(b.r(2, 2, 96, 96), 0x0000ff, b.len(8), b.len(50));
+        })).name("glow");
+        for (int k = 1; k <= kTokenNodes; ++k) {
+            double x = k <= 5 ? 100 + (k - 1) * 110.0 : 100 + (10 - k) * 110.0;
+            double y = k <= 5 ? 300 : 160;
+            panel.place(node.id()).at(x - 30, y - 30).onFrame(2).name("n" + std::to_string(k));
+        }
+        const char* arrows[] = {"Up", "Down", "Left", "Right"};
+        for (int k = 1; k <= 4; ++k)
+            panel.place(draw::wordButtonClip(mb, arrows[k - 1], 140, 56, pal)).at(40 + (k - 1) * 170.0, 420).onFrame(2).name("s" + std::to_string(k));
+        lying(panel, pictures::cluepaper3, "cluepaper3", kClipW / 2, kClipH / 2);
+        c.id["starpuzz"] = panel.id();
+    }
+    {  // The ball track: a band to follow, spikes along its edges, the goal at its end.
+        auto track = mb.clip("e15/puzz16", 4);
+        track.stop(1).stop(4);
+        prop(track, "e15/trackplate", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(2, 2, 96, 96), b.len(4), draw::lighter(p.wood, 0.2));
+        });
+        track.place(draw::propShape(mb, "e15/trackband", 600, 80, pal, [](Sketch& s, const Box& b, const Palette& p) {
+                 s.round(b.r(0, 0, 100, 100), b.len(30), draw::darker(p.metal, 0.1));
+             }))
+            .at(70, 220)
+            .onFrame(1)
+            .name("base1");
+        auto spikes = mb.clip("e15/trackspikes", 1);
+        for (int k = 0; k < 5; ++k) {
+            double x = 150 + k * 100.0;
+            bool top = k % 2 == 0;
+            spikes.place(draw::propShape(mb, top ? "e15/spikeup" : "e15/spikedown", 40, 30, pal,
+                                         [top](Sketch& s, const Box& b, const Palette&) {
+                                             if (top)
+                                                 s.polygon(b.pts({{0, 0}, {100, 0}, {50, 100}}), 0xb8463c);
+                                             else
+                                                 s.polygon(b.pts({{0, 100}, {100, 100}, {50, 0}}), 0xb8463c);
+                                         }))
+                .at(x - 20, top ? 205.0 : 285.0);
+        }
+        track.place(spikes.id()).onFrame(1).name("base");
+        track.place(draw::propShape(mb, "e15/trackgoal", 40, 60, pal, [](Sketch& s, const Box& b, const Palette&) {
+                 s.round(b.r(0, 0, 100, 100), b.len(20), 0x3fa34d);
+             }))
+            .at(620, 230)
+            .onFrame(1)
+            .name("b_hit");
+        track.place(draw::propShape(mb, "e15/trackdone", 60, 60, pal, [](Sketch& s, const Box& b, const Palette&) {
+                 s.circle(b.at(50, 50), b.len(46), 0xf2c230);
+             }))
+            .at(610, 130)
+            .onFrame(1)
+            .name("oo");
+        auto ball = mb.clip("e15/trackball", 1);
+        ball.place(draw::propShape(mb, "e15/trackballdisc", 30, 30, pal, [](Sketch& s, const Box& b, const Palette&) {
+                s.circle(b.at(50, 50), b.len(50), 0x3d6fb9);
+            }))
+            .at(-15, -15);
+        track.place(ball.id()).at(110, 260).onFrame(1).name("ball");
+        lying(track, pictures::cluepaper2, "cluepaper2", kClipW / 2, kClipH / 2);
+        c.id["puzz16"] = track.id();
+    }
+}
+
+// ---- the vault and the exit hall -------------------------------------------------------------------
+
+void vaultClips(MovieBuilder& mb, Clips& c) {
+    const Palette& pal = palette();
+    {  // The socket board, then its six dials.
+        auto board = mb.clip("e15/rpuzz", 5);
+        board.label(1, "s1").label(2, "s2").label(3, "p1").label(5, "s3").stop(1).stop(2).stop(5);
+        drawnOpening(board, "e15/rpuzz", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            draw::chest(s, Box{b.r(15, 45, 70, 52)}, p, t > 0.95, 0x5a5a8a);
+        });
+        auto socket = mb.clip("e15/socket", 4);
+        socket.stop(1).stop(4);
+        for (int f = 1; f <= 4; ++f)
+            socket.place(draw::propShape(mb, "e15/socketface" + std::to_string(f), 80, 80, pal, [f](Sketch& s, const Box& b, const Palette& p) {
+                draw::socket(s, b, p, 0);
+                if (f > 1) s.circle(b.at(50, 50), b.len(10 + 8 * f), 0x8fd3f0);
+            })).onFrame(f);
+        for (int k = 1; k <= 6; ++k) board.place(socket.id()).at(70 + (k - 1) * 105.0, 60).onFrame(1).name("b" + std::to_string(k));
+        dialRow(board, dialSymbol(mb), "i", 6, 150, 40, 76, 2);
+        words(board, "Code: " + codeText(kLocks[2].answer), {150, 140, 440, 50}, draw::type::body, 2, 2);
+        lying(board, pictures::elgun, "elgun", kClipW / 2, kClipH / 2 + 40);
+        c.id["rpuzz"] = board.id();
+    }
+    {  // The warden: struck, he drops the key.
+        auto man = played(mb, "e15/man3");
+        drawnOpening(man, "e15/man3", [](Sketch& s, const Box& b, const Palette&, double t) {
+            double lean = 60 * t;
+            s.circle(b.at(50, 20 + lean), b.len(9), 0xe0b890);
+            s.round(b.r(40, 30 + lean * 0.8, 20, 50 - lean * 0.5), b.len(4), 0x8a3c2c);
+        });
+        lying(man, pictures::key1, "key1", kClipW * 0.75, kClipH * 0.8);
+        c.id["man3"] = man.id();
+    }
+    {  // The cell gate: the key opens it once the cells are unlocked.
+        auto gate = played(mb, "e15/gate3");
+        drawnOpening(gate, "e15/gate3", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.rect(b.r(25, 2, 50, 96), draw::darker(p.wall, 0.4));
+            for (double x : {30.0, 40.0, 50.0, 60.0, 70.0}) s.line({b.at(x, 2 + 90 * t), b.at(x, 98)}, p.metal, b.len(2));
+        });
+        c.id["gate3"] = gate.id();
+    }
+    {  // The scene behind the cell gate: the way down to the hall.
+        auto scene = mb.clip("e15/man4", 6);
+        scene.stop(1).stop(6);
+        drawnOpening(scene, "e15/man4", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.rect(b.r(0, 0, 100, 100), draw::darker(p.wall, 0.3));
+            for (int k = 0; k < 6; ++k) s.rect(b.r(20 + k * 10, 90 - k * 12, 12, 10), p.wood);
+            s.circle(b.at(20 + 60 * t, 80 - 70 * t), b.len(6), 0xe0b890);
+        });
+        c.id["man4"] = scene.id();
+    }
+    {  // The swap of the hall: eight pieces, three rows.
+        auto panel = played(mb, "e15/puzz33");
+        drawnOpening(panel, "e15/puzz33", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            s.round(b.r(2, 2, 96, 70), b.len(4), draw::darker(p.wood, 0.25));
+            if (t > 0) s.rect(b.r(35, 76, 30, 20 * t), draw::darker(p.wood, 0.5));
+        });
+        static const std::uint32_t tones[] = {0xc9503c, 0xe0843a, 0xf2c230, 0x6fbf4a, 0x3d9e9e, 0x3d6fb9, 0x8a5a9e, 0xe05a8a};
+        auto face = [&](int f, double size) {
+            std::string id = "e15/swapface" + std::to_string(f) + "_" + std::to_string(int(size));
+            return draw::propShape(mb, id, size, size, pal, [f](Sketch& s, const Box& b, const Palette& p) {
+                s.circle(b.at(50, 50), b.len(48), draw::darker(p.paper, 0.1));
+                if (f >= 2) {
+                    std::uint32_t tone = tones[f - 2];
+                    int sides = 3 + (f - 2) % 4;
+                    if (f - 2 < 4)
+                        s.circle(b.at(50, 50), b.len(34 - 5 * sides + 15), tone);
+                    else
+                        s.rect(b.r(22, 22, 56, 56), tone);
+                }
+            });
+        };
+        auto cell = mb.clip("e15/swapcell", 9);
+        cell.stopOnEveryFrame();
+        for (int f = 1; f <= 9; ++f) cell.place(face(f, 70)).onFrame(f);
+        auto placeOf = [](int k, double x0, double y0, double step) -> rt::Point {
+            if (k >= 5 && k <= 9) return {x0 + (k - 5) * step, y0 + step};
+            int col = k <= 4 ? k - 1 : k - 10;
+            return {x0 + (col + 0.5) * step, y0 + (k <= 4 ? 0 : 2) * step};
+        };
+        for (int k = 1; k <= kSwapCells; ++k) {
+            rt::Point at = placeOf(k, 80, 60, 100);
+            panel.place(cell.id()).at(at.x - 35, at.y - 35).onFrame(1).name("g" + std::to_string(k));
+        }
+        words(panel, "Make it so:", {540, 30, 180, 40}, draw::type::body, 1, 1);
+        for (int k = 1; k <= kSwapCells; ++k) {
+            rt::Point at = placeOf(k, 560, 110, 36);
+            panel.place(face(kSwapGoal[std::size_t(k - 1)], 30)).at(at.x - 15, at.y - 15).onFrame(1);
+        }
+        lying(panel, pictures::key2, "key2", kClipW / 2, kClipH - 80);
+        c.id["puzz33"] = panel.id();
+    }
+    {  // The exit gate: the last key opens it.
+        auto gate = played(mb, "e15/gate4", 6);
+        drawnOpening(gate, "e15/gate4", [](Sketch& s, const Box& b, const Palette& p, double t) {
+            draw::door(s, Box{b.r(25, 2, 50, 96)}, p, t > 0.9);
+            if (t > 0.9) s.rect(b.r(30, 10, 40, 80), 0xf2e6a0, 0.6);
+        });
+        c.id["gate4"] = gate.id();
+    }
+    {  // The promo: the hall's lamps coming on over the title room.
+        auto promo = mb.clip("e15/promo", 8);
+        promo.stop(1).stop(8);
+        drawnOpening(promo, "e15/promo", [](Sketch& s, const Box& b, const Palette&, double t) {
+            for (int k = 0; k < 6; ++k)
+                s.circle(b.at(10 + k * 16, 20), b.len(5), t * 6 > k ? 0xf2c230 : 0x5a5a5a);
+        }, {140, 260, 1000, 300});
+        c.id["promo"] = promo.id();
+    }
+}
+
+// ---- the views -------------------------------------------------------------------------------------
+
+// A room's copy of a close-up's clip, with the spot that leads to the close-up beside or over it.
+void copy(LevelArt& a, const Clips& c, const std::string& view, const std::string& clip, rt::Rect box) {
+    double scale = std::min(box.width / kClipW, box.height / kClipH);
+    a.addRoomCopy(view, c.id.at(clip), clip, box.x + (box.width - kClipW * scale) / 2,
+                  box.y + (box.height - kClipH * scale) / 2, scale);
+}
+
+void spotOver(LevelArt& a, const std::string& view, const std::string& zoom, rt::Rect box) { a.addSpot(view, zoom, box); }
+
+void drawnSpot(LevelArt& a, const std::string& view, const std::string& zoom, rt::Rect box, const draw::PropFn& fn) {
+    a.addSpot(view, zoom, box, "e15/spot/" + view + zoom, fn);
+}
+
+void arrow(LevelArt& a, const std::string& view, const std::string& to, bool right) {
+    double x = right ? 1000 : 20;
+    a.addSpot(view, to, {x, 640, 120, 60}, right ? "e15/arrowR" : "e15/arrowL", [right](Sketch& k, const Box& b, const Palette& p) {
+        if (right)
+            k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
+        else
+            k.polygon(b.pts({{100, 20}, {30, 20}, {30, 0}, {0, 50}, {30, 100}, {30, 80}, {100, 80}}), p.accent);
+    });
+}
+
+draw::PropFn noteOnWall() {
+    return [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 3); };
+}
+
+void loose(LevelArt& a, const Clips& c, const std::string& view, const std::string& name, int picture, double x, double y,
+           double size = 80) {
+    (void)c;
+    a.addToView(view, thing(a.movie(), picture, size)).at(x, y).name(name);
+}
+
+void rooms(LevelArt& a, const Clips& c) {
+    // The study.
+    a.caption("main1", "The study");
+    copy(a, c, "main1", "windows", {40, 90, 260, 200});
+    spotOver(a, "main1", "zoom1", {40, 90, 260, 200});
+    copy(a, c, "main1", "floors", {40, 470, 260, 160});
+    spotOver(a, "main1", "zoom2", {40, 470, 260, 160});
+    copy(a, c, "main1", "puzz1", {330, 90, 220, 170});
+    spotOver(a, "main1", "zoom3", {330, 90, 220, 170});
+    drawnSpot(a, "main1", "zoom4", {580, 100, 110, 130}, noteOnWall());
+    a.addProp("main1", "e15/desk", {330, 400, 260, 150}, draw::table);
+    a.addRoomCopy("main1", c.id.at("book"), "book", 360, 330, 0.12);
+    spotOver(a, "main1", "zoom5", {340, 320, 120, 80});
+    copy(a, c, "main1", "gate1", {720, 90, 400, 540});
+    drawnSpot(a, "main1", "zoom7", {700, 560, 90, 70}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(10), draw::darker(p.metal, 0.3));
+    });
+
+    // The yard.
+    a.caption("main2", "The yard");
+    copy(a, c, "main2", "puzz3", {40, 100, 300, 120});
+    spotOver(a, "main2", "zoom11", {40, 100, 300, 120});
+    a.addRoomCopy("main2", c.id.at("bucket"), "bucket", 120, 560, 0.5);
+    a.addToView("main2", thing(a.movie(), pictures::stick, 80)).at(120, 520).name("stick");
+    spotOver(a, "main2", "zoom9", {60, 470, 120, 150});
+    loose(a, c, "main2", "balla", pictures::yball, 280, 580, 60);
+    spotOver(a, "main2", "zoom10", {230, 530, 100, 100});
+    copy(a, c, "main2", "man1", {380, 250, 300, 360});
+    copy(a, c, "main2", "gate2", {720, 90, 400, 540});
+    arrow(a, "main2", "main1", false);
+
+    // The control room.
+    a.caption("main3", "The control room");
+    struct Cell {
+        const char* clip;
+        const char* zoom;
+    };
+    const Cell cells[] = {{"npuzz", "zoom19"}, {"cpuzz", "zoom15"}, {"monitor1", "zoom21"}, {"monitor3", "zoom22"},
+                          {"fpuzz", "zoom23"}, {"mov_mc", "zoom25"}, {"starpuzz", "zoom18"}, {"puzz16", "zoom16"},
+                          {"cpu", "zoom20"}};
+    for (int k = 0; k < 9; ++k) {
+        rt::Rect box{30 + (k % 5) * 160.0, 90 + (k / 5) * 170.0, 150, 120};
+        copy(a, c, "main3", cells[k].clip, box);
+        spotOver(a, "main3", cells[k].zoom, box);
+    }
+    drawnSpot(a, "main3", "zoom14", {30, 440, 110, 130}, noteOnWall());
+    a.addToView("main3", thing(a.movie(), pictures::star, 60)).at(230, 520).name("star");
+    spotOver(a, "main3", "zoom17", {180, 470, 100, 100});
+    copy(a, c, "main3", "man2", {830, 90, 300, 420});
+    drawnSpot(a, "main3", "zoom13", {830, 540, 120, 80}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(10), p.paper);
+        s.circle(b.at(50, 50), b.len(30), draw::darker(p.metal, 0.4));
+    });
+    arrow(a, "main3", "main2", false);
+
+    // The vault.
+    a.caption("main4", "The vault");
+    const int diamonds[] = {pictures::diamond23, pictures::diamond24, pictures::diamond25};
+    for (int k = 0; k < 3; ++k) {
+        std::string name = "ball" + std::to_string(4 + k);
+        a.addToView("main4", thing(a.movie(), diamonds[k], 50)).at(320 + k * 110.0, 590).name(name);
+        spotOver(a, "main4", "zoom" + std::to_string(26 + k), {280 + k * 110.0, 550, 80, 80});
+    }
+    copy(a, c, "main4", "rpuzz", {40, 100, 260, 200});
+    spotOver(a, "main4", "zoom29", {40, 100, 260, 200});
+    copy(a, c, "main4", "man3", {340, 100, 220, 300});
+    spotOver(a, "main4", "zoom30", {340, 100, 220, 300});
+    copy(a, c, "main4", "gate3", {720, 90, 400, 540});
+    spotOver(a, "main4", "zoom31", {720, 90, 400, 540});
+    arrow(a, "main4", "main3", false);
+
+    // The exit hall: no way back.
+    a.caption("main5", "The exit hall");
+    copy(a, c, "main5", "puzz33", {40, 120, 360, 260});
+    spotOver(a, "main5", "zoom33", {40, 120, 360, 260});
+    copy(a, c, "main5", "gate4", {620, 90, 460, 540});
+}
+
+void note(LevelArt& a, const std::string& view, const std::string& line) {
+    a.addNote(view, {240, 240, 660, 180}, {line}, draw::type::title);
+}
+
+void closeUps(LevelArt& a, const Clips& c) {
+    static const std::map<std::string, const char*> captions = {
+        {"zoom1", "The window"},      {"zoom2", "The floor"},       {"zoom3", "The switch panel"},
+        {"zoom4", "A note"},          {"zoom5", "A book"},          {"zoom7", "The gate"},
+        {"zoom9", "A bucket"},        {"zoom10", "A ball"},         {"zoom11", "A slot in steel"},
+        {"zoom13", "The guard"},      {"zoom14", "A note"},         {"zoom15", "Ten lamps"},
+        {"zoom16", "A track"},        {"zoom17", "A star"},         {"zoom18", "A star panel"},
+        {"zoom19", "A safe"},         {"zoom20", "The computer"},   {"zoom21", "The monitor"},
+        {"zoom22", "A dark monitor"}, {"zoom23", "A long lock"},    {"zoom25", "A sliding board"},
+        {"zoom26", "A glint"},        {"zoom27", "A glint"},        {"zoom28", "A glint"},
+        {"zoom29", "Six sockets"},    {"zoom30", "The warden"},     {"zoom31", "The cell gate"},
+        {"zoom32", "The way down"},   {"zoom33", "Eight pieces"}};
+    for (const auto& cu : kCloseUps) {
+        std::string view(cu.label);
+        a.caption(view, captions.at(view));
+        if (!cu.back.empty()) a.addBack(view);
+    }
+    for (auto [view, clip] : std::vector<std::pair<const char*, const char*>>{
+             {"zoom1", "windows"},  {"zoom2", "floors"},   {"zoom3", "puzz1"},    {"zoom7", "gate1"},
+             {"zoom11", "puzz3"},   {"zoom13", "man2"},    {"zoom15", "cpuzz"},   {"zoom16", "puzz16"},
+             {"zoom18", "starpuzz"}, {"zoom19", "npuzz"},  {"zoom20", "cpu"},     {"zoom21", "monitor1"},
+             {"zoom22", "monitor3"}, {"zoom23", "fpuzz"},  {"zoom25", "mov_mc"},  {"zoom29", "rpuzz"},
+             {"zoom30", "man3"},    {"zoom31", "gate3"},   {"zoom32", "man4"},    {"zoom33", "puzz33"}})
+        a.addToView(view, c.id.at(clip)).at(kClipX, kClipY).name(clip);
+    a.addToView("zoom5", c.id.at("book")).at(kClipX + kClipW * 0.3, kClipY + kClipH * 0.25).scale(0.4).name("book");
+    a.addToView("zoom9", c.id.at("bucket")).at(580, 460).name("bucket");
+    a.addToView("zoom10", thing(a.movie(), pictures::yball, 140)).at(580, 420).name("yball");
+    a.addToView("zoom17", thing(a.movie(), pictures::star, 140)).at(580, 420).name("star");
+    for (int k = 0; k < 3; ++k)
+        a.addToView("zoom" + std::to_string(26 + k), thing(a.movie(), pictures::diamond23 + k, 130))
+            .at(580, 420)
+            .name("ball" + std::to_string(4 + k));
+    // The switch grid's clue: the panel drawn with its six switches up.
+    a.addProp("zoom4", "e15/gridclue", {390, 150, 360, 360}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(4), p.paper);
+        for (int k = 1; k <= kSwitches; ++k) {
+            int r = (k - 1) / kGridColumns, col = (k - 1) % kGridColumns;
+            bool on = std::find(kSwitchesOn.begin(), kSwitchesOn.end(), k) != kSwitchesOn.end();
+            s.circle(b.at(10 + col * 16, 10 + r * 16), b.len(5), on ? 0x3fa34d : draw::darker(p.paper, 0.3));
+        }
+    });
+    note(a, "zoom14", "Lamps: " + codeText({1, 3, 5, 6, 8}));
+}
+
+void innerViews(LevelArt& a, const Clips& c) {
+    const char* captions[] = {"", "The book", "The box", "Clue papers", "A password", "A password"};
+    for (int n = 1; n <= kInnerViews; ++n) {
+        std::string view = "iner" + std::to_string(n);
+        a.caption(view, captions[n]);
+        a.addClose(view);
+    }
+    a.addToView("iner1", c.id.at("book")).at(kClipX, kClipY).name("book");
+    // The box with the figure to draw in one stroke.
+    MovieBuilder& mb = a.movie();
+    const Palette& pal = palette();
+    auto box = mb.clip("e15/puzz2", 5);
+    box.label(1, "s1").label(2, "s2").label(3, "p1").label(5, "s3").stop(1).stop(2).stop(5);
+    drawnOpening(box, "e15/box", [](Sketch& s, const Box& b, const Palette& p, double t) {
+        s.round(b.r(2, 2, 96, 96), b.len(4), t > 0.9 ? draw::darker(p.wood, 0.5) : p.wood);
+    });
+    prop(box, "e15/ballhole", {kClipW / 2 - 40, kClipH / 2 - 40, 80, 80}, [](Sketch& s, const Box& b, const Palette&) {
+        s.circle(b.at(50, 50), b.len(46), 0x2a2a2a);
+    }, 1, 1);
+    const rt::Point nodes[] = {{0, 0},     {170, 120}, {110, 260}, {170, 400}, {270, 260}, {420, 80}, {420, 170},
+                               {420, 260}, {420, 350}, {420, 440}, {570, 260}, {670, 120}, {730, 260}, {670, 400}};
+    for (int e = 1; e <= kStrokeEdges; ++e) {
+        const auto& edge = kStrokeEdgeNodes[std::size_t(e - 1)];
+        rt::Point p0 = nodes[edge.a], p1 = nodes[edge.b];
+        double x0 = std::min(p0.x, p1.x) - 6, y0 = std::min(p0.y, p1.y) - 6;
+        double w = std::abs(p0.x - p1.x) + 12, h = std::abs(p0.y - p1.y) + 12;
+        std::string id = "e15/edge" + std::to_string(e);
+        auto clip = mb.clip(id, 2);
+        clip.stopOnEveryFrame();
+        for (int f = 1; f <= 2; ++f)
+            clip.place(draw::propShape(mb, id + "/" + std::to_string(f), w, h, pal,
+                                       [p0, p1, x0, y0, w, h, f](Sketch& s, const Box& b, const Palette& p) {
+                                           auto to = [&](rt::Point q) {
+                                               return rt::Point{b.area.x + (q.x - x0) * b.area.width / w,
+                                                                b.area.y + (q.y - y0) * b.area.height / h};
+                                           };
+                                           s.line({to(p0), to(p1)}, f == 2 ? 0xf2c230 : draw::darker(p.wood, 0.4), f == 2 ? 8 : 4);
+                                       }))
+                .onFrame(f);
+        box.place(clip.id()).at(x0, y0).onFrame(2).name("q" + std::to_string(e));
+    }
+    auto node = mb.clip("e15/strokenode", 2);
+    node.stopOnEveryFrame();
+    node.place(draw::propShape(mb, "e15/strokenode0", 44, 44, pal, [](Sketch& s, const Box& b, const Palette& p) {
+        s.circle(b.at(50, 50), b.len(46), p.paper);
+    }));
+    node.place(draw::propShape(mb, "e15/strokepen", 44, 44, pal, [](Sketch& s, const Box& b, const Palette&) {
+        s.circle(b.at(50, 50), b.len(30), 0xc9503c);
+    })).onFrame(2);
+    node.place(draw::propShape(mb, "e15/strokemark", 44, 44, pal, [](Sketch& s, const Box& b, const Palette&) {
+        s.frame(b.r(2, 2, 96, 96), 0x3fa34d, b.len(8), b.len(50));
+    })).name("mc").hidden();
+    for (int k = 1; k <= kStrokeNodes; ++k)
+        box.place(node.id()).at(nodes[k].x - 22, nodes[k].y - 22).onFrame(2).name("c" + std::to_string(k));
+    lying(box, pictures::acid, "liquid", kClipW / 2, kClipH / 2, 130);
+    a.addToView("iner2", box.id()).at(kClipX, kClipY).name("puzz2");
+    // The clue papers: each shows its part of the safe's code.
+    const auto& code = kLocks[0].answer;
+    std::vector<std::string> parts = {codeText({code[0], code[1]}), "Third: " + std::to_string(code[2]),
+                                      "Fourth: " + std::to_string(code[3])};
+    for (int k = 0; k < 3; ++k) {
+        auto paper = mb.clip("e15/cp" + std::to_string(k + 1), 1);
+        paper.place(draw::propShape(mb, "e15/cpsheet", 220, 300, pal, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(0, 0, 100, 100), b.len(4), p.paper);
+        }));
+        paper.place(draw::text(mb, parts[std::size_t(k)], 200, 60, {draw::type::body, pal.ink, true})).at(10, 120);
+        a.addToView("iner3", paper.id()).at(250 + k * 240.0, 220).name("cp" + std::to_string(k + 1));
+    }
+    note(a, "iner4", "Monitor: " + codeText(kLocks[3].answer));
+    note(a, "iner5", "Monitor: " + codeText(kLocks[4].answer));
+}
+
+void instructions(LevelArt& a) {
+    int inst = a.frameOf("inst");
+    textLines(a.gameMc(),
+              {"Tap a spot to look closer; drag things from the bar to where they belong.",
+               "Press a book, box or paper in the bar to look at it; \"close\" returns.",
+               "Drag the knob and the ball slowly along their paths without touching the edges.",
+               "Tap dials to turn them; a lock with an OK button checks only when it is pressed.",
+               "Tap a piece next to a free place to move it; lamps light in the right order."},
+              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+}
+
+}  // namespace
+
+rt::MoviePtr buildEscape15Movie() {
+    std::set<int> missing(kMissingCloseUpNumbers.begin(), kMissingCloseUpNumbers.end());
+    LevelArt a(kLevel, viewLabels(kRooms, 33, kInnerViews, missing), kObjects + 1, {}, {std::string(kPromoLabel)});
+    a.setObjectLooks(objectLooks());
+    Clips c;
+    studyClips(a.movie(), c);
+    yardClips(a.movie(), c);
+    controlClips(a.movie(), c);
+    vaultClips(a.movie(), c);
+    a.addToView(std::string(kPromoLabel), c.id.at("promo")).name(std::string(kPromoClip));
+    instructions(a);
+    rooms(a, c);
+    closeUps(a, c);
+    innerViews(a, c);
+    slideSound(a.movie());
+    return a.finish();
+}
+
+template <>
+rt::MoviePtr levelMovie<15>() {
+    return buildEscape15Movie();
+}
+
+}  // namespace art

@@ -1,0 +1,57 @@
+// Level 15 in a game session: the real "Escape15" movie and class (created by name, as the
+// level selection does) inside a small stand-in shell and selection, played through the
+// headless script driver on a virtual clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/escape15/escape15.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/stand_in_level.h"
+
+namespace l15test {
+
+class Selection : public testsupport::StandInSelection<levels::Escape15> {
+protected:
+    std::shared_ptr<levels::Escape15> newLevel() override;
+};
+
+// Driver lines of this level's views and clips.
+namespace lines {
+std::string enter(const std::string& zoom);
+std::string back();
+std::string take(const std::string& path);
+std::string pickUp(const std::string& zoom, const std::string& clip);
+std::string use(int object, const std::string& target);
+// Presses an examinable object in the bar and checks its inner view opened.
+std::string examine(int object, const std::string& inner);
+std::string closeView();
+// Turns a lock's dials from frame 1 to its answer.
+std::string dials(const std::string& clipPath, std::size_t lock);
+// Taps children prefix<k> of a clip in this order.
+std::string taps(const std::string& clip, const std::string& prefix, const std::vector<int>& order);
+// The knob of the drag maze held down and led over the four marks to the goal, as a careful
+// player leads it round the walls.
+std::string sweepMaze();
+}  // namespace lines
+
+// The slide's fewest moves and a way through the swap, as cells tapped.
+extern const std::vector<int> kSlideTaps;
+extern const std::vector<std::pair<int, int>> kSwapMoves;
+
+class Level15Test : public testsupport::HostedLevelTest<Selection> {
+public:
+    Level15Test();
+    // From the promo through the title's Play and the instructions into main1.
+    ::testing::AssertionResult playFromPromo();
+    // A saved game written, the game started again, through the promo, and continued.
+    ::testing::AssertionResult resumeAt(const std::string& label, const std::vector<int>& pictures = {},
+                                        const std::vector<std::string>& flags = {});
+};
+
+}  // namespace l15test
