@@ -380,10 +380,6 @@ Clips buildClips(MovieBuilder& mb) {
 // stands at its own place, on a wall ledge, a table or the floor, or is the prop itself.
 constexpr double kFoot = 680;  // where furniture stands on the floor
 
-void standUnder(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(10, 80, 80, 20));
-    s.round(b.r(6, 80, 88, 8), 3, p.wood);
-}
 void ledge(Sketch& s, const Box& b, const Palette& p) {
     s.rect(b.r(0, 0, 100, 55), p.wood);
     s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
@@ -466,7 +462,6 @@ void plantProp(Sketch& s, const Box& b, const Palette& p) { draw::plant(s, b, p)
 void vaseProp(Sketch& s, const Box& b, const Palette& p) { draw::vase(s, b, p); }
 void crateProp(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); }
 void lampProp(Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); }
-void screenProp(Sketch& s, const Box& b, const Palette& p) { draw::screen(s, Box{b.r(10, 10, 80, 70)}, p, false); }
 void grateProp(Sketch& s, const Box& b, const Palette& p) { draw::grate(s, Box{b.r(15, 15, 70, 70)}, p); }
 void rugProp(Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); }
 void bellProp(Sketch& s, const Box& b, const Palette& p) { draw::bell(s, b, p); }
@@ -475,13 +470,21 @@ void cushionProp(Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, b
 
 void rooms(LevelArt& a, const Clips& c) {
     a.caption("main1", "The workshop");
-    a.addProp("main1", "e7/stand/wide", {20, 96, 400, 320}, standUnder);
-    a.addRoomCopy("main1", c["puz23"], "puz23", 40, 110, 0.6);
-    a.addSpot("main1", "zoom23", {690, 96, 200, 176}, "e7/spot/board", [](Sketch& s, const Box& b, const Palette& p) {
-        s.polygon(b.pts({{0, 40}, {60, 40}, {60, 15}, {100, 55}, {60, 95}, {60, 70}, {0, 70}}), p.accent);
+    // The board stands on the workbench; the bench leads to its close-up, the board's own
+    // pieces take their presses in the room.
+    a.addSpot("main1", "zoom23", {40, kFoot - 230, 400, 230}, "e7/workbench", tableProp);
+    rt::Rect board = draw::drawnBounds(a.movie().movie(), c["puz23"]);
+    const double boardScale = 0.5, benchTop = kFoot - 230 + 23;
+    a.addRoomCopy("main1", c["puz23"], "puz23", 240 - (board.x + board.width / 2) * boardScale,
+                  benchTop - (board.y + board.height) * boardScale, boardScale);
+    a.addSpot("main1", "zoom24", {540, 200, 200, 120}, "e7/spot/sockets", [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(8), draw::lighter(p.metal, 0.2));
+        for (int i = 0; i < 6; ++i) draw::socket(s, Box{b.r(8 + (i % 3) * 30.0, 10 + (i / 3) * 45.0, 24, 36)}, p, i % 3);
     });
-    a.addSpot("main1", "zoom24", {690, 292, 200, 176}, "e7/spot/parts", screenProp);
-    a.addSpot("main1", "zoom17", {912, 292, 200, 176}, "e7/spot/17", grateProp);
+    a.addProp("main1", "e7/window", {800, 110, 200, 150}, windowProp);
+    a.addSpot("main1", "zoom17", {820, 440, 160, 120}, "e7/spot/17", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::grate(s, b, p);
+    });
     arrow(a, "main1", 4, false);
     arrow(a, "main1", 2, true);
 
