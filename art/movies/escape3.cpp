@@ -436,15 +436,28 @@ Clips buildClips(MovieBuilder& mb) {
 
 // ---- the views -------------------------------------------------------------------------------
 
-// Room places: four across, three down, in the play area.
-rt::Rect cell(int col, int row) { return {20 + col * 280.0, 90 + row * 205.0, 260, 195}; }
+// Each room is a wall and a floor (the floor starts at y 576): things hang on the wall or stand
+// on furniture on the floor, each at its own place. The furniture under a copy is the spot
+// that leads to its close-up; the copy's own pieces take their presses in the room.
+constexpr double kFoot = 680;  // where furniture stands on the floor
+
+// What a copy stands on, or what leads to the close-up where no copy stands.
+enum class Stand {
+    Ledge,   // a board on the wall
+    Table,   // a table on the floor
+    Plinth,  // a low plinth on the floor
+    Crate,   // a crate on the floor
+    Casing,  // a door's copy in its casing, standing on the floor
+    Place,   // no copy: the prop of the close-up is the spot
+    Loose,   // an object lying on what it lies on, under an invisible spot
+};
 
 struct RoomThing {
     std::string clip;  // the copy shown ("" none)
-    std::string zoom;  // the close-up it leads to ("" none)
-    std::string text;  // what it is (its close-up's caption says so; the room shows it)
-    int col, row;
-    bool loose = false;  // an object lying there: the whole place leads to its close-up
+    std::string zoom;  // the close-up it leads to
+    rt::Rect at;       // the furniture's box
+    Stand stand;
+    double scale = kRoomScale;
 };
 
 // What a room shows where no clip stands: a prop that leads to its close-up.
@@ -453,34 +466,38 @@ PropFn placeProp(const std::string& zoom) {
         return [](Sketch& sk, const Box& b, const Palette& p) { noteOnWall(sk, b, p); };
     if (zoom == "zoom29") return [](Sketch& sk, const Box& b, const Palette& p) { painting(sk, b, p); };
     if (zoom == "zoom14") return [](Sketch& sk, const Box& b, const Palette& p) { safe(sk, b, p, false); };
-    // A wooden panel with scratches on it.
+    // Scratches in the wall.
     return [](Sketch& sk, const Box& b, const Palette& p) {
-        sk.round(b.r(0, 10, 100, 80), 6, p.wood);
         for (int i = 0; i < 4; ++i)
-            sk.line({b.at(18 + i * 18.0, 28), b.at(28 + i * 18.0, 72)}, lighter(p.wood, 0.5), 3);
+            sk.line({b.at(14 + i * 20.0, 12), b.at(26 + i * 20.0, 88)}, darker(p.wall, 0.45), 3);
     };
 }
 
-// What a loose object lies on in a room, by the close-up it leads to.
-PropFn looseProp(const std::string& zoom) {
-    if (zoom == "zoom1") return [](Sketch& sk, const Box& b, const Palette& p) { shelf(sk, Box{b.r(0, 50, 100, 40)}, p, 1); };
+// What a loose object lies on in a room, by the close-up it leads to, and how far down its
+// box the object lies (percent).
+struct LooseLook {
+    PropFn prop;
+    double v;
+};
+LooseLook looseLook(const std::string& zoom) {
+    if (zoom == "zoom1") return {[](Sketch& sk, const Box& b, const Palette& p) { shelf(sk, b, p, 1); }, 50};
     if (zoom == "zoom2")
-        return [](Sketch& sk, const Box& b, const Palette& p) {
-            // A chair: its back, its seat and legs.
-            sk.shadow(b.r(20, 40, 60, 60));
-            sk.rect(b.r(26, 10, 8, 56), darker(p.wood, 0.1));
-            sk.rect(b.r(26, 8, 48, 22), p.wood);
-            sk.rect(b.r(26, 60, 8, 40), darker(p.wood, 0.15));
-            sk.rect(b.r(66, 60, 8, 40), darker(p.wood, 0.15));
-            sk.rect(b.r(22, 52, 56, 10), p.wood);
-        };
-    if (zoom == "zoom3") return [](Sketch& sk, const Box& b, const Palette& p) { plant(sk, Box{b.r(20, 20, 60, 80)}, p); };
-    if (zoom == "zoom12") return [](Sketch& sk, const Box& b, const Palette& p) { rug(sk, Box{b.r(0, 55, 100, 45)}, p); };
-    if (zoom == "zoom16") return [](Sketch& sk, const Box& b, const Palette& p) { crate(sk, Box{b.r(20, 40, 60, 60)}, p); };
-    return [](Sketch& sk, const Box& b, const Palette& p) { window(sk, Box{b.r(15, 0, 70, 100)}, p); };
+        return {[](Sketch& sk, const Box& b, const Palette& p) {
+                    // A chair: its back, its seat and legs.
+                    sk.shadow(b.r(10, 80, 80, 20));
+                    sk.rect(b.r(14, 4, 12, 56), darker(p.wood, 0.1));
+                    sk.rect(b.r(14, 2, 72, 18), p.wood);
+                    sk.rect(b.r(14, 56, 12, 44), darker(p.wood, 0.15));
+                    sk.rect(b.r(74, 56, 12, 44), darker(p.wood, 0.15));
+                    sk.rect(b.r(8, 50, 84, 8), p.wood);
+                },
+                32};
+    if (zoom == "zoom3") return {[](Sketch& sk, const Box& b, const Palette& p) { plant(sk, b, p); }, 78};
+    if (zoom == "zoom12") return {[](Sketch& sk, const Box& b, const Palette& p) { rug(sk, b, p); }, 50};
+    if (zoom == "zoom16") return {[](Sketch& sk, const Box& b, const Palette& p) { crate(sk, Box{b.r(0, 40, 100, 60)}, p); }, 14};
+    return {[](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); }, 74};
 }
 
-// What a copy stands on: a ledge on the wall; on the floor, a low plinth.
 void ledge(Sketch& sk, const Box& b, const Palette& p) {
     sk.rect(b.r(0, 0, 100, 60), p.wood);
     sk.polygon(b.pts({{10, 60}, {18, 60}, {12, 100}}), darker(p.wood, 0.2));
@@ -490,109 +507,129 @@ void plinth(Sketch& sk, const Box& b, const Palette& p) {
     sk.shadow(b.r(0, 0, 100, 100));
     sk.rect(b.r(0, 0, 100, 100), darker(p.wood, 0.25));
 }
+void sideTable(Sketch& sk, const Box& b, const Palette& p) { table(sk, b, p); }
+void crateProp(Sketch& sk, const Box& b, const Palette& p) { crate(sk, b, p); }
+void casing(Sketch& sk, const Box& b, const Palette& p) {
+    sk.shadow(b.r(0, 92, 100, 8));
+    sk.rect(b.r(0, 0, 100, 100), lighter(p.wood, 0.15));
+    sk.rect(b.r(8, 6, 84, 94), darker(p.wall, 0.5));
+}
 
 // A room's things, each at its place: a clip's copy standing on the furniture that looks
 // closer, a loose object on what it lies on under an invisible spot, a prop that is the spot.
 void room(LevelArt& a, const Clips& c, const std::string& view, const std::vector<RoomThing>& things) {
     for (auto& t : things) {
-        rt::Rect spot = cell(t.col, t.row);
-        if (t.clip.empty()) {
-            a.addSpot(view, t.zoom, {spot.x + 30, spot.y + 10, spot.width - 60, spot.height - 40}, "place/" + t.zoom,
-                      placeProp(t.zoom));
-        } else if (t.loose) {
-            rt::Rect under{spot.x + 40, spot.y + 10, spot.width - 80, spot.height - 20};
-            a.addProp(view, "loose/" + t.zoom, under, looseProp(t.zoom));
-            a.addToView(view, c.symbol.at(t.clip)).at(spot.x + spot.width / 2, spot.y + 70).name(t.clip);
-            a.addSpot(view, t.zoom, under);
-        } else {
-            // The copy's bottom on the furniture, in the middle of its place.
-            const std::string& symbol = c.symbol.at(t.clip);
-            rt::Rect drawn = drawnBounds(a.movie().movie(), symbol);
-            double top = spot.y + spot.height - 36;
-            double w = drawn.width * kRoomScale;
-            double x = spot.x + spot.width / 2 - (drawn.x + drawn.width / 2) * kRoomScale;
-            double y = std::max(spot.y - drawn.y * kRoomScale, top - (drawn.y + drawn.height) * kRoomScale);
-            bool onFloor = top > 560;
-            double standW = std::max(std::min(w, spot.width), 120.0);
-            a.addSpot(view, t.zoom, {spot.x + (spot.width - standW) / 2, top, standW, onFloor ? 24.0 : 30.0},
-                      onFloor ? "plinth" : "ledge", onFloor ? plinth : ledge);
-            a.addToView(view, symbol).at(x, y).scale(kRoomScale).name(t.clip);
+        const rt::Rect& at = t.at;
+        if (t.stand == Stand::Place) {
+            a.addSpot(view, t.zoom, at, "place/" + t.zoom, placeProp(t.zoom));
+            continue;
         }
+        if (t.stand == Stand::Loose) {
+            LooseLook look = looseLook(t.zoom);
+            a.addProp(view, "loose/" + t.zoom, at, look.prop);
+            a.addToView(view, c.symbol.at(t.clip)).at(at.x + at.width / 2, at.y + at.height * look.v / 100).name(t.clip);
+            a.addSpot(view, t.zoom, at);
+            continue;
+        }
+        // The copy's foot on the furniture's top, in the middle of it.
+        const std::string& symbol = c.symbol.at(t.clip);
+        rt::Rect drawn = drawnBounds(a.movie().movie(), symbol);
+        double w = drawn.width * t.scale, h = drawn.height * t.scale;
+        double foot = at.y + (t.stand == Stand::Table ? at.height * 0.1 : 0);
+        switch (t.stand) {
+            case Stand::Ledge: a.addSpot(view, t.zoom, at, "ledge", ledge); break;
+            case Stand::Table: a.addSpot(view, t.zoom, at, "table", sideTable); break;
+            case Stand::Plinth: a.addSpot(view, t.zoom, at, "plinth", plinth); break;
+            case Stand::Crate: a.addSpot(view, t.zoom, at, "crate", crateProp); break;
+            default: foot = kFoot; break;
+        }
+        rt::Rect frame{at.x + at.width / 2 - w / 2 - 16, kFoot - h - 18, w + 32, h + 24};
+        if (t.stand == Stand::Casing) a.addProp(view, "casing", frame, casing);
+        double x = at.x + at.width / 2 - (drawn.x + drawn.width / 2) * t.scale;
+        a.addToView(view, symbol).at(x, foot - h - drawn.y * t.scale).scale(t.scale).name(t.clip);
+        // A door's upper part and its casing's head lead to the close-up of its lock; below,
+        // the open doorway leads on.
+        if (t.stand == Stand::Casing) a.addSpot(view, t.zoom, {frame.x, frame.y, frame.width, 18 + h * 0.3});
     }
 }
 
-// An arrow to another room, named after it.
-void arrow(LevelArt& a, const std::string& view, const std::string& room, const std::string& text, double x) {
-    a.addToView(view, wordButtonClip(a.movie(), text, 160, 46, a.palette())).at(x, 736).name(room).button();
+// The way to another room, named after it: a door in the wall on the left or right.
+void doorTo(LevelArt& a, const std::string& view, const std::string& room, double x) {
+    a.addSpot(view, room, {x, kFoot - 300, 130, 300}, "door",
+              [](Sketch& sk, const Box& b, const Palette& p) { door(sk, b, p, true); });
 }
+constexpr double kLeftDoor = 24, kRightDoor = 990;
 
 void rooms(LevelArt& a, const Clips& c) {
     a.caption("main1", "The star room");
     room(a, c, "main1",
-         {{"m1zm1", "zoom1", "the shelf", 0, 0, true},
-          {"m1zm2", "zoom2", "the chair", 1, 0, true},
-          {"m1zm3", "zoom3", "the plant", 2, 0, true},
-          {"m1zm4", "zoom4", "star board", 3, 0},
-          {"m1zm5", "zoom5", "heart box", 0, 1},
-          {"", "zoom13", "a note", 1, 1},
-          {"m1zm6", "zoom6", "the door", 2, 1}});
+         {{"", "zoom13", {40, 120, 130, 150}, Stand::Place},
+          {"m1zm1", "zoom1", {200, 150, 170, 90}, Stand::Loose},
+          {"m1zm4", "zoom4", {410, 290, 200, 26}, Stand::Ledge},
+          {"m1zm5", "zoom5", {170, kFoot - 210, 200, 210}, Stand::Table},
+          {"m1zm2", "zoom2", {420, kFoot - 180, 120, 180}, Stand::Loose},
+          {"m1zm3", "zoom3", {590, kFoot - 150, 110, 150}, Stand::Loose},
+          {"m1zm6", "zoom6", {820, 0, 240, 0}, Stand::Casing, 0.5}});
+    a.addProp("main1", "e3/window", {680, 120, 180, 140}, [](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); });
 
     a.caption("main2", "The hall of frames");
+    doorTo(a, "main2", "main1", kLeftDoor);
     room(a, c, "main2",
-         {{"", "zoom7", "a scratch", 0, 0},
-          {"", "zoom8", "a scratch", 1, 0},
-          {"m2zm11", "zoom11", "cabinet", 2, 0},
-          {"m2zm12", "zoom12", "the floor", 3, 0, true},
-          {"", "zoom14", "wall safe", 0, 1},
-          {"m2zm16", "zoom16", "behind the safe", 1, 1, true},
-          {"m2zm17", "zoom17", "a box", 2, 1},
-          {"m2zm21", "zoom21", "the window", 3, 1, true},
-          {"m2zm23", "zoom23", "drawers", 1, 2},
-          {"m2zm24", "zoom24", "symbol board", 2, 2}});
+         {{"", "zoom7", {170, 110, 90, 80}, Stand::Place},
+          {"", "zoom8", {170, 200, 90, 80}, Stand::Place},
+          {"", "zoom14", {280, 110, 120, 110}, Stand::Place},
+          {"m2zm21", "zoom21", {420, 110, 150, 130}, Stand::Loose},
+          {"m2zm11", "zoom11", {590, 280, 150, 26}, Stand::Ledge},
+          {"m2zm24", "zoom24", {770, 340, 200, 26}, Stand::Ledge},
+          {"m2zm16", "zoom16", {180, kFoot - 160, 110, 160}, Stand::Loose},
+          {"m2zm17", "zoom17", {310, kFoot - 210, 170, 210}, Stand::Table},
+          {"m2zm23", "zoom23", {500, kFoot - 180, 170, 180}, Stand::Table},
+          {"m2zm12", "zoom12", {700, kFoot + 4, 240, 40}, Stand::Loose}});
     // The frame hooks are the art clip's own slots a1 ... a4, here and in their close-up.
-    rt::Rect hooks = cell(0, 2);
     for (int k = 1; k <= 4; ++k)
-        a.addToView("main2", c.symbol.at("a" + num(k))).at(hooks.x + 10 + (k - 1) * 62.0, hooks.y + 10).scale(0.4)
-            .name("a" + num(k));
-    a.addSpot("main2", "zoom22", {hooks.x + 20, hooks.y + hooks.height - 60, hooks.width - 40, 30}, "ledge", ledge);
-    a.addToView("main2", c.symbol.at("m2leader")).at(cell(3, 2).x + 30, cell(3, 2).y - 10).scale(0.6).name("m2leader");
-    arrow(a, "main2", "main1", "room 1", 800);
-    arrow(a, "main2", "main3", "room 3", 970);
+        a.addToView("main2", c.symbol.at("a" + num(k))).at(770 + (k - 1) * 52.0, 120).scale(0.4).name("a" + num(k));
+    a.addSpot("main2", "zoom22", {762, 184, 216, 24}, "ledge", ledge);
+    a.addToView("main2", c.symbol.at("m2leader")).at(820, 400).scale(0.6).name("m2leader");
+    doorTo(a, "main2", "main3", kRightDoor);
 
     a.caption("main3", "The round room");
+    doorTo(a, "main3", "main2", kLeftDoor);
     room(a, c, "main3",
-         {{"", "zoom9", "a scratch", 0, 0},
-          {"", "zoom10", "a scratch", 1, 0},
-          {"m3zm18", "zoom18", "safe", 2, 0},
-          {"m3zm19", "zoom19", "cupboard", 3, 0},
-          {"m3zm20", "zoom20", "round board", 0, 1},
-          {"m3zm27", "zoom27", "coin box", 1, 1}});
-    arrow(a, "main3", "main2", "room 2", 970);
+         {{"", "zoom9", {180, 110, 90, 80}, Stand::Place},
+          {"", "zoom10", {180, 200, 90, 80}, Stand::Place},
+          {"m3zm18", "zoom18", {300, 290, 160, 26}, Stand::Ledge},
+          {"m3zm20", "zoom20", {500, 290, 220, 26}, Stand::Ledge},
+          {"m3zm19", "zoom19", {220, kFoot - 24, 170, 24}, Stand::Plinth},
+          {"m3zm27", "zoom27", {470, kFoot - 210, 190, 210}, Stand::Table}});
+    a.addProp("main3", "e3/window", {780, 120, 200, 150}, [](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); });
 
     a.caption("main4", "The attic");
+    // The way down to room 2: the open hatch in the floor.
+    a.addSpot("main4", "main2", {40, 630, 200, 70}, "hatchdown",
+              [](Sketch& sk, const Box& b, const Palette& p) { hatch(sk, b, p, true); });
     room(a, c, "main4",
-         {{"m4zm25", "zoom25", "vase", 0, 0},
-          {"m4zm26", "zoom26", "pillow", 1, 0},
-          {"m4zm28", "zoom28", "coin box", 2, 0},
-          {"", "zoom29", "painting", 3, 0},
-          {"m4zm30", "zoom30", "case", 0, 1},
-          {"", "zoom31", "a note", 1, 1},
-          {"m4zm32", "zoom32", "desk", 2, 1},
-          {"m4zm38", "zoom38", "symbol board", 3, 1}});
-    a.addToView("main4", c.symbol.at("m4leader")).at(cell(1, 2).x + 30, cell(1, 2).y - 10).scale(0.6).name("m4leader");
-    arrow(a, "main4", "main2", "down", 800);
-    arrow(a, "main4", "main5", "room 5", 970);
+         {{"", "zoom31", {40, 120, 120, 140}, Stand::Place},
+          {"", "zoom29", {190, 120, 170, 120}, Stand::Place},
+          {"m4zm38", "zoom38", {390, 270, 200, 26}, Stand::Ledge},
+          {"m4zm30", "zoom30", {620, 290, 180, 26}, Stand::Ledge},
+          {"m4zm25", "zoom25", {830, 270, 130, 26}, Stand::Ledge},
+          {"m4zm26", "zoom26", {260, kFoot - 120, 140, 120}, Stand::Crate},
+          {"m4zm28", "zoom28", {430, kFoot - 210, 180, 210}, Stand::Table},
+          {"m4zm32", "zoom32", {630, kFoot - 210, 190, 210}, Stand::Table}});
+    a.addToView("main4", c.symbol.at("m4leader")).at(850, 400).scale(0.6).name("m4leader");
+    doorTo(a, "main4", "main5", kRightDoor);
 
     a.caption("main5", "The store room");
+    doorTo(a, "main5", "main4", kLeftDoor);
     room(a, c, "main5",
-         {{"m5zm33", "zoom33", "long chest", 0, 0},
-          {"", "zoom34", "a note", 1, 0},
-          {"m5zm35", "zoom35", "letter box", 2, 0},
-          {"m5zm36", "zoom36", "green chest", 0, 1},
-          {"m5zm37", "zoom37", "flask case", 2, 1}});
-    arrow(a, "main5", "main4", "room 4", 970);
+         {{"m5zm33", "zoom33", {180, kFoot - 210, 210, 210}, Stand::Table},
+          {"", "zoom34", {180, 120, 130, 150}, Stand::Place},
+          {"m5zm35", "zoom35", {360, 290, 170, 26}, Stand::Ledge},
+          {"m5zm36", "zoom36", {430, kFoot - 140, 160, 140}, Stand::Crate},
+          {"m5zm37", "zoom37", {640, kFoot - 210, 200, 210}, Stand::Table}});
 
     a.caption("main6", "The roof room");
+    a.addProp("main6", "e3/window", {420, 120, 200, 150}, [](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); });
     a.addToView("main6", c.symbol.at("boy")).at(200, 260).name("boy");
     a.addSpot("main6", "zoom39", {700, 160, 260, 420}, "exitdoor",
               [](Sketch& sk, const Box& b, const Palette& p) { door(sk, b, p, false); });

@@ -1,7 +1,7 @@
 // The art of Level 4 ("Escape4.movie", downloaded from the content server): four rooms, 36
 // close-ups and the inner views of its examined objects. Every clip a script drives is one
 // symbol, shown full size in its close-up and small in its room under the same instance name,
-// where it works as well; a "look closer" tab beside it leads to the close-up. The clue of
+// where it works as well; the furniture it stands on leads to the close-up. The clue of
 // every code is drawn in a view the player passes; colours pair the balls with their pockets
 // and the wires with their sockets.
 //
@@ -661,55 +661,83 @@ Clips buildClips(MovieBuilder& mb) {
 
 // ---- the views -------------------------------------------------------------------------------
 
-rt::Rect cell(int col, int row) { return {20 + col * 280.0, 110 + row * 190.0, 260, 170}; }
-
 using draw::Box;
 using draw::Palette;
 using draw::Sketch;
 
-// What a working copy stands on: a ledge on the wall, or a table down to the floor.
+// ---- the rooms -------------------------------------------------------------------------------
+//
+// Each room is a wall and a floor (the floor starts at y 576). Things that are looked at
+// closer hang on the wall or stand on furniture on the floor; the furniture under a working
+// copy is the spot that leads to its close-up, while the copy's own pieces take their presses
+// in the room.
+
+constexpr double kFoot = 680;  // where furniture stands on the floor
+
+// What a working copy stands on or hangs from.
 void ledge(Sketch& s, const Box& b, const Palette& p) {
     s.rect(b.r(0, 0, 100, 60), p.wood);
     s.polygon(b.pts({{10, 60}, {18, 60}, {12, 100}}), draw::darker(p.wood, 0.2));
     s.polygon(b.pts({{82, 60}, {90, 60}, {88, 100}}), draw::darker(p.wood, 0.2));
 }
-void stand(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(0, 80, 100, 20));
-    s.rect(b.r(6, 12, 7, 88), draw::darker(p.wood, 0.15));
-    s.rect(b.r(87, 12, 7, 88), draw::darker(p.wood, 0.15));
-    s.rect(b.r(0, 0, 100, 12), p.wood);
+// The casing of a doorway, round a door's copy.
+void casing(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 92, 100, 8));
+    s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.15));
+    s.rect(b.r(8, 6, 84, 94), draw::darker(p.wall, 0.5));
 }
-
-// A working copy of a clip in a room, fitted into its cell, standing on the furniture that is
-// the spot to look closer: its own pieces take their presses in the room, the furniture the
-// look closer.
-void copyIn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
-            rt::Rect spot) {
-    rt::Point box = c.size.at(clip);
-    double scale = std::min((spot.width - 10) / box.x, (spot.height - 40) / box.y);
-    double w = box.x * scale, h = box.y * scale;
-    double top = spot.y + spot.height - 30;  // where the thing stands
-    double x = spot.x + (spot.width - w) / 2;
-    double standW = std::max(w, 120.0);
-    // Low on the wall a small stand holds the thing (clear of the things below it); higher up
-    // a ledge.
-    bool onTable = top > 400;
-    rt::Rect under{spot.x + (spot.width - standW) / 2, top, standW, onTable ? 46.0 : 30.0};
-    a.addSpot(room, zoom, under, onTable ? "e4/stand" : "e4/ledge", onTable ? stand : ledge);
-    a.addToView(room, c.symbol.at(clip)).at(x, top - h).scale(scale).name(clip);
-}
-
-// A loose object lying in a room, with the spot beside it that leads to its close-up.
-void looseIn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
-             rt::Rect spot, const std::string& key, const draw::PropFn& prop) {
-    a.addSpot(room, zoom, spot, key, prop);
-    a.addToView(room, c.symbol.at(clip)).at(spot.x + 50, spot.y + spot.height / 2).name(clip);
-}
-
+void table(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
+void lowChest(Sketch& s, const Box& b, const Palette& p) { draw::drawers(s, b, p, 2); }
+void crate(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); }
 void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }
 void notes(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 4); }
 void balls(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p, 0xd04848); }
 void yard(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
+void scratches(Sketch& s, const Box& b, const Palette& p) {
+    for (int i = 0; i < 4; ++i) s.line({b.at(8, 14 + i * 22.0), b.at(92, 26 + i * 20.0)}, draw::darker(p.wall, 0.45), 3);
+}
+
+// Where furniture's top is, in percent of its height: a thing on it stands there.
+double topOf(void (*prop)(Sketch&, const Box&, const Palette&)) {
+    if (prop == table) return 10;
+    if (prop == draw::rug) return 50;
+    return 0;
+}
+
+// A working copy of a clip at `scale`, standing centred on its furniture (the spot to look
+// closer), drawn above it.
+void standOn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
+             double scale, rt::Rect furniture, const char* key, void (*prop)(Sketch&, const Box&, const Palette&)) {
+    a.addSpot(room, zoom, furniture, std::string("e4/") + key, prop);
+    rt::Point box = c.size.at(clip);
+    double w = box.x * scale, h = box.y * scale;
+    double foot = furniture.y + furniture.height * topOf(prop) / 100;
+    a.addToView(room, c.symbol.at(clip)).at(furniture.x + (furniture.width - w) / 2, foot - h).scale(scale).name(clip);
+}
+// A door's copy standing on the floor at x in its casing. The upper part of the door and the
+// casing's head lead to the close-up of its lock; below, the open doorway leads on.
+void doorway(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
+             double scale, double x) {
+    rt::Point box = c.size.at(clip);
+    double w = box.x * scale, h = box.y * scale;
+    rt::Rect frame{x - 16, kFoot - h - 18, w + 32, h + 24};
+    a.addProp(room, "e4/casing", frame, casing);
+    a.addToView(room, c.symbol.at(clip)).at(x, kFoot - h).scale(scale).name(clip);
+    a.addSpot(room, zoom, {frame.x, frame.y, frame.width, 18 + h * 0.3});
+}
+// A loose object lying on its furniture, above the spot that leads to its close-up and clear
+// of the spot's middle (on a rug, towards its end).
+void lyingOn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
+             rt::Rect furniture, const char* key, void (*prop)(Sketch&, const Box&, const Palette&)) {
+    a.addSpot(room, zoom, furniture, std::string("e4/") + key, prop);
+    double foot = furniture.y + furniture.height * topOf(prop) / 100;
+    double along = prop == draw::rug ? 0.22 : 0.5;
+    a.addToView(room, c.symbol.at(clip)).at(furniture.x + furniture.width * along, foot - 34).name(clip);
+}
+// The way back: an open door on the left of the room.
+void wayBack(LevelArt& a, const std::string& room, const std::string& to) {
+    a.addSpot(room, to, {24, kFoot - 300, 130, 300}, "e4/door", openDoor);
+}
 
 // The close-ups of the last room that hold no puzzle, each one thing seen large.
 struct Corner {
@@ -717,72 +745,71 @@ struct Corner {
     const char* caption;
     const char* key;
     draw::PropFn prop;
-    int col, row;
+    rt::Rect spot;  // where it stands in the room
 };
 const std::vector<Corner>& corners() {
     static const std::vector<Corner> c = {
-        {"zoom31", "A lamp", "lamp", [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); }, 2, 1},
-        {"zoom32", "A plant", "plant", draw::plant, 3, 1},
-        {"zoom34", "A crate", "crate", draw::crate, 0, 2},
-        {"zoom35", "A vase", "vase", draw::vase, 1, 2},
-        {"zoom36", "A bell", "bell", draw::bell, 2, 2},
+        {"zoom31", "A lamp", "lamp", [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); },
+         {760, kFoot - 290, 100, 290}},
+        {"zoom32", "A plant", "plant", draw::plant, {640, kFoot - 150, 100, 150}},
+        {"zoom34", "A crate", "crate", draw::crate, {370, kFoot - 100, 120, 100}},
+        {"zoom35", "A vase", "vase", draw::vase, {660, 120, 80, 110}},
+        {"zoom36", "A bell", "bell", draw::bell, {540, 110, 80, 110}},
     };
     return c;
 }
 
 void room1(LevelArt& a, const Clips& c) {
     a.caption("main1", "The workshop");
-    copyIn(a, c, "main1", "zm1_mc", "zoom1", cell(0, 0));
-    copyIn(a, c, "main1", "zm2_mc", "zoom2", cell(1, 0));
-    copyIn(a, c, "main1", "zm4_mc", "zoom4", cell(2, 0));
-    copyIn(a, c, "main1", "zm6_mc", "zoom6", cell(3, 0));
-    copyIn(a, c, "main1", "zm5_mc", "zoom5", cell(0, 1));
-    a.addSpot("main1", "zoom3", {cell(1, 1).x + 40, cell(1, 1).y, 180, 160}, "chalkboard", notes);
-    looseIn(a, c, "main1", "mn1_mc", "zoom29", {cell(2, 1).x, cell(2, 1).y + 20, 240, 150}, "shelf",
-            [](Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, b, p, 2); });
+    a.addSpot("main1", "zoom3", {40, 120, 200, 150}, "e4/chalkboard", notes);
+    lyingOn(a, c, "main1", "mn1_mc", "zoom29", {280, 250, 160, 26}, "ledge", ledge);
+    standOn(a, c, "main1", "zm2_mc", "zoom2", 0.32, {480, 270, 150, 28}, "ledge", ledge);
+    standOn(a, c, "main1", "zm4_mc", "zoom4", 0.32, {660, 270, 150, 28}, "ledge", ledge);
+    standOn(a, c, "main1", "zm5_mc", "zoom5", 0.36, {40, 420, 220, 28}, "ledge", ledge);
+    standOn(a, c, "main1", "zm1_mc", "zoom1", 0.4, {320, kFoot - 210, 210, 210}, "table", table);
+    doorway(a, c, "main1", "zm6_mc", "zoom6", 0.6, 890);
 }
 
 void room2(LevelArt& a, const Clips& c) {
     a.caption("main2", "The store room");
-    copyIn(a, c, "main2", "zm7_mc", "zoom7", cell(0, 0));
-    copyIn(a, c, "main2", "zm8_mc", "zoom8", cell(1, 0));
-    copyIn(a, c, "main2", "zm9_mc", "zoom9", cell(2, 0));
-    copyIn(a, c, "main2", "zm11_mc", "zoom11", cell(3, 0));
-    copyIn(a, c, "main2", "zm13_mc", "zoom13", cell(0, 1));
-    copyIn(a, c, "main2", "zm16_mc", "zoom16", cell(1, 1));
-    copyIn(a, c, "main2", "zm28_mc", "zoom28", cell(2, 1));
-    looseIn(a, c, "main2", "zm14_mc", "zoom14", {cell(3, 1).x, cell(3, 1).y + 60, 240, 110}, "rug", draw::rug);
-    looseIn(a, c, "main2", "zm23_mc", "zoom23", {cell(0, 2).x, cell(0, 2).y + 40, 240, 120}, "table", draw::table);
-    a.addSpot("main2", "zoom21", {cell(1, 2).x + 40, cell(1, 2).y, 180, 150}, "scratches", notes);
-    a.addSpot("main2", "main1", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
+    wayBack(a, "main2", "main1");
+    a.addSpot("main2", "zoom21", {180, 120, 140, 100}, "e4/scratches", scratches);
+    standOn(a, c, "main2", "zm8_mc", "zoom8", 0.34, {340, 300, 160, 26}, "ledge", ledge);
+    standOn(a, c, "main2", "zm13_mc", "zoom13", 0.34, {530, 300, 160, 26}, "ledge", ledge);
+    standOn(a, c, "main2", "zm16_mc", "zoom16", 0.34, {720, 300, 160, 26}, "ledge", ledge);
+    standOn(a, c, "main2", "zm7_mc", "zoom7", 0.4, {175, kFoot - 200, 190, 200}, "table", table);
+    standOn(a, c, "main2", "zm28_mc", "zoom28", 0.32, {385, kFoot - 130, 150, 130}, "crate", crate);
+    standOn(a, c, "main2", "zm9_mc", "zoom9", 0.4, {555, kFoot - 210, 200, 210}, "table", table);
+    lyingOn(a, c, "main2", "zm23_mc", "zoom23", {770, kFoot - 120, 110, 120}, "smalltable", table);
+    lyingOn(a, c, "main2", "zm14_mc", "zoom14", {420, kFoot + 2, 260, 40}, "rug", draw::rug);
+    doorway(a, c, "main2", "zm11_mc", "zoom11", 0.6, 905);
 }
 
 void room3(LevelArt& a, const Clips& c) {
     a.caption("main3", "The engine room");
-    copyIn(a, c, "main3", "zm15_mc", "zoom15", cell(0, 0));
-    copyIn(a, c, "main3", "zm17_mc", "zoom17", cell(1, 0));
-    copyIn(a, c, "main3", "zm18_mc", "zoom18", cell(2, 0));
-    copyIn(a, c, "main3", "zm19_mc", "zoom19", cell(3, 0));
-    copyIn(a, c, "main3", "zm25_mc", "zoom25", cell(0, 1));
-    a.addSpot("main3", "zoom12", {cell(1, 1).x + 40, cell(1, 1).y, 180, 160}, "poster", notes);
-    a.addSpot("main3", "zoom33", {cell(2, 1).x + 20, cell(2, 1).y, 220, 160}, "window", yard);
-    a.addSpot("main3", "main2", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
+    wayBack(a, "main3", "main2");
+    a.addSpot("main3", "zoom12", {180, 110, 130, 160}, "e4/poster", notes);
+    a.addSpot("main3", "zoom33", {340, 110, 200, 150}, "e4/window", yard);
+    standOn(a, c, "main3", "zm17_mc", "zoom17", 0.3, {570, 280, 230, 26}, "ledge", ledge);
+    standOn(a, c, "main3", "zm15_mc", "zoom15", 0.3, {840, 250, 160, 26}, "ledge", ledge);
+    standOn(a, c, "main3", "zm18_mc", "zoom18", 0.4, {180, kFoot - 210, 200, 210}, "table", table);
+    standOn(a, c, "main3", "zm25_mc", "zoom25", 0.34, {420, kFoot - 140, 160, 140}, "crate", crate);
+    a.addProp("main3", "e4/drawers", {630, kFoot - 170, 200, 170}, lowChest);
+    doorway(a, c, "main3", "zm19_mc", "zoom19", 0.6, 905);
 }
 
 void room4(LevelArt& a, const Clips& c) {
     a.caption("main4", "The last room");
-    copyIn(a, c, "main4", "zm22_mc", "zoom22", cell(0, 0));
-    copyIn(a, c, "main4", "zm24_mc", "zoom24", cell(1, 0));
-    copyIn(a, c, "main4", "zm26_mc", "zoom26", cell(2, 0));
-    copyIn(a, c, "main4", "zm27_mc", "zoom27", cell(3, 0));
-    looseIn(a, c, "main4", "zm20_mc", "zoom20", {cell(0, 1).x, cell(0, 1).y + 40, 240, 120}, "table", draw::table);
-    a.addSpot("main4", "zoom30", {cell(1, 1).x + 20, cell(1, 1).y, 220, 160}, "painting", balls);
+    wayBack(a, "main4", "main3");
+    a.addSpot("main4", "zoom30", {180, 110, 170, 130}, "e4/painting", balls);
+    standOn(a, c, "main4", "zm24_mc", "zoom24", 0.3, {380, 220, 140, 26}, "ledge", ledge);
+    standOn(a, c, "main4", "zm26_mc", "zoom26", 0.3, {790, 290, 200, 26}, "ledge", ledge);
+    standOn(a, c, "main4", "zm22_mc", "zoom22", 0.38, {165, kFoot - 210, 190, 210}, "table", table);
+    lyingOn(a, c, "main4", "zm20_mc", "zoom20", {505, kFoot - 120, 110, 120}, "smalltable", table);
     // The corners of the last room: nothing to solve there, but a player looks.
-    for (auto& corner : corners()) {
-        rt::Rect at = cell(corner.col, corner.row);
-        a.addSpot("main4", corner.zoom, {at.x + 40, at.y, 180, 160}, corner.key, corner.prop);
-    }
-    a.addSpot("main4", "main3", {cell(3, 2).x + 60, cell(2, 2).y - 10, 120, 180}, "door", openDoor);
+    a.addProp("main4", "e4/vaseledge", {645, 230, 110, 24}, ledge);
+    for (auto& corner : corners()) a.addSpot("main4", corner.zoom, corner.spot, std::string("e4/") + corner.key, corner.prop);
+    doorway(a, c, "main4", "zm27_mc", "zoom27", 0.52, 900);
 }
 
 void closeUps(LevelArt& a, const Clips& c) {

@@ -483,39 +483,62 @@ private:
                        {140, 150, 1000, 420}, {draw::type::body, palette().ink}, inst, inst);
     }
 
-    // Room cells: six across, three down, in the play area.
-    static rt::Rect cell(int col, int row) { return {30 + col * 180.0, 110 + row * 200.0, 170, 180}; }
+    // Each room is a wall and a floor (the floor starts at y 576). What a close-up shows
+    // larger stands at its own place in the room: chests on tables or wall ledges, cupboards
+    // and drawers on the floor, hatches in the wall.
+    static constexpr double kFoot = 680;  // where furniture stands on the floor
+    enum class Under { Nothing, Table, Ledge };
 
-    // A room's copy of a close-up's clip, small, under the spot that leads there.
-    void roomCopy(const std::string& room, int zoom, const std::vector<std::string>& clips, rt::Rect at,
-                  const std::string& look = "") {
+    // A room's copies of a close-up's clips at `scale`, side by side, centred on x with their
+    // foot at y, on the furniture drawn under them; the spot over both leads to the close-up.
+    void roomCopy(const std::string& room, int zoom, const std::vector<std::string>& clips, double x, double y,
+                  double scale, Under under = Under::Nothing, const std::string& look = "", rt::Rect beside = {}) {
+        std::vector<rt::Rect> drawn;
+        double width = 10.0 * static_cast<double>(clips.size() - 1);
+        for (const auto& c : clips) {
+            drawn.push_back(draw::drawnBounds(art_.movie().movie(), kId + c + look));
+            width += drawn.back().width * scale;
+        }
+        rt::Rect furniture{};
+        if (under == Under::Table) {
+            double w = std::max(width + 30, 140.0), h = (kFoot - y) / 0.9;
+            furniture = {x - w / 2, y - h * 0.1, w, h};
+            art_.addProp(room, "e5/table", furniture, [](Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); });
+        } else if (under == Under::Ledge) {
+            furniture = {x - width / 2 - 12, y, width + 24, 24};
+            art_.addProp(room, "e5/ledge", furniture, ledge);
+        }
+        double left = x - width / 2, top = y;
         for (std::size_t i = 0; i < clips.size(); ++i) {
-            double scale = 0.4 / static_cast<double>(clips.size());
-            // The ledge the copy stands on, right under what it draws.
-            double x = at.x + 10 + i * at.width / clips.size(), y = at.y + 30;
-            rt::Rect drawn = draw::drawnBounds(art_.movie().movie(), kId + clips[i] + look);
-            if (!drawn.empty()) {
-                double w = std::max(drawn.width * scale, 60.0);
-                art_.addProp(room, "e5/ledge", {x + (drawn.x + drawn.width / 2) * scale - w / 2,
-                                                y + (drawn.y + drawn.height) * scale, w, 24},
-                             [](Sketch& s, const Box& b, const Palette& p) {
-                                 s.rect(b.r(0, 0, 100, 55), p.wood);
-                                 s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
-                                 s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
-                             });
-            }
+            const rt::Rect& d = drawn[i];
             art_.addToView(room, kId + clips[i] + look)
-                .at(at.x + 10 + i * at.width / clips.size(), at.y + 30)
+                .at(left - d.x * scale, y - (d.y + d.height) * scale)
                 .scale(scale)
                 .name(clips[i]);
+            left += d.width * scale + 10;
+            top = std::min(top, y - d.height * scale);
         }
-        art_.addSpot(room, "zoom" + std::to_string(zoom), at);
+        rt::Rect spot{x - width / 2, top, width, y - top};
+        if (furniture.empty()) furniture = beside;
+        if (!furniture.empty()) {
+            double x0 = std::min(spot.x, furniture.x), y0 = std::min(spot.y, furniture.y);
+            double x1 = std::max(spot.x + spot.width, furniture.x + furniture.width);
+            double y1 = std::max(spot.y + spot.height, furniture.y + furniture.height);
+            spot = {x0, y0, x1 - x0, y1 - y0};
+        }
+        art_.addSpot(room, "zoom" + std::to_string(zoom), spot);
+    }
+    static void ledge(Sketch& s, const Box& b, const Palette& p) {
+        s.rect(b.r(0, 0, 100, 55), p.wood);
+        s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
+        s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
     }
     void roomSpot(const std::string& room, int zoom, rt::Rect at, const draw::PropFn& look) {
         art_.addSpot(room, "zoom" + std::to_string(zoom), at, "e5/spot/zoom" + std::to_string(zoom), look);
     }
+    // An arrow on the floor to the next room, at the bottom corner of its side.
     void arrow(const std::string& room, const std::string& to, bool right) {
-        rt::Rect at = right ? rt::Rect{1040, 640, 90, 70} : rt::Rect{210, 640, 90, 70};
+        rt::Rect at = right ? rt::Rect{1040, 688, 90, 60} : rt::Rect{20, 688, 90, 60};
         art_.addSpot(room, to, at, right ? "e5/arrowright" : "e5/arrowleft",
                      [right](Sketch& s, const Box& b, const Palette& p) {
                          if (right)
@@ -527,70 +550,93 @@ private:
     void roomObject(const std::string& room, const std::string& child, int picture, double x, double y) {
         art_.addToView(room, objectOf(art_.movie(), picture, 50)).at(x, y).name(child);
     }
+    // A thing standing on the floor drawn as a prop, with a loose object on or by it and the
+    // spot over both.
+    void objectOn(const std::string& room, const std::string& child, int picture, int zoom, rt::Rect at,
+                  const std::string& key, const draw::PropFn& prop, double objectY) {
+        art_.addProp(room, "e5/" + key, at, prop);
+        roomObject(room, child, picture, at.x + at.width / 2, objectY);
+        roomSpot(room, zoom, {at.x, std::min(at.y, objectY - 25), at.width, at.y + at.height - std::min(at.y, objectY - 25)}, {});
+    }
 
     void rooms() {
+        const Under table = Under::Table, onLedge = Under::Ledge;
         caption("main1", "The bird room");
-        for (int z = 2; z <= 7; ++z) roomCopy("main1", z, {"puz" + std::to_string(z)}, cell(z - 2, 0));
-        art_.addToView("main1", kId + "bird").at(300, 330).scale(0.8).name("bird");
-        art_.addToView("main1", kId + "door").at(700, 300).scale(0.8).name("door");
+        roomCopy("main1", 5, {"puz5"}, 130, 270, 0.4);
+        roomCopy("main1", 7, {"puz7"}, 400, 290, 0.4, onLedge);
+        roomCopy("main1", 6, {"puz6"}, 640, 290, 0.4, onLedge);
+        roomCopy("main1", 3, {"puz3"}, 130, kFoot, 0.45);
+        roomCopy("main1", 2, {"puz2"}, 630, 500, 0.4, table);
+        roomCopy("main1", 4, {"puz4"}, 800, kFoot, 0.4);
+        // The bird sits on its table, drinking from the dish.
+        art_.addProp("main1", "e5/birdtable", {300, 518, 220, 162}, [](Sketch& s, const Box& b, const Palette& p) {
+            draw::table(s, b, p);
+        });
+        art_.addToView("main1", kId + "bird").at(306, 330).scale(0.8).name("bird");
+        art_.addToView("main1", kId + "door").at(905, kFoot - 336).scale(0.8).name("door");
         arrow("main1", "main2", true);
 
         caption("main2", "The pool room");
-        int k = 0;
-        for (int z : {8, 9, 10, 11, 12, 14, 15, 16, 17}) {
-            std::vector<std::string> clips = {"puz" + std::to_string(z)};
-            if (z == 12) clips.push_back("grass");
-            roomCopy("main2", z, clips, cell(k % 6, k / 6));
-            ++k;
-        }
-        art_.addProp("main2", "e5/rug", cell(3, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); });
-        roomObject("main2", "obj1", 2, cell(3, 1).x + 85, cell(3, 1).y + 120);
-        roomSpot("main2", 1, cell(3, 1), {});
-        roomSpot("main2", 43, cell(4, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
-        art_.addToView("main2", kId + "pool").at(60, 500).scale(0.7).name("pool");
-        art_.addToView("main2", kId + "water").at(560, 500).scale(0.7).name("water");
+        roomSpot("main2", 43, {40, 110, 170, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
+        roomCopy("main2", 12, {"puz12", "grass"}, 340, 260, 0.2, onLedge);
+        roomCopy("main2", 14, {"puz14"}, 520, 260, 0.35, onLedge);
+        roomCopy("main2", 15, {"puz15"}, 700, 260, 0.35, onLedge);
+        roomCopy("main2", 9, {"puz9"}, 870, 260, 0.35, onLedge);
+        roomCopy("main2", 17, {"puz17"}, 1045, 260, 0.35, onLedge);
+        art_.addToView("main2", kId + "pool").at(40, 540).scale(0.7).name("pool");
+        roomCopy("main2", 8, {"puz8"}, 340, kFoot, 0.4);
+        roomCopy("main2", 10, {"puz10"}, 500, kFoot, 0.4);
+        art_.addToView("main2", kId + "water").at(590, 540).scale(0.7).name("water");
+        roomCopy("main2", 11, {"puz11"}, 890, kFoot, 0.4);
+        roomCopy("main2", 16, {"puz16"}, 1050, kFoot, 0.4);
+        objectOn("main2", "obj1", 2, 1, {230, 684, 220, 44}, "rug", [](Sketch& s, const Box& b, const Palette& p) {
+            draw::rug(s, b, p);
+        }, 706);
         arrow("main2", "main1", false);
 
         caption("main3", "The hungry man");
-        k = 0;
-        for (int z : {18, 19, 20, 21, 22, 23, 26}) {
-            roomCopy("main3", z, {"puz" + std::to_string(z)}, cell(k % 6, k / 6));
-            ++k;
-        }
-        roomSpot("main3", 24, cell(1, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p); });
-        art_.addProp("main3", "e5/crate", cell(2, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); });
-        roomObject("main3", "obj32", 3, cell(2, 1).x + 40, cell(2, 1).y + 160);
-        roomSpot("main3", 34, cell(2, 1), {});
-        art_.addProp("main3", "e5/plant", cell(3, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::plant(s, b, p); });
-        roomObject("main3", "ant1", 2, cell(3, 1).x + 120, cell(3, 1).y + 160);
-        roomSpot("main3", 44, cell(3, 1), {});
-        art_.addToView("main3", kId + "man2").at(750, 290).scale(0.8).name("man2");
-        art_.addToView("main3", kId + "door2").at(940, 300).scale(0.8).name("door2");
+        roomSpot("main3", 24, {40, 110, 130, 150}, [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p); });
+        roomCopy("main3", 20, {"puz20"}, 280, 270, 0.4);
+        roomCopy("main3", 23, {"puz23"}, 460, 270, 0.4);
+        roomCopy("main3", 26, {"puz26"}, 640, 280, 0.35, onLedge);
+        art_.addProp("main3", "e5/plantledge", {800, 270, 110, 24}, ledge);
+        objectOn("main3", "ant1", 2, 44, {810, 150, 90, 120}, "plant", [](Sketch& s, const Box& b, const Palette& p) {
+            draw::plant(s, b, p);
+        }, 240);
+        roomCopy("main3", 21, {"puz21"}, 110, kFoot, 0.4);
+        roomCopy("main3", 22, {"puz22"}, 270, kFoot, 0.4);
+        roomCopy("main3", 18, {"puz18"}, 420, 520, 0.35, table);
+        roomCopy("main3", 19, {"puz19"}, 590, 520, 0.35, table);
+        objectOn("main3", "obj32", 3, 34, {674, 610, 76, 70}, "crate", [](Sketch& s, const Box& b, const Palette& p) {
+            draw::crate(s, b, p);
+        }, 588);
+        art_.addToView("main3", kId + "man2").at(760, 390).scale(0.8).name("man2");
+        art_.addToView("main3", kId + "door2").at(940, kFoot - 336).scale(0.8).name("door2");
         arrow("main3", "main1", false);
 
         caption("main4", "The cup room");
-        k = 0;
-        for (int z : {28, 32, 35, 36}) {
-            roomCopy("main4", z, {"puz" + std::to_string(z)}, cell(k % 6, 0));
-            ++k;
-        }
-        roomCopy("main4", 33, {"cup1", "cup2"}, cell(4, 0));
-        roomSpot("main4", 27, cell(0, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 2); });
-        roomSpot("main4", 29, cell(1, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p); });
-        roomSpot("main4", 30, cell(2, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p, false); });
-        roomSpot("main4", 31, cell(3, 1), [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); });
+        roomSpot("main4", 27, {40, 110, 120, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 2); });
+        roomSpot("main4", 31, {180, 110, 170, 130}, [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); });
+        roomSpot("main4", 29, {380, 150, 110, 110}, [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p); });
+        roomSpot("main4", 30, {510, 150, 110, 110}, [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p, false); });
+        roomCopy("main4", 33, {"cup1", "cup2"}, 760, 280, 0.3, onLedge);
+        roomCopy("main4", 28, {"puz28"}, 160, kFoot, 0.4);
+        roomCopy("main4", 36, {"puz36"}, 330, kFoot, 0.4);
+        roomCopy("main4", 35, {"puz35"}, 520, 520, 0.35, table);
+        roomCopy("main4", 32, {"puz32"}, 880, kFoot, 0.7);
         arrow("main4", "main3", false);
         arrow("main4", "main5", true);
 
         caption("main5", "The bug collector");
-        k = 0;
-        for (int z : {37, 38, 39, 40, 41}) {
-            roomCopy("main5", z, {"puz" + std::to_string(z)}, cell(k, 0), z == 37 ? "/room" : "");
-            ++k;
-        }
-        roomObject("main5", "obj43", 17, cell(5, 0).x + 140, cell(5, 0).y + 150);
-        roomCopy("main5", 42, {"puz42", "stone"}, cell(5, 0));
-        art_.addToView("main5", kId + "man1").at(520, 330).scale(0.9).name("man1");
+        roomCopy("main5", 38, {"puz38"}, 160, 280, 0.35, onLedge);
+        roomCopy("main5", 40, {"puz40"}, 360, 280, 0.35, onLedge);
+        roomCopy("main5", 37, {"puz37"}, 130, kFoot, 0.4, Under::Nothing, "/room");
+        roomCopy("main5", 39, {"puz39"}, 300, kFoot, 0.4);
+        art_.addToView("main5", kId + "man1").at(520, kFoot - 288).scale(0.9).name("man1");
+        roomCopy("main5", 41, {"puz41"}, 780, kFoot, 0.4);
+        // The coin lies by the cupboard, under its spot; the close-up is where it is taken.
+        roomObject("main5", "obj43", 17, 905, 655);
+        roomCopy("main5", 42, {"puz42", "stone"}, 1010, kFoot, 0.3, Under::Nothing, "", {878, 628, 54, 54});
         arrow("main5", "main4", false);
     }
 

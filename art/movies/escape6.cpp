@@ -538,34 +538,51 @@ Clips buildClips(MovieBuilder& mb) {
 
 // ---- the rooms -------------------------------------------------------------------------------
 
-rt::Rect cell(int col, int row) { return {30 + col * 270.0, 110 + row * 205.0, 240, 185}; }
+// Each room is a wall and a floor (the floor starts at y 576): chests and boards stand on wall
+// ledges, tables and crates, cupboards and drawers on the floor, each at its own place.
+constexpr double kFoot = 680;  // where furniture stands on the floor
 
-// A room's copy of a close-up's clip in a cell, under an invisible spot that opens the close-up
-// (or, for clips that open in the room, the copy itself takes the tap: no spot over it).
-void copy(LevelArt& a, const std::string& view, const std::string& symbol, const std::string& name,
-          const std::string& zoom, int col, int row, double scale, bool spot = true) {
-    rt::Rect r = cell(col, row);
-    // The ledge the copy stands on, right under what it draws.
-    rt::Rect drawn = draw::drawnBounds(a.movie().movie(), symbol);
-    if (!drawn.empty()) {
-        double w = std::max(drawn.width * scale, 100.0);
-        a.addProp(view, "e6/ledge", {r.x + 10 + (drawn.x + drawn.width / 2) * scale - w / 2,
-                                     r.y + 10 + (drawn.y + drawn.height) * scale, w, 26},
-                  [](Sketch& s, const Box& b, const Palette& p) {
-                      s.rect(b.r(0, 0, 100, 55), p.wood);
-                      s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
-                      s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
-                  });
-    }
-    a.addRoomCopy(view, symbol, name, r.x + 10, r.y + 10, scale);
-    // The spot leaves the copy's lower part free: what its clip offers lies there.
-    if (spot) a.addSpot(view, zoom, {r.x, r.y, r.width, r.height * 0.4});
+enum class Under { Floor, Ledge, Table, Crate };
+
+void ledge(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 55), p.wood);
+    s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
+    s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
 }
 
-// Arrows to the rooms beside this one: "main<K>" leads to room K.
+// A room's copy of a close-up's clip at `scale`, centred on x with its foot at y, on the
+// furniture drawn under it. An invisible spot over the copy's upper part opens the close-up;
+// what its clip offers lies below, free to take in the room. Clips that open in the room take
+// the tap themselves: no spot over them.
+void copy(LevelArt& a, const std::string& view, const std::string& symbol, const std::string& name,
+          const std::string& zoom, double x, double y, double scale, Under under, bool spot = true) {
+    rt::Rect drawn = draw::drawnBounds(a.movie().movie(), symbol);
+    double w = drawn.width * scale, h = drawn.height * scale;
+    switch (under) {
+        case Under::Ledge:
+            a.addProp(view, "e6/ledge", {x - w / 2 - 12, y, w + 24, 26}, ledge);
+            break;
+        case Under::Table: {
+            double tw = std::max(w + 30, 150.0), th = (kFoot - y) / 0.9;
+            a.addProp(view, "e6/table", {x - tw / 2, y - th * 0.1, tw, th},
+                      [](Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); });
+            break;
+        }
+        case Under::Crate:
+            a.addProp(view, "e6/crate", {x - std::max(w, 120.0) / 2, y, std::max(w, 120.0), kFoot - y},
+                      [](Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); });
+            break;
+        case Under::Floor: break;
+    }
+    double left = x - w / 2, top = y - h;
+    a.addRoomCopy(view, symbol, name, left - drawn.x * scale, top - drawn.y * scale, scale);
+    if (spot) a.addSpot(view, zoom, {left, top, w, h * 0.4});
+}
+
+// Arrows on the floor to the rooms beside this one: "main<K>" leads to room K.
 void arrows(LevelArt& a, int room) {
     auto arrow = [&](int to, double x, bool left) {
-        a.addSpot("main" + std::to_string(room), "main" + std::to_string(to), {x, 640, 110, 70},
+        a.addSpot("main" + std::to_string(room), "main" + std::to_string(to), {x, 688, 110, 60},
                   std::string("e6/arrow") + (left ? "l" : "r"), [left](Sketch& s, const Box& b, const Palette& p) {
                       if (left)
                           s.polygon(b.pts({{0, 50}, {40, 0}, {40, 30}, {100, 30}, {100, 70}, {40, 70}, {40, 100}}), p.accent);
@@ -573,8 +590,8 @@ void arrows(LevelArt& a, int room) {
                           s.polygon(b.pts({{100, 50}, {60, 0}, {60, 30}, {0, 30}, {0, 70}, {60, 70}, {60, 100}}), p.accent);
                   });
     };
-    if (room > 1) arrow(room - 1, 220, true);
-    if (room < kRooms) arrow(room + 1, 960, false);
+    if (room > 1) arrow(room - 1, 16, true);
+    if (room < kRooms) arrow(room + 1, 1014, false);
 }
 
 void looseCoin(LevelArt& a, const std::string& view, const std::string& name, double x, double y) {
@@ -591,45 +608,45 @@ void rooms(LevelArt& a, const Clips& c) {
     // main1: the exit door with its panel, the two panels, the tap clue, two coin boxes, the cupboard.
     a.addRoomCopy("main1", c.m1door, "m1door", 860, 150, 1);
     a.addSpot("main1", "zoom1", {1030, 320, 70, 70});
-    copy(a, "main1", c.m1zm2, "m1zm2", "zoom2", 0, 0, 0.35);
-    copy(a, "main1", c.m1zm3, "m1zm3", "zoom3", 1, 0, 0.45);
-    copy(a, "main1", c.m1zm4, "m1zm4", "zoom4", 2, 0, 0.4);
-    copy(a, "main1", c.box5, "m1zm5", "zoom5", 0, 1, 0.5);
-    copy(a, "main1", c.box6, "m1zm6", "zoom6", 1, 1, 0.5);
-    a.addRoomCopy("main1", c.door, "door", cell(2, 1).x + 60, cell(2, 1).y - 40, 0.6);
-    looseCoin(a, "main1", "mc2", 120, 560);
-    looseCoin(a, "main1", "mc3", 420, 580);
+    copy(a, "main1", c.m1zm2, "m1zm2", "zoom2", 170, 250, 0.35, Under::Ledge);
+    copy(a, "main1", c.m1zm4, "m1zm4", "zoom4", 450, 230, 0.4, Under::Ledge);
+    copy(a, "main1", c.box5, "m1zm5", "zoom5", 170, 500, 0.45, Under::Table);
+    copy(a, "main1", c.m1zm3, "m1zm3", "zoom3", 410, 500, 0.4, Under::Table);
+    copy(a, "main1", c.box6, "m1zm6", "zoom6", 600, 590, 0.4, Under::Crate);
+    copy(a, "main1", c.door, "door", "", 760, kFoot, 0.6, Under::Floor, false);
+    looseCoin(a, "main1", "mc2", 300, 704);
+    looseCoin(a, "main1", "mc3", 530, 708);
     // main2: the mechanism, the ball box, two coin boxes, the book, the man.
-    copy(a, "main2", c.m2zm7, "m2zm7", "zoom7", 0, 0, 0.4);
-    copy(a, "main2", c.m2zm8, "m2zm8", "zoom8", 1, 0, 0.4);
-    copy(a, "main2", c.box10, "m2zm10", "zoom10", 0, 1, 0.5);
-    copy(a, "main2", c.box11, "m2zm11", "zoom11", 1, 1, 0.5);
-    a.addRoomCopy("main2", c.m2book, "m2book", cell(2, 0).x + 60, cell(2, 0).y, 0.6);
-    a.addToView("main2", c.m2man).at(820, 160).name("m2man");
+    copy(a, "main2", c.m2zm7, "m2zm7", "zoom7", 150, 250, 0.4, Under::Ledge);
+    copy(a, "main2", c.m2zm8, "m2zm8", "zoom8", 420, 240, 0.4, Under::Ledge);
+    copy(a, "main2", c.m2book, "m2book", "", 680, 300, 0.6, Under::Ledge, false);
+    copy(a, "main2", c.box10, "m2zm10", "zoom10", 170, 510, 0.45, Under::Table);
+    copy(a, "main2", c.box11, "m2zm11", "zoom11", 440, 590, 0.45, Under::Crate);
+    a.addToView("main2", c.m2man).at(820, 220).name("m2man");
     // main3: the picture of the board's goal, the board, four clips that open, a coin.
-    a.addSpot("main3", "zoom9", cell(0, 0), "e6/painting9", [](Sketch& s, const Box& b, const Palette& p) {
-        draw::painting(s, Box{b.r(15, 5, 70, 80)}, p, 0x3d8eb9);
+    a.addSpot("main3", "zoom9", {40, 110, 200, 150}, "e6/painting9", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::painting(s, b, p, 0x3d8eb9);
     });
-    copy(a, "main3", c.m3zm12, "m3zm12", "zoom12", 1, 0, 0.3);
-    copy(a, "main3", c.m3zm13, "m3zm13", "zoom13", 2, 0, 0.5);
-    copy(a, "main3", c.m3zm14, "m3zm14", "zoom14", 0, 1, 0.5);
-    copy(a, "main3", c.m3zm15, "m3zm15", "zoom15", 1, 1, 0.45);
-    copy(a, "main3", c.m2zm16, "m2zm16", "zoom16", 2, 1, 0.45);
-    looseCoin(a, "main3", "m3mc1", 920, 560);
+    copy(a, "main3", c.m3zm12, "m3zm12", "zoom12", 380, 280, 0.3, Under::Ledge);
+    copy(a, "main3", c.m3zm13, "m3zm13", "zoom13", 650, 260, 0.45, Under::Ledge);
+    copy(a, "main3", c.m3zm14, "m3zm14", "zoom14", 150, kFoot, 0.5, Under::Floor);
+    copy(a, "main3", c.m3zm15, "m3zm15", "zoom15", 410, 510, 0.45, Under::Table);
+    copy(a, "main3", c.m2zm16, "m2zm16", "zoom16", 660, kFoot, 0.45, Under::Floor);
+    looseCoin(a, "main3", "m3mc1", 860, 700);
     // main4: two locks and a hatch.
-    copy(a, "main4", c.m4zm17, "m4zm17", "zoom17", 0, 0, 0.45);
-    copy(a, "main4", c.m4zm18, "m4zm18", "zoom18", 1, 0, 0.4);
-    a.addRoomCopy("main4", c.m4door, "m4door", cell(2, 0).x + 60, cell(2, 0).y, 0.8);
+    copy(a, "main4", c.m4zm17, "m4zm17", "zoom17", 170, 260, 0.45, Under::Ledge);
+    copy(a, "main4", c.m4zm18, "m4zm18", "zoom18", 400, 510, 0.4, Under::Table);
+    a.addRoomCopy("main4", c.m4door, "m4door", 660, 110, 0.8);
     // main5: the six-node board, the grate, a coin.
-    copy(a, "main5", c.m5zm19, "m5zm19", "zoom19", 0, 0, 0.4);
-    copy(a, "main5", c.m5zm20, "m5zm20", "zoom20", 1, 0, 0.5);
-    looseCoin(a, "main5", "m5mc1", 700, 560);
+    copy(a, "main5", c.m5zm19, "m5zm19", "zoom19", 200, 280, 0.4, Under::Ledge);
+    copy(a, "main5", c.m5zm20, "m5zm20", "zoom20", 550, kFoot, 0.5, Under::Floor);
+    looseCoin(a, "main5", "m5mc1", 780, 700);
     // main6: the lock, the cabinet, the safe, the crow bar, a coin.
-    copy(a, "main6", c.m6zm21, "m6zm21", "zoom21", 0, 0, 0.4);
-    copy(a, "main6", c.m6zm22, "m6zm22", "zoom22", 1, 0, 0.4);
-    copy(a, "main6", c.m6zm23, "m6zm23", "zoom23", 2, 0, 0.5);
-    a.addObject("main6", "m6bar", pictures::crowBar, 200, 560);
-    looseCoin(a, "main6", "m6mc", 560, 580);
+    copy(a, "main6", c.m6zm21, "m6zm21", "zoom21", 180, 260, 0.4, Under::Ledge);
+    copy(a, "main6", c.m6zm22, "m6zm22", "zoom22", 440, kFoot, 0.5, Under::Floor);
+    copy(a, "main6", c.m6zm23, "m6zm23", "zoom23", 730, 510, 0.4, Under::Table);
+    a.addObject("main6", "m6bar", pictures::crowBar, 200, 700);
+    looseCoin(a, "main6", "m6mc", 600, 706);
 }
 
 // ---- the close-ups and inner views ---------------------------------------------------------------

@@ -376,12 +376,16 @@ Clips buildClips(MovieBuilder& mb) {
 
 // ---- the rooms -------------------------------------------------------------------------------
 
-rt::Rect cell(int col, int row) { return {20 + col * 222.0, 96 + row * 196.0, 200, 176}; }
+// Each room is a wall and a floor (the floor starts at y 576): what a close-up shows larger
+// stands at its own place, on a wall ledge, a table or the floor, or is the prop itself.
+constexpr double kFoot = 680;  // where furniture stands on the floor
 
-void standUnder(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(10, 80, 80, 20));
-    s.round(b.r(6, 80, 88, 8), 3, p.wood);
+void ledge(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 55), p.wood);
+    s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
+    s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
 }
+void tableProp(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
 
 void arrow(LevelArt& a, const std::string& view, int toRoom, bool right) {
     rt::Rect box = right ? rt::Rect{1010, 690, 110, 44} : rt::Rect{200, 690, 110, 44};
@@ -394,86 +398,138 @@ void arrow(LevelArt& a, const std::string& view, int toRoom, bool right) {
               });
 }
 
-// What a cell of a room shows: a copy of a close-up's clip, a loose object, or a prop.
+// What a copy stands on: a ledge on the wall, a table, or the floor itself (at's bottom).
+enum class Stand { Ledge, Table, Floor };
+
+// A place in a room: a copy of a close-up's clip on its furniture, a loose object on a small
+// table, or a prop; each under the spot that opens its close-up.
 struct Spot {
     int zoom;
     std::string copy;  // a clip copied small ("" none)
     int object = 0;    // a loose object shown until taken
     draw::PropFn draw;
+    rt::Rect at;       // the furniture's or the prop's box
+    Stand stand = Stand::Ledge;
+    double scale = 0.3;
 };
 
-Spot copyOf(int zoom, std::string clip) { return Spot{zoom, std::move(clip), 0, {}}; }
-Spot lying(int zoom, int object) { return Spot{zoom, "", object, {}}; }
-Spot drawn(int zoom, draw::PropFn fn) { return Spot{zoom, "", 0, std::move(fn)}; }
+Spot copyOf(int zoom, std::string clip, rt::Rect at, Stand stand, double scale = 0.3) {
+    return Spot{zoom, std::move(clip), 0, {}, at, stand, scale};
+}
+Spot lying(int zoom, int object, rt::Rect at) { return Spot{zoom, "", object, {}, at}; }
+Spot drawn(int zoom, draw::PropFn fn, rt::Rect at) { return Spot{zoom, "", 0, std::move(fn), at}; }
+
+rt::Rect unite(rt::Rect a, rt::Rect b) {
+    double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
 
 void room(LevelArt& a, const Clips& c, const std::string& view, const std::vector<Spot>& spots) {
     for (std::size_t k = 0; k < spots.size(); ++k) {
         const Spot& sp = spots[k];
-        rt::Rect r = cell(static_cast<int>(k % 5), static_cast<int>(k / 5));
+        const rt::Rect& r = sp.at;
         std::string zoom = "zoom" + std::to_string(sp.zoom);
         if (!sp.copy.empty()) {
-            // The copy stands on the stand, in the middle of its place.
-            a.addProp(view, "e7/stand", r, standUnder);
+            // The copy stands on its furniture, in the middle of it.
+            double foot = r.y;
+            if (sp.stand == Stand::Ledge) a.addProp(view, "e7/ledge", r, ledge);
+            if (sp.stand == Stand::Table) {
+                a.addProp(view, "e7/table", r, tableProp);
+                foot = r.y + r.height * 0.1;
+            }
+            if (sp.stand == Stand::Floor) foot = r.y + r.height;
             rt::Rect drawn = draw::drawnBounds(a.movie().movie(), c[sp.copy]);
-            double top = r.y + r.height * 0.8, scale = 0.3;
-            double x = r.x + r.width / 2 - (drawn.x + drawn.width / 2) * scale;
-            double y = std::max(r.y - drawn.y * scale, top - (drawn.y + drawn.height) * scale);
-            a.addRoomCopy(view, c[sp.copy], sp.copy, x, y, scale);
-            a.addSpot(view, zoom, r);
+            double w = drawn.width * sp.scale, h = drawn.height * sp.scale;
+            double x = r.x + r.width / 2 - w / 2;
+            a.addRoomCopy(view, c[sp.copy], sp.copy, x - drawn.x * sp.scale, foot - h - drawn.y * sp.scale, sp.scale);
+            rt::Rect copy{x, foot - h, w, h};
+            a.addSpot(view, zoom, sp.stand == Stand::Floor ? copy : unite(copy, r));
         } else if (sp.object) {
-            a.addProp(view, "e7/stand", r, standUnder);
-            a.addToView(view, thing(a.movie(), sp.object)).at(r.x + 100, r.y + 100).name(objName(sp.object));
-            a.addSpot(view, zoom, r);
+            a.addProp(view, "e7/smalltable", r, tableProp);
+            double top = r.y + r.height * 0.1;
+            a.addToView(view, thing(a.movie(), sp.object)).at(r.x + r.width / 2, top - 36).name(objName(sp.object));
+            a.addSpot(view, zoom, {r.x, top - 76, r.width, r.y + r.height - top + 76});
         } else {
             a.addSpot(view, zoom, r, "e7/spot/" + view + "/" + std::to_string(k), sp.draw);
         }
     }
 }
 
-void noteProp(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, Box{b.r(25, 5, 50, 70)}, p, 3); }
-void paintingProp(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, Box{b.r(10, 5, 80, 70)}, p); }
-void shelfProp(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(5, 10, 90, 80)}, p, 2); }
-void plantProp(Sketch& s, const Box& b, const Palette& p) { draw::plant(s, Box{b.r(25, 0, 50, 100)}, p); }
-void vaseProp(Sketch& s, const Box& b, const Palette& p) { draw::vase(s, Box{b.r(30, 10, 40, 90)}, p); }
-void crateProp(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, Box{b.r(15, 20, 70, 80)}, p); }
-void lampProp(Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, Box{b.r(30, 0, 40, 100)}, p, true); }
-void screenProp(Sketch& s, const Box& b, const Palette& p) { draw::screen(s, Box{b.r(10, 10, 80, 70)}, p, false); }
+void noteProp(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 3); }
+void paintingProp(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); }
+void shelfProp(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, b, p, 2); }
+void plantProp(Sketch& s, const Box& b, const Palette& p) { draw::plant(s, b, p); }
+void vaseProp(Sketch& s, const Box& b, const Palette& p) { draw::vase(s, b, p); }
+void crateProp(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); }
+void lampProp(Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); }
 void grateProp(Sketch& s, const Box& b, const Palette& p) { draw::grate(s, Box{b.r(15, 15, 70, 70)}, p); }
-void rugProp(Sketch& s, const Box& b, const Palette& p) { draw::rug(s, Box{b.r(0, 60, 100, 40)}, p); }
-void bellProp(Sketch& s, const Box& b, const Palette& p) { draw::bell(s, Box{b.r(30, 10, 40, 60)}, p); }
-void windowProp(Sketch& s, const Box& b, const Palette& p) { draw::window(s, Box{b.r(15, 0, 70, 90)}, p); }
-void cushionProp(Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, Box{b.r(15, 50, 70, 45)}, p); }
+void rugProp(Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); }
+void bellProp(Sketch& s, const Box& b, const Palette& p) { draw::bell(s, b, p); }
+void windowProp(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
+void cushionProp(Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, b, p); }
 
 void rooms(LevelArt& a, const Clips& c) {
     a.caption("main1", "The workshop");
-    a.addProp("main1", "e7/stand/wide", {20, 96, 400, 320}, standUnder);
-    a.addRoomCopy("main1", c["puz23"], "puz23", 40, 110, 0.6);
-    a.addSpot("main1", "zoom23", {690, 96, 200, 176}, "e7/spot/board", [](Sketch& s, const Box& b, const Palette& p) {
-        s.polygon(b.pts({{0, 40}, {60, 40}, {60, 15}, {100, 55}, {60, 95}, {60, 70}, {0, 70}}), p.accent);
+    // The board stands on the workbench; the bench leads to its close-up, the board's own
+    // pieces take their presses in the room.
+    a.addSpot("main1", "zoom23", {40, kFoot - 230, 400, 230}, "e7/workbench", tableProp);
+    rt::Rect board = draw::drawnBounds(a.movie().movie(), c["puz23"]);
+    const double boardScale = 0.5, benchTop = kFoot - 230 + 23;
+    a.addRoomCopy("main1", c["puz23"], "puz23", 240 - (board.x + board.width / 2) * boardScale,
+                  benchTop - (board.y + board.height) * boardScale, boardScale);
+    a.addSpot("main1", "zoom24", {540, 200, 200, 120}, "e7/spot/sockets", [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(8), draw::lighter(p.metal, 0.2));
+        for (int i = 0; i < 6; ++i) draw::socket(s, Box{b.r(8 + (i % 3) * 30.0, 10 + (i / 3) * 45.0, 24, 36)}, p, i % 3);
     });
-    a.addSpot("main1", "zoom24", {690, 292, 200, 176}, "e7/spot/parts", screenProp);
-    a.addSpot("main1", "zoom17", {912, 292, 200, 176}, "e7/spot/17", grateProp);
+    a.addProp("main1", "e7/window", {800, 110, 200, 150}, windowProp);
+    a.addSpot("main1", "zoom17", {820, 440, 160, 120}, "e7/spot/17", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::grate(s, b, p);
+    });
     arrow(a, "main1", 4, false);
     arrow(a, "main1", 2, true);
 
     a.caption("main2", "The store room");
-    room(a, c, "main2", {copyOf(7, "puz7"), copyOf(13, "puz13"), copyOf(15, "puz15"), lying(14, pictures::fence), drawn(9, paintingProp)});
+    room(a, c, "main2",
+         {drawn(9, paintingProp, {60, 110, 200, 150}),
+          copyOf(13, "puz13", {320, 300, 180, 26}, Stand::Ledge),
+          copyOf(7, "puz7", {560, kFoot - 210, 200, 210}, Stand::Table, 0.35),
+          copyOf(15, "puz15", {780, kFoot - 200, 200, 200}, Stand::Floor, 0.45),
+          lying(14, pictures::fence, {340, kFoot - 120, 120, 120})});
     arrow(a, "main2", 1, false);
     arrow(a, "main2", 3, true);
 
     a.caption("main3", "The study");
     room(a, c, "main3",
-         {copyOf(2, "puzz2"), copyOf(4, "puz4"), copyOf(5, "puz5"), copyOf(8, "puz8"), copyOf(18, "puz18"), copyOf(21, "puz21"), copyOf(22, "puz22"),
-          drawn(1, noteProp), drawn(3, paintingProp), drawn(6, shelfProp), drawn(11, windowProp),
-          drawn(26, plantProp), drawn(27, vaseProp), drawn(28, lampProp), drawn(29, cushionProp)});
+         {drawn(1, noteProp, {30, 100, 110, 130}), drawn(3, paintingProp, {160, 100, 170, 120}),
+          drawn(11, windowProp, {350, 100, 180, 140}), drawn(6, shelfProp, {550, 100, 160, 140}),
+          copyOf(22, "puz22", {740, 250, 170, 26}, Stand::Ledge),
+          copyOf(2, "puzz2", {40, 400, 150, 26}, Stand::Ledge),
+          copyOf(4, "puz4", {420, 370, 150, 26}, Stand::Ledge),
+          copyOf(5, "puz5", {30, kFoot - 140, 150, 140}, Stand::Floor, 0.35),
+          copyOf(8, "puz8", {205, kFoot - 210, 170, 210}, Stand::Table),
+          drawn(26, plantProp, {1035, kFoot - 150, 90, 150}),
+          copyOf(18, "puz18", {400, kFoot - 160, 160, 160}, Stand::Floor, 0.35),
+          copyOf(21, "puz21", {655, kFoot - 210, 170, 210}, Stand::Table),
+          drawn(28, lampProp, {850, kFoot - 290, 80, 290}),
+          drawn(27, vaseProp, {960, 140, 80, 110}),
+          drawn(29, cushionProp, {935, kFoot - 70, 96, 70})});
+    a.addProp("main3", "e7/vaseledge", {940, 250, 120, 24}, ledge);
     arrow(a, "main3", 2, false);
     arrow(a, "main3", 4, true);
 
     a.caption("main4", "The gallery");
     room(a, c, "main4",
-         {copyOf(10, "puz10"), copyOf(12, "puz12"), copyOf(20, "puz20"), lying(19, pictures::symbol1), drawn(30, crateProp),
-          drawn(31, rugProp), drawn(32, bellProp), drawn(33, noteProp), drawn(34, shelfProp),
-          drawn(35, plantProp), drawn(36, vaseProp)});
+         {drawn(33, noteProp, {40, 110, 120, 140}), drawn(32, bellProp, {190, 110, 80, 110}),
+          drawn(34, shelfProp, {300, 110, 170, 140}),
+          copyOf(12, "puz12", {520, 280, 180, 26}, Stand::Ledge),
+          drawn(36, vaseProp, {760, 160, 80, 110}),
+          copyOf(10, "puz10", {40, kFoot - 160, 160, 160}, Stand::Floor, 0.35),
+          copyOf(20, "puz20", {240, kFoot - 210, 180, 210}, Stand::Table),
+          lying(19, pictures::symbol1, {460, kFoot - 120, 110, 120}),
+          drawn(30, crateProp, {620, kFoot - 100, 120, 100}),
+          drawn(35, plantProp, {780, kFoot - 150, 90, 150}),
+          drawn(31, rugProp, {600, 686, 240, 40})});
+    a.addProp("main4", "e7/vaseledge", {740, 270, 120, 24}, ledge);
     arrow(a, "main4", 3, false);
     arrow(a, "main4", 1, true);
 }

@@ -436,49 +436,81 @@ Clips buildClips(MovieBuilder& mb) {
 
 // ---- the views -------------------------------------------------------------------------------
 
-rt::Rect cell(int col, int row) { return {20 + col * 270.0, 110 + row * 200.0, 250, 180}; }
+// Each room is a wall and a floor (the floor starts at y 576): what a close-up shows larger
+// stands at its own place, on a wall ledge, a table, a crate or the floor, or is a prop on the
+// wall; the spot over it opens the close-up.
+constexpr double kFoot = 680;  // where furniture stands on the floor
 
-void standUnder(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(10, 80, 80, 20));
-    s.round(b.r(6, 80, 88, 8), 3, p.wood);
-}
+enum class Stand { Ledge, Table, Crate, Floor, Prop };
 
 struct Spot {
     const char* zoom;
     const char* clip;  // the close-up's clip shown here ("" a drawn prop)
-    int col, row;
-    double scale;
+    rt::Rect at;       // the furniture's or the prop's box
+    Stand stand;
+    double scale = 1;
 };
+
+void ledge(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 55), p.wood);
+    s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
+    s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
+}
+
+// What a close-up without a clip shows in its room, by the close-up.
+draw::PropFn propOf(const std::string& zoom) {
+    if (zoom == "zoom18") return [](Sketch& k, const Box& b, const Palette& p) { draw::door(k, b, p, false); };
+    if (zoom == "zoom32") return [](Sketch& k, const Box& b, const Palette& p) { draw::painting(k, b, p); };
+    if (zoom == "zoom15" || zoom == "zoom23" || zoom == "zoom31")
+        return [](Sketch& k, const Box& b, const Palette& p) { draw::noteOnWall(k, b, p, 3); };
+    // A shelf of two boards with a few books on each.
+    return [](Sketch& k, const Box& b, const Palette& p) {
+        const std::uint32_t books[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4), draw::darker(p.accent, 0.3)};
+        for (double board : {38.0, 88.0})
+            for (int i = 0; i < 4; ++i) {
+                double h = 18 + (i % 2) * 5.0;
+                k.rect(b.r(12 + i * 11.0, board - h, 9, h), books[i]);
+            }
+        draw::shelf(k, b, p, 2);
+    };
+}
+
+rt::Rect unite(rt::Rect a, rt::Rect b) {
+    double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
 
 void room(LevelArt& a, const char* view, const char* caption, const Clips& c, std::initializer_list<Spot> spots,
           std::pair<int, int> arrows) {
     a.caption(view, caption);
     for (const auto& s : spots) {
-        rt::Rect box = cell(s.col, s.row);
-        a.addProp(view, "e8/stand", box, standUnder);
-        if (*s.clip) {
-            // A clip's copy stands on the stand, in the middle of its place.
-            rt::Rect drawn = draw::drawnBounds(a.movie().movie(), c.id.at(s.clip));
-            double top = box.y + box.height * 0.8;
-            double x = box.x + box.width / 2 - (drawn.x + drawn.width / 2) * s.scale;
-            double y = std::max(box.y - drawn.y * s.scale, top - (drawn.y + drawn.height) * s.scale);
-            bool loose = std::string(s.clip) == "zm1_mc" || std::string(s.clip) == "zm2_mc" ||
-                         std::string(s.clip) == "zm3_mc" || std::string(s.clip) == "zm10_mc" ||
-                         std::string(s.clip) == "zm26_mc";
-            if (loose) {
-                x = box.x + box.width / 2;
-                y = box.y + box.height / 2;
-            }
-            a.addRoomCopy(view, c.id.at(s.clip), s.clip, x, y, s.scale);
-            a.addSpot(view, s.zoom, box);
-        } else {
-            a.addSpot(view, s.zoom, box, std::string("e8/spot/") + s.zoom, [](Sketch& k, const Box& b, const Palette& p) {
-                draw::noteOnWall(k, Box{b.r(25, 5, 50, 70)}, p, 3);
-            });
+        const rt::Rect& at = s.at;
+        if (s.stand == Stand::Prop) {
+            a.addSpot(view, s.zoom, at, std::string("e8/spot/") + s.zoom, propOf(s.zoom));
+            continue;
         }
+        double foot = at.y;
+        switch (s.stand) {
+            case Stand::Ledge: a.addProp(view, "e8/ledge", at, ledge); break;
+            case Stand::Table:
+                a.addProp(view, "e8/table", at, [](Sketch& k, const Box& b, const Palette& p) { draw::table(k, b, p); });
+                foot = at.y + at.height * 0.1;
+                break;
+            case Stand::Crate:
+                a.addProp(view, "e8/crate", at, [](Sketch& k, const Box& b, const Palette& p) { draw::crate(k, b, p); });
+                break;
+            default: foot = at.y + at.height; break;
+        }
+        // The clip's copy stands on its furniture, in the middle of it.
+        rt::Rect drawn = draw::drawnBounds(a.movie().movie(), c.id.at(s.clip));
+        double w = drawn.width * s.scale, h = drawn.height * s.scale;
+        double x = at.x + at.width / 2 - w / 2;
+        a.addRoomCopy(view, c.id.at(s.clip), s.clip, x - drawn.x * s.scale, foot - h - drawn.y * s.scale, s.scale);
+        rt::Rect copy{x, foot - h, w, h};
+        a.addSpot(view, s.zoom, s.stand == Stand::Floor ? copy : unite(copy, at));
     }
     auto arrow = [&](int to, double x) {
-        a.addSpot(view, "main" + std::to_string(to), {x, 660, 120, 60}, "e8/arrow" + std::to_string(x > 500),
+        a.addSpot(view, "main" + std::to_string(to), {x, 688, 120, 56}, "e8/arrow" + std::to_string(x > 500),
                   [x](Sketch& k, const Box& b, const Palette& p) {
                       if (x > 500)
                           k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
@@ -491,26 +523,51 @@ void room(LevelArt& a, const char* view, const char* caption, const Clips& c, st
 }
 
 void rooms(LevelArt& a, const Clips& c) {
+    const Stand ledge = Stand::Ledge, table = Stand::Table, crate = Stand::Crate, floor = Stand::Floor,
+                prop = Stand::Prop;
     room(a, "main1", "The entrance", c,
-         {{"zoom1", "zm1_mc", 0, 0, 0.6}, {"zoom2", "zm2_mc", 1, 0, 0.6}, {"zoom3", "zm3_mc", 2, 0, 0.6},
-          {"zoom4", "zm4_mc", 3, 0, 0.35}, {"zoom5", "zm5_mc", 0, 1, 0.4}, {"zoom10", "zm10_mc", 1, 1, 0.6},
-          {"zoom24", "zm24_mc", 2, 1, 0.4}},
+         {{"zoom4", "zm4_mc", {60, 280, 240, 26}, ledge, 0.35},
+          {"zoom1", "zm1_mc", {360, 250, 110, 26}, ledge, 0.6},
+          {"zoom2", "zm2_mc", {500, 250, 110, 26}, ledge, 0.6},
+          {"zoom3", "zm3_mc", {640, 250, 110, 26}, ledge, 0.6},
+          {"zoom5", "zm5_mc", {100, kFoot - 210, 200, 210}, table, 0.4},
+          {"zoom24", "zm24_mc", {420, kFoot - 210, 200, 210}, table, 0.4},
+          {"zoom10", "zm10_mc", {720, kFoot - 120, 110, 120}, table, 0.6}},
          {4, 2});
+    a.addProp("main1", "e8/window", {840, 110, 200, 150}, [](Sketch& k, const Box& b, const Palette& p) { draw::window(k, b, p); });
     room(a, "main2", "The parlour", c,
-         {{"zoom7", "zm7_mc", 0, 0, 0.3}, {"zoom9", "zm9_mc", 1, 0, 0.4}, {"zoom13", "zm13_mc", 2, 0, 0.4},
-          {"zoom14", "zm14_mc", 3, 0, 0.3}, {"zoom16", "zm16_mc", 0, 1, 0.35}, {"zoom20", "zm20_mc", 1, 1, 0.33},
-          {"zoom22", "zm22_mc", 2, 1, 0.4}, {"zoom25", "zm25_mc", 3, 1, 0.4}, {"zoom27", "zm27_mc", 0, 2, 0.3},
-          {"zoom28", "zm28_mc", 1, 2, 0.3}, {"zoom31", "", 2, 2, 1}},
+         {{"zoom14", "zm14_mc", {40, 250, 230, 26}, ledge, 0.3},
+          {"zoom20", "zm20_mc", {300, 300, 150, 26}, ledge, 0.33},
+          {"zoom28", "zm28_mc", {480, 290, 200, 26}, ledge, 0.3},
+          {"zoom27", "zm27_mc", {710, 250, 150, 26}, ledge, 0.3},
+          {"zoom31", "", {890, 110, 120, 130}, prop},
+          {"zoom9", "zm9_mc", {40, kFoot - 160, 160, 160}, floor, 0.4},
+          {"zoom7", "zm7_mc", {220, kFoot - 210, 210, 210}, table, 0.3},
+          {"zoom13", "zm13_mc", {450, kFoot - 210, 170, 210}, table, 0.4},
+          {"zoom22", "zm22_mc", {640, kFoot - 90, 160, 90}, crate, 0.4},
+          {"zoom16", "zm16_mc", {820, kFoot - 160, 160, 160}, floor, 0.35},
+          {"zoom25", "zm25_mc", {990, kFoot - 160, 130, 160}, floor, 0.4}},
          {1, 3});
     room(a, "main3", "The workshop", c,
-         {{"zoom6", "zm6_mc", 0, 0, 0.4}, {"zoom8", "zm8_mc", 1, 0, 0.35}, {"zoom11", "zm11_mc", 2, 0, 0.26},
-          {"zoom12", "zm12_mc", 3, 0, 0.3}, {"zoom19", "zm19_mc", 0, 1, 0.35}, {"zoom21", "zm21_mc", 1, 1, 0.4},
-          {"zoom26", "zm26_mc", 2, 1, 0.6}, {"zoom15", "", 3, 1, 1}, {"zoom29", "", 0, 2, 1}, {"zoom32", "", 1, 2, 1},
-          {"zoom33", "", 2, 2, 1}},
+         {{"zoom32", "", {40, 110, 180, 130}, prop},
+          {"zoom11", "zm11_mc", {250, 270, 240, 26}, ledge, 0.26},
+          {"zoom12", "zm12_mc", {520, 270, 180, 26}, ledge, 0.3},
+          {"zoom15", "", {730, 110, 110, 130}, prop},
+          {"zoom29", "", {870, 110, 150, 120}, prop},
+          {"zoom33", "", {870, 270, 150, 120}, prop},
+          {"zoom6", "zm6_mc", {40, kFoot - 160, 160, 160}, floor, 0.4},
+          {"zoom8", "zm8_mc", {230, kFoot - 210, 180, 210}, table, 0.35},
+          {"zoom19", "zm19_mc", {440, kFoot - 210, 190, 210}, table, 0.35},
+          {"zoom26", "zm26_mc", {660, kFoot - 120, 110, 120}, table, 0.6},
+          {"zoom21", "zm21_mc", {880, kFoot - 70, 100, 60}, floor, 0.4}},
          {2, 4});
     room(a, "main4", "The way out", c,
-         {{"zoom17", "zm17_mc", 0, 0, 0.35}, {"zoom18", "", 1, 0, 1}, {"zoom23", "", 2, 0, 1},
-          {"zoom34", "", 3, 0, 1}, {"zoom35", "", 0, 1, 1}, {"zoom36", "", 1, 1, 1}},
+         {{"zoom23", "", {40, 110, 120, 140}, prop},
+          {"zoom34", "", {200, 110, 170, 130}, prop},
+          {"zoom35", "", {400, 110, 170, 130}, prop},
+          {"zoom36", "", {600, 110, 170, 130}, prop},
+          {"zoom17", "zm17_mc", {100, kFoot - 200, 220, 200}, floor, 0.35},
+          {"zoom18", "", {820, 300, 180, kFoot - 300}, prop}},
          {3, 1});
 }
 
