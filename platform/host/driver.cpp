@@ -567,8 +567,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 // ---- the driver -------------------------------------------------------------------------
 
-Driver::Driver(Session& session, std::ostream& out, DriverOptions options)
-    : session_(session), out_(out), options_(options) {
+Driver::Driver(Session& session, std::ostream& out, DriverOptions options, DriverHost* host)
+    : session_(session), out_(out), options_(options), host_(host) {
     session_.runtime().setCatchUp(true);
     if (auto* sim = session_.simulatedServices()) {
         // The script says when an ad is shown, rewarded or closed and how a share ends.
@@ -577,6 +577,7 @@ Driver::Driver(Session& session, std::ostream& out, DriverOptions options)
     }
     // The first frame, as a window would show it before the player can act.
     if (session_.runtime().frameCount() == 0) session_.advanceTo(session_.runtime().nextFrameUs());
+    if (host_) host_->frameShown();
 }
 
 Driver::~Driver() = default;
@@ -617,15 +618,25 @@ DriverResult Driver::runScript(const std::string& script) {
 }
 
 void Driver::execute(const Command& c) {
+    if (host_)
+        if (auto why = host_->stopped(); !why.empty()) fail(why);
     (this->*(c.spec->run))(c);
     settleNetwork();
+    if (host_) host_->frameShown();
 }
 
 // ---- clock and network ------------------------------------------------------------------
 
+void Driver::advanceTo(std::int64_t t) {
+    session_.advanceTo(t);
+    if (!host_) return;
+    host_->frameShown();
+    if (auto why = host_->stopped(); !why.empty()) fail(why);
+}
+
 void Driver::advanceFrame() {
     session_.http().settle(options_.settleWindowMs);
-    session_.advanceTo(session_.runtime().nextFrameUs());
+    advanceTo(session_.runtime().nextFrameUs());
 }
 
 void Driver::settleNetwork() {
@@ -673,23 +684,31 @@ Point Driver::dropPoint(DisplayObject& o, const std::string& path) {
     return centre(area);
 }
 
+void Driver::pointer(DriverHost::Pointer what, Point p) {
+    if (host_) return host_->pointer(what, p);
+    switch (what) {
+        case DriverHost::Pointer::Move: return session_.pointerMove(p.x, p.y);
+        case DriverHost::Pointer::Down: return session_.pointerDown(p.x, p.y);
+        case DriverHost::Pointer::Up: return session_.pointerUp(p.x, p.y);
+    }
+}
+
 void Driver::pressAt(Point p) {
-    session_.pointerMove(p.x, p.y);
-    session_.pointerDown(p.x, p.y);
+    pointer(DriverHost::Pointer::Move, p);
+    pointer(DriverHost::Pointer::Down, p);
 }
 
 void Driver::click(const Command& c) {
     Point p = pressPoint(resolve(c.args[0]), c.args[0]);
     pressAt(p);
-    session_.pointerUp(p.x, p.y);
+    pointer(DriverHost::Pointer::Up, p);
 }
 
 void Driver::press(const Command& c) { pressAt(pressPoint(resolve(c.args[0]), c.args[0])); }
 
 void Driver::release(const Command&) {
     if (!session_.runtime().pointerIsDown()) fail("release without a press");
-    Point p = session_.runtime().pointer();
-    session_.pointerUp(p.x, p.y);
+    pointer(DriverHost::Pointer::Up, session_.runtime().pointer());
 }
 
 void Driver::move(const Command& c) {
@@ -697,8 +716,7 @@ void Driver::move(const Command& c) {
     if (!shownOnStage(o)) fail(c.args[0] + " " + whyHidden(o));
     Rect area = visibleArea(o);
     if (area.empty()) fail(c.args[0] + " has no visible area on the stage");
-    Point p = centre(area);
-    session_.pointerMove(p.x, p.y);
+    pointer(DriverHost::Pointer::Move, centre(area));
 }
 
 void Driver::drag(const Command& c) {
@@ -709,10 +727,10 @@ void Driver::drag(const Command& c) {
     int steps = std::max(1, options_.dragSteps);
     for (int i = 1; i <= steps; ++i) {
         double f = double(i) / steps;
-        session_.pointerMove(start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f);
+        pointer(DriverHost::Pointer::Move, {start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f});
         advanceFrame();
     }
-    session_.pointerUp(end.x, end.y);
+    pointer(DriverHost::Pointer::Up, end);
 }
 
 void Driver::wait(const Command& c) {
@@ -721,7 +739,7 @@ void Driver::wait(const Command& c) {
     std::int64_t target = rt.nowUs() + std::llround(ms * 1000);
     while (rt.nowUs() < target) {
         session_.http().settle(options_.settleWindowMs);
-        session_.advanceTo(std::min(rt.nextFrameUs(), target));
+        advanceTo(std::min(rt.nextFrameUs(), target));
     }
 }
 
