@@ -1,4 +1,5 @@
-// The game's entry point: the window by default, the script driver with --headless.
+// The game's entry point: the window by default (playing a driver script with --script), the
+// script driver without a window with --headless.
 #include <cstdio>
 #include <filesystem>
 #include <string>

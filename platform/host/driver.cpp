@@ -573,8 +573,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 // ---- the driver -------------------------------------------------------------------------
 
-Driver::Driver(Session& session, std::ostream& out, DriverOptions options)
-    : session_(session), out_(out), options_(options) {
+Driver::Driver(Session& session, std::ostream& out, DriverOptions options, DriverHost* host)
+    : session_(session), out_(out), options_(options), host_(host) {
     session_.runtime().setCatchUp(true);
     if (auto* sim = session_.simulatedServices()) {
         // The script says when an ad is shown, rewarded or closed and how a share ends.
@@ -583,6 +583,7 @@ Driver::Driver(Session& session, std::ostream& out, DriverOptions options)
     }
     // The first frame, as a window would show it before the player can act.
     if (session_.runtime().frameCount() == 0) session_.advanceTo(session_.runtime().nextFrameUs());
+    if (host_) host_->frameShown();
 }
 
 Driver::~Driver() = default;
@@ -623,15 +624,25 @@ DriverResult Driver::runScript(const std::string& script) {
 }
 
 void Driver::execute(const Command& c) {
+    if (host_)
+        if (auto why = host_->stopped(); !why.empty()) fail(why);
     (this->*(c.spec->run))(c);
     settleNetwork();
+    if (host_) host_->frameShown();
 }
 
 // ---- clock and network ------------------------------------------------------------------
 
+void Driver::advanceTo(std::int64_t t) {
+    session_.advanceTo(t);
+    if (!host_) return;
+    host_->frameShown();
+    if (auto why = host_->stopped(); !why.empty()) fail(why);
+}
+
 void Driver::advanceFrame() {
     session_.http().settle(options_.settleWindowMs);
-    session_.advanceTo(session_.runtime().nextFrameUs());
+    advanceTo(session_.runtime().nextFrameUs());
 }
 
 void Driver::settleNetwork() {
@@ -679,23 +690,31 @@ Point Driver::dropPoint(DisplayObject& o, const std::string& path) {
     return centre(area);
 }
 
+void Driver::pointer(DriverHost::Pointer what, Point p) {
+    if (host_) return host_->pointer(what, p);
+    switch (what) {
+        case DriverHost::Pointer::Move: return session_.pointerMove(p.x, p.y);
+        case DriverHost::Pointer::Down: return session_.pointerDown(p.x, p.y);
+        case DriverHost::Pointer::Up: return session_.pointerUp(p.x, p.y);
+    }
+}
+
 void Driver::pressAt(Point p) {
-    session_.pointerMove(p.x, p.y);
-    session_.pointerDown(p.x, p.y);
+    pointer(DriverHost::Pointer::Move, p);
+    pointer(DriverHost::Pointer::Down, p);
 }
 
 void Driver::click(const Command& c) {
     Point p = pressPoint(resolve(c.args[0]), c.args[0]);
     pressAt(p);
-    session_.pointerUp(p.x, p.y);
+    pointer(DriverHost::Pointer::Up, p);
 }
 
 void Driver::press(const Command& c) { pressAt(pressPoint(resolve(c.args[0]), c.args[0])); }
 
 void Driver::release(const Command&) {
     if (!session_.runtime().pointerIsDown()) fail("release without a press");
-    Point p = session_.runtime().pointer();
-    session_.pointerUp(p.x, p.y);
+    pointer(DriverHost::Pointer::Up, session_.runtime().pointer());
 }
 
 void Driver::move(const Command& c) {
@@ -705,7 +724,7 @@ void Driver::move(const Command& c) {
     if (area.empty()) fail(c.args[0] + " has no visible area on the stage");
     Point p = centre(area);
     if (c.args[1].empty()) {
-        session_.pointerMove(p.x, p.y);
+        pointer(DriverHost::Pointer::Move, p);
         return;
     }
     // A slow move: equal steps from where the pointer stands, one frame each.
@@ -715,7 +734,7 @@ void Driver::move(const Command& c) {
 void Driver::glide(Point start, Point end, int steps) {
     for (int i = 1; i <= steps; ++i) {
         double f = double(i) / steps;
-        session_.pointerMove(start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f);
+        pointer(DriverHost::Pointer::Move, {start.x + (end.x - start.x) * f, start.y + (end.y - start.y) * f});
         advanceFrame();
     }
 }
@@ -726,7 +745,7 @@ void Driver::drag(const Command& c) {
     Point end = dropPoint(resolve(c.args[1]), c.args[1]);
     pressAt(start);
     glide(start, end, c.args[2].empty() ? std::max(1, options_.dragSteps) : std::stoi(c.args[2]));
-    session_.pointerUp(end.x, end.y);
+    pointer(DriverHost::Pointer::Up, end);
 }
 
 void Driver::wait(const Command& c) {
@@ -735,7 +754,7 @@ void Driver::wait(const Command& c) {
     std::int64_t target = rt.nowUs() + std::llround(ms * 1000);
     while (rt.nowUs() < target) {
         session_.http().settle(options_.settleWindowMs);
-        session_.advanceTo(std::min(rt.nextFrameUs(), target));
+        advanceTo(std::min(rt.nextFrameUs(), target));
     }
 }
 

@@ -4,6 +4,7 @@
 // path syntax are written down in docs/driver.md.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -62,11 +63,27 @@ struct DriverOptions {
     int dragSteps = 5;
 };
 
+// Where the driver's pointer goes and where its frames are shown. Without one, the pointer
+// goes straight to the session in stage coordinates; the window host passes it through its
+// own mouse handling and presents each frame, so a script plays in the window as a player
+// would.
+class DriverHost {
+public:
+    enum class Pointer { Move, Down, Up };
+    virtual ~DriverHost() = default;
+    // The pointer at stage point p; it reaches the game before this returns.
+    virtual void pointer(Pointer what, Point p) = 0;
+    // The clock moved: show what it brought.
+    virtual void frameShown() = 0;
+    // Why the script cannot go on (the window was closed); empty while it can.
+    virtual std::string stopped() const = 0;
+};
+
 class Driver {
 public:
     // Turns the session's clock virtual (every frame runs) and shows the first frame.
-    // `print` writes to out.
-    Driver(Session& session, std::ostream& out, DriverOptions options = {});
+    // `print` writes to out. A host, when given, outlives the driver.
+    Driver(Session& session, std::ostream& out, DriverOptions options = {}, DriverHost* host = nullptr);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -121,6 +138,8 @@ private:
     Point pressPoint(DisplayObject& o, const std::string& path);
     Point dropPoint(DisplayObject& o, const std::string& path);
     void pressAt(Point p);
+    void pointer(DriverHost::Pointer what, Point p);
+    void advanceTo(std::int64_t t);
     void advanceFrame();
     void settleNetwork();
     SimulatedServices& services(const char* command);
@@ -129,6 +148,7 @@ private:
     Session& session_;
     std::ostream& out_;
     DriverOptions options_;
+    DriverHost* host_;
 };
 
 }  // namespace rt

@@ -10,7 +10,6 @@
 
 namespace rt {
 
-namespace {
 bool readScript(const std::string& name, std::string& text) {
     if (name == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -23,7 +22,17 @@ bool readScript(const std::string& name, std::string& text) {
     text = all.str();
     return !in.bad();
 }
-}  // namespace
+
+int playScript(Session& session, const std::string& script, const std::string& scriptName, DriverHost* host) {
+    Driver driver(session, std::cout, {}, host);
+    DriverResult result = driver.runScript(script);
+    std::cout.flush();
+    if (!result.ok) {
+        std::cerr << result.describe(scriptName == "-" ? "stdin" : scriptName) << "\n";
+        return exitcode::kFailed;
+    }
+    return exitcode::kOk;
+}
 
 int runHeadless(const HostOptions& given) {
     std::string script;
@@ -40,14 +49,7 @@ int runHeadless(const HostOptions& given) {
         std::cerr << "escape: " << error << "\n";
         return exitcode::kFailed;
     }
-    Driver driver(*session, std::cout);
-    DriverResult result = driver.runScript(script);
-    std::cout.flush();
-    if (!result.ok) {
-        std::cerr << result.describe(given.script == "-" ? "stdin" : given.script) << "\n";
-        return exitcode::kFailed;
-    }
-    return exitcode::kOk;
+    return playScript(*session, script, given.script);
 }
 
 }  // namespace rt

@@ -2,6 +2,8 @@
 // clock (docs/driver.md).
 #pragma once
 
+#include <string>
+
 #include "platform/host/host.h"
 
 namespace rt {
@@ -13,6 +15,16 @@ inline constexpr int kFailed = 1;
 // A bad command line, or a script that cannot be read.
 inline constexpr int kUsage = 2;
 }  // namespace exitcode
+
+class DriverHost;
+class Session;
+
+// Reads a script file, or standard input for "-"; false when it cannot be read.
+bool readScript(const std::string& name, std::string& text);
+// Plays the script on the session (through the host's pointer and frames, when given) and
+// returns the exit code; a failing line goes to standard error as "SCRIPT:LINE: MESSAGE".
+int playScript(Session& session, const std::string& script, const std::string& scriptName,
+               DriverHost* host = nullptr);
 
 // Runs options.script (a file, or "-" for standard input) on a session of the package's
 // main movie, with the simulated services and a browser that only records. A failure

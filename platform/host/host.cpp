@@ -11,7 +11,7 @@ namespace rt {
 std::string hostUsage() {
     return "usage: escape [options]\n"
            "  --headless            run without a window, driven by a script\n"
-           "  --script FILE|-       the driver script (headless only; - reads standard input)\n"
+           "  --script FILE|-       play a driver script (in the window unless --headless; - reads standard input)\n"
            "  --data-dir DIR        the private storage directory (default: the user's data directory)\n"
            "  --server URL          the game server's address (http or https, no path)\n"
            "  --package DIR         the app package directory holding Main.movie\n"
@@ -70,10 +70,6 @@ bool setFlag(HostOptions& o, const std::string& name) {
 
 bool checkCombination(const HostOptions& o, std::string& error) {
     if (o.help) return true;
-    if (!o.script.empty() && !o.headless) {
-        error = "--script needs --headless";
-        return false;
-    }
     if (o.headless && o.script.empty()) {
         error = "--headless needs --script FILE (or - for standard input)";
         return false;

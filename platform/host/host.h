@@ -14,7 +14,7 @@ class Runtime;
 
 struct HostOptions {
     bool headless = false;
-    std::string script;        // --script FILE ("-" for standard input); headless only
+    std::string script;        // --script FILE ("-" for standard input); in the window without --headless
     std::string dataDir;       // --data-dir DIR; empty: the user's data directory
     std::string serverUrl;     // --server URL; empty: the default of platform/net/endpoints.h
     std::string packageDir;    // --package DIR; empty: the build's package directory

@@ -16,6 +16,7 @@ struct StageFit {
     Point toStage(double windowX, double windowY) const {
         return {(windowX - offsetX) / scaleX, (windowY - offsetY) / scaleY};
     }
+    Point toWindow(double stageX, double stageY) const { return {stageX * scaleX + offsetX, stageY * scaleY + offsetY}; }
 };
 
 // A stage or window without area (a minimised window) gives the identity fit.

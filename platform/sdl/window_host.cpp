@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "platform/services/app.h"
+#include "platform/host/driver.h"
 #include "platform/host/headless.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/mixer_backend.h"
@@ -44,14 +46,26 @@ void firstWindowSize(const Stage& stage, int& width, int& height) {
     height = std::max(1, static_cast<int>(h));
 }
 
-class WindowHost {
+// The mouse of a driver script: its events are told from a real mouse's, which a script
+// run leaves out (the pointer resting over the window must not move the game's).
+constexpr Uint32 kScriptMouse = 0x5C217;
+
+class WindowHost : public DriverHost {
 public:
     explicit WindowHost(Session& session) : session_(session) {}
-    ~WindowHost();
+    ~WindowHost() override;
     bool open(std::string& error);
     void run();
+    // Plays a driver script in the window on the virtual clock; the exit code of headless.
+    int play(const std::string& script, const std::string& scriptName);
+
+    void pointer(Pointer what, Point p) override;
+    void frameShown() override;
+    std::string stopped() const override { return running_ ? "" : "the window was closed"; }
 
 private:
+    void handlePending();
+    bool fromRealMouse(const SDL_Event& e) const;
     std::int64_t clockUs() const;
     void handle(const SDL_Event& e);
     void handleWindow(const SDL_WindowEvent& e);
@@ -79,6 +93,7 @@ private:
     std::uint64_t clockStart_ = SDL_GetPerformanceCounter();
     std::uint64_t clockRate_ = SDL_GetPerformanceFrequency();
     bool firstFrameShown_ = false;
+    bool scripted_ = false;  // a driver script plays: the script is the player
 };
 
 WindowHost::~WindowHost() {
@@ -132,6 +147,62 @@ void WindowHost::run() {
     toBackground();
 }
 
+int WindowHost::play(const std::string& script, const std::string& scriptName) {
+    scripted_ = true;
+    return playScript(session_, script, scriptName, this);
+}
+
+// The stage point in window pixels by the window's fit, sent as SDL mouse events and
+// handled as a real mouse's are, which maps them back to the stage.
+void WindowHost::pointer(Pointer what, Point p) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Stage& stage = session_.runtime().stage();
+    Point at = fitStage(stage.scaleMode(), stage.stageWidth(), stage.stageHeight(), w, h).toWindow(p.x, p.y);
+    int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+    SDL_Event e{};
+    if (what == Pointer::Move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window_);
+        e.motion.which = kScriptMouse;
+        e.motion.state = session_.runtime().pointerIsDown() ? SDL_BUTTON_LMASK : 0;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.type = what == Pointer::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(window_);
+        e.button.which = kScriptMouse;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = what == Pointer::Down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    if (SDL_PushEvent(&e) < 0) trace::line(std::string("a script's pointer event was refused: ") + SDL_GetError());
+    handlePending();
+}
+
+void WindowHost::frameShown() {
+    handlePending();
+    drawIfChanged();
+    updateCursor();
+}
+
+void WindowHost::handlePending() {
+    SDL_Event e;
+    while (running_ && SDL_PollEvent(&e)) handle(e);
+}
+
+bool WindowHost::fromRealMouse(const SDL_Event& e) const {
+    switch (e.type) {
+        case SDL_MOUSEMOTION: return e.motion.which != kScriptMouse;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return e.button.which != kScriptMouse;
+        case SDL_MOUSEWHEEL: return true;
+        default: return false;
+    }
+}
+
 // Until the next frame or timer, rounded up so the loop does not wake just before it.
 int WindowHost::sleepMs() const {
     std::int64_t wait = session_.runtime().nextDueUs() - clockUs();
@@ -147,6 +218,7 @@ Point WindowHost::toStage(int x, int y) const {
 }
 
 void WindowHost::handle(const SDL_Event& e) {
+    if (scripted_ && fromRealMouse(e)) return;
     switch (e.type) {
         case SDL_QUIT:
             running_ = false;
@@ -202,6 +274,11 @@ void WindowHost::handle(const SDL_Event& e) {
 }
 
 void WindowHost::handleWindow(const SDL_WindowEvent& e) {
+    // The script says when the app leaves the foreground (`event deactivate`), as headless.
+    if (scripted_ && (e.event == SDL_WINDOWEVENT_FOCUS_LOST || e.event == SDL_WINDOWEVENT_MINIMIZED ||
+                      e.event == SDL_WINDOWEVENT_HIDDEN || e.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                      e.event == SDL_WINDOWEVENT_LEAVE))
+        return;
     switch (e.event) {
         case SDL_WINDOWEVENT_CLOSE:
             running_ = false;
@@ -315,6 +392,17 @@ struct SdlVideo {
 
 int runWindow(const HostOptions& options) {
     if (options.trace) trace::enable(true);
+    // A script plays with the simulated services, as headless: it says when an ad or a
+    // share ends.
+    HostOptions sessionOptions = options;
+    std::string script;
+    if (!options.script.empty()) {
+        if (!readScript(options.script, script)) {
+            std::fprintf(stderr, "escape: cannot read the script %s\n", options.script.c_str());
+            return exitcode::kUsage;
+        }
+        sessionOptions.simulatedServices = true;
+    }
     // One pointer: the first finger drives the mouse, the mouse makes no touches; a click
     // that brings the window to the front also counts as a click in the game.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -331,16 +419,20 @@ int runWindow(const HostOptions& options) {
     // Sound first, so that sounds of the first frames already reach the device.
     openAudio();
     std::string error;
-    std::unique_ptr<Session> session = Session::open(options, error);
+    std::unique_ptr<Session> session = Session::open(sessionOptions, error);
     int code = exitcode::kFailed;
+    bool shown = false;
     if (session) {
         WindowHost host(*session);
-        if (host.open(error)) {
+        shown = host.open(error);
+        if (shown && options.script.empty()) {
             host.run();
             code = exitcode::kOk;
+        } else if (shown) {
+            code = host.play(script, options.script);
         }
     }
-    if (code != exitcode::kOk) std::fprintf(stderr, "escape: %s\n", error.c_str());
+    if (!shown) std::fprintf(stderr, "escape: %s\n", error.c_str());
     session.reset();
     SoundSystem::instance().setBackend(nullptr);  // closes the device before SDL goes
     return code;

@@ -10,6 +10,10 @@
 //   app, so the game saves as a phone's would, and ends the program with 0.
 // - No audio device: the game runs silent, with one trace line. No display (SDL would fall
 //   back to an invisible window): a message that points to --headless, and exit code 1.
+// - With --script the driver plays the script in the window on its virtual clock: each of
+//   its pointer moves and presses is sent as an SDL mouse event in window pixels and handled
+//   as a real mouse's, each frame is drawn, and the run ends with the script. Real mouse
+//   input and focus changes are left out meanwhile: the script is the player.
 #pragma once
 
 #include "platform/host/host.h"
@@ -18,9 +22,10 @@ namespace rt::sdl {
 
 inline constexpr const char* kWindowTitle = "Escape Quarvel";
 
-// Runs the game until its window is closed (or the process is asked to end). Returns the
-// exit code: 0 after a close, 1 when there is no display or the game cannot start (the
-// reason goes to standard error).
+// Runs the game until its window is closed (or the process is asked to end), or plays
+// options.script in it. Returns the exit code: 0 after a close, 1 when there is no display
+// or the game cannot start (the reason goes to standard error); with a script, the codes
+// of the headless driver (a closed window fails the line that was playing).
 int runWindow(const HostOptions& options);
 
 }  // namespace rt::sdl

@@ -43,6 +43,12 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_FALSE(none->headless);
     EXPECT_FALSE(none->seed);
     EXPECT_TRUE(parse({"--help"}, error)->help);
+
+    // A script without --headless plays in the window.
+    auto windowed = parse({"--script", "play.txt"}, error);
+    ASSERT_TRUE(windowed) << error;
+    EXPECT_FALSE(windowed->headless);
+    EXPECT_EQ(windowed->script, "play.txt");
 }
 
 TEST(HostOptionsTest, BadCommandLinesSayWhy) {
@@ -57,7 +63,6 @@ TEST(HostOptionsTest, BadCommandLinesSayWhy) {
         {{"--server", "ftp://example.com"}, "--server needs an http or https address"},
         {{"--server", "http://example.com/games"}, "--server needs an http or https address"},
         {{"--trace=yes"}, "--trace takes no value"},
-        {{"--script", "play.txt"}, "--script needs --headless"},
         {{"--headless"}, "--headless needs --script"},
     };
     for (auto& [args, says] : cases) {

@@ -33,6 +33,7 @@ TEST_F(Level7Walk, PlaysFromTheTitleToTheEscape) {
     EXPECT_GT(played, 30);
     ASSERT_TRUE(play("wait 400"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level7Walk, ResumesTheStagedBoardOnItsStageAndTakesTheNextThread) {

@@ -13,12 +13,15 @@
 //
 // and writes its walkthrough in driver lines (tests/support/level_lines.h): `playToFirstRoom()`,
 // `play(...)` room by room, and `escaped(played)` once the closing animation has run.
+// A walkthrough that ends with `ASSERT_TRUE(playedInWindow())` is played once more, every
+// line of it, by the real binary in its window (tests/support/window_script.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,7 @@
 #include "tests/support/driver_steps.h"
 #include "tests/support/level_file.h"
 #include "tests/support/whole_game.h"
+#include "tests/support/window_script.h"
 
 namespace testsupport {
 
@@ -81,6 +85,7 @@ public:
     }
     // This run of the game ended and another started on the same files, on the grid.
     void restart() {
+        replayable_ = false;
         closeGame();
         openGame();
         if (::testing::Test::HasFatalFailure()) return;
@@ -106,7 +111,9 @@ public:
     // Runs driver lines; a failure names the line, why and the view shown. With `shorthand`
     // set, a word "L" stands for the art clip and "@N" for the bar slot holding object N.
     ::testing::AssertionResult play(const std::string& script) {
-        rt::DriverResult r = driver->runScript(shorthand ? expand(script) : script);
+        std::string lines = shorthand ? expand(script) : script;
+        played_ += lines + "\n";
+        rt::DriverResult r = driver->runScript(lines);
         if (r.ok) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << r.describe("play") << "\n  view: " << view();
     }
@@ -119,6 +126,7 @@ public:
     // again leads to the title without Continue.
     ::testing::AssertionResult escaped(std::int32_t played, int tickSlack = 0) {
         if (view() != "cong") return ::testing::AssertionFailure() << "on " << view() << ", not on cong";
+        played_ += std::string("expect label ") + kArt + " cong\n";
         rt::TextField* info = selection().text("txtInfo");
         if (!info || info->text() != levelselect::kLevelCompleteText)
             return ::testing::AssertionFailure() << "the level selection did not take the finish";
@@ -133,6 +141,33 @@ public:
             return ::testing::AssertionFailure() << "the finish left " << file->members().size() << " keys in the level file";
         return play(std::string("click ") + kArt + ".playagnbtn\nexpect label " + kArt + " start\nwait 400\nexpect hidden " +
                     kArt + ".btnContinue");
+    }
+
+    // ---- the window ----------------------------------------------------------------------
+
+    // Every line this run has played, from the intro on, played again by the real binary in
+    // its window (scaled to a smaller screen) on a fresh data directory and this content
+    // server: all of them pass there too, the finish on "cong" included when escaped() saw
+    // it. Without an X server it passes with a note. Only for a walkthrough that played in
+    // one run of the game on files it made itself.
+    ::testing::AssertionResult playedInWindow() {
+        if (!replayable_)
+            return ::testing::AssertionFailure() << "the walkthrough started the game again or wrote its files";
+        auto script = dir.path() / "window-walk.txt";
+        std::ofstream(script) << played_;
+        auto run = playInWindow(script,
+                                {"--data-dir", (dir.path() / "window-data").string(), "--package", ESCAPE_PACKAGE_DIR,
+                                 "--server", server->baseUrl()},
+                                dir.path() / "window-walk.log");
+        if (!run.displayed) {
+            std::cout << "no X server could be started (is Xvfb installed?): the window run is left out\n";
+            return ::testing::AssertionSuccess();
+        }
+        std::cout << "the walkthrough in the window: " << run.seconds << " s\n";
+        if (!run.code) return ::testing::AssertionFailure() << "the window run took over its limit:\n" << run.output;
+        if (*run.code != 0)
+            return ::testing::AssertionFailure() << "the window run ended with " << *run.code << ":\n" << run.output;
+        return ::testing::AssertionSuccess();
     }
 
     // ---- what a test reads ---------------------------------------------------------------
@@ -158,6 +193,7 @@ public:
     std::string levelFileName() const { return "917Vantor" + std::to_string(number_) + ".conf"; }
     // The level file as another run would leave it (before restart()).
     void writeLevelFile(const amf3::ObjectPtr& data) {
+        replayable_ = false;
         rt::Storage files(dataDir());
         ASSERT_TRUE(files.write(levelFileName(), data)) << files.lastError();
     }
@@ -193,6 +229,8 @@ private:
     }
 
     int number_;
+    std::string played_;       // every line play() ran, in order
+    bool replayable_ = true;   // played_ alone makes this run again
 };
 
 }  // namespace testsupport

@@ -35,6 +35,9 @@ TEST(StageFit, EachModePlacesTheStageAndMapsThePointerBack) {
         // The stage's corners land on the drawn picture's corners and map back to themselves.
         for (Point s : {Point{0, 0}, Point{1280, 800}, Point{400, 250}}) {
             Point w{s.x * f.scaleX + f.offsetX, s.y * f.scaleY + f.offsetY};
+            Point sent = f.toWindow(s.x, s.y);  // where a script's pointer is sent
+            EXPECT_NEAR(sent.x, w.x, 1e-9) << c.what;
+            EXPECT_NEAR(sent.y, w.y, 1e-9) << c.what;
             Point back = f.toStage(w.x, w.y);
             EXPECT_NEAR(back.x, s.x, 1e-9) << c.what;
             EXPECT_NEAR(back.y, s.y, 1e-9) << c.what;
