@@ -796,11 +796,13 @@ void closeUps(LevelArt& a, const Clips& c) {
     }
     for (auto [view, clip] : std::vector<std::pair<const char*, const char*>>{
              {"zoom1", "windows"},  {"zoom2", "floors"},   {"zoom3", "puzz1"},    {"zoom7", "gate1"},
-             {"zoom11", "puzz3"},   {"zoom13", "man2"},    {"zoom15", "cpuzz"},   {"zoom16", "puzz16"},
+             {"zoom13", "man2"},    {"zoom15", "cpuzz"},   {"zoom16", "puzz16"},
              {"zoom18", "starpuzz"}, {"zoom19", "npuzz"},  {"zoom20", "cpu"},     {"zoom21", "monitor1"},
              {"zoom22", "monitor3"}, {"zoom23", "fpuzz"},  {"zoom25", "mov_mc"},  {"zoom29", "rpuzz"},
              {"zoom30", "man3"},    {"zoom31", "gate3"},   {"zoom32", "man4"},    {"zoom33", "puzz33"}})
         a.addToView(view, c.id.at(clip)).at(kClipX, kClipY).name(clip);
+    // The maze is a wide low slot: it sits in the middle of its view.
+    a.addToView("zoom11", c.id.at("puzz3")).at(kClipX, kClipY + 170).name("puzz3");
     a.addToView("zoom5", c.id.at("book")).at(kClipX + kClipW * 0.3, kClipY + kClipH * 0.25).scale(0.4).name("book");
     a.addToView("zoom9", c.id.at("bucket")).at(580, 460).name("bucket");
     a.addToView("zoom10", thing(a.movie(), pictures::yball, 140)).at(580, 420).name("yball");

@@ -172,6 +172,32 @@ TEST_F(Level15Test, TheKnobIsLetGoWhenThePointerSlipsOffIt) {
     EXPECT_TRUE(flag("i9_hit"));
 }
 
+// ---- the ball track ------------------------------------------------------------------------------
+
+TEST_F(Level15Test, TheBallMustStayOnItsTrackToTheEnd) {
+    struct Case {
+        const char* name;
+        std::string to;
+        bool solved;
+    };
+    const std::vector<Case> cases = {
+        {"along the band to its end", "b_hit", true},
+        {"off the band", "oo", false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(resumeAt("zoom16")) << c.name;
+        double homeX = clip("puzz16.ball")->x();
+        ASSERT_TRUE(play("drag **.puzz16.ball **.puzz16." + c.to + " 20\nwait 1200")) << c.name;
+        EXPECT_EQ(flag("puzzcheckfun4"), c.solved) << c.name;
+        if (c.solved) {
+            EXPECT_EQ(clip("puzz16")->currentFrame(), clip("puzz16")->totalFrames()) << c.name;
+        } else {
+            EXPECT_EQ(clip("puzz16.ball")->x(), homeX) << c.name;
+        }
+        EXPECT_TRUE(level().inputOn()) << c.name;
+    }
+}
+
 // ---- the bar -------------------------------------------------------------------------------------
 
 TEST_F(Level15Test, AnObjectsNameShowsWhileThePointerIsOverItsSlot) {
