@@ -1,15 +1,20 @@
 // Level 15 from the promo and its title to "cong" by what a player does: taps, drags of the
 // bar's objects, the maze's knob led slowly round its walls and the ball led along its track.
-#include "engine/play_time.h"
 #include "levels/escape15/tables.h"
-#include "platform/runtime/text_field.h"
 #include "tests/escape15/support.h"
+#include "tests/support/walkthrough.h"
 
 namespace l15test {
 namespace {
 
 using namespace levels::escape15;
 using namespace lines;
+
+// Level 15 in the whole game, entered from the grid; its promo plays before its title.
+class Level15Walk : public testsupport::LevelWalkthrough<levels::Escape15> {
+public:
+    Level15Walk() : LevelWalkthrough(15) { titleAfterMs = 1500; }
+};
 
 // The study: the grid, the rod, the book and its papers, the floor's box and its figure, the
 // window and the gate that opens on the yard.
@@ -80,8 +85,8 @@ std::string exitHall() {
     return s + "wait 1500\n" + take("puzz33.key2") + back();
 }
 
-TEST_F(Level15Test, PlaysFromThePromoToTheEscape) {
-    ASSERT_TRUE(playFromPromo());
+TEST_F(Level15Walk, PlaysFromThePromoToTheEscape) {
+    ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play(study()));
     EXPECT_TRUE(flag("i5_hit"));
     EXPECT_EQ(bar(), std::vector<int>{});
@@ -94,14 +99,10 @@ TEST_F(Level15Test, PlaysFromThePromoToTheEscape) {
     std::int32_t played = level().timeCount;
     EXPECT_GT(played, 30);
     // The key opens the exit gate, whose last frame ends the level at once.
-    ASSERT_TRUE(play(use(pictures::key2, "gate4") + "expect label **.gameMc cong"));
+    ASSERT_TRUE(play(use(pictures::key2, "gate4")));
     EXPECT_FALSE(level().playTimerRunning());
-    EXPECT_EQ(shell().selection->finishes, 1);
     // The score counts the seconds up to the gate's last frame: the drop's second or the next.
-    std::string score = art().text("score")->text();
-    EXPECT_TRUE(score == engine::scoreText(played) || score == engine::scoreText(played + 1)) << score;
-    ASSERT_TRUE(play("expect file 917Vantor15.conf saved undefined\n"
-                     "expect file 917Vantor15.conf gate4_hit undefined"));
+    ASSERT_TRUE(escaped(played, 1));
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ public:
             for (int at = icons->currentFrame(); at != page; at += at < page ? 1 : -1)
                 s += at < page ? "click game1.L2\n" : "click game1.L1\n";
         s += "click game1.icon_clip1.a" + std::to_string(number_) + "\nclick game1.icon_clip2\nwait 1500\n";
+        if (titleAfterMs > 0) s += "wait " + std::to_string(titleAfterMs) + "\n";
         return play(s + "expect label " + kArt + " start");
     }
     // Into the level and from its title into play: Play, then back on the instructions.
@@ -205,6 +206,8 @@ protected:
 
     // Scripts written in the shorthand of `play`.
     bool shorthand = false;
+    // A level whose title follows an intro of its own (Level 15's promo) waits this much more.
+    int titleAfterMs = 0;
 
 private:
     static std::string expand(const std::string& script) {
