@@ -46,6 +46,7 @@ TEST_F(Level1, WalkthroughFromTheTitleToTheFinish) {
     }
     // The score, the emptied level file, and a title without Continue.
     ASSERT_TRUE(escaped(seconds, 1));
+    ASSERT_TRUE(playedInWindow());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST_F(Level2Walk, PlaysFromTheTitleToTheEscape) {
     EXPECT_EQ(bar(), (std::vector<int>{}));
     ASSERT_TRUE(play("wait 1000"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level2Walk, ResumesWithTheLastRoomDark) {

@@ -29,6 +29,7 @@ TEST_F(Level3Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_EQ(view(), "cong");
     EXPECT_FALSE(level().playTimerRunning());
     ASSERT_TRUE(escaped(played, 1));
+    ASSERT_TRUE(playedInWindow());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST_F(Level4Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play(walkthrough::wayOut()));
     // The clock may tick once more while the door opens.
     ASSERT_TRUE(escaped(played, 1));
+    ASSERT_TRUE(playedInWindow());
 }
 
 }  // namespace

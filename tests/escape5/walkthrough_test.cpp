@@ -32,6 +32,7 @@ TEST_F(Level5Walk, PlaysFromTheTitleToTheEscape) {
     EXPECT_GT(played, 60);
     ASSERT_TRUE(play(walkthrough::out() + "wait 1000"));
     ASSERT_TRUE(escaped(played, 1));
+    ASSERT_TRUE(playedInWindow());
 }
 
 }  // namespace

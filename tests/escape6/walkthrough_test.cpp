@@ -27,6 +27,7 @@ TEST_F(Level6Walk, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play("wait 1500"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow());
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ TEST_F(Level8Walk, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play("wait 1000"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow(8));
 }
 
 TEST_F(Level8Walk, ResumesWithMoneysOnTheStand) {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,7 @@ public:
     ::testing::AssertionResult escaped(std::int32_t played, int tickSlack = 0) {
         if (view() != "cong") return ::testing::AssertionFailure() << "on " << view() << ", not on cong";
         played_ += std::string("expect label ") + kArt + " cong\n";
+        reachedCong_ = true;
         rt::TextField* info = selection().text("txtInfo");
         if (!info || info->text() != levelselect::kLevelCompleteText)
             return ::testing::AssertionFailure() << "the level selection did not take the finish";
@@ -150,21 +152,22 @@ public:
     // its window (scaled to a smaller screen) on a fresh data directory and this content
     // server: all of them pass there too, the finish on "cong" included when escaped() saw
     // it. Without an X server it passes with a note. Only for a walkthrough that played in
-    // one run of the game on files it made itself.
-    ::testing::AssertionResult playedInWindow() {
+    // one run of the game on files it made itself; `seed`: the seed the fixture gave the
+    // random numbers before the game started, if it did.
+    ::testing::AssertionResult playedInWindow(std::optional<std::uint64_t> seed = std::nullopt) {
         if (!replayable_)
             return ::testing::AssertionFailure() << "the walkthrough started the game again or wrote its files";
         auto script = dir.path() / "window-walk.txt";
         std::ofstream(script) << played_;
-        auto run = playInWindow(script,
-                                {"--data-dir", (dir.path() / "window-data").string(), "--package", ESCAPE_PACKAGE_DIR,
-                                 "--server", server->baseUrl()},
-                                dir.path() / "window-walk.log");
+        std::vector<std::string> args = {"--data-dir", (dir.path() / "window-data").string(), "--package",
+                                          ESCAPE_PACKAGE_DIR, "--server", server->baseUrl()};
+        if (seed) args.insert(args.end(), {"--seed", std::to_string(*seed)});
+        auto run = playInWindow(script, args, dir.path() / "window-walk.log");
         if (!run.displayed) {
             std::cout << "no X server could be started (is Xvfb installed?): the window run is left out\n";
             return ::testing::AssertionSuccess();
         }
-        std::cout << "the walkthrough in the window: " << run.seconds << " s\n";
+        std::cout << "the walkthrough in the window" << (reachedCong_ ? " to cong" : "") << ": " << run.seconds << " s\n";
         if (!run.code) return ::testing::AssertionFailure() << "the window run took over its limit:\n" << run.output;
         if (*run.code != 0)
             return ::testing::AssertionFailure() << "the window run ended with " << *run.code << ":\n" << run.output;
@@ -234,6 +237,7 @@ private:
     int number_;
     std::string played_;       // every line play() ran, in order
     bool replayable_ = true;   // played_ alone makes this run again
+    bool reachedCong_ = false; // played_ checks the finish on "cong"
 };
 
 }  // namespace testsupport
