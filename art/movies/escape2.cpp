@@ -612,6 +612,17 @@ std::string darkness(MovieBuilder& mb, const std::vector<rt::Rect>& areas) {
     dark(-kFar, kHole, 2 * kFar, kFar - kHole);
     dark(-kFar, -kHole, kFar - kHole, 2 * kHole);
     dark(kHole, -kHole, kFar - kHole, 2 * kHole);
+    // The corners of the opening, so that the light falls in a circle.
+    struct Corner {
+        double sx, sy, from, to;
+    };
+    for (const Corner& q : {Corner{1, 1, 90, 0}, Corner{-1, 1, 90, 180}, Corner{-1, -1, 180, 270}, Corner{1, -1, 270, 360}}) {
+        std::vector<rt::Point> points{{q.sx * kHole, q.sy * kHole}};
+        for (auto p : draw::arc({0, 0}, kHole, kHole, q.from, q.to, 16)) points.push_back(p);
+        Sketch corner;
+        corner.noOutline().polygon(points, colors::ink, 0.97);
+        cir.place(corner.shape(mb, "e2/darkcorner" + std::to_string(++piece)));
+    }
     auto core = mb.clip("e2/core", 1);
     core.place(draw::propShape(mb, "e2/core", 40, 40, palette(), [](Sketch& k, const Box& b, const Palette&) {
                    k.noOutline().circle(b.at(50, 50), b.len(50), 0xffe49a, 0.5).outline();
@@ -864,6 +875,29 @@ void room4(LevelArt& a, const Clips& c) {
     a.addSpot("main4", "zoom31", {240, 140, 200, 160}, "e2/drawer31", [](Sketch& s, const Box& b, const Palette& p) {
         draw::drawers(s, Box{b.r(15, 20, 70, 80)}, p, 2);
     });
+    // What the light finds: the board of squares on the wall, a shelf, a book case and the
+    // door of the way out, its lock on it.
+    a.addProp("main4", "e2/squaresboard", {kDarkSpots[0].spot.x, kDarkSpots[0].spot.y + 14, 200, 130},
+              [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), b.len(6), p.wood); });
+    a.addProp("main4", "e2/darkshelf", kDarkSpots[1].spot, [](Sketch& s, const Box& b, const Palette& p) {
+        const std::uint32_t jars[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4)};
+        for (double board : {38.0, 88.0})
+            for (int i = 0; i < 3; ++i) s.round(b.r(14 + i * 16.0, board - 20, 11, 20), b.len(3), jars[i]);
+        draw::shelf(s, b, p, 2);
+    });
+    a.addProp("main4", "e2/bookcase", {kDarkSpots[2].spot.x + 10, kDarkSpots[2].spot.y - 20, 200, 280},
+              [](Sketch& s, const Box& b, const Palette& p) {
+                  s.shadow(b.r(0, 90, 100, 10));
+                  s.rect(b.r(0, 0, 100, 100), p.wood);
+                  s.rect(b.r(6, 4, 88, 92), draw::darker(p.wood, 0.35));
+                  const std::uint32_t books[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4), draw::darker(p.accent, 0.3)};
+                  // The lock stands on the upper board, the books below it.
+                  s.rect(b.r(6, 48, 88, 3), draw::lighter(p.wood, 0.1));
+                  for (int i = 0; i < 6; ++i) s.rect(b.r(10 + i * 13.0, 78 - (i % 2) * 3.0, 10, 16 + (i % 2) * 3.0), books[i % 4]);
+                  s.rect(b.r(6, 94, 88, 3), draw::lighter(p.wood, 0.1));
+              });
+    a.addProp("main4", "e2/wayout", {kDarkSpots[3].spot.x + 2, kDarkSpots[3].spot.y - 60, 200, 340},
+              [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, false); });
     a.addRoomCopy("main4", c.puz32, "puz32", kDarkSpots[0].spot.x + 10, kDarkSpots[0].spot.y + 30, 0.3);
     a.addRoomCopy("main4", c.puz34, "puz34", kDarkSpots[2].spot.x + 10, kDarkSpots[2].spot.y + 30, 0.3);
     a.addRoomCopy("main4", c.puz35, "puz35", kDarkSpots[3].spot.x + 10, kDarkSpots[3].spot.y + 30, 0.4);

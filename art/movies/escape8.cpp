@@ -5,6 +5,7 @@
 // Clips that open stand closed on frame 1, play from "a1" (frame 2) and stand open on their
 // last frame, which carries what they uncover as `oc`. Dials start on frame 1 and show the
 // number of their frame; a tile shows picture k on frame k.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -27,7 +28,6 @@ using draw::Palette;
 using draw::Sketch;
 
 constexpr int kOpenFrames = 6;  // closed, four frames opening, open
-constexpr double kClipX = 200, kClipY = 120;
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
 
@@ -597,8 +597,15 @@ void closeUps(LevelArt& a, const Clips& c) {
              {"zoom13", "zm13_mc"}, {"zoom14", "zm14_mc"}, {"zoom16", "zm16_mc"}, {"zoom17", "zm17_mc"},
              {"zoom18", "zm18_mc"}, {"zoom19", "zm19_mc"}, {"zoom20", "zm20_mc"}, {"zoom21", "zm21_mc"},
              {"zoom22", "zm22_mc"}, {"zoom24", "zm24_mc"}, {"zoom25", "zm25_mc"}, {"zoom27", "zm27_mc"},
-             {"zoom28", "zm28_mc"}, {"zoom30", "zm30_mc"}})
-        a.addToView(view, c.id.at(name)).at(kClipX, kClipY).name(name);
+             {"zoom28", "zm28_mc"}, {"zoom30", "zm30_mc"}}) {
+        // The thing large, in the middle of the play area.
+        rt::Rect drawn = draw::drawnBounds(a.movie().movie(), c.id.at(name));
+        double scale = std::clamp(std::min(860 / drawn.width, 440 / drawn.height), 1.0, 1.3);
+        a.addToView(view, c.id.at(name))
+            .at(570 - (drawn.x + drawn.width / 2) * scale, 390 - (drawn.y + drawn.height / 2) * scale)
+            .scale(scale)
+            .name(name);
+    }
     a.addToView("zoom21", button(a.movie(), "The green chest", 220, 60)).at(900, 660).name("zoom21A").button();
     // The code of zoom16 is torn in two: the first part in the workshop, the rest in the parlour.
     note(a, "zoom15", {codeText(kAnswer16, "  ", 0, 3) + "  ..."});
