@@ -94,6 +94,7 @@ TEST_F(Level10Walk, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play("wait 400"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level10Walk, HomeMidLevelThenContinueRestoresViewBarAndFlagsWithTheDialsBackOnFrameOne) {

@@ -86,6 +86,7 @@ TEST_F(Level11Walk, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;  // the play time stopped with the closing clip
     ASSERT_TRUE(play("wait 700"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level11Walk, ResumesAfterThePowerChainWithoutMovingAgain) {

@@ -117,6 +117,7 @@ TEST_F(Level12Walk, PlaysFromTheTitleToTheEscape) {
     EXPECT_NE(infoAtPrompts.back(), levelselect::kLevelCompleteText) << "the rating prompt comes before the finish is reported";
     // The clock stops when the door has opened, within a second of the ring's solve.
     ASSERT_TRUE(escaped(played, 1));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level12Walk, ResumesInTheWorkshopWithItsViewBarAndFlags) {

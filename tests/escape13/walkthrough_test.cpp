@@ -78,6 +78,7 @@ TEST_F(Level13Walk, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play(examine(pictures::moneyBag, "iner4") + "click **.in4_mc\nwait 600"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level13Walk, ResumesWithThePotHalfFed) {

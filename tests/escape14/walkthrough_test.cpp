@@ -91,6 +91,7 @@ TEST_F(Level14Walk, PlaysFromTheTitleToTheEscape) {
     // The heart's animation is shorter than a second: the finish shows the time played up to it.
     ASSERT_TRUE(play(use(pictures::treatedHeart, "mummy", 800)));
     ASSERT_TRUE(escaped(played, 1));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level14Walk, ResumesAfterTheMagnifiersFirstUse) {

@@ -103,6 +103,7 @@ TEST_F(Level15Walk, PlaysFromThePromoToTheEscape) {
     EXPECT_FALSE(level().playTimerRunning());
     // The score counts the seconds up to the gate's last frame: the drop's second or the next.
     ASSERT_TRUE(escaped(played, 1));
+    ASSERT_TRUE(playedInWindow());
 }
 
 }  // namespace

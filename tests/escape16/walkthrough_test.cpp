@@ -91,6 +91,7 @@ TEST_F(Level16Walk, PlaysFromTheTitleToTheEscape) {
     EXPECT_GT(played, 30);
     ASSERT_TRUE(play("wait 400"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level16Walk, ResumesThePathOnItsStageAndTheNextWoodGoesOn) {

@@ -97,6 +97,7 @@ TEST_F(Level9Walk, PlaysFromTheTitleToTheEscape) {
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play("wait 1000"));
     ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(playedInWindow());
 }
 
 TEST_F(Level9Walk, ResumesAfterTheDoorWithoutMovingAgain) {
