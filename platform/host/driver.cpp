@@ -699,18 +699,25 @@ void Driver::pointer(DriverHost::Pointer what, Point p) {
     }
 }
 
-void Driver::pressAt(Point p) {
+Point Driver::pressOn(DisplayObject& o, const std::string& path) {
+    Point p = pressPoint(o, path);
     pointer(DriverHost::Pointer::Move, p);
+    // A window sends the point in whole pixels: the press must still land on the object
+    // where it reached the game.
+    Point at = session_.runtime().pointer();
+    if (!(at == p)) {
+        DisplayObject* target = session_.runtime().targetAt(at.x, at.y);
+        if (!o.isAncestorOf(target))
+            fail(path + " is missed: its point " + pointText(p) + " reaches the game at " + pointText(at) + ", on " +
+                 describePath(*target));
+    }
     pointer(DriverHost::Pointer::Down, p);
+    return p;
 }
 
-void Driver::click(const Command& c) {
-    Point p = pressPoint(resolve(c.args[0]), c.args[0]);
-    pressAt(p);
-    pointer(DriverHost::Pointer::Up, p);
-}
+void Driver::click(const Command& c) { pointer(DriverHost::Pointer::Up, pressOn(resolve(c.args[0]), c.args[0])); }
 
-void Driver::press(const Command& c) { pressAt(pressPoint(resolve(c.args[0]), c.args[0])); }
+void Driver::press(const Command& c) { pressOn(resolve(c.args[0]), c.args[0]); }
 
 void Driver::release(const Command&) {
     if (!session_.runtime().pointerIsDown()) fail("release without a press");
@@ -741,9 +748,9 @@ void Driver::glide(Point start, Point end, int steps) {
 
 void Driver::drag(const Command& c) {
     DisplayObject& from = resolve(c.args[0]);
-    Point start = pressPoint(from, c.args[0]);
+    pressPoint(from, c.args[0]);  // what is wrong with the piece is told before the target
     Point end = dropPoint(resolve(c.args[1]), c.args[1]);
-    pressAt(start);
+    Point start = pressOn(from, c.args[0]);
     glide(start, end, c.args[2].empty() ? std::max(1, options_.dragSteps) : std::stoi(c.args[2]));
     pointer(DriverHost::Pointer::Up, end);
 }

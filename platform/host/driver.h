@@ -137,7 +137,8 @@ private:
     DisplayObject& resolve(const std::string& path);
     Point pressPoint(DisplayObject& o, const std::string& path);
     Point dropPoint(DisplayObject& o, const std::string& path);
-    void pressAt(Point p);
+    // Moves the pointer to the object's press point and presses there; returns the point.
+    Point pressOn(DisplayObject& o, const std::string& path);
     void pointer(DriverHost::Pointer what, Point p);
     void advanceTo(std::int64_t t);
     void advanceFrame();

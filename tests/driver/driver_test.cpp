@@ -2,6 +2,7 @@
 // settling, services and output.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -257,6 +258,55 @@ TEST_F(DriverTest, MovesAndDragsWithStepsLeadThePointerAFrameAStep) {
     EXPECT_FALSE(run("move target 0").ok);
     EXPECT_FALSE(run("drag piece target x").ok);
     root().removeEventListener(events::EnterFrame, Handler(&key, "steps", nullptr));
+}
+
+// A window's stand-in: the pointer reaches the session on a grid of `pixel` stage units, as a
+// window's whole pixels do, and the frames and calls it sees are kept.
+struct CoarseHost : DriverHost {
+    explicit CoarseHost(Session& s, double pixel) : session(s), pixel(pixel) {}
+    void pointer(Pointer what, Point p) override {
+        Point at{std::floor(p.x / pixel) * pixel, std::floor(p.y / pixel) * pixel};
+        calls.push_back(what);
+        if (what == Pointer::Move) session.pointerMove(at.x, at.y);
+        if (what == Pointer::Down) session.pointerDown(at.x, at.y);
+        if (what == Pointer::Up) session.pointerUp(at.x, at.y);
+    }
+    void frameShown() override { ++frames; }
+    std::string stopped() const override { return why; }
+    Session& session;
+    double pixel;
+    std::vector<Pointer> calls;
+    int frames = 0;
+    std::string why;
+};
+
+TEST_F(DriverTest, AHostTakesThePointerAndTheFramesAndCanStopTheScript) {
+    CoarseHost host(*session, 1);
+    driver = std::make_unique<Driver>(*session, out, DriverOptions{}, &host);
+    expectOk("click hotspot\nwait 300\nexpect label door open\ndrag piece target\nexpect field piece placed true");
+    using P = DriverHost::Pointer;
+    std::vector<P> clickThenDrag = {P::Move, P::Down, P::Up, P::Move, P::Down, P::Move, P::Move,
+                                    P::Move, P::Move, P::Move, P::Up};
+    EXPECT_EQ(host.calls, clickThenDrag);
+    EXPECT_GE(host.frames, 9 + 5) << "every frame of the wait and of the drag is shown";
+
+    host.why = "the window was closed";
+    auto r = run("expect label door open\nexpect label door open");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 1);
+    EXPECT_EQ(r.message, "the window was closed");
+}
+
+TEST_F(DriverTest, APressThatAWindowsPixelsMoveOffItsObjectFails) {
+    // Pixels of 100 stage units: the hotspot's centre (120, 40) reaches the game at (100, 0),
+    // above it.
+    CoarseHost host(*session, 100);
+    driver = std::make_unique<Driver>(*session, out, DriverOptions{}, &host);
+    auto r = run("click hotspot");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("hotspot is missed: its point (120, 40) reaches the game at (100, 0)"), std::string::npos)
+        << r.message;
+    EXPECT_FALSE(session->runtime().pointerIsDown()) << "nothing is pressed after the miss";
 }
 
 TEST_F(DriverTest, AppEventsReachTheApp) {
