@@ -90,38 +90,20 @@ void Escape12::resetLevel() {
 
 namespace {
 
-Reward gives(int picture) {
-    Reward r;
-    r.child = "mc";
-    r.picture = picture;
-    r.taken = taken(picture);
-    return r;
-}
+Reward gives(int picture) { return engine::offers("mc", picture, taken(picture)); }
 
 ClipRow target(std::string clip, std::string flag, Reward reward = {}) {
-    ClipRow p;
-    p.clip = std::move(clip);
-    p.flag = std::move(flag);
-    p.openLabel = "p1";
-    p.reward = std::move(reward);
-    return p;
+    return engine::waitsForUse(std::move(clip), std::move(flag), std::move(reward));
 }
 
 ClipRow lock(std::string clip, int solved, const std::vector<int>& answer, std::string clue, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), solvedPool(solved), std::move(reward));
-    p.opens = Opens::Lock;
-    p.dial.answer = answer;
-    if (!clue.empty()) p.dial.clues = {std::move(clue)};
-    p.dial.prefix = "n";
-    p.dial.sound = "Esc_slide";
-    return p;
+    std::vector<std::string> clues;
+    if (!clue.empty()) clues.push_back(std::move(clue));
+    return engine::dialLock(std::move(clip), solvedPool(solved), answer, std::move(clues), "n", std::move(reward));
 }
 
 ClipRow tap(std::string clip, int solved, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), solvedPool(solved), std::move(reward));
-    p.opens = Opens::ClickToOpen;
-    p.tapSound = "Esc_click";
-    return p;
+    return engine::tapToOpen(std::move(clip), solvedPool(solved), "Esc_click", std::move(reward));
 }
 
 // A clip whose start is the level's own step.
@@ -183,6 +165,8 @@ const std::vector<ClipRow>& Escape12::puzzleClips() {
         // The masks' inner views.
         t.push_back(tap("iner3mc", 22));
         t.push_back(tap("iner5mc", 23));
+        // Every clip of the level opens from "p1".
+        for (auto& row : t) row.openLabel = "p1";
         return t;
     }();
     return table;

@@ -130,11 +130,8 @@ namespace {
 
 Reward gives(int picture, std::string child = "mc") { return engine::offers(std::move(child), picture, taken(picture)); }
 
-// Every clip of the level opens from "p1".
 ClipRow target(std::string clip, std::string flag, Reward reward = {}) {
-    ClipRow p = engine::waitsForUse(std::move(clip), std::move(flag), std::move(reward));
-    p.openLabel = "p1";
-    return p;
+    return engine::waitsForUse(std::move(clip), std::move(flag), std::move(reward));
 }
 
 ClipRow door(std::string clip, std::string flag, std::string room) {
@@ -144,15 +141,11 @@ ClipRow door(std::string clip, std::string flag, std::string room) {
 }
 
 ClipRow lock(std::string clip, std::string flag, const std::vector<int>& answer, std::string clue, Reward reward = {}) {
-    ClipRow p = engine::dialLock(std::move(clip), std::move(flag), answer, {std::move(clue)}, "n", std::move(reward));
-    p.openLabel = "p1";
-    return p;
+    return engine::dialLock(std::move(clip), std::move(flag), answer, {std::move(clue)}, "n", std::move(reward));
 }
 
 ClipRow tap(std::string clip, int solved, Reward reward = {}) {
-    ClipRow p = engine::tapToOpen(std::move(clip), solvedPool(solved), "Esc_click", std::move(reward));
-    p.openLabel = "p1";
-    return p;
+    return engine::tapToOpen(std::move(clip), solvedPool(solved), "Esc_click", std::move(reward));
 }
 
 ClipRow own(std::string clip, std::string flag, engine::ClipStep start, Reward reward = {}) {
@@ -233,6 +226,8 @@ const std::vector<ClipRow>& Escape14::puzzleClips() {
         t.push_back(target("iner2mc", hit(12), gives(treatedHeart)));
         t.push_back(tap("iner7mc", 5));
         t.push_back(tap("iner9mc", 6));
+        // Every clip of the level opens from "p1".
+        for (auto& row : t) row.openLabel = "p1";
         return t;
     }();
     return table;
