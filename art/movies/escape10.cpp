@@ -75,43 +75,24 @@ void offered(ClipBuilder& clip, int picture, double x, double y) {
     clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name(objName(picture));
 }
 
-using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
 
 // A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const draw::OpenLook& look,
                    int frames = kOpenFrames) {
     auto clip = art::opening(mb, id, frames);
-    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
-    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
-         1, frames - 1);
-    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
-         frames, frames);
+    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
     return clip;
 }
 
-OpenFn chestLook(std::uint32_t color = 0) {
-    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
-        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
-    };
-}
-OpenFn safeLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(8, 8, 84, 84)}, p, open); };
-}
-OpenFn drawersLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::drawers(s, Box{b.r(10, 8, 80, 88)}, p, 3, open); };
-}
-OpenFn cupboardLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, p, open); };
-}
-OpenFn hatchLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::hatch(s, Box{b.r(15, 15, 70, 70)}, p, open); };
-}
-OpenFn doorLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::door(s, Box{b.r(25, 4, 50, 92)}, p, open); };
-}
+using draw::chestLook;
+draw::OpenLook safeLook() { return draw::safeLook({8, 8, 84, 84}); }
+draw::OpenLook drawersLook() { return draw::drawersLook(3, {10, 8, 80, 88}); }
+using draw::cupboardLook;
+using draw::hatchLook;
+draw::OpenLook doorLook() { return draw::doorLook({25, 4, 50, 92}); }
 
 // A dial lock: dials q1 ... on a plate over the closed prop; frame k of a dial shows k.
-ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const OpenFn& look) {
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const draw::OpenLook& look) {
     double w = std::max(420.0, 80 + dials * 80.0), h = 360;
     auto clip = opener(mb, id, w, h, look);
     prop(clip, "e10/plate" + std::to_string(dials), {20, 120, w - 40, 110},

@@ -98,26 +98,15 @@ void offered(ClipBuilder& clip, int picture, double x, double y, int frame = 0) 
 }
 
 // A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
-using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, const OpenFn& look, int frames = kOpenFrames,
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, const draw::OpenLook& look, int frames = kOpenFrames,
                    double w = kClipW, double h = kClipH) {
     auto clip = art::opening(mb, id, frames);
-    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
-    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
-         1, frames - 1);
-    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
-         frames, frames);
+    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
     return clip;
 }
 
-OpenFn chestLook(std::uint32_t color = 0) {
-    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
-        draw::chest(s, Box{b.r(15, 35, 70, 60)}, p, open, color);
-    };
-}
-OpenFn safeLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(20, 8, 60, 88)}, p, open); };
-}
+draw::OpenLook chestLook(std::uint32_t color = 0) { return draw::chestLook(color, {15, 35, 70, 60}); }
+draw::OpenLook safeLook() { return draw::safeLook({20, 8, 60, 88}); }
 
 // The dials of a lock on a plate, frame k of a dial showing k.
 void lockDials(ClipBuilder& clip, int dials) {
@@ -131,7 +120,7 @@ void lockDials(ClipBuilder& clip, int dials) {
     dialRow(clip, dial, "n", dials, x + 50, 60, 90);
 }
 
-ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const OpenFn& look) {
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const draw::OpenLook& look) {
     auto clip = opener(mb, id, look);
     lockDials(clip, dials);
     return clip;

@@ -74,25 +74,15 @@ void offered(ClipBuilder& clip, int picture, double x, double y) {
 
 // A clip that opens: shut on 1, "p1" from frame 2, open on its last frame.
 ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h,
-                   const std::function<void(Sketch&, const Box&, const Palette&, bool)>& look, int frames = kOpenFrames) {
+                   const draw::OpenLook& look, int frames = kOpenFrames) {
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames).label(2, "p1");
-    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
-    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
-         1, frames - 1);
-    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
-         frames, frames);
+    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
     return clip;
 }
 
-auto chestLook(std::uint32_t color) {
-    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
-        draw::chest(s, Box{b.r(10, 40, 80, 56)}, p, open, color);
-    };
-}
-auto safeLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(8, 40, 84, 56)}, p, open); };
-}
+draw::OpenLook chestLook(std::uint32_t color) { return draw::chestLook(color, {10, 40, 80, 56}); }
+draw::OpenLook safeLook() { return draw::safeLook({8, 40, 84, 56}); }
 
 std::string dialSymbol(MovieBuilder& mb, int faces) {
     std::string id = "e12/dial" + std::to_string(faces);
@@ -102,7 +92,7 @@ std::string dialSymbol(MovieBuilder& mb, int faces) {
 
 // A dial lock: dials n1 ... on a plate above the chest or safe it opens.
 ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials,
-                     const std::function<void(Sketch&, const Box&, const Palette&, bool)>& look) {
+                     const draw::OpenLook& look) {
     double w = std::max(420.0, 80 + dials * 80.0), h = 380;
     auto clip = opener(mb, id, w, h, look);
     prop(clip, "e12/plate" + std::to_string(dials), {20, 20, w - 40, 110},

@@ -84,35 +84,18 @@ void dropArea(ClipBuilder& clip, const std::string& key, rt::Rect box, int first
 }
 
 // A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
-using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const draw::OpenLook& look,
                    int frames = kOpenFrames) {
     auto clip = art::opening(mb, id, frames);
-    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
-    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
-         1, frames - 1);
-    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
-         frames, frames);
+    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
     return clip;
 }
 
-OpenFn chestLook(std::uint32_t color = 0) {
-    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
-        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
-    };
-}
-OpenFn safeLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, open); };
-}
-OpenFn drawersLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::drawers(s, Box{b.r(10, 10, 80, 86)}, p, 2, open); };
-}
-OpenFn cupboardLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, p, open); };
-}
-OpenFn doorLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::door(s, Box{b.r(20, 2, 60, 96)}, p, open); };
-}
+using draw::chestLook;
+using draw::safeLook;
+using draw::drawersLook;
+using draw::cupboardLook;
+using draw::doorLook;
 
 std::string dialSymbol(MovieBuilder& mb) {
     const std::string id = "e13/dial";
@@ -127,7 +110,7 @@ void dialsOn(ClipBuilder& clip, int dials, double w, int frame) {
     dialRow(clip, dialSymbol(clip.movie()), "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80, frame);
 }
 
-ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const OpenFn& look) {
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const draw::OpenLook& look) {
     double w = 420, h = 360;
     auto clip = opener(mb, id, w, h, look);
     dialsOn(clip, dials, w, 1);
@@ -149,7 +132,7 @@ std::string slotClip(MovieBuilder& mb, int picture) {
 // A board: slots n1 ... in a row on frame 1 (to `slotsLast`), its drop area in the middle, the
 // board opening from frame 2, the reward on its last frame.
 ClipBuilder boardClip(MovieBuilder& mb, const std::string& id, const Board& board, int frames, int slotsLast,
-                      const OpenFn& look, int reward) {
+                      const draw::OpenLook& look, int reward) {
     const double w = 620, h = 380;
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames);
@@ -194,7 +177,7 @@ Clips buildClips(MovieBuilder& mb) {
         offered(clip, pictures::jar2, 210, 200);
         id["zm6_mc"] = clip.id();
     }
-    auto lockWith = [&](const std::string& name, int dials, const OpenFn& look, int picture) {
+    auto lockWith = [&](const std::string& name, int dials, const draw::OpenLook& look, int picture) {
         auto clip = lockClip(mb, "e13/" + name, dials, look);
         offered(clip, picture, 210, 260);
         id[name] = clip.id();
@@ -206,7 +189,7 @@ Clips buildClips(MovieBuilder& mb) {
     lockWith("zm27_mc", 3, chestLook(0x5a9e6f), pictures::knife);
     lockWith("zm29_mc", 4, chestLook(0x7d5cb0), 25);
     lockWith("zm35_mc", 4, safeLook(), pictures::moneyBag);
-    auto tapWith = [&](const std::string& name, const OpenFn& look, int picture) {
+    auto tapWith = [&](const std::string& name, const draw::OpenLook& look, int picture) {
         auto clip = opener(mb, "e13/" + name, 420, 360, look);
         offered(clip, picture, 210, 200);
         id[name] = clip.id();

@@ -80,38 +80,19 @@ ClipBuilder opening14(MovieBuilder& mb, const std::string& id, int frames = kOpe
     return clip;
 }
 
-using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const draw::OpenLook& look,
                    int frames = kOpenFrames) {
     auto clip = opening14(mb, id, frames);
-    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
-    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
-         1, frames - 1);
-    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
-         frames, frames);
+    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
     return clip;
 }
 
-OpenFn chestLook(std::uint32_t color = 0) {
-    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
-        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
-    };
-}
-OpenFn safeLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, open); };
-}
-OpenFn drawersLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::drawers(s, Box{b.r(10, 10, 80, 86)}, p, 2, open); };
-}
-OpenFn cupboardLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, p, open); };
-}
-OpenFn doorLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::door(s, Box{b.r(20, 2, 60, 96)}, p, open); };
-}
-OpenFn hatchLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::hatch(s, Box{b.r(15, 10, 70, 80)}, p, open); };
-}
+using draw::chestLook;
+using draw::safeLook;
+using draw::drawersLook;
+using draw::cupboardLook;
+using draw::doorLook;
+draw::OpenLook hatchLook() { return draw::hatchLook({15, 10, 70, 80}); }
 
 std::string dialSymbol(MovieBuilder& mb, int faces) {
     const std::string id = "e14/dial" + std::to_string(faces);
@@ -186,7 +167,7 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
         clip.place(passage).at(100, 60).span(2, 3).name("dmain3").button();
         c.id["m2zm7"] = clip.id();
     }
-    auto lockWith = [&](const std::string& name, int dials, const OpenFn& look, int picture) {
+    auto lockWith = [&](const std::string& name, int dials, const draw::OpenLook& look, int picture) {
         auto clip = opener(mb, "e14/" + name, w, h, look);
         dialsOn(clip, dials, w);
         if (picture) offered(clip, picture, 210, 260);
@@ -199,7 +180,7 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
 
 void buildOpeners(MovieBuilder& mb, Clips& c) {
     const double w = 420, h = 360;
-    auto withObject = [&](const std::string& name, const OpenFn& look, int picture) {
+    auto withObject = [&](const std::string& name, const draw::OpenLook& look, int picture) {
         auto clip = opener(mb, "e14/" + name, w, h, look);
         offered(clip, picture, 210, 200);
         c.id[name] = clip.id();

@@ -73,21 +73,16 @@ ClipBuilder stages(MovieBuilder& mb, const std::string& id, int frames = kOpenFr
     return clip;
 }
 
-using Look = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
+using Look = draw::OpenLook;
 
 // The thing shut on frames 1 .. N-1 and open on N, drawn over the clip's box.
 ClipBuilder opener(MovieBuilder& mb, const std::string& id, const Look& look, int frames = kOpenFrames) {
     auto clip = stages(mb, id, frames);
-    prop(clip, id + "/shut", {0, 0, kClipW, kClipH}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
-         1, frames - 1);
-    prop(clip, id + "/open", {0, 0, kClipW, kClipH}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
-         frames, frames);
+    draw::drawOpening(clip, palette(), id, {0, 0, kClipW, kClipH}, look, false);
     return clip;
 }
 
-Look chestLook(std::uint32_t color) {
-    return [color](Sketch& s, const Box& b, const Palette& p, bool open) { draw::chest(s, Box{b.r(15, 30, 70, 60)}, p, open, color); };
-}
+draw::OpenLook chestLook(std::uint32_t color) { return draw::chestLook(color, {15, 30, 70, 60}); }
 
 // A number lock: dials N1 ... on a plate on frame 1.
 ClipBuilder numberLock(MovieBuilder& mb, const NumberLock& lock, const Look& look) {

@@ -82,29 +82,19 @@ void offered(ClipBuilder& clip, int picture, double x, double y, const std::stri
     clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name(name);
 }
 
-using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
 // A clip that opens, drawn shut on frames 1 .. N-1 and open on N.
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
+ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const draw::OpenLook& look,
                    int frames = kOpenFrames) {
     auto clip = art::opening(mb, id, frames);
-    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
-         1, frames - 1);
-    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
-         frames, frames);
+    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look, false);
     return clip;
 }
 
-OpenFn chestLook(std::uint32_t color = 0) {
-    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
-        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
-    };
-}
-OpenFn safeLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, open); };
-}
+using draw::chestLook;
+using draw::safeLook;
 
 // A dial lock: dials n1 ... on a plate over its body, frame k of a dial showing k.
-ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int faces, const OpenFn& look,
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int faces, const draw::OpenLook& look,
                      std::uint32_t plateTone) {
     double w = std::max(420.0, 80 + dials * 80.0), h = 360;
     auto clip = opener(mb, id, w, h, look);

@@ -48,6 +48,47 @@ PlaceBuilder placeCard(ClipBuilder& clip, const Palette& p, rt::Rect box, std::u
     }, first, last);
 }
 
+OpenLook chestLook(std::uint32_t color, rt::Rect in) {
+    return [color, in](Sketch& s, const Box& b, const Palette& p, bool open) {
+        chest(s, Box{b.r(in.x, in.y, in.width, in.height)}, p, open, color);
+    };
+}
+OpenLook safeLook(rt::Rect in) {
+    return [in](Sketch& s, const Box& b, const Palette& p, bool open) {
+        safe(s, Box{b.r(in.x, in.y, in.width, in.height)}, p, open);
+    };
+}
+OpenLook drawersLook(int rows, rt::Rect in) {
+    return [rows, in](Sketch& s, const Box& b, const Palette& p, bool open) {
+        drawers(s, Box{b.r(in.x, in.y, in.width, in.height)}, p, rows, open);
+    };
+}
+OpenLook cupboardLook(rt::Rect in) {
+    return [in](Sketch& s, const Box& b, const Palette& p, bool open) {
+        cupboard(s, Box{b.r(in.x, in.y, in.width, in.height)}, p, open);
+    };
+}
+OpenLook doorLook(rt::Rect in) {
+    return [in](Sketch& s, const Box& b, const Palette& p, bool open) {
+        door(s, Box{b.r(in.x, in.y, in.width, in.height)}, p, open);
+    };
+}
+OpenLook hatchLook(rt::Rect in) {
+    return [in](Sketch& s, const Box& b, const Palette& p, bool open) {
+        hatch(s, Box{b.r(in.x, in.y, in.width, in.height)}, p, open);
+    };
+}
+
+void drawOpening(ClipBuilder& clip, const Palette& p, const std::string& id, rt::Rect box, const OpenLook& look,
+                 bool backing) {
+    const int frames = clip.frames();
+    if (backing) placeCard(clip, p, box, lighter(p.wall, 0.3));
+    placeProp(clip, p, id + "/shut", box, [look](Sketch& s, const Box& b, const Palette& q) { look(s, b, q, false); },
+              1, frames - 1);
+    placeProp(clip, p, id + "/open", box, [look](Sketch& s, const Box& b, const Palette& q) { look(s, b, q, true); },
+              frames, frames);
+}
+
 PlaceBuilder placeWords(ClipBuilder& clip, const Palette& p, const std::string& words, double x, double y, double w,
                         double size, int first, int last, bool bold) {
     return onFrames(clip.place(text(clip.movie(), words, w, size * 1.5, {size, p.ink, bold})).at(x, y), first, last);

@@ -27,6 +27,20 @@ std::string propShape(MovieBuilder& mb, const std::string& key, double w, double
 // (0: the whole timeline).
 PlaceBuilder placeProp(ClipBuilder& clip, const Palette& p, const std::string& key, rt::Rect box, const PropFn& draw,
                        int first = 0, int last = 0);
+// How a thing that opens looks in its box, shut or open.
+using OpenLook = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
+// The usual things that open, standing in `in` (in percent of the box, as Box::r takes it):
+// each level stands them a little differently in its clips.
+OpenLook chestLook(std::uint32_t color = 0, rt::Rect in = {10, 30, 80, 66});
+OpenLook safeLook(rt::Rect in = {5, 5, 90, 90});
+OpenLook drawersLook(int rows = 2, rt::Rect in = {10, 10, 80, 86});
+OpenLook cupboardLook(rt::Rect in = {15, 5, 70, 90});
+OpenLook doorLook(rt::Rect in = {20, 2, 60, 96});
+OpenLook hatchLook(rt::Rect in = {15, 15, 70, 70});
+// Draws an opening clip's thing over its box: shut on frames 1 .. N-1, open on its last frame
+// (props keyed "<id>/shut" and "<id>/open"); with a backing, on a light card of the wall's tone.
+void drawOpening(ClipBuilder& clip, const Palette& p, const std::string& id, rt::Rect box, const OpenLook& look,
+                 bool backing = true);
 // A rounded card of one tone placed into a clip (the ground a clip's thing stands on).
 PlaceBuilder placeCard(ClipBuilder& clip, const Palette& p, rt::Rect box, std::uint32_t tone, int first = 0,
                        int last = 0);
