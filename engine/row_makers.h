@@ -74,6 +74,14 @@ inline ClipRow armedBy(std::string clip, std::string flag, ClipStep arm, Reward 
     return row;
 }
 
+// A clip whose start is the level's own step (set up each time it shows).
+inline ClipRow startedBy(std::string clip, std::string flag, ClipStep start, Reward reward = {}) {
+    ClipRow row = waitsForUse(std::move(clip), std::move(flag), std::move(reward));
+    row.opens = Opens::Own;
+    row.start = std::move(start);
+    return row;
+}
+
 // The close-ups "zoom1" ... "zoom<count>", each with its back view from the level's table
 // (backs[N - 1] for "zoom<N>"); the level then fills in their clips and clues.
 inline std::vector<ViewRow> closeUpRows(int count, const std::vector<std::string_view>& backs) {

@@ -106,13 +106,7 @@ ClipRow tap(std::string clip, int solved, Reward reward = {}) {
     return engine::tapToOpen(std::move(clip), solvedPool(solved), "Esc_click", std::move(reward));
 }
 
-// A clip whose start is the level's own step.
-ClipRow own(std::string clip, std::string flag, engine::ClipStep start, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
-    p.opens = Opens::Own;
-    p.start = std::move(start);
-    return p;
-}
+using engine::startedBy;
 
 }  // namespace
 
@@ -122,15 +116,15 @@ const std::vector<ClipRow>& Escape12::puzzleClips() {
         using namespace pictures;
         std::vector<ClipRow> t;
         // main1's close-ups.
-        t.push_back(own("m1zm4", "", step(&Escape12::startm1zm4), gives(greenBall)));
-        ClipRow dials = own("m1zm5", solvedPool(21), {}, gives(cluePaper1));
+        t.push_back(startedBy("m1zm4", "", step(&Escape12::startm1zm4), gives(greenBall)));
+        ClipRow dials = startedBy("m1zm5", solvedPool(21), {}, gives(cluePaper1));
         dials.start = {};
         dials.arm = step(&Escape12::armm1zm5);
         t.push_back(dials);
-        t.push_back(own("m1zm6", solvedPool(8), step(&Escape12::startSequence), gives(redBall)));
+        t.push_back(startedBy("m1zm6", solvedPool(8), step(&Escape12::startSequence), gives(redBall)));
         t.push_back(target("m1zm9", hit(rod)));
         t.back().afterStop = step(&Escape12::stopm1zm9);
-        ClipRow slide = own("m1zm10", "", step(&Escape12::startDelivery));
+        ClipRow slide = startedBy("m1zm10", "", step(&Escape12::startDelivery));
         slide.middle = {{2, "", step(&Escape12::startm1zm10a), true}};
         slide.stopInputOn = false;
         t.push_back(slide);
@@ -138,7 +132,7 @@ const std::vector<ClipRow>& Escape12::puzzleClips() {
         t.push_back(tap("m2zm11", 12, gives(yellowButton)));
         t.push_back(lock("m2zm14", 2, kAnswer14, "clue4_saw", gives(greenButton)));
         t.push_back(lock("m2zm16", 3, kAnswer16, "clue1_saw", gives(pinkButton)));
-        ClipRow swap = own("m2zm17", "", step(&Escape12::startDelivery));
+        ClipRow swap = startedBy("m2zm17", "", step(&Escape12::startDelivery));
         swap.middle = {{2, "", step(&Escape12::startm2zm17a), true}};
         swap.stopInputOn = false;
         t.push_back(swap);
@@ -146,17 +140,17 @@ const std::vector<ClipRow>& Escape12::puzzleClips() {
         t.push_back(target("m3zm18.a1", solvedPool(15), gives(mask1)));
         t.push_back(lock("m3zm19", 4, kAnswer19, ""));
         t.push_back(lock("m3zm20", 5, kAnswer20, solvedPool(4), gives(cluePaper2)));
-        t.push_back(own("m3zm23", solvedPool(19), step(&Escape12::startSequence), gives(lever)));
+        t.push_back(startedBy("m3zm23", solvedPool(19), step(&Escape12::startSequence), gives(lever)));
         t.push_back(target("m3zm24", hit(pictures::lever), gives(cluePaper3)));
-        t.push_back(own("m3zm25", solvedPool(10), step(&Escape12::startSequence), gives(mask2)));
-        t.push_back(own("m3zm26", solvedPool(11), step(&Escape12::startSequence)));
+        t.push_back(startedBy("m3zm25", solvedPool(10), step(&Escape12::startSequence), gives(mask2)));
+        t.push_back(startedBy("m3zm26", solvedPool(11), step(&Escape12::startSequence)));
         t.push_back(lock("m3zm27", 6, kAnswer27, solvedPool(11), gives(key)));
         t.push_back(target("m3zm28", hit(pictures::key)));
         // main4's close-ups.
         t.push_back(lock("m4zm30", 7, kAnswer30, "clue2_saw", gives(wheel)));
         t.push_back(target("m4zm31", hit(pictures::wheel)));
         t.back().reward.goTo = "main4";
-        ClipRow ring = own("m4zm33", solvedPool(20), {});
+        ClipRow ring = startedBy("m4zm33", solvedPool(20), {});
         ring.start = {};
         ring.arm = step(&Escape12::armm4zm33);
         ring.reward.goTo = "main4";

@@ -148,12 +148,7 @@ ClipRow tap(std::string clip, int solved, Reward reward = {}) {
     return engine::tapToOpen(std::move(clip), solvedPool(solved), "Esc_click", std::move(reward));
 }
 
-ClipRow own(std::string clip, std::string flag, engine::ClipStep start, Reward reward = {}) {
-    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
-    p.opens = Opens::Own;
-    p.start = std::move(start);
-    return p;
-}
+using engine::startedBy;
 
 }  // namespace
 
@@ -182,7 +177,7 @@ const std::vector<ClipRow>& Escape14::puzzleClips() {
         t.back().afterStop = step(&Escape14::piecePlaced);
         t.push_back(target("m3zm10", hit(4)));
         t.back().afterStop = step(&Escape14::piecePlaced);
-        t.push_back(own("m3zm12", "", step(&Escape14::startm3zm12)));
+        t.push_back(startedBy("m3zm12", "", step(&Escape14::startm3zm12)));
         t.back().afterStop = step(&Escape14::stopm3zm12);
         t.push_back(lock("m3zm13", "num2_corrected", kAnswer13, "clue3_saw"));
         t.back().reward.goTo = "zoom14";
@@ -190,7 +185,7 @@ const std::vector<ClipRow>& Escape14::puzzleClips() {
         t.push_back(tap("m3zm15", 2));
         t.back().afterStop = step(&Escape14::stopm3zm15);
         // main4 and main5: the swap, its key, the third door; the peg board's heart.
-        t.push_back(own("m4zm17", "num6_corrected", step(&Escape14::startm4zm17)));
+        t.push_back(startedBy("m4zm17", "num6_corrected", step(&Escape14::startm4zm17)));
         t.back().reward.goTo = "zoom18";
         t.back().stopInputOn = false;
         t.push_back(target("m4zm18", "num6_corrected", gives(key3)));
@@ -199,9 +194,9 @@ const std::vector<ClipRow>& Escape14::puzzleClips() {
         t.push_back(target("m5zm22", solvedPool(20), gives(heart)));
         t.back().stopInputOn = false;
         // main6: the panel and what it opens.
-        t.push_back(own("m6zm27", "", step(&Escape14::startm6zm27)));
+        t.push_back(startedBy("m6zm27", "", step(&Escape14::startm6zm27)));
         t.back().reward.goTo = "zoom28";
-        t.push_back(own("m6zm28", "", step(&Escape14::startm6zm28), gives(injection)));
+        t.push_back(startedBy("m6zm28", "", step(&Escape14::startm6zm28), gives(injection)));
         t.back().afterStop = step(&Escape14::stopm6zm28);
         t.back().stopInputOn = false;
         // main7: the key behind the lock, the magnifier, its two spots.
@@ -211,13 +206,13 @@ const std::vector<ClipRow>& Escape14::puzzleClips() {
         t.push_back(tap("m7zm33", 7, gives(magnifier)));
         t.push_back(target("m7zm34", ""));
         t.back().afterStop = step(&Escape14::stopMagnified);
-        t.push_back(own("m7zm36", "", step(&Escape14::startm7zm36)));
+        t.push_back(startedBy("m7zm36", "", step(&Escape14::startm7zm36)));
         t.back().middle = {{2, "s2", {}, true}};
         t.back().afterStop = step(&Escape14::stopMagnified);
         // main8 and main10: the rod's box, the last door, the sequence and the sword.
         t.push_back(target("m8zm39", hit(19), gives(arrow)));
         t.push_back(door("m8zm40", hit(8), "main10"));
-        t.push_back(own("m10zm37", "num7_corrected", step(&Escape14::startm10zm37)));
+        t.push_back(startedBy("m10zm37", "num7_corrected", step(&Escape14::startm10zm37)));
         t.back().reward.goTo = "zoom38";
         t.back().stopInputOn = false;
         t.push_back(target("m10zm38", "num7_corrected", gives(sword)));

@@ -174,12 +174,6 @@ ClipRow board(std::string clip, int n, std::string slotFlags, int slots, Reward 
     return p;
 }
 
-ClipRow own(std::string clip, std::string flag, engine::ClipStep arm, Reward reward) {
-    ClipRow p = target(std::move(clip), std::move(flag), std::move(reward));
-    p.opens = Opens::Own;
-    p.arm = std::move(arm);
-    return p;
-}
 
 // Buttons n1 ... turn the cell lists of the table; the goal opens the clip 300 ms later.
 ClipRow turning(std::string clip, int n, const std::vector<std::vector<int>>& lists, const Cells& start,
@@ -228,10 +222,10 @@ const std::vector<ClipRow>& Escape2::puzzleClips() {
         t.back().reward.door = "main3";
         t.push_back(tap("puz24", solvedPool(22), gives("key2", 17)));
         t.push_back(target("puz25", "key_hit2", gives("battery1", 18)));
-        t.push_back(own("puz26", solvedPool(40), step(&Escape2::startz26), gives("battery2", 19)));
+        t.push_back(engine::armedBy("puz26", solvedPool(40), step(&Escape2::startz26), gives("battery2", 19)));
         t.push_back(tap("puz27", solvedPool(23), gives("wheel1", 20)));
         t.push_back(target("puz28", "wheel_hit", gives("lamp", 21)));
-        t.push_back(own("puz29", solvedPool(36), step(&Escape2::startz29), {}));
+        t.push_back(engine::armedBy("puz29", solvedPool(36), step(&Escape2::startz29), {}));
         t.back().reward.door = "main4";
         t.back().afterStop = step(&Escape2::stopz29);
         t.push_back(target("puz31", "", {}));  // never moves further
