@@ -16,24 +16,13 @@ std::string room(int n) {
     return "click **.main" + std::to_string(n) + "\nexpect label **.gameMc main" + std::to_string(n) + "\n";
 }
 std::string hall() { return "click **.downbtn\nexpect label **.gameMc main1\n"; }
-std::string enter(int zoom) {
-    return "click **.zoom" + std::to_string(zoom) + "\nexpect label **.gameMc zoom" + std::to_string(zoom) + "\n";
-}
-std::string back() { return "click **.downbtn\n"; }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
 std::string tap(const std::string& clip, int waitMs) {
     return "click **." + clip + "\nwait " + std::to_string(waitMs) + "\n";
-}
-std::string use(int object, const std::string& target, int waitMs) {
-    return testsupport::lines::use("**.", object, "**." + target, waitMs);
 }
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, std::string(levels::escape10::kDialPrefix), answer);
 }
 std::string presses(const std::vector<int>& buttons) { return testsupport::lines::presses("**.puz10", "N", buttons); }
-std::string examine(int picture, const std::string& inner) {
-    return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
-}
 std::string close() { return "click **.closeBtn\n"; }
 std::string weigh(int weight, bool left) {
     return "drag **.puz20.w" + std::to_string(weight) + " **.puz20." + (left ? "s1" : "s2") + "\n";

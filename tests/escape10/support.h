@@ -22,20 +22,18 @@ protected:
 
 // Driver lines for the level's common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
+using testsupport::lines::inLevel::back;
+using testsupport::lines::inLevel::enter;
+using testsupport::lines::inLevel::examine;
 // From the hall into a room, and back.
 std::string room(int n);
 std::string hall();
-// Into a close-up of the room shown, and back.
-std::string enter(int zoom);
-std::string back();
-std::string take(const std::string& path);
 std::string tap(const std::string& clip, int waitMs = 400);
-std::string use(int object, const std::string& target, int waitMs = 400);
 std::string dials(const std::string& lock, const std::vector<int>& answer);
 // Presses the sequence buttons N<k> in this order.
 std::string presses(const std::vector<int>& buttons);
-// Opens the inner view of an object in the bar, and closes it.
-std::string examine(int picture, const std::string& inner);
 std::string close();
 // Drags weight w<n> of the balance onto the left (s1) or right (s2) pan.
 std::string weigh(int weight, bool left);

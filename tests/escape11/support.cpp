@@ -17,20 +17,8 @@ namespace lines {
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, "n", answer);
 }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-std::string use(int object, const std::string& target, int waitMs) {
-    return testsupport::lines::use("**.", object, "**." + target, waitMs);
-}
-std::string enter(int zoom) {
-    std::string z = "zoom" + std::to_string(zoom);
-    return "click **." + z + "\nexpect label **.gameMc " + z + "\n";
-}
-std::string back() { return "click **.downbtn\n"; }
 std::string go(int room) {
     return "click **.main" + std::to_string(room) + "\nexpect label **.gameMc main" + std::to_string(room) + "\n";
-}
-std::string examine(int picture, const std::string& inner) {
-    return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
 }
 std::string pairs(const std::string& board, const std::vector<int>& pairNumbers) {
     std::string s;

@@ -23,13 +23,13 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
+using testsupport::lines::inLevel::back;
+using testsupport::lines::inLevel::enter;
+using testsupport::lines::inLevel::examine;
 std::string dials(const std::string& lock, const std::vector<int>& answer);
-std::string take(const std::string& path);
-std::string use(int object, const std::string& target, int waitMs = 400);
-std::string enter(int zoom);
-std::string back();
 std::string go(int room);
-std::string examine(int picture, const std::string& inner);
 // Turns over the cards of pairs, one pair after the other, each judged before the next.
 std::string pairs(const std::string& board, const std::vector<int>& pairNumbers);
 // The exchanges of neighbouring tiles n<a>, n<b> of the row swap, each let run to its end.

@@ -16,10 +16,6 @@ namespace lines {
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, "n", answer);
 }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-std::string use(int object, const std::string& target, int waitMs) {
-    return testsupport::lines::use("**.", object, "**." + target, waitMs);
-}
 std::string presses(const std::string& clip, const std::vector<int>& buttons, int waitMs) {
     std::string s;
     for (int b : buttons) {
@@ -32,13 +28,6 @@ std::string taps(const std::string& board, const std::string& prefix, const std:
     std::string s;
     for (int c : cells) s += "click **." + board + "." + prefix + std::to_string(c) + "\n";
     return s;
-}
-std::string enter(const std::string& hotspot) {
-    return "click **." + hotspot + "\nexpect label **.gameMc " + hotspot + "\n";
-}
-std::string back() { return "click **.downbtn\n"; }
-std::string examine(int picture, const std::string& inner) {
-    return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
 }
 std::string close(const std::string& to) { return "click **.closeBtn\nexpect label **.gameMc " + to + "\n"; }
 

@@ -23,17 +23,16 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
+using testsupport::lines::inLevel::back;
+using testsupport::lines::inLevel::enter;
+using testsupport::lines::inLevel::examine;
 std::string dials(const std::string& lock, const std::vector<int>& answer);
-std::string take(const std::string& path);
-std::string use(int object, const std::string& target, int waitMs = 400);
 // Presses buttons n<k> of a clip, waiting after each press.
 std::string presses(const std::string& clip, const std::vector<int>& buttons, int waitMs = 0);
 // Taps cells prefix<k> of a board in this order.
 std::string taps(const std::string& board, const std::string& prefix, const std::vector<int>& cells);
-std::string enter(const std::string& hotspot);
-std::string back();
-// Presses an object in the bar: it opens its inner view.
-std::string examine(int picture, const std::string& inner);
 std::string close(const std::string& to);
 // The boards solved from their deals by the shortest ways, each move waited out.
 std::string slideMoves();

@@ -14,21 +14,6 @@ namespace lines {
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, "n", answer);
 }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-std::string use(int object, const std::string& target, int waitMs) {
-    return testsupport::lines::use("**.", object, "**." + target, waitMs);
-}
-std::string enter(int zoom) {
-    return "click **.zoom" + std::to_string(zoom) + "\nexpect label **.gameMc zoom" + std::to_string(zoom) + "\n";
-}
-std::string back() { return "click **.downbtn\n"; }
-std::string go(const std::string& hotspot, const std::string& room) {
-    return "click **." + hotspot + "\nexpect label **.gameMc " + room + "\n";
-}
-std::string examine(int picture, const std::string& inner) {
-    return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
-}
-std::string closeView(const std::string& backTo) { return "click **.closeBtn\nexpect label **.gameMc " + backTo + "\n"; }
 std::string loose(int zoom) { return enter(zoom) + take("zm" + std::to_string(zoom) + "_mc") + back(); }
 
 }  // namespace lines

@@ -23,15 +23,14 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
+using testsupport::lines::inLevel::back;
+using testsupport::lines::inLevel::enter;
+using testsupport::lines::inLevel::go;
+using testsupport::lines::inLevel::examine;
+using testsupport::lines::inLevel::closeView;
 std::string dials(const std::string& lock, const std::vector<int>& answer);
-std::string take(const std::string& path);
-std::string use(int object, const std::string& target, int waitMs = 400);
-std::string enter(int zoom);
-std::string back();
-std::string go(const std::string& hotspot, const std::string& room);
-// Presses an examinable object in the bar: its inner view shows.
-std::string examine(int picture, const std::string& inner);
-std::string closeView(const std::string& backTo);
 // Takes the object lying in a close-up and goes back to its room.
 std::string loose(int zoom);
 }  // namespace lines

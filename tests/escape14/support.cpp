@@ -16,21 +16,6 @@ using namespace levels::escape14;
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, "n", answer);
 }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-std::string use(int object, const std::string& target, int waitMs) {
-    return testsupport::lines::use("**.", object, "**." + target, waitMs);
-}
-std::string enter(int zoom) {
-    return "click **.zoom" + std::to_string(zoom) + "\nexpect label **.gameMc zoom" + std::to_string(zoom) + "\n";
-}
-std::string back() { return "click **.downbtn\n"; }
-std::string go(const std::string& hotspot, const std::string& view) {
-    return "click **." + hotspot + "\nexpect label **.gameMc " + view + "\n";
-}
-std::string examine(int picture, const std::string& inner) {
-    return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
-}
-std::string closeView(const std::string& backTo) { return "click **.closeBtn\nexpect label **.gameMc " + backTo + "\n"; }
 std::string opened(int zoom, const std::string& clip) {
     return enter(zoom) + "click **." + clip + "\nwait 400\n" + take(clip + ".mc") + back();
 }

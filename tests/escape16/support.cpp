@@ -15,15 +15,8 @@ std::shared_ptr<levels::Escape16> Selection::newLevel() {
 
 namespace lines {
 
-std::string enter(int zoom) {
-    std::string label = "zoom" + std::to_string(zoom);
-    return "click **." + label + "\nexpect label **.gameMc " + label + "\n";
-}
-std::string back() { return "click **.downbtn\n"; }
 std::string go(const std::string& room) { return "click **." + room + "\n"; }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
 std::string pickUp(int zoom, const std::string& clip) { return enter(zoom) + take(clip) + back(); }
-std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
 std::string dials(const std::string& lock) {
     for (const auto& l : kLocks)
         if (l.clip == lock) return testsupport::lines::dials("**." + lock, std::string(kDialPrefix), l.answer);

@@ -22,13 +22,13 @@ protected:
 
 // Driver lines of this level's views and clips.
 namespace lines {
-std::string enter(int zoom);
-std::string back();
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
+using testsupport::lines::inLevel::back;
+using testsupport::lines::inLevel::enter;
 std::string go(const std::string& room);
 // Enters the close-up, takes the clip lying there and goes back.
 std::string pickUp(int zoom, const std::string& clip);
-std::string take(const std::string& path);
-std::string use(int object, const std::string& target);
 // Turns a number lock's dials to its answer.
 std::string dials(const std::string& lock);
 // Moves the swap's pieces from the start layout to the target, a move at a time.

@@ -26,10 +26,6 @@ std::string openLock(const std::string& lock) {
     throw std::logic_error("no lock " + lock);
 }
 
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-
-std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
-
 std::string visit(int zoom, const std::string& steps) {
     std::string z = "zoom" + std::to_string(zoom);
     return "click **.gameMc." + z + "\nexpect label **.gameMc " + z + "\n" + steps + "click **.downbtn\n";

@@ -13,6 +13,7 @@
 #include "levels/escape3/tables.h"
 #include "platform/storage/amf3.h"
 #include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l3test {
@@ -24,14 +25,12 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
 // Turns the dials n<k> of a lock from frame 1 to its answer (frame v takes v - 1 taps).
 std::string dials(const std::string& lock, const std::vector<int>& answer);
 // The lock of the table by its clip, set to its answer.
 std::string openLock(const std::string& lock);
-// Takes an offered clip and lets it fly into the bar.
-std::string take(const std::string& path);
-// Drags the bar's object N onto a path.
-std::string use(int object, const std::string& target);
 // Enters a close-up by its hotspot, does `steps`, and goes back.
 std::string visit(int zoom, const std::string& steps = "");
 // Presses an object of the bar to examine it, does `steps` in its inner view, and closes it.

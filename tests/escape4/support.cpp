@@ -18,14 +18,6 @@ std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, "n", answer);
 }
 
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-
-std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
-
-std::string examine(int object, const std::string& inner) {
-    return "click **.[strName=i" + std::to_string(object) + "]\nexpect label **.gameMc " + inner + "\n";
-}
-
 std::string visit(int zoom) { return "click **.zoom" + std::to_string(zoom) + "\nclick **.downbtn\n"; }
 
 }  // namespace lines

@@ -12,6 +12,7 @@
 #include "levels/escape4/escape4.h"
 #include "platform/storage/amf3.h"
 #include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l4test {
@@ -23,14 +24,11 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
+using testsupport::lines::inLevel::examine;
 // Turns each dial n<k> of a lock from frame 1 to its answer (frame v takes v - 1 taps).
 std::string dials(const std::string& lock, const std::vector<int>& answer);
-// Takes an offered child and lets it fly into the bar.
-std::string take(const std::string& path);
-// Drags the bar's object N onto a path.
-std::string use(int object, const std::string& target);
-// Opens an object's inner view from the bar.
-std::string examine(int object, const std::string& inner);
 // Looks at a close-up and comes back.
 std::string visit(int zoom);
 }  // namespace lines

@@ -19,10 +19,6 @@ std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, "q", answer);
 }
 
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-
-std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
-
 }  // namespace lines
 
 Level5Test::Level5Test() : HostedLevelTest("Level5Test", "level5-test", 5) {

@@ -12,6 +12,7 @@
 #include "platform/storage/amf3.h"
 #include "tests/support/hosted_level.h"
 #include "tests/support/level_file.h"
+#include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l5test {
@@ -23,12 +24,10 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
 // Turns dial k of a lock from frame 1 to its answer (frame v takes v - 1 taps).
 std::string dials(const std::string& lock, const std::vector<int>& answer);
-// Takes an offered child and lets it fly into the bar.
-std::string take(const std::string& path);
-// Drags the bar's object N onto a path.
-std::string use(int object, const std::string& target);
 }  // namespace lines
 
 // The count a slot of the level's bar shows.

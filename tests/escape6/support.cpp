@@ -19,10 +19,6 @@ std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, "n", answer);
 }
 
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-
-std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
-
 std::string taps(const std::string& clip, const std::vector<int>& cells, const std::string& prefix, int waitMs) {
     std::string s;
     for (int k : cells) {

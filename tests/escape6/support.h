@@ -12,6 +12,7 @@
 #include "levels/escape6/escape6.h"
 #include "platform/storage/amf3.h"
 #include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l6test {
@@ -23,12 +24,10 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
 // Turns dial k of a lock from frame 1 to its answer (frame v takes v - 1 taps).
 std::string dials(const std::string& lock, const std::vector<int>& answer);
-// Takes an offered child and lets it fly into the bar.
-std::string take(const std::string& path);
-// Drags the bar's object N onto a path.
-std::string use(int object, const std::string& target);
 // Taps cells i<k> of a board, or buttons <prefix><k> of a panel, in this order.
 std::string taps(const std::string& clip, const std::vector<int>& cells, const std::string& prefix = "i",
                  int waitMs = 0);

@@ -16,12 +16,6 @@ std::string dials(const std::string& lock, const std::vector<int>& answer, const
     return testsupport::lines::dials("**." + lock, prefix, answer);
 }
 
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-
-std::string use(int object, const std::string& target, int waitMs) {
-    return testsupport::lines::use("**.", object, "**." + target, waitMs);
-}
-
 std::string presses(const std::vector<int>& buttons) { return testsupport::lines::presses("**.puz12", "N", buttons); }
 
 }  // namespace lines

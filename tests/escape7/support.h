@@ -23,12 +23,10 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
 // Turns the dials of a lock (dial k from frame 1 to its answer).
 std::string dials(const std::string& lock, const std::vector<int>& answer, const std::string& prefix = "q");
-// Takes an offered child and lets it fly into the bar.
-std::string take(const std::string& path);
-// Drags the bar's object N onto a path.
-std::string use(int object, const std::string& target, int waitMs = 400);
 // Presses the buttons N<k> of the nine-button board in this order.
 std::string presses(const std::vector<int>& buttons);
 }  // namespace lines

@@ -23,8 +23,6 @@ namespace lines {
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, "n", answer);
 }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-std::string use(int object, const std::string& target) { return testsupport::lines::use("**.", object, "**." + target); }
 std::string presses(const std::string& clip, const std::vector<int>& buttons) {
     return testsupport::lines::presses("**." + clip, "n", buttons);
 }

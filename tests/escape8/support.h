@@ -25,9 +25,9 @@ protected:
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
 std::string dials(const std::string& lock, const std::vector<int>& answer);
-std::string take(const std::string& path);
-std::string use(int object, const std::string& target);
 std::string presses(const std::string& clip, const std::vector<int>& buttons);
 // Taps pairs of neighbouring tiles i<a>, i<b> of a board.
 std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& pairs);

@@ -186,14 +186,6 @@ namespace lines {
 std::string go(int room) {
     return "click **.main" + std::to_string(room) + "\nexpect label **.gameMc main" + std::to_string(room) + "\n";
 }
-std::string enter(int zoom) {
-    return "click **.zoom" + std::to_string(zoom) + "\nexpect label **.gameMc zoom" + std::to_string(zoom) + "\n";
-}
-std::string back() { return "click **.downbtn\n"; }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
-std::string use(int object, const std::string& target, int waitMs) {
-    return testsupport::lines::use("**.", object, "**." + target, waitMs);
-}
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
     return testsupport::lines::dials("**." + lock, std::string(kDialPrefix), answer);
 }

@@ -33,11 +33,11 @@ std::vector<Move> colourSolution();
 
 // Driver lines for common steps.
 namespace lines {
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
+using testsupport::lines::inLevel::back;
+using testsupport::lines::inLevel::enter;
 std::string go(int room);
-std::string enter(int zoom);
-std::string back();
-std::string take(const std::string& path);
-std::string use(int object, const std::string& target, int waitMs = 400);
 std::string dials(const std::string& lock, const std::vector<int>& answer);
 std::string taps(const std::string& clip, const std::vector<std::string>& children);
 // Each move as two taps of the board's cells i<from>, i<to>; a colour move waits for its

@@ -40,4 +40,31 @@ inline std::string tapStage(const std::string& path, int waitMs = 0) {
     return "click " + path + "\n" + (waitMs ? "wait " + std::to_string(waitMs) + "\n" : "");
 }
 
+// The same steps inside a level's game screen: every path is found anywhere under the stage
+// ("**."), and a step into a view checks its label on the game clip.
+namespace inLevel {
+
+inline std::string take(const std::string& path) { return lines::take("**." + path); }
+
+// Drags the bar's object N onto a path.
+inline std::string use(int object, const std::string& target, int waitMs = 400) {
+    return lines::use("**.", object, "**." + target, waitMs);
+}
+
+// Into a view by its hotspot of the same name ("zoom7"), or by a hotspot leading to it.
+inline std::string go(const std::string& hotspot, const std::string& view) {
+    return "click **." + hotspot + "\nexpect label **.gameMc " + view + "\n";
+}
+inline std::string enter(const std::string& view) { return go(view, view); }
+inline std::string enter(int zoom) { return enter("zoom" + std::to_string(zoom)); }
+inline std::string back() { return "click **.downbtn\n"; }
+
+// Presses an examinable object in the bar: its inner view shows; and closes it again.
+inline std::string examine(int picture, const std::string& inner) {
+    return "click **.[strName=i" + std::to_string(picture) + "]\nexpect label **.gameMc " + inner + "\n";
+}
+inline std::string closeView(const std::string& backTo) { return go("closeBtn", backTo); }
+
+}  // namespace inLevel
+
 }  // namespace testsupport::lines
