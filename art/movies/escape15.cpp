@@ -844,7 +844,7 @@ void innerViews(LevelArt& a, const Clips& c) {
     auto hole = mb.clip("e15/ballhole", kPlayFrames);
     drawnOpening(hole, "e15/ballhole", [](Sketch& s, const Box& b, const Palette&, double t) {
         s.circle(b.at(50, 50), b.len(46), 0x2a2a2a);
-        if (t > 0) s.circle(b.at(50, 50 - 40 * (1 - t)), b.len(34 - 12 * t), objectLooks().at(pictures::ball).color);
+        if (t > 0) s.circle(b.at(50, 50 - 16 * (1 - t)), b.len(34 - 12 * t), objectLooks().at(pictures::ball).color);
     }, {0, 0, 80, 80});
     box.place(hole.id()).at(kClipW / 2 - 40, kClipH / 2 - 40).onFrame(1).name("b1");
     const rt::Point nodes[] = {{0, 0},     {170, 120}, {110, 260}, {170, 400}, {270, 260}, {420, 80}, {420, 170},
