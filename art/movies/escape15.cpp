@@ -839,9 +839,14 @@ void innerViews(LevelArt& a, const Clips& c) {
     drawnOpening(box, "e15/box", [](Sketch& s, const Box& b, const Palette& p, double t) {
         s.round(b.r(2, 2, 96, 96), b.len(4), t > 0.9 ? draw::darker(p.wood, 0.5) : p.wood);
     });
-    prop(box, "e15/ballhole", {kClipW / 2 - 40, kClipH / 2 - 40, 80, 80}, [](Sketch& s, const Box& b, const Palette&) {
+    // The hole the ball goes into, on the first stage: empty at rest, the ball sinking in over
+    // the next frames, sunk in on the last. It has no stops of its own: the stage holds it.
+    auto hole = mb.clip("e15/ballhole", kPlayFrames);
+    drawnOpening(hole, "e15/ballhole", [](Sketch& s, const Box& b, const Palette&, double t) {
         s.circle(b.at(50, 50), b.len(46), 0x2a2a2a);
-    }, 1, 1);
+        if (t > 0) s.circle(b.at(50, 50 - 16 * (1 - t)), b.len(34 - 12 * t), objectLooks().at(pictures::ball).color);
+    }, {0, 0, 80, 80});
+    box.place(hole.id()).at(kClipW / 2 - 40, kClipH / 2 - 40).onFrame(1).name("b1");
     const rt::Point nodes[] = {{0, 0},     {170, 120}, {110, 260}, {170, 400}, {270, 260}, {420, 80}, {420, 170},
                                {420, 260}, {420, 350}, {420, 440}, {570, 260}, {670, 120}, {730, 260}, {670, 400}};
     for (int e = 1; e <= kStrokeEdges; ++e) {

@@ -47,6 +47,9 @@ private:
     void zoom1Steps();
     void zoom7Steps();
     void iner3Steps();
+    void bindBallHole(rt::MovieClip& box);
+    void startBallHole(rt::MovieClip& hole);
+    void stopBallHole(rt::MovieClip& hole);
     void bindWindow();
     void windowStage1(rt::MovieClip& windows);
     void windowStage2(rt::MovieClip& windows);

@@ -254,7 +254,7 @@ const std::vector<ViewRow>& Escape15::viewRows() {
             auto* box = e.artClip("puzz2");
             if (!box) return;
             box->stop();
-            e.bindStages(box, {{"s1", "i4_hit", "s2", "", "", false, {}},
+            e.bindStages(box, {{"s1", "i4_hit", "s2", "", "", false, engine::step(&Escape15::bindBallHole)},
                                {"s2", "", "", "", "", true, engine::step(&Escape15::armStroke)},
                                {"s3", "", "", "", "", true, offers({pictures::acid})}});
         };

@@ -1,6 +1,6 @@
 // The steps of Level 15's views that no row says: the promo before the title, the rooms'
 // loose things, the window and its pane, the gate of main1, the man and gate of main2, the
-// monitor's stages, the socket board and the clue papers' view.
+// monitor's stages, the socket board, the hole of the box and the clue papers' view.
 #include "levels/escape15/escape15.h"
 #include "levels/escape15/tables.h"
 #include "platform/runtime/event.h"
@@ -320,6 +320,26 @@ void Escape15::socketsStage2(rt::MovieClip& board) {
     }
     for (const auto& row : clipRows)
         if (row.clip == "rpuzz") armRow(board, row);
+}
+
+// ---- the box of iner2 ------------------------------------------------------------------------------
+
+// Before the ball is in, the box's hole rests empty; should the hole come round to its start
+// with the ball in, it shows the ball sunk in, and its end lets the figure show.
+void Escape15::bindBallHole(rt::MovieClip& box) {
+    bindClip(box.clip("b1"), &Escape15::startBallHole, &Escape15::stopBallHole);
+}
+
+void Escape15::startBallHole(rt::MovieClip& hole) {
+    hole.stop();
+    if (flag("i4_hit")) hole.gotoAndStop(hole.totalFrames());
+}
+
+void Escape15::stopBallHole(rt::MovieClip& hole) {
+    hole.stop();
+    enabletrue();
+    if (!flag("i4_hit")) return;
+    if (auto* box = dynamic_cast<rt::MovieClip*>(hole.parent())) box->gotoAndStop(2);
 }
 
 // ---- the clue papers ------------------------------------------------------------------------------

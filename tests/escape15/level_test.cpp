@@ -130,6 +130,62 @@ TEST_F(Level15Test, TheSafeOpensOnTheTurnThatCompletesItsCodeOnceTheCluesAreSeen
     EXPECT_EQ(bar(), std::vector<int>{pictures::cd});
 }
 
+// ---- the box of iner2 -----------------------------------------------------------------------------
+
+// The box's hole waits, empty and still, for the ball; the ball dropped in brings the figure.
+TEST_F(Level15Test, TheBoxsHoleRestsEmptyUntilTheBallGoesIn) {
+    ASSERT_TRUE(resumeAt("zoom2", {pictures::box, pictures::ball}, {"puzz1_taken", "ball_taken", "piece1_hit"}));
+    ASSERT_TRUE(play(examine(pictures::box, "iner2") + "wait 500\nexpect label **.puzz2 s1"));
+    auto* hole = clip("puzz2.b1");
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->currentFrame(), 1);
+    EXPECT_FALSE(hole->isPlaying());
+    ASSERT_TRUE(play(use(pictures::ball, "puzz2") + "expect label **.puzz2 s2"));
+    EXPECT_TRUE(flag("i4_hit"));
+    EXPECT_TRUE(level().inputOn());
+    EXPECT_EQ(bar(), std::vector<int>{pictures::box});
+    EXPECT_EQ(clip("puzz2.c4")->currentFrame(), 2) << "the pen on its first node";
+}
+
+// The hole's own ends, whichever way it reaches them: at its last frame input comes back and,
+// with the ball in, the figure shows; at its first frame with the ball in it shows the ball sunk.
+TEST_F(Level15Test, TheBoxsHoleEndsFollowTheBall) {
+    struct Case {
+        const char* name;
+        bool ballIn;
+        int from;       // the hole is sent here ...
+        bool playOn;    // ... and plays on, or comes back to frame 1 at once
+        int holeAfter;  // 0: its last frame
+        std::string boxAfter;
+    };
+    const std::vector<Case> cases = {
+        {"played to its end without the ball", false, 2, true, 0, "s1"},
+        {"played to its end with the ball in", true, 2, true, 0, "s2"},
+        {"back at its start without the ball", false, 3, false, 1, "s1"},
+        {"back at its start with the ball in", true, 3, false, 0, "s2"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(resumeAt("zoom2", {pictures::box}, {"puzz1_taken", "piece1_hit"})) << c.name;
+        ASSERT_TRUE(play(examine(pictures::box, "iner2") + "expect label **.puzz2 s1")) << c.name;
+        auto hole = clip("puzz2.b1")->self<rt::MovieClip>();
+        if (c.ballIn) level().setFlag("i4_hit");
+        level().enablefalse();
+        if (c.playOn) {
+            hole->gotoAndPlay(c.from);
+        } else {
+            hole->gotoAndStop(c.from);
+            hole->gotoAndStop(1);
+        }
+        ASSERT_TRUE(play("wait 500")) << c.name;
+        EXPECT_EQ(clip("puzz2")->currentLabel(), c.boxAfter) << c.name;
+        if (c.boxAfter == "s1") {
+            EXPECT_EQ(hole->currentFrame(), c.holeAfter ? c.holeAfter : hole->totalFrames()) << c.name;
+            EXPECT_FALSE(hole->isPlaying()) << c.name;
+        }
+        EXPECT_EQ(level().inputOn(), c.playOn || c.ballIn) << c.name;
+    }
+}
+
 // ---- the drag maze -------------------------------------------------------------------------------
 
 TEST_F(Level15Test, TheMazeWantsEveryMarkSweptAndNoWallTouched) {

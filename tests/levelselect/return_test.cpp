@@ -1,7 +1,11 @@
 // The way back from a level: its Home button during play, the finish with its completion
 // text and the finish screen's Home, the shell's resume after its pause popup (soundreset),
 // and the coin text.
+#include "levels/escape3/escape3.h"
+#include "levels/registry.h"
+#include "levelselect/stand_in_level.h"
 #include "tests/levelselect/support.h"
+#include "tests/support/level_file.h"
 
 namespace {
 
@@ -21,14 +25,6 @@ protected:
         level = std::dynamic_pointer_cast<engine::EscapeEngine>(sel()->levelObjects[3]);
     }
     void play() { script(testsupport::kTitleToFirstRoom); }
-    void finish() {
-        script(R"(
-            click game1.gameMc.zoom1
-            click game1.gameMc.key
-            wait 2000
-            expect label game1.gameMc cong
-        )");
-    }
     std::filesystem::path levelFile() const { return dataDir() / "917Vantor3.conf"; }
     std::vector<std::string> musicPlays() {
         std::vector<std::string> names;
@@ -75,10 +71,60 @@ TEST_F(Return, HomeDuringPlaySavesAndRemovesTheLevel) {
     EXPECT_FALSE(std::filesystem::exists(progressPath())) << "no progress is recorded";
 }
 
-TEST_F(Return, FinishShowsTheCompletionTextAndHomeLeaves) {
+TEST_F(Return, EnteringAgainStartsFromAddWithTheSameObject) {
     play();
+    run("click game1.gameMc.Home_btn");
+    run("click game1.icon_clip2");
+    EXPECT_EQ(shownArt(), art);
+    EXPECT_EQ(sel()->levelObjects[3], level);
+    run("expect label game1.gameMc start");
+    run("expect visible game1.gameMc.btnContinue");
+    EXPECT_FALSE(art->field("pausevar").toBool());
+}
+
+// The finish of a level whose own class and movie are in play, as a player meets it: Level 3,
+// saved once its way out had opened, ends as soon as play shows its last room again (the boy
+// leads the player out). The class table makes the real Level 3 for this test alone, so what
+// other tests registered before it does not matter, and the stand-in comes back after it.
+class ReturnAtTheEnd : public SelectionTest {
+protected:
+    void SetUp() override {
+        SelectionTest::SetUp();
+        if (HasFatalFailure()) return;
+        const levels::LevelEntry* entry = levels::registered(3);
+        ASSERT_NE(entry, nullptr);
+        rt::ClassRegistry::instance().add("Escape3", [make = entry->make] { return make(); });
+        std::filesystem::copy_file(std::filesystem::path(ESCAPE_SERVER_MOVIES_DIR) / rt::endpoints::movieFileName(3),
+                                   serverDir() / rt::endpoints::movieFileName(3),
+                                   std::filesystem::copy_options::overwrite_existing);
+        rt::Storage files(dataDir());
+        ASSERT_TRUE(files.write(levelFile().filename().string(),
+                                testsupport::savedGame("main6", {}, {"puzzlesolved26"}, 40)));
+        start();
+        run("click game1.L2");
+        run("click game1.icon_clip1.a3");
+        run("click game1.icon_clip2");
+        ASSERT_TRUE(until([&] { return shownArt() != nullptr; }));
+        art = shownArt();
+    }
+    void TearDown() override {
+        SelectionTest::TearDown();
+        rt::ClassRegistry::instance().add("Escape3", [] { return levelselect::makeStandInLevel(3); });
+    }
+    std::filesystem::path levelFile() const { return dataDir() / "917Vantor3.conf"; }
+
+    std::shared_ptr<rt::MovieClip> art;
+};
+
+TEST_F(ReturnAtTheEnd, FinishShowsTheCompletionTextAndHomeLeaves) {
+    ASSERT_TRUE(dynamic_cast<levels::Escape3*>(sel()->levelObjects[3].get())) << "the level's own class";
     shell().coins = 90;
-    finish();
+    script(R"(
+        wait 600
+        click game1.gameMc.btnContinue
+        wait 3000
+        expect label game1.gameMc cong
+    )");
     run("expect text game1.txtInfo levelComplete");
     run("expect hidden game1.mcHider");
     run("expect text game1.txtCoins 90");
@@ -95,17 +141,6 @@ TEST_F(Return, FinishShowsTheCompletionTextAndHomeLeaves) {
     auto saved = storage.read("917Vantor3.conf");
     ASSERT_EQ(saved.state, rt::Storage::ReadResult::Ok);
     EXPECT_FALSE(saved.data->has("saved"));
-}
-
-TEST_F(Return, EnteringAgainStartsFromAddWithTheSameObject) {
-    play();
-    run("click game1.gameMc.Home_btn");
-    run("click game1.icon_clip2");
-    EXPECT_EQ(shownArt(), art);
-    EXPECT_EQ(sel()->levelObjects[3], level);
-    run("expect label game1.gameMc start");
-    run("expect visible game1.gameMc.btnContinue");
-    EXPECT_FALSE(art->field("pausevar").toBool());
 }
 
 TEST_F(Return, SoundResetRestartsTheMusicWhenTheLevelPanelIsClosed) {
