@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 extern char** environ;
 
@@ -16,6 +18,8 @@ namespace rt {
 namespace {
 
 constexpr std::size_t kMaxAddressLength = 4096;
+// How long a launcher has to fail before its page counts as opened.
+constexpr auto kLauncherVerdict = std::chrono::milliseconds(1000);
 
 struct State {
     bool recording = false;
@@ -66,6 +70,17 @@ bool launchSystemBrowser(const std::string& url) {
     int rc = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;
+    // With no browser to hand, xdg-open ends at once with an error: wait for it a moment so
+    // that such a page is told as not opened (and not charged for). A launcher still running
+    // by then has started a browser and is left to end on its own.
+    const auto until = std::chrono::steady_clock::now() + kLauncherVerdict;
+    for (;;) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (r < 0 || std::chrono::steady_clock::now() >= until) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     state().launchers.push_back(pid);
     return true;
 }

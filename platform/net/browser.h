@@ -14,8 +14,9 @@ namespace rt {
 
 class Browser {
 public:
-    // Opens the page; false when the address is refused or the launcher could not start.
-    // Whether the browser then shows the page is not known.
+    // Opens the page; false when the address is refused, the launcher could not start, or it
+    // ended with an error within a second (no browser to start). A launcher still running
+    // then counts as opened: whether the browser shows the page is not known.
     static bool open(const std::string& url);
     // An absolute http or https address with a host, without white space or control
     // characters, of a sane length.

@@ -97,4 +97,18 @@ TEST_F(SystemBrowserTest, MissingLauncherReportsFailure) {
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+TEST_F(SystemBrowserTest, LauncherThatFindsNoBrowserReportsFailure) {
+    // xdg-open ends with 3 when it finds no tool to open the page, 4 when the tool failed.
+    for (int code : {3, 4}) {
+        SCOPED_TRACE(code);
+        nettest::TempDir failing;
+        auto script = failing.path() / "xdg-open";
+        nettest::writeFile(script, "#!/bin/sh\nexit " + std::to_string(code) + "\n");
+        chmod(script.c_str(), 0755);
+        setenv("PATH", (failing.path().string() + ":/usr/bin:/bin").c_str(), 1);
+        EXPECT_FALSE(rt::Browser::open("http://example.com/"));
+    }
+    rt::Browser::reap(true);
+}
+
 }  // namespace
