@@ -23,7 +23,6 @@ using ojson = nlohmann::ordered_json;
 
 // Bounds that keep a hostile file from asking for absurd work at load or later.
 constexpr int kMaxFrames = 100000;
-constexpr int kMaxNesting = 64;           // clips inside clips (instantiation recurses)
 constexpr double kMaxSoundSeconds = 120;  // sounds are rendered to samples whole
 constexpr double kMaxCoordinate = 1e7;
 
@@ -601,7 +600,7 @@ int Reader::nestingHeight(const Movie& m, const std::string& id, int depth, std:
         if (known->second < 0) fail("clip " + inQuotes(id) + " contains itself");
         return known->second;
     }
-    if (depth > kMaxNesting) fail("clips nested more than " + std::to_string(kMaxNesting) + " deep");
+    if (depth > kMaxClipNesting) fail("clips nested more than " + std::to_string(kMaxClipNesting) + " deep");
     const Symbol* sym = m.find(id);
     const auto* clip = sym ? std::get_if<ClipDef>(&sym->def) : nullptr;
     if (!clip) return 0;

@@ -13,10 +13,6 @@
 
 namespace rt {
 
-namespace {
-constexpr int kMaxNesting = 64;
-}
-
 ClassRegistry& ClassRegistry::instance() {
     static ClassRegistry registry;
     return registry;
@@ -53,8 +49,8 @@ std::shared_ptr<DisplayObject> Movie::instantiate(const std::string& id) const {
     if (auto* clipDef = std::get_if<ClipDef>(&sym->def)) {
         // A clip that holds itself (directly or through others) would build without end.
         static thread_local int nesting = 0;
-        if (nesting >= kMaxNesting) {
-            trace::line("symbol \"" + id + "\" nests deeper than " + std::to_string(kMaxNesting) + " clips");
+        if (nesting >= kMaxClipNesting) {
+            trace::line("symbol \"" + id + "\" nests deeper than " + std::to_string(kMaxClipNesting) + " clips");
             return nullptr;
         }
         struct Nest {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -275,6 +276,8 @@ TEST_F(StorageTest, AFolderOrADanglingLinkInTheSavesPlaceIsMovedAside) {
     const Case cases[] = {
         {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }, "not a regular file"},
         {"a link to nothing", [](const fs::path& at) { fs::create_symlink("gone.conf", at); }, "a link to nothing"},
+        // Opening a pipe to read waits for a writer that never comes, unless it does not wait.
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -121,6 +121,46 @@ TEST_F(Gift, ServerNoticeAndReconnect) {
     EXPECT_TRUE(game().isGiftBoxAvaiable);
 }
 
+// A time reply that cannot be a clock of these days is a failed request: the check shows the
+// server notice, and the opening goes offline. Taken as a time, a clock of 2128 made the gift
+// due at once and, stored as its opening, kept it from ever coming back.
+TEST_F(Gift, AReplyThatIsNoTimeIsAFailedRequest) {
+    struct Case {
+        const char* name;
+        std::int64_t clock;
+        bool garbage;
+    };
+    const Case cases[] = {
+        {"a clock of 2128", 5'000'000'000, false},
+        {"a clock before 1970", -kServerTime, false},
+        {"no number", kServerTime, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serverTime = c.clock;
+        if (c.garbage) server->setFault(fault(escape_server::Fault::Kind::Garbage));
+        else server->clearFault();
+
+        stop();  // before the file is written: a running game may save over it
+        writeOpenedAt(kServerTime - 10);
+        startOnMenu();
+        openPanel();
+        run("expect visible mcEarnCoins.mcSeverNotConnect\nexpect frame mcEarnCoins.mcGiftBox 2\n"
+            "expect hidden LoaderAnim");
+        EXPECT_FALSE(game().isGiftBoxAvaiable);
+        EXPECT_EQ(readFile()->value("numLastGiftOpenTime").asNumber(), double(kServerTime - 10));
+
+        stop();
+        writeSave(50, {{"numLastGiftOpenTime", static_cast<double>(kServerTime - 2 * kDay)}, {"isGiftBoxAvaiable", true}});
+        startOnMenu();
+        openPanel();
+        run("click mcEarnCoins.mcGiftBox.btnGiftBox\nexpect frame mcEarnCoins.mcGiftBox 3\nexpect hidden LoaderAnim");
+        EXPECT_FALSE(game().isGiftBoxAvaiable);  // spent as offline
+        EXPECT_EQ(game().numLastGiftOpenTime, kServerTime - kDay);
+        EXPECT_EQ(readFile()->value("numLastGiftOpenTime").asNumber(), double(kServerTime - kDay));
+    }
+}
+
 TEST_F(Gift, HungCheckEndsInTheNoticeAfterTheTimeOut) {
     writeOpenedAt(kServerTime - 10);
     startOnMenu();
