@@ -921,21 +921,11 @@ private:
     }
 
     void placeLarge(const std::string& view, const std::string& clip, rt::Rect area) {
-        const rt::Movie& movie = mb().movie();
         std::string id = kId + clip;
-        rt::BoundsAccumulator all;
-        int frames = 1;
-        if (auto* def = std::get_if<rt::ClipDef>(&movie.find(id)->def)) frames = def->frames;
-        for (int f = 1; f <= frames; ++f)
-            if (rt::Rect r = draw::drawnBounds(movie, id, f); !r.empty()) all.add(r);
-        if (!all.any) throw std::logic_error("Escape1: " + clip + " draws nothing");
-        rt::Rect drawn{all.l, all.t, all.r - all.l, all.b - all.t};
-        double scale = std::clamp(std::min(area.width / drawn.width, area.height / drawn.height), 1.0, 2.0);
-        double cx = area.x + area.width / 2, cy = area.y + area.height / 2;
-        art_.addToView(view, id)
-            .at(cx - (drawn.x + drawn.width / 2) * scale, cy - (drawn.y + drawn.height / 2) * scale)
-            .scale(scale)
-            .name(clip);
+        rt::Rect drawn = draw::drawnBoundsOfAllFrames(mb().movie(), id);
+        if (drawn.empty()) throw std::logic_error("Escape1: " + clip + " draws nothing");
+        draw::Fit fit = draw::fitInto(drawn, area, 1.0, 2.0);
+        art_.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
     }
 
     void closeUpWith(const std::string& view, const std::string& text, const std::vector<std::string>& clue) {
