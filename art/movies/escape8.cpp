@@ -425,7 +425,7 @@ Clips buildClips(MovieBuilder& mb) {
     {  // iner1: the folded paper opens on a tap to the code of zoom7.
         auto clip = art::opening(mb, "e8/in1", 4);
         card(clip, 0, 0, 600, 300, p.paper);
-        prop(clip, "e8/folded", {200, 60, 200, 180}, [](Sketch& s, const Box& b, const Palette&) {
+        prop(clip, "e8/folded", {170, 20, 260, 260}, [](Sketch& s, const Box& b, const Palette&) {
             draw::drawThing(s, b, {draw::Thing::Paper});
         }, 1, 3);
         words(clip, codeText(kAnswer7), 0, 120, 600, draw::type::title, 4, 4, true);
