@@ -905,11 +905,27 @@ private:
         });
     }
 
-    // A close-up of a clip: the clip large in the middle, the way back below.
-    void closeUpOf(const std::string& view, const std::string& clip, const std::string& text, double w) {
+    // Where a close-up's thing stands: the middle of the play area, or left of a goal note or
+    // a button beside it.
+    static constexpr rt::Rect kCloseUpArea{140, 150, 860, 470};
+    static constexpr rt::Rect kCloseUpBesideNote{40, 150, 760, 470};
+
+    // A close-up of a clip: the thing large in the middle of its area, the way back below.
+    // The clip is measured over all its frames, so an open lid or a swung door stays inside
+    // the area too; small things grow more than large ones, up to twice their size.
+    void closeUpOf(const std::string& view, const std::string& clip, const std::string& text,
+                   rt::Rect area = kCloseUpArea) {
         caption(view, text);
-        art_.addToView(view, kId + clip).at(570 - w / 2, 170).name(clip);
+        placeLarge(view, clip, area);
         art_.addBack(view);
+    }
+
+    void placeLarge(const std::string& view, const std::string& clip, rt::Rect area) {
+        std::string id = kId + clip;
+        rt::Rect drawn = draw::drawnBoundsOfAllFrames(mb().movie(), id);
+        if (drawn.empty()) throw std::logic_error("Escape1: " + clip + " draws nothing");
+        draw::Fit fit = draw::fitInto(drawn, area, 1.0, 2.0);
+        art_.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
     }
 
     void closeUpWith(const std::string& view, const std::string& text, const std::vector<std::string>& clue) {
@@ -921,65 +937,66 @@ private:
     void closeUpObject(const std::string& view, const std::string& text, int frame) {
         caption(view, text);
         art_.addProp(view, "e1/closeuptable", {270, 412, 600, 268}, draw::table);
-        art_.addToView(view, pickup(mb(), frame)).at(570, 380).scale(1.5).name("pt" + std::to_string(frame));
+        // Large, lying on the table.
+        art_.addToView(view, pickup(mb(), frame)).at(570, 322).scale(2.6).name("pt" + std::to_string(frame));
         art_.addBack(view);
     }
 
     void closeUps() {
         closeUpObject("zoom1", "A corner: a stick", 1);
-        closeUpOf("zoom2", "mc2", "The door", 320);
+        closeUpOf("zoom2", "mc2", "The door", kCloseUpBesideNote);
         goal("zoom2", {"its lock is jammed:", "something could", "lever it free"});
-        closeUpOf("zoom3", "mc3", "Seven tiles", 400);
+        closeUpOf("zoom3", "mc3", "Seven tiles", kCloseUpBesideNote);
         goal("zoom3", {"goal, from the top, clockwise:", "1  3  6  5  2  4", "and 7 in the middle"});
         closeUpObject("zoom4", "A shelf: a rope", 3);
         closeUpObject("zoom5", "The window sill: a stone", 4);
         closeUpWith("zoom6", "The hook", {"iron hangs on a high hook:", "shoot it down from the room"});
         closeUpObject("zoom7", "The floor: a stone", 6);
-        closeUpOf("zoom8", "mc8", "The bell", 400);
+        closeUpOf("zoom8", "mc8", "The bell");
         closeUpWith("zoom9", "A picture", {"the pad:", "...  then 3, then 4"});
-        closeUpOf("zoom10", "mc10", "A pad", 420);
+        closeUpOf("zoom10", "mc10", "A pad");
         closeUpWith("zoom11", "A note", {"four buttons:", "1 five times, 2 three times,", "3 twice, 4 once"});
-        closeUpOf("zoom12", "mc12", "Four buttons", 420);
+        closeUpOf("zoom12", "mc12", "Four buttons");
         closeUpWith("zoom13", "A torn paper", {"the box:", codeText(kAnswer14, "  ", 0, 2) + "  ?  ?"});
-        closeUpOf("zoom14", "mc14", "A box", 420);
-        closeUpOf("zoom15", "mc15", "A lever", 400);
-        closeUpOf("zoom16", "mc16", "A safe", 420);
-        closeUpOf("zoom17", "mc17", "A grate", 400);
-        closeUpOf("zoom18", "mc18", "A chest", 500);
-        closeUpOf("zoom19", "mc19", "A door", 400);
+        closeUpOf("zoom14", "mc14", "A box");
+        closeUpOf("zoom15", "mc15", "A lever");
+        closeUpOf("zoom16", "mc16", "A safe");
+        closeUpOf("zoom17", "mc17", "A grate");
+        closeUpOf("zoom18", "mc18", "A chest");
+        closeUpOf("zoom19", "mc19", "A door");
         closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)});
-        closeUpOf("zoom21", "mc21", "A small safe", 420);
+        closeUpOf("zoom21", "mc21", "A small safe", kCloseUpBesideNote);
         art_.addToView("zoom21", draw::wordButtonClip(mb(), "Six buttons", 200, 64, palette()))
             .at(900, 300)
             .name("zoom21A")
             .button();
-        closeUpOf("zoom22", "mc22", "Six buttons", 420);
+        closeUpOf("zoom22", "mc22", "Six buttons");
         closeUpObject("zoom23", "The bed: a pillow", 15);
         closeUpWith("zoom24", "A scratched wall", {"the tiled wall:", "1 2 3", "4 5 6", "7 8 9"});
-        closeUpOf("zoom25", "mc25", "A drawer", 420);
-        closeUpOf("zoom26", "mc26", "A key box", 420);
-        closeUpOf("zoom27", "mc27", "A cupboard", 420);
-        closeUpOf("zoom28", "mc28", "A panel", 400);
-        closeUpOf("zoom29", "mc29", "A slide", 400);
+        closeUpOf("zoom25", "mc25", "A drawer");
+        closeUpOf("zoom26", "mc26", "A key box");
+        closeUpOf("zoom27", "mc27", "A cupboard");
+        closeUpOf("zoom28", "mc28", "A panel");
+        closeUpOf("zoom29", "mc29", "A slide", kCloseUpBesideNote);
         goal("zoom29", {"goal: every row", "1  2  3  4", "the empty place", "at the bottom right"});
         closeUpWith("zoom30", "A note", {"dial pairs:", "a 3 goes with a 5"});
         closeUpWith("zoom31", "Another note", {"dial pairs:", "a 4 goes with a 6"});
-        closeUpOf("zoom32", "mc32", "Dial pairs", 420);
+        closeUpOf("zoom32", "mc32", "Dial pairs");
         closeUpWith("zoom33", "A poster", {"four buttons:", pressText(kPad34)});
-        closeUpOf("zoom34", "mc34", "Four buttons", 420);
+        closeUpOf("zoom34", "mc34", "Four buttons");
         caption("zoom35", "A screen");
-        art_.addToView("zoom35", kId + "mc35").at(360, 250).name("mc35");
+        placeLarge("zoom35", "mc35", kCloseUpArea);
         art_.addBack("zoom35");
-        closeUpOf("zoom36", "mc36", "A dial lock", 420);
-        closeUpOf("zoom37", "mc37", "A cushion", 400);
-        closeUpOf("zoom38", "mc38", "Star holes", 420);
-        closeUpOf("zoom39", "mc39", "A wall of colours", 400);
+        closeUpOf("zoom36", "mc36", "A dial lock");
+        closeUpOf("zoom37", "mc37", "A cushion");
+        closeUpOf("zoom38", "mc38", "Star holes");
+        closeUpOf("zoom39", "mc39", "A wall of colours", kCloseUpBesideNote);
         goal("zoom39", {"goal: each square", "of four one colour:", "top left blue, top right", "yellow, bottom left green,",
                         "bottom right red;", "the four links empty"});
-        closeUpOf("zoom40", "mc40", "A lever box", 420);
-        closeUpOf("zoom41", "mc41", "A socket", 400);
-        closeUpOf("zoom42", "mc42", "A tiled wall", 380);
-        closeUpOf("zoom43", "mc43", "Outside", 500);
+        closeUpOf("zoom40", "mc40", "A lever box");
+        closeUpOf("zoom41", "mc41", "A socket");
+        closeUpOf("zoom42", "mc42", "A tiled wall");
+        closeUpOf("zoom43", "mc43", "Outside");
         closeUpWith("zoom44", "A window", {"outside, far below,", "a garden"});
     }
 

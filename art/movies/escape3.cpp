@@ -420,15 +420,16 @@ Clips buildClips(MovieBuilder& mb) {
                                      num(drawer.answer[static_cast<std::size_t>(k - 1)]));
     auto screenProp = [](Sketch& sk, const Box& b, const Palette& p, bool on) { screen(sk, b, p, on); };
     auto paperProp = [](Sketch& sk, const Box& b, const Palette& p, bool open) {
-        noteOnWall(sk, open ? b : Box{b.r(30, 20, 40, 60)}, p, open ? 0 : 3);
+        noteOnWall(sk, open ? b : Box{b.r(22, 4, 56, 92)}, p, open ? 0 : 3);
     };
     sym["iner1mc"] = innerClip(mb, "e3/iner1mc", screenProp, {"the remote's screen:", spaced(lockOf("m3zm18").answer)});
     sym["iner2mc"] = heartPair(mb);
     sym["iner3mc"] = innerClip(mb, "e3/iner3mc", paperProp, {"the paper reads:", spaced(lockOf("m5zm33").answer)});
     sym["iner4mc"] = innerClip(mb, "e3/iner4mc", paperProp, {"the torn paper reads:", spaced(lockOf("m5zm36").answer)});
     sym["iner5mc"] = innerClip(mb, "e3/iner5mc",
-                               [](Sketch& sk, const Box& b, const Palette& p, bool shaken) {
-                                   tile(sk, b, p, shaken ? p.paper : lighter(p.metal));
+                               [](Sketch& sk, const Box& b, const Palette&, bool) {
+                                   // The flask itself, as in the bar; shaken, its letters show over it.
+                                   drawThing(sk, Box{b.r(25, 0, 50, 100)}, lookOf(23));
                                },
                                {"letters rise in the flask:", spaced(lockOf("m5zm37").answer)});
     return c;
@@ -712,7 +713,10 @@ void innerViews(LevelArt& a, const Clips& c) {
         std::string view = "iner" + num(n);
         a.caption(view, captions[n - 1]);
         a.addClose(view);
-        a.addToView(view, c.symbol.at(view + "mc")).at(250, 200).name(view + "mc");
+        // The object large in the middle of the tray.
+        const std::string& id = c.symbol.at(view + "mc");
+        draw::Fit fit = draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+        a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(view + "mc");
     }
 }
 

@@ -891,18 +891,22 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.caption(view, text);
         a.addClose(view);
     }
+    // The object large in the middle of the tray; a paper fills the tray, its words large.
     auto put = [&](const char* view, const std::string& clip) {
-        a.addToView(view, c.symbol.at(clip)).at(320, 200).name(clip);
+        const std::string& id = c.symbol.at(clip);
+        draw::Fit fit = draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside);
+        a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
     };
-    const rt::Rect sheet{300, 240, 560, 200};
+    const rt::Rect sheet{300, 230, 540, 320};
+    const double words = draw::type::title;
     put("iner1", "in1_mc");
-    a.addNote("iner2", sheet, {"The torn paper reads:", "the cupboard " + code(l4::kLockZm8.answer)});
+    a.addNote("iner2", sheet, {"The torn paper reads:", "the cupboard " + code(l4::kLockZm8.answer)}, words);
     put("iner4", "in4_mc");
     put("iner5", "in5_mc");
     put("iner6", "in6_mc");
-    a.addNote("iner7", sheet, {"The folded paper reads:", "the toy chest " + code(l4::kLockZm16.answer)});
-    a.addNote("iner8", sheet, {"The blue paper reads:", "the star safe " + code(l4::kLockZm22.answer, 2)});
-    a.addNote("iner9", {240, 240, 680, 200}, {"The green paper reads:", "the key safe " + code(l4::kLockZm26.answer)});
+    a.addNote("iner7", sheet, {"The folded paper reads:", "the toy chest " + code(l4::kLockZm16.answer)}, words);
+    a.addNote("iner8", sheet, {"The blue paper reads:", "the star safe " + code(l4::kLockZm22.answer, 2)}, words);
+    a.addNote("iner9", sheet, {"The green paper reads:", "the key safe", code(l4::kLockZm26.answer)}, words);
     // Views no object of this level opens: each shows a keepsake large, to look at only.
     using draw::Thing;
     const std::pair<const char*, draw::ObjectLook> keepsakes[] = {

@@ -463,7 +463,11 @@ public:
         rooms();
         closeUps();
         caption("iner1", "The fish food");
-        art_.addToView("iner1", kId + "food").at(420, 250).name("food");
+        {
+            // The tin large in the middle of the tray.
+            draw::Fit fit = draw::fitInto(draw::drawnBoundsOfAllFrames(mb.movie(), kId + "food"), layout::kInnerTrayInside, 1, 1.3);
+            art_.addToView("iner1", kId + "food").at(fit.x, fit.y).scale(fit.scale).name("food");
+        }
         art_.addClose("iner1");
         return art_.finish();
     }

@@ -726,17 +726,18 @@ void innerViews(LevelArt& a) {
     {
         // The rings' goal: where each coloured ring ends.
         int f = a.frameOf("iner1");
-        a.addProp("iner1", "e6/paper1", {300, 120, 540, 540}, [](Sketch& s, const Box& b, const Palette& p) {
+        // The paper fills the tray of the backdrop, the rings drawn large on it.
+        a.addProp("iner1", "e6/paper1", {320, 176, 500, 464}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::noteOnWall(s, b, p, 0);
         });
         auto& mb = a.movie();
         auto node = tileCell(mb, "e6/node6", 6, 100, true);
         (void)node;
-        sixLines(a.gameMc(), "sixlinessmall", 440, 220, 260, 300, 40, f, f);
+        sixLines(a.gameMc(), "sixlinessmall", 440, 258, 260, 300, 40, f, f);
         for (int k = 1; k <= 6; ++k) {
             int shows = kBoardSix.goal[static_cast<std::size_t>(k - 1)];
             if (shows == kBoardSix.cells) continue;
-            rt::Point at = sixPlace(k, 440, 220, 260, 300);
+            rt::Point at = sixPlace(k, 440, 258, 260, 300);
             std::string key = "e6/ringgoal" + std::to_string(shows);
             static const std::uint32_t colours[] = {0xc9503c, 0x3d8eb9, 0xe2b13c, 0x5a9e6f, 0x7d5cb0};
             std::uint32_t tone = colours[(shows - 1) % 5];

@@ -425,7 +425,7 @@ Clips buildClips(MovieBuilder& mb) {
     {  // iner1: the folded paper opens on a tap to the code of zoom7.
         auto clip = art::opening(mb, "e8/in1", 4);
         card(clip, 0, 0, 600, 300, p.paper);
-        prop(clip, "e8/folded", {200, 60, 200, 180}, [](Sketch& s, const Box& b, const Palette&) {
+        prop(clip, "e8/folded", {170, 20, 260, 260}, [](Sketch& s, const Box& b, const Palette&) {
             draw::drawThing(s, b, {draw::Thing::Paper});
         }, 1, 3);
         words(clip, codeText(kAnswer7), 0, 120, 600, draw::type::title, 4, 4, true);
@@ -623,9 +623,13 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.caption("iner" + std::to_string(n), captions[n]);
         a.addClose("iner" + std::to_string(n));
     }
-    a.addToView("iner1", c.id.at("in1_mc")).at(270, 200).name("in1_mc").button();
-    note(a, "iner2", {pressText(kPressOrder8, "  -  ")});
-    note(a, "iner3", {codeText(kAnswer19)});
+    // The paper large in the middle of the tray; the clue papers fill it, their words large.
+    const std::string& paper = c.id.at("in1_mc");
+    draw::Fit fit = draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), paper), layout::kInnerTrayInside, 0.8);
+    a.addToView("iner1", paper).at(fit.x, fit.y).scale(fit.scale).name("in1_mc").button();
+    const rt::Rect sheet{310, 250, 520, 260};
+    a.addNote("iner2", sheet, {pressText(kPressOrder8, "  -  ")}, draw::type::title);
+    a.addNote("iner3", sheet, {codeText(kAnswer19)}, draw::type::title);
     // Each glass carries a third of the order of zoom28's buttons.
     std::string order = pressText(kPressOrder28, " ");
     std::vector<std::string> parts = {order.substr(0, 5), order.substr(6, 5), order.substr(12)};
@@ -633,7 +637,8 @@ void innerViews(LevelArt& a, const Clips& c) {
         auto part = a.movie().clip("e8/glasspart" + std::to_string(k), 1);
         part.place(thing(a.movie(), k == 1 ? 14 : k == 2 ? 16 : 20, 160)).at(100, 100);
         words(part, parts[static_cast<std::size_t>(k - 1)], 0, 200, 200, draw::type::title, 0, 0, true);
-        a.addToView("iner4", part.id()).at(160 + (k - 1) * 280.0, 200).name("n" + std::to_string(k));
+        // Side by side across the tray.
+        a.addToView("iner4", part.id()).at(295 + (k - 1) * 190.0, 302).scale(0.85).name("n" + std::to_string(k));
     }
 }
 

@@ -98,6 +98,50 @@ TEST(DrawingKit, DrawnBoundsAreWhatTheFrameShows) {
     EXPECT_TRUE(drawnBounds(mb.movie(), "nothing").empty());
 }
 
+// A clip that opens draws more on its last frame than on its first: measured over all its
+// frames, what it shows open is counted too.
+TEST(DrawingKit, DrawnBoundsOfAllFramesCoverEveryState) {
+    art::MovieBuilder mb("Kit");
+    Sketch square;
+    square.noOutline().rect({0, 0, 100, 50}, kBlack);
+    auto shape = square.shape(mb, "square");
+    auto c = mb.clip("lid", 3);
+    c.place(shape).at(10, 20).span(1, 3);
+    c.place(shape).at(200, -40).onFrame(3);
+    rt::Rect all = drawnBoundsOfAllFrames(mb.movie(), "lid");
+    EXPECT_EQ(all, (rt::Rect{10, -40, 290, 110}));
+    EXPECT_EQ(drawnBoundsOfAllFrames(mb.movie(), "square"), (rt::Rect{0, 0, 100, 50})) << "a shape is its own frame";
+    EXPECT_TRUE(drawnBoundsOfAllFrames(mb.movie(), "nothing").empty());
+}
+
+// A thing fitted into an area stands in its middle, grown or shrunk by the side that meets the
+// area first, within the scale allowed.
+TEST(DrawingKit, AThingFittedIntoAnAreaStandsInItsMiddleWithinItsScale) {
+    const rt::Rect area{100, 100, 400, 200};  // middle (300, 200)
+    struct Case {
+        const char* what;
+        rt::Rect drawn;
+        double minScale, maxScale, scale;
+    } cases[] = {
+        {"small: grows by its height, to the area's", {0, 0, 100, 50}, 1, 8, 4},
+        {"small: grows no more than allowed", {0, 0, 100, 50}, 1, 2, 2},
+        {"large: shrinks by its width", {0, 0, 800, 100}, 0.1, 2, 0.5},
+        {"large: shrinks no less than allowed", {0, 0, 800, 100}, 0.8, 2, 0.8},
+        {"drawn away from its origin", {-60, 40, 40, 20}, 1, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fit fit = fitInto(c.drawn, area, c.minScale, c.maxScale);
+        EXPECT_DOUBLE_EQ(fit.scale, c.scale);
+        // Where the middle of the drawing lands once placed.
+        EXPECT_DOUBLE_EQ(fit.x + (c.drawn.x + c.drawn.width / 2) * fit.scale, 300);
+        EXPECT_DOUBLE_EQ(fit.y + (c.drawn.y + c.drawn.height / 2) * fit.scale, 200);
+    }
+    Fit nothing = fitInto({}, area);
+    EXPECT_EQ(nothing.scale, 1) << "nothing drawn stands at the middle, at its size";
+    EXPECT_EQ(nothing.x, 300);
+}
+
 TEST(DrawingKit, EveryLevelHasItsOwnPalette) {
     for (int a = 1; a <= 16; ++a)
         for (int b = a + 1; b <= 16; ++b) {

@@ -197,4 +197,20 @@ rt::Rect drawnBounds(const rt::Movie& movie, const std::string& symbol, int fram
     return boundsOf(movie, symbol, frame, 0);
 }
 
+rt::Rect drawnBoundsOfAllFrames(const rt::Movie& movie, const std::string& symbol) {
+    int frames = 1;
+    if (const rt::Symbol* sym = movie.find(symbol))
+        if (auto* clip = std::get_if<rt::ClipDef>(&sym->def)) frames = std::max(1, clip->frames);
+    rt::Rect r;
+    for (int f = 1; f <= frames; ++f) r = united(r, boundsOf(movie, symbol, f, 0));
+    return r;
+}
+
+Fit fitInto(rt::Rect drawn, rt::Rect area, double minScale, double maxScale) {
+    if (drawn.empty()) return {area.x + area.width / 2, area.y + area.height / 2, 1};
+    double scale = std::clamp(std::min(area.width / drawn.width, area.height / drawn.height), minScale, maxScale);
+    return {area.x + area.width / 2 - (drawn.x + drawn.width / 2) * scale,
+            area.y + area.height / 2 - (drawn.y + drawn.height / 2) * scale, scale};
+}
+
 }  // namespace art::draw

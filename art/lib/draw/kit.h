@@ -66,5 +66,15 @@ void addLines(ClipBuilder& clip, const std::vector<std::string>& lines, rt::Rect
 // there draw on their first frame), in its own coordinates; empty when it draws nothing. A
 // level's art uses it to stand a small copy of a clip on the furniture under it.
 rt::Rect drawnBounds(const rt::Movie& movie, const std::string& symbol, int frame = 1);
+// The same over every frame of a clip (an open lid, a swung door, what it uncovers).
+rt::Rect drawnBoundsOfAllFrames(const rt::Movie& movie, const std::string& symbol);
+
+// Where a thing drawn as `drawn` (in its own coordinates) is placed to stand large in the
+// middle of `area`: the corner of its placement and its scale, which grows it to fill the area
+// but keeps it between minScale and maxScale.
+struct Fit {
+    double x = 0, y = 0, scale = 1;
+};
+Fit fitInto(rt::Rect drawn, rt::Rect area, double minScale = 1, double maxScale = 2);
 
 }  // namespace art::draw

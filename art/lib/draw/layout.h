@@ -24,5 +24,9 @@ inline constexpr rt::Rect kTime{930, 16, 200, 40};
 inline constexpr rt::Rect kCaption{460, 14, 440, 46};
 inline constexpr rt::Rect kObjectName{370, 740, 420, 44};
 inline constexpr rt::Rect kBack{16, 724, 170, 60};  // back (close-ups) and close (inner views)
+// The tray of an inner view's dimmed backdrop, where the object lies large, and the part of it
+// clear of its rim.
+inline constexpr rt::Rect kInnerTray{273.6, 160, 592.8, 496};
+inline constexpr rt::Rect kInnerTrayInside{300, 186, 540, 444};
 
 }  // namespace art::layout
