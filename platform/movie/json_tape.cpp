@@ -10,6 +10,13 @@ namespace rt::tape {
 
 namespace {
 
+// The bytes a text holds as they stand: printable ASCII but the quote and the backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
 class TapeReader {
 public:
     TapeReader(std::string_view text, Tape& tape, KeyNumbering number) : s_(text), tape_(tape), number_(number) {
@@ -31,8 +38,11 @@ private:
     bool open(Tape::Kind kind);
     void close();
     bool fail(const std::string& what);
+    // (Movie files have almost no spaces: the first test settles nearly every call.)
     void skipSpace() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t')) ++pos_;
+        while (pos_ < s_.size() && static_cast<unsigned char>(s_[pos_]) <= ' ' &&
+               (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
+            ++pos_;
     }
     bool atEnd() const { return pos_ >= s_.size(); }
     char peek() const { return atEnd() ? '\0' : s_[pos_]; }
@@ -134,11 +144,7 @@ bool TapeReader::read() {
 // numbered where they stand in the text, without a copy.
 bool TapeReader::key() {
     std::size_t start = pos_ + 1, end = start;
-    while (end < s_.size()) {
-        auto c = static_cast<unsigned char>(s_[end]);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-        ++end;
-    }
+    while (end < s_.size() && kPlain[static_cast<unsigned char>(s_[end])]) ++end;
     std::string decoded;
     std::string_view text;
     if (end < s_.size() && s_[end] == '"') {
@@ -205,11 +211,7 @@ bool TapeReader::string(std::string& out) {
     ++pos_;  // the opening quote
     while (true) {
         std::size_t start = pos_;
-        while (pos_ < s_.size()) {
-            auto c = static_cast<unsigned char>(s_[pos_]);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-            ++pos_;
-        }
+        while (pos_ < s_.size() && kPlain[static_cast<unsigned char>(s_[pos_])]) ++pos_;
         out.append(s_.data() + start, pos_ - start);
         if (atEnd()) return fail("");
         auto c = static_cast<unsigned char>(s_[pos_]);
