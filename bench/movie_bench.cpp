@@ -1,14 +1,18 @@
-// Movies: parsing a 1 MB movie file (target: at most 20 ms) and a go-to whose frame creates
-// 100 children (target: at most 0.2 ms).
+// Movies: parsing a 1 MB movie file (target: at most 10 ms), a go-to whose frame creates
+// 100 children (target: at most 0.2 ms), and the first play of the longest sound of the built
+// movies, which renders its samples on the frame that asks for it (a frame lasts 33 ms).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/movie.h"
 #include "platform/runtime/movie_clip.h"
 #include "platform/movie/movie_file.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/stage.h"
+#include "platform/sound/sound.h"
 
 namespace {
 
@@ -123,5 +127,54 @@ void BM_GoToFrameCreating100Children(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GoToFrameCreating100Children)->Unit(benchmark::kMicrosecond);
+
+// The built movie with the longest sound, and that sound's id.
+struct LongestSound {
+    rt::MoviePtr movie;
+    std::string id;
+    std::size_t samples = 0;
+};
+
+LongestSound longestBuiltSound() {
+    LongestSound best;
+    for (const char* dir : {ESCAPE_BINARY_DIR "/package", ESCAPE_BINARY_DIR "/server-movies"}) {
+        std::error_code ec;
+        for (auto& file : std::filesystem::directory_iterator(dir, ec)) {
+            if (file.path().extension() != ".movie") continue;
+            std::string error;
+            rt::MoviePtr movie = rt::readMovieFile(file.path(), error);
+            if (!movie) continue;
+            for (auto& [id, symbol] : movie->symbols)
+                if (auto* def = std::get_if<rt::SoundDef>(&symbol->def); def && rt::renderedSamples(*def) > best.samples)
+                    best = {movie, id, rt::renderedSamples(*def)};
+        }
+    }
+    return best;
+}
+
+void BM_FirstPlayOfLongestSound(benchmark::State& state) {
+    const LongestSound longest = longestBuiltSound();
+    if (!longest.movie) return state.SkipWithError("no built movie has a sound");
+    auto& sounds = rt::SoundSystem::instance();
+    auto& set = rt::MovieSet::instance();
+    // Games opened for other benchmarks may hold the same recipe, which would keep its samples.
+    const std::vector<rt::MoviePtr> others = set.movies();
+    set.clear();
+    for (auto _ : state) {
+        state.PauseTiming();
+        set.remove(longest.movie.get());  // its samples go with it
+        set.add(longest.movie);
+        state.ResumeTiming();
+        auto channel = sounds.play(longest.id);
+        if (!channel) state.SkipWithError("the sound did not play");
+        state.PauseTiming();
+        sounds.stopAll();
+        state.ResumeTiming();
+    }
+    set.clear();
+    for (auto it = others.rbegin(); it != others.rend(); ++it) set.add(*it);  // in their order
+    state.counters["seconds"] = static_cast<double>(longest.samples) / rt::Pcm::kRate;
+}
+BENCHMARK(BM_FirstPlayOfLongestSound)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/movie/json_tape.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,15 +10,25 @@ namespace rt::tape {
 
 namespace {
 
+// The bytes a text holds as they stand: printable ASCII but the quote and the backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
 class TapeReader {
 public:
-    TapeReader(std::string_view text, Tape& tape, KeyNumbering number) : s_(text), tape_(tape), number_(number) {}
+    TapeReader(std::string_view text, Tape& tape, KeyNumbering number) : s_(text), tape_(tape), number_(number) {
+        keyText_.fill(Tape::kNoKey);
+    }
     // False with error() set when the text is not one well-formed JSON value.
     bool read();
     const std::string& error() const { return error_; }
 
 private:
     bool value();
+    bool key();
     bool string(std::string& out);
     bool escape(std::string& out);
     bool utf8(std::string& out);
@@ -27,8 +38,11 @@ private:
     bool open(Tape::Kind kind);
     void close();
     bool fail(const std::string& what);
+    // (Movie files have almost no spaces: the first test settles nearly every call.)
     void skipSpace() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t')) ++pos_;
+        while (pos_ < s_.size() && static_cast<unsigned char>(s_[pos_]) <= ' ' &&
+               (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
+            ++pos_;
     }
     bool atEnd() const { return pos_ >= s_.size(); }
     char peek() const { return atEnd() ? '\0' : s_[pos_]; }
@@ -41,6 +55,9 @@ private:
     std::uint8_t pendingNumber_ = kUnknownKey;
     bool justOpened_ = false;          // the innermost container has no element yet
     KeyNumbering number_;
+    // Where the text of each numbered key is kept (kNoKey: not met yet). A file repeats a
+    // few dozen keys thousands of times.
+    std::array<std::uint32_t, kUnknownKey> keyText_;
     std::string error_;
 };
 
@@ -110,20 +127,43 @@ bool TapeReader::read() {
         justOpened_ = false;
         if (object) {
             if (peek() != '"') return fail("expected a field name");
-            std::string key;
-            if (!string(key)) return false;
+            if (!key()) return false;
             skipSpace();
             if (peek() != ':') return fail("expected ':'");
             ++pos_;
             skipSpace();
-            pendingKey_ = static_cast<std::uint32_t>(tape_.strings.size());
-            pendingNumber_ = number_ ? number_(key) : kUnknownKey;
-            tape_.strings.push_back(std::move(key));
         }
         if (!value()) return false;
     }
     skipSpace();
     if (!atEnd()) return fail("unexpected text after the end");
+    return true;
+}
+
+// A member's key, numbered, its text kept for messages. Most keys are plain ASCII: they are
+// numbered where they stand in the text, without a copy.
+bool TapeReader::key() {
+    std::size_t start = pos_ + 1, end = start;
+    while (end < s_.size() && kPlain[static_cast<unsigned char>(s_[end])]) ++end;
+    std::string decoded;
+    std::string_view text;
+    if (end < s_.size() && s_[end] == '"') {
+        text = s_.substr(start, end - start);
+        pos_ = end + 1;
+    } else {
+        if (!string(decoded)) return false;  // escapes, other characters, or a fault
+        text = decoded;
+    }
+    std::uint8_t number = number_ ? number_(text) : kUnknownKey;
+    std::uint32_t* kept = number == kUnknownKey ? nullptr : &keyText_[number];
+    if (!kept || *kept == Tape::kNoKey) {
+        if (kept) *kept = static_cast<std::uint32_t>(tape_.strings.size());
+        pendingKey_ = static_cast<std::uint32_t>(tape_.strings.size());
+        tape_.strings.emplace_back(text);
+    } else {
+        pendingKey_ = *kept;
+    }
+    pendingNumber_ = number;
     return true;
 }
 
@@ -171,11 +211,7 @@ bool TapeReader::string(std::string& out) {
     ++pos_;  // the opening quote
     while (true) {
         std::size_t start = pos_;
-        while (pos_ < s_.size()) {
-            auto c = static_cast<unsigned char>(s_[pos_]);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-            ++pos_;
-        }
+        while (pos_ < s_.size() && kPlain[static_cast<unsigned char>(s_[pos_])]) ++pos_;
         out.append(s_.data() + start, pos_ - start);
         if (atEnd()) return fail("");
         auto c = static_cast<unsigned char>(s_[pos_]);
@@ -279,33 +315,72 @@ bool TapeReader::utf8(std::string& out) {
     return true;
 }
 
+// Powers of ten that are exact doubles.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool TapeReader::number() {
     std::size_t start = pos_;
-    auto digits = [this] {
+    // The digits as one whole number, while there are few enough of them, and the power of
+    // ten it is scaled by: gathered while the number is checked against the grammar.
+    std::uint64_t mantissa = 0;
+    int count = 0, scale = 0;
+    bool few = true;  // at most kMaxGathered digits
+    constexpr int kMaxGathered = 18;
+    auto digits = [&](bool fraction) {
         std::size_t from = pos_;
-        while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') ++pos_;
+        for (; pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9'; ++pos_) {
+            if (++count > kMaxGathered) {
+                few = false;
+                continue;
+            }
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(s_[pos_] - '0');
+            if (fraction) --scale;
+        }
         return pos_ - from;
     };
-    if (peek() == '-') ++pos_;
+    bool negative = peek() == '-';
+    if (negative) ++pos_;
     if (peek() == '0') ++pos_;
-    else if (digits() == 0) return fail("a bad number");
+    else if (digits(false) == 0) return fail("a bad number");
     bool whole = true;
     if (peek() == '.') {
         ++pos_;
         whole = false;
-        if (digits() == 0) return fail("a bad number");
+        if (digits(true) == 0) return fail("a bad number");
     }
     if (peek() == 'e' || peek() == 'E') {
         ++pos_;
         whole = false;
+        bool down = peek() == '-';
         if (peek() == '+' || peek() == '-') ++pos_;
-        if (digits() == 0) return fail("a bad number");
+        std::size_t from = pos_;
+        int exponent = 0;
+        for (; pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9'; ++pos_)
+            if (pos_ - from < 4) exponent = exponent * 10 + (s_[pos_] - '0');
+        if (pos_ == from) return fail("a bad number");
+        if (pos_ - from > 3) few = false;  // far outside the exact powers anyway
+        scale += down ? -exponent : exponent;
+    }
+    Tape::Entry e;
+    if (whole && few) {  // below 10^18: an int64 whatever its sign
+        e.kind = Tape::Kind::Int;
+        e.v.i = negative ? -static_cast<std::int64_t>(mantissa) : static_cast<std::int64_t>(mantissa);
+        return add(e);
+    }
+    // A few digits and a small power of ten are both exact doubles, so one multiplication or
+    // division rounds once, correctly, to the double the standard conversion gives.
+    if (!whole && few && count <= 15 && scale >= -22 && scale <= 22) {
+        double d = static_cast<double>(mantissa);
+        d = scale < 0 ? d / kExactPowers[-scale] : d * kExactPowers[scale];
+        e.kind = Tape::Kind::Float;
+        e.v.d = negative ? -d : d;
+        return add(e);
     }
     const char* first = s_.data() + start;
     const char* last = s_.data() + pos_;
-    Tape::Entry e;
     if (whole) {
-        if (*first == '-') {
+        if (negative) {
             e.kind = Tape::Kind::Int;
             if (std::from_chars(first, last, e.v.i).ec == std::errc()) return add(e);
         } else {

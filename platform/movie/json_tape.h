@@ -39,8 +39,9 @@ struct Tape {
     std::vector<std::string> strings;
 };
 
-// The number of a key (kUnknownKey for keys the caller does not know).
-using KeyNumbering = std::uint8_t (*)(const std::string& key);
+// The number of a key (kUnknownKey for keys the caller does not know). Different keys must
+// have different numbers: the text of a numbered key is kept once, at its first use.
+using KeyNumbering = std::uint8_t (*)(std::string_view key);
 
 // Reads one JSON value that fills the whole text (a byte-order mark allowed). False with
 // `error` set ("parse error at line 3, column 7: ...") when the text is not well-formed:

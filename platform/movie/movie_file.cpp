@@ -1,5 +1,6 @@
 #include "platform/movie/movie_file.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -80,6 +81,7 @@ constexpr std::string_view kFieldNames[] = {
     "alpha", "visible", "tween", "paths", "x", "y", "radius", "points", "fill", "stroke", "color", "text",
     "font", "size", "bold", "align", "wordWrap", "multiline", "wave", "notes", "volume", "attack", "release"};
 constexpr std::uint8_t kUnknownField = tape::kUnknownKey;
+static_assert(std::size(kFieldNames) <= 64, "onlyKeys keeps the fields of an object in 64 bits");
 
 constexpr std::uint8_t fieldNumber(std::string_view name) {
     for (std::size_t i = 0; i < std::size(kFieldNames); ++i)
@@ -87,14 +89,30 @@ constexpr std::uint8_t fieldNumber(std::string_view name) {
     return kUnknownField;
 }
 
-std::uint8_t fieldOfKey(const std::string& key) {
-    static const std::unordered_map<std::string_view, std::uint8_t> table = [] {
-        std::unordered_map<std::string_view, std::uint8_t> t;
-        for (std::size_t i = 0; i < std::size(kFieldNames); ++i) t[kFieldNames[i]] = static_cast<std::uint8_t>(i);
+// A key's field number through a small table of the names by a cheap hash of their length
+// and end letters: tens of thousands of keys are looked up per file.
+std::uint8_t fieldOfKey(std::string_view key) {
+    constexpr std::size_t kSlots = 256;
+    auto slotOf = [](std::string_view k) -> std::size_t {
+        if (k.empty()) return 0;
+        return (k.size() * 31 + static_cast<unsigned char>(k.front()) * 7 + static_cast<unsigned char>(k.back())) %
+               kSlots;
+    };
+    static const auto table = [&slotOf] {
+        std::array<std::uint8_t, kSlots> t;
+        t.fill(kUnknownField);
+        for (std::size_t i = 0; i < std::size(kFieldNames); ++i) {
+            std::size_t slot = slotOf(kFieldNames[i]);
+            while (t[slot] != kUnknownField) slot = (slot + 1) % kSlots;
+            t[slot] = static_cast<std::uint8_t>(i);
+        }
         return t;
     }();
-    auto it = table.find(key);
-    return it == table.end() ? kUnknownField : it->second;
+    for (std::size_t slot = slotOf(key);; slot = (slot + 1) % kSlots) {
+        std::uint8_t id = table[slot];
+        if (id == kUnknownField) return kUnknownField;
+        if (kFieldNames[id] == key) return id;
+    }
 }
 
 // A field name written in the reader's code, checked against the list when it compiles.
@@ -166,7 +184,8 @@ private:
     SoundDef readSound(Node s);
     void checkSoundCues(const Movie& m);
     void checkNesting(const Movie& m);
-    int nestingHeight(const Movie& m, const std::string& id, int depth, std::map<std::string, int>& heights);
+    using Heights = std::unordered_map<const Symbol*, int>;  // by symbol, not by a copy of its id
+    int nestingHeight(const Movie& m, const std::string& id, int depth, Heights& heights);
 
     std::vector<Place> where_;
 };
@@ -184,18 +203,14 @@ void Reader::fail(const std::string& what) const {
 
 // Also refuses a field given twice, which would leave it unclear which one counts.
 void Reader::onlyKeys(Node o, std::initializer_list<Field> known) const {
+    std::uint64_t allowed = 0, seen = 0;
+    for (Field k : known) allowed |= std::uint64_t{1} << k.id;
     for (Node c : o) {
-        bool ok = false;
-        for (Field k : known)
-            if (c.keyNumber() == k.id) {
-                ok = true;
-                break;
-            }
-        if (!ok) fail("unknown field " + inQuotes(c.key()));
-        for (Node before : o) {
-            if (before.sameAs(c)) break;
-            if (before.keyNumber() == c.keyNumber()) fail("field " + inQuotes(c.key()) + " twice");
-        }
+        std::uint8_t id = c.keyNumber();
+        std::uint64_t bit = id < 64 ? std::uint64_t{1} << id : 0;
+        if (!(allowed & bit)) fail("unknown field " + inQuotes(c.key()));
+        if (seen & bit) fail("field " + inQuotes(c.key()) + " twice");
+        seen |= bit;
     }
 }
 
@@ -589,25 +604,28 @@ void Reader::checkSoundCues(const Movie& m) {
 // A clip that contains itself, or a chain of clips too deep, would recurse without end when
 // an instance is built.
 void Reader::checkNesting(const Movie& m) {
-    std::map<std::string, int> heights;  // -1 while its clip is being walked
+    Heights heights;  // -1 while its clip is being walked
+    heights.reserve(m.symbols.size());
     for (auto& [id, sym] : m.symbols)
         if (std::holds_alternative<ClipDef>(sym->def)) nestingHeight(m, id, 1, heights);
 }
 
-int Reader::nestingHeight(const Movie& m, const std::string& id, int depth, std::map<std::string, int>& heights) {
-    auto known = heights.find(id);
-    if (known != heights.end()) {
-        if (known->second < 0) fail("clip " + inQuotes(id) + " contains itself");
-        return known->second;
-    }
-    if (depth > kMaxClipNesting) fail("clips nested more than " + std::to_string(kMaxClipNesting) + " deep");
+int Reader::nestingHeight(const Movie& m, const std::string& id, int depth, Heights& heights) {
     const Symbol* sym = m.find(id);
     const auto* clip = sym ? std::get_if<ClipDef>(&sym->def) : nullptr;
+    if (clip) {
+        auto known = heights.find(sym);
+        if (known != heights.end()) {
+            if (known->second < 0) fail("clip " + inQuotes(id) + " contains itself");
+            return known->second;
+        }
+    }
+    if (depth > kMaxClipNesting) fail("clips nested more than " + std::to_string(kMaxClipNesting) + " deep");
     if (!clip) return 0;
-    heights[id] = -1;
+    heights[sym] = -1;
     int below = 0;
     for (auto& p : clip->placements) below = std::max(below, nestingHeight(m, p.symbol, depth + 1, heights));
-    heights[id] = below + 1;
+    heights[sym] = below + 1;
     return below + 1;
 }
 

@@ -136,8 +136,8 @@ MovieSet& MovieSet::instance() {
 
 void MovieSet::add(MoviePtr m) {
     std::erase(movies_, m);
-    // Sounds are rendered once, when their movie arrives, not at their first play.
-    SoundSystem::instance().preload(*m);
+    // Its sounds are rendered at their first play, not here: a level's music alone is
+    // millions of instructions, and most of its effects are not heard on the way in.
     movies_.insert(movies_.begin(), std::move(m));
 }
 

@@ -1,7 +1,7 @@
 #include "platform/runtime/movie_limits.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <variant>
 
 #include "platform/runtime/movie.h"
@@ -16,7 +16,7 @@ constexpr std::size_t kShownNameBytes = 80;
 // Walks the placement graph once, each symbol's figures kept after its first visit.
 class Measure {
 public:
-    explicit Measure(const Movie& movie) : movie_(movie) {}
+    explicit Measure(const Movie& movie) : movie_(movie) { figures_.reserve(movie.symbols.size()); }
 
     struct Figures {
         std::uint64_t objects = 0;
@@ -24,17 +24,17 @@ public:
     };
 
     Figures of(const std::string& id, int depth) {
-        auto known = figures_.find(id);
-        if (known != figures_.end()) {
-            if (known->second.objects == kWalking) return tooDeep();  // a clip inside itself
-            return known->second;
-        }
         const Symbol* sym = movie_.find(id);
         if (!sym || std::holds_alternative<SoundDef>(sym->def)) return {};
         const auto* clip = std::get_if<ClipDef>(&sym->def);
         if (!clip) return {1, 0};
+        auto known = figures_.find(sym);
+        if (known != figures_.end()) {
+            if (known->second.objects == kWalking) return tooDeep();  // a clip inside itself
+            return known->second;
+        }
         if (depth > kMaxClipNesting) return tooDeep();  // no deeper: the walk's own stack is bounded
-        figures_[id].objects = kWalking;
+        figures_[sym].objects = kWalking;
         Figures f{1, 0};
         for (auto& p : clip->placements) {
             Figures child = of(p.symbol, depth + 1);
@@ -42,7 +42,7 @@ public:
             f.height = std::max(f.height, child.height);
         }
         f.height = std::min(f.height + 1, kMaxClipNesting + 1);
-        figures_[id] = f;
+        figures_[sym] = f;
         return f;
     }
 
@@ -52,7 +52,7 @@ private:
     static Figures tooDeep() { return {kCap, kMaxClipNesting + 1}; }
 
     const Movie& movie_;
-    std::map<std::string, Figures> figures_;
+    std::unordered_map<const Symbol*, Figures> figures_;  // by symbol, not by a copy of its id
 };
 
 }  // namespace

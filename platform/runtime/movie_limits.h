@@ -17,7 +17,8 @@ class Movie;
 inline constexpr std::uint64_t kMaxDisplayObjects = 200000;
 // Clips inside clips (building an instance recurses this deep).
 inline constexpr int kMaxClipNesting = 64;
-// All the sounds of one movie, rendered when it loads: their length and their samples.
+// All the sounds of one movie, as they would be rendered (each at its first play): their
+// length and their samples.
 inline constexpr double kMaxMovieSoundSeconds = 300;
 inline constexpr std::uint64_t kMaxMovieSoundBytes = 32u << 20;
 // Problems a movie check describes; past these it only counts.

@@ -63,7 +63,7 @@ struct TextDef {
     bool multiline = false;
 };
 
-// A synthesized sound: a short recipe rendered to samples once, at load.
+// A synthesized sound: a short recipe rendered to samples once, at its first play.
 struct SoundDef {
     // Notes played one after another; each a frequency (0 = rest) and a duration.
     struct Note {

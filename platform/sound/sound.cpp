@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 #include <set>
+#include <utility>
 
 #include "platform/runtime/movie.h"
 #include "platform/runtime/runtime.h"
@@ -31,15 +32,23 @@ struct Noise {
     }
 };
 
-double wave(SoundDef::Wave w, double phase) {
-    switch (w) {
-        case SoundDef::Wave::Sine: return std::sin(2 * std::numbers::pi * phase);
-        case SoundDef::Wave::Square: return phase < 0.5 ? 1 : -1;
-        case SoundDef::Wave::Triangle: return 4 * std::abs(phase - 0.5) - 1;
-        case SoundDef::Wave::Saw: return 2 * phase - 1;
-        case SoundDef::Wave::Noise: return 0;  // drawn by the caller
-    }
-    return 0;
+// A sample index as a double: exact (a note has far fewer than 2^53 samples), and through a
+// signed type, which converts in one instruction.
+inline double asDouble(std::size_t i) { return static_cast<double>(static_cast<std::int64_t>(i)); }
+
+// The phase of sample i of a note, in [0, 1). The same value as std::fmod(i * hz / rate, 1)
+// (the phase is never negative, and the fraction of a double is exact), without the call.
+inline double phaseAt(std::size_t i, double hz) {
+    double turns = asDouble(i) * hz / Pcm::kRate;
+    return turns - static_cast<double>(static_cast<std::int64_t>(turns));
+}
+
+template <SoundDef::Wave W>
+double wave(double phase) {
+    if constexpr (W == SoundDef::Wave::Sine) return std::sin(2 * std::numbers::pi * phase);
+    else if constexpr (W == SoundDef::Wave::Square) return phase < 0.5 ? 1 : -1;
+    else if constexpr (W == SoundDef::Wave::Triangle) return 4 * std::abs(phase - 0.5) - 1;
+    else return 2 * phase - 1;  // saw
 }
 
 // Rises over `attack` samples from 0 and falls over the last `release` to 0, so notes
@@ -56,38 +65,83 @@ struct Envelope {
             release *= k;
         }
     }
+    // Between the slopes both quotients are at least 1, so the level is exactly 1 without
+    // dividing.
     double at(std::size_t i) const {
         double e = 1;
-        if (attack > 0) e = std::min(e, i / attack);
-        if (release > 0) e = std::min(e, (length - 1 - i) / release);
+        const double rise = asDouble(i);
+        const double fall = asDouble(length - 1 - i);
+        if (attack > 0 && rise < attack) e = std::min(e, rise / attack);
+        if (release > 0 && fall < release) e = std::min(e, fall / release);
         return std::max(e, 0.0);
+    }
+    // The samples [from, to) between the slopes, where at() is exactly 1: an integer k is at
+    // least a real r exactly when it is at least ceil(r).
+    std::pair<std::size_t, std::size_t> flat() const {
+        auto samples = [this](double slope) {
+            return slope > 0 ? std::min(length, static_cast<std::size_t>(std::ceil(slope))) : std::size_t{0};
+        };
+        std::size_t from = samples(attack), to = length - samples(release);
+        return from < to ? std::pair{from, to} : std::pair{length, length};
     }
 };
 
-void renderNote(const SoundDef& def, const SoundDef::Note& note, std::size_t n, Noise& noise,
-                std::vector<std::int16_t>& out) {
+// std::lround for the finite values a sample can take (|x| <= 32767), without the call.
+inline double roundHalfAway(double x) {
+    double whole = static_cast<double>(static_cast<std::int64_t>(x));
+    double fraction = x - whole;  // exact
+    if (fraction >= 0.5) return whole + 1;
+    if (fraction <= -0.5) return whole - 1;
+    return whole;
+}
+
+inline std::int16_t sampleOf(double v) { return static_cast<std::int16_t>(std::clamp(v, -32768.0, 32767.0)); }
+
+// One loop per wave, so the wave's choice is made once per note rather than per sample.
+template <SoundDef::Wave W>
+void renderTone(double hz, const Envelope& env, double gain, std::size_t n, std::int16_t* out) {
+    auto put = [&](std::size_t i, double level) {
+        out[i] = sampleOf(roundHalfAway(wave<W>(phaseAt(i, hz)) * level * gain));
+    };
+    auto [from, to] = env.flat();
+    std::size_t i = 0;
+    for (; i < from; ++i) put(i, env.at(i));
+    for (; i < to; ++i) put(i, 1.0);
+    for (; i < n; ++i) put(i, env.at(i));
+}
+
+// Noise changes value twice per period of the note, which gives it a pitch of sorts:
+// low notes rumble (a door), high ones hiss (a slide).
+void renderNoise(double hz, const Envelope& env, double gain, std::size_t n, Noise& noise, std::int16_t* out) {
+    auto hold = static_cast<std::size_t>(std::max(1.0, Pcm::kRate / (2 * hz)));
+    double held = 0;
+    std::size_t left = 0;  // samples until the next value
+    for (std::size_t i = 0; i < n; ++i) {
+        if (left == 0) {
+            held = noise.next();
+            left = hold;
+        }
+        --left;
+        out[i] = sampleOf(roundHalfAway(held * env.at(i) * gain));
+    }
+}
+
+void renderNote(const SoundDef& def, const SoundDef::Note& note, std::size_t n, Noise& noise, std::int16_t* out) {
     double hz = std::isfinite(note.hz) ? std::min(note.hz, Pcm::kRate / 2.0) : 0;
     if (hz <= 0) {
-        out.insert(out.end(), n, 0);  // a rest
+        std::fill_n(out, n, std::int16_t{0});  // a rest
         return;
     }
     Envelope env(def.attack, def.release, n);
     double gain = clampVolume(def.volume) * 32767;
-    // Noise changes value twice per period of the note, which gives it a pitch of sorts:
-    // low notes rumble (a door), high ones hiss (a slide).
-    auto hold = static_cast<std::size_t>(std::max(1.0, Pcm::kRate / (2 * hz)));
-    double held = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        double v;
-        if (def.wave == SoundDef::Wave::Noise) {
-            if (i % hold == 0) held = noise.next();
-            v = held;
-        } else {
-            v = wave(def.wave, std::fmod(i * hz / Pcm::kRate, 1.0));
-        }
-        double s = std::lround(v * env.at(i) * gain);
-        out.push_back(static_cast<std::int16_t>(std::clamp(s, -32768.0, 32767.0)));
+    switch (def.wave) {
+        case SoundDef::Wave::Sine: return renderTone<SoundDef::Wave::Sine>(hz, env, gain, n, out);
+        case SoundDef::Wave::Square: return renderTone<SoundDef::Wave::Square>(hz, env, gain, n, out);
+        case SoundDef::Wave::Triangle: return renderTone<SoundDef::Wave::Triangle>(hz, env, gain, n, out);
+        case SoundDef::Wave::Saw: return renderTone<SoundDef::Wave::Saw>(hz, env, gain, n, out);
+        case SoundDef::Wave::Noise: return renderNoise(hz, env, gain, n, noise, out);
     }
+    std::fill_n(out, n, std::int16_t{0});  // not a wave this game knows: silence
 }
 
 // The recipe's exact contents: two movies may give the same name to different sounds.
@@ -123,14 +177,17 @@ std::size_t noteSamples(const SoundDef::Note& note, std::size_t room) {
 Pcm synthesize(const SoundDef& def) {
     Pcm pcm;
     Noise noise;
-    pcm.samples.reserve(renderedSamples(def));
+    pcm.samples.resize(renderedSamples(def));
+    std::size_t at = 0;
     for (auto& note : def.notes) {
-        std::size_t room = kMaxSamples - pcm.samples.size();
+        std::size_t room = kMaxSamples - at;
         if (room == 0) {
             trace::line("sound recipe longer than " + std::to_string(int(kMaxSoundSeconds)) + " s: cut");
             break;
         }
-        renderNote(def, note, noteSamples(note, room), noise, pcm.samples);
+        std::size_t n = noteSamples(note, room);
+        renderNote(def, note, n, noise, pcm.samples.data() + at);
+        at += n;
     }
     return pcm;
 }

@@ -1,6 +1,6 @@
 // Sound: library sounds played by linkage name, each playback a channel with its own
 // volume. The samples are synthesized from the movies' short recipes (SoundDef), once per
-// recipe. Where the samples go is the backend's business: the recording backend (tests,
+// recipe, at its first play. Where the samples go is the backend's business: the recording backend (tests,
 // the headless driver, a machine without audio) keeps a log of the calls; the window host
 // puts in the SDL_mixer one. Channel ends follow the runtime's clock, whatever the backend,
 // so a script sees "soundComplete" at the same moment in the window and headless.
@@ -127,7 +127,7 @@ public:
 
     // The samples of a recipe, synthesized at the first request and kept.
     std::shared_ptr<const Pcm> samples(const SoundDef& def);
-    // Synthesizes every sound of a movie now (at load), so the first play has no delay.
+    // Synthesizes every sound of a movie now, so no first play waits for its samples.
     void preload(const Movie& movie);
     // Forgets the samples of every recipe no movie in `kept` has (a playing channel keeps its
     // own), so an unloaded or replaced movie gives its rendered sounds back.

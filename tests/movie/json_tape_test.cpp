@@ -2,6 +2,9 @@
 // (nlohmann's, which writes the files), reads the same values, and never recurses.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -15,7 +18,7 @@ using nlohmann::json;
 using rt::tape::Node;
 using rt::tape::Tape;
 
-std::uint8_t numberKeys(const std::string& key) { return key == "a" ? 0 : key == "b" ? 1 : rt::tape::kUnknownKey; }
+std::uint8_t numberKeys(std::string_view key) { return key == "a" ? 0 : key == "b" ? 1 : rt::tape::kUnknownKey; }
 
 json toJson(Node n) {
     switch (n.kind()) {
@@ -112,6 +115,68 @@ TEST(JsonTape, KeysAreNumberedAndSiblingsSkipped) {
     EXPECT_EQ(x.keyNumber(), rt::tape::kUnknownKey);
     EXPECT_EQ(x[2].find(0).integer(), 4);
     EXPECT_FALSE(x[3]);
+}
+
+// A key's text is kept once per numbered key, yet every member still gives its own: plain,
+// escaped and unknown keys alike.
+TEST(JsonTape, EveryMemberKnowsItsKey) {
+    Tape tape;
+    std::string error;
+    ASSERT_TRUE(rt::tape::read(R"([{"a": 1, "b": 2}, {"b": 3, "\u0061": 4, "z\n": 5, "Grüße": 6, "a": 7}])", tape,
+                               numberKeys, error))
+        << error;
+    Node list(&tape, 0);
+    std::vector<std::pair<std::string, int>> keys;
+    for (Node object : list)
+        for (Node member : object) keys.emplace_back(member.key(), member.keyNumber());
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"a", 0}, {"b", 1}, {"b", 1}, {"a", 0}, {"z\n", rt::tape::kUnknownKey}, {"Grüße", rt::tape::kUnknownKey}, {"a", 0}};
+    EXPECT_EQ(keys, expected);
+}
+
+// Numbers are read to the double the standard conversion gives, bit for bit, whether they
+// take the quick way (few digits, a small power of ten) or not.
+TEST(JsonTape, NumbersReadAsTheStandardConversionReadsThem) {
+    std::vector<std::string> numbers = {
+        "0.1", "0.25", "-0.0", "1280.0", "5e-3", "1E22", "1e23", "-123.456e-5", "2.675", "4.35", "1e-22",
+        "1e-23", "999999999999999e22", "123456789012345.6", "9007199254740993.0", "0.1000000000000000055511151231257827",
+        "0.000000000000000000001", "1.7976931348623157e308", "4.9e-324", "1e-400", "0e0", "-0e5", "12E+3", "1e0001",
+        "0.22000000000000003", "3.141592653589793", "100000000000000000000.5"};
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        // Random digits with the point anywhere and an exponent or none, as a person or a
+        // program might write them.
+        std::string digits = std::to_string(1 + rng() % 999999999999999999ull).substr(0, 1 + rng() % 18);
+        std::size_t point = rng() % (digits.size() + 1);  // digits before the point
+        std::string whole = point == 0 ? "0" : digits.substr(0, point);
+        std::string fraction = point == digits.size() ? "0" : std::string(point == 0 ? rng() % 4 : 0, '0') + digits.substr(point);
+        std::string n = (rng() % 2 ? "-" : "") + whole + "." + fraction;
+        if (rng() % 3 == 0) n += "e" + std::to_string(static_cast<int>(rng() % 61) - 30);
+        numbers.push_back(n);
+        // And the shortest form of a random double, as the movie writer prints them.
+        double d = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 80) - 100);
+        numbers.push_back(json(d).dump());
+    }
+    for (const std::string& n : numbers) {
+        Tape tape;
+        std::string error;
+        ASSERT_TRUE(rt::tape::read("[" + n + "]", tape, numberKeys, error)) << n << ": " << error;
+        Node v = *Node(&tape, 0).begin();
+        ASSERT_EQ(v.kind(), Tape::Kind::Float) << n;
+        double expected = std::strtod(n.c_str(), nullptr);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(v.number()), std::bit_cast<std::uint64_t>(expected)) << n;
+    }
+    // Whole numbers stay whole, below and above the quick way's 18 digits.
+    for (auto [text, value] : std::vector<std::pair<std::string, std::int64_t>>{
+             {"0", 0}, {"-0", 0}, {"42", 42}, {"-999999999999999999", -999999999999999999}, {"1000000000000000000", 1000000000000000000},
+             {"9223372036854775807", INT64_MAX}, {"-9223372036854775808", INT64_MIN}}) {
+        Tape tape;
+        std::string error;
+        ASSERT_TRUE(rt::tape::read("[" + text + "]", tape, numberKeys, error)) << text;
+        Node v = *Node(&tape, 0).begin();
+        EXPECT_EQ(v.kind(), Tape::Kind::Int) << text;
+        EXPECT_EQ(v.integer(), value) << text;
+    }
 }
 
 TEST(JsonTape, DeepNestingNeedsNoStack) {

@@ -91,7 +91,8 @@ TEST(MovieLimits, SoundsPastTheirTotalAreRefusedBeforeTheyAreRendered) {
     EXPECT_EQ(rt::SoundSystem::instance().cachedBytes(), cached);
 }
 
-// The samples of a movie's sounds go when the movie leaves the set.
+// A movie's sounds are rendered at their first play, not when it joins the set, to the
+// bytes its limit counted; their samples go when the movie leaves the set.
 TEST(MovieLimits, RenderedSoundsAreGivenBackWithTheirMovie) {
     auto& sounds = rt::SoundSystem::instance();
     auto& set = rt::MovieSet::instance();
@@ -102,8 +103,12 @@ TEST(MovieLimits, RenderedSoundsAreGivenBackWithTheirMovie) {
     movie->add("tone", tone);
     const std::size_t before = sounds.cachedBytes();
     set.add(movie);
+    EXPECT_EQ(sounds.cachedBytes(), before);
+    ASSERT_TRUE(sounds.play("tone"));
+    ASSERT_TRUE(sounds.play("tone"));  // the second play renders nothing more
     EXPECT_EQ(sounds.cachedBytes(), before + 2 * rt::Pcm::kRate * sizeof(std::int16_t));
     EXPECT_EQ(rt::measure(*movie).soundBytes, 2u * rt::Pcm::kRate * sizeof(std::int16_t));
+    sounds.stopAll();
     set.remove(movie.get());
     EXPECT_EQ(sounds.cachedBytes(), before);
 }

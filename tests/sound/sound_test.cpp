@@ -102,6 +102,62 @@ TEST(Synthesis, NotesStartAndEndSilentAndRestsAreSilent) {
     for (std::size_t i = note; i < p.samples.size(); ++i) ASSERT_EQ(p.samples[i], 0) << i;
 }
 
+// The samples of recipes of every kind, as the game has always rendered them: a faster
+// renderer must give the same samples, bit for bit. Each is a count and an FNV-1a hash of
+// the samples' bytes, low byte first.
+TEST(Synthesis, SamplesAreTheOnesTheGameHasAlwaysPlayed) {
+    using W = SoundDef::Wave;
+    auto recipe = [](W wave, std::vector<SoundDef::Note> notes, double volume, double attack = 0.005,
+                     double release = 0.05) {
+        SoundDef d;
+        d.wave = wave;
+        d.notes = std::move(notes);
+        d.volume = volume;
+        d.attack = attack;
+        d.release = release;
+        return d;
+    };
+    auto fnv = [](const std::vector<std::int16_t>& samples) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::int16_t s : samples) {
+            auto u = static_cast<std::uint16_t>(s);
+            for (int shift : {0, 8}) {
+                h ^= (u >> shift) & 0xff;
+                h *= 1099511628211ull;
+            }
+        }
+        return h;
+    };
+    // A level's music: sixteen quarter-second notes of a pentatonic scale, with rests.
+    std::vector<SoundDef::Note> tune;
+    const double scale[] = {261.63, 293.66, 329.63, 392.00, 440.00, 523.25, 587.33, 659.25};
+    for (int i = 0; i < 16; ++i) tune.push_back({i % 8 == 7 ? 0 : scale[(i * 5) % 8], 0.25});
+    struct Case {
+        const char* what;
+        SoundDef def;
+        std::size_t samples;
+        std::uint64_t hash;
+    };
+    const std::vector<Case> cases = {
+        {"sine arrow", recipe(W::Sine, {{520, 0.06}, {390, 0.09}}, 0.4), 6615, 0x2929b601903aed52u},
+        {"square click", recipe(W::Square, {{1200, 0.03}}, 0.25), 1323, 0xdb6c23bf67a86e27u},
+        {"triangle collect", recipe(W::Triangle, {{660, 0.08}, {990, 0.14}}, 0.45), 9702, 0x3d775b3a7a2fbf84u},
+        {"saw slide", recipe(W::Saw, {{300, 0.08}, {450, 0.12}}, 0.3), 8820, 0x53f364a6a9eb5918u},
+        {"noise door and hiss", recipe(W::Noise, {{80, 0.4}, {3000, 0.2}}, 0.6), 26460, 0x3e3b7cc7ce1dacaeu},
+        {"music", recipe(W::Triangle, tune, 0.2, 0.01, 0.08), 176400, 0xa5363c76e245e7dbu},
+        {"slopes longer than the note", recipe(W::Square, {{300, 0.1}}, 1, 0.2, 0.2), 4410, 0x49aaa0264b0f52b6u},
+        {"no slopes, volume held to 1", recipe(W::Sine, {{441, 0.5}}, 7, 0, 0), 22050, 0x9eb178571e7dc449u},
+        {"pitch held below half the rate", recipe(W::Sine, {{30000, 0.05}}, 0.5), 2205, 0xe6a2c67074b5fe9bu},
+        {"unusable notes and an odd length", recipe(W::Saw, {{std::nan(""), 0.05}, {440, -1}, {0, 0.02}, {220.5, 0.0731}}, 0.5),
+         6311, 0x8bffb778c435e730u},
+    };
+    for (auto& c : cases) {
+        Pcm p = synthesize(c.def);
+        EXPECT_EQ(p.samples.size(), c.samples) << c.what;
+        EXPECT_EQ(fnv(p.samples), c.hash) << c.what;
+    }
+}
+
 // ---- the sound system on the recording backend ---------------------------------------
 
 class Sounds : public ::testing::Test {
