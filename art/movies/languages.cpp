@@ -299,6 +299,25 @@ const Texts kPaused = {"Paused", "متوقف مؤقتًا", "Pause", "En pause",
                        "Ilsi jeongji", "Dijeda", "Pauza", "Pausado", "Пауза", "En pausa", "Pausat", "Duraklatıldı",
                        "Tạm dừng"};
 
+const Texts kFirstGame = {"16 Rooms: play", "16 غرفة: العب", "16 rum: spil", "16 pièces : jouer", "16 Räume: spielen",
+                          "16 δωμάτια: παίξε", "16 stanze: gioca", "16 heya: asobu", "16 bang: peullei",
+                          "16 bilik: main", "16 pokoi: graj", "16 salas: jogar", "16 комнат: играть",
+                          "16 salas: jugar", "16 rum: spela", "16 oda: oyna", "16 phòng: chơi"};
+const Texts kSecondGame = {"Tamsel Manor", "قصر تامسل", "Tamsel Herregård", "Manoir Tamsel", "Gut Tamsel",
+                           "Έπαυλη Τάμσελ", "Maniero Tamsel", "Tamuseru yakata", "Tamsel jeotaek", "Manor Tamsel",
+                           "Dwór Tamsel", "Solar Tamsel", "Усадьба Тамсел", "Mansión Tamsel", "Tamsels herrgård",
+                           "Tamsel Konağı", "Dinh thự Tamsel"};
+const Texts kThirdGame = {"Porrick Tower", "برج بوريك", "Porrick Tårn", "Tour Porrick", "Porrick-Turm", "Πύργος Πόρικ",
+                          "Torre Porrick", "Porikku tawaa", "Porik tap", "Menara Porrick", "Wieża Porrick",
+                          "Torre Porrick", "Башня Поррик", "Torre Porrick", "Porricks torn", "Porrick Kulesi",
+                          "Tháp Porrick"};
+const Texts kLocked = {"Locked", "مقفل", "Låst", "Verrouillé", "Gesperrt", "Κλειδωμένο", "Bloccato", "Rokku",
+                       "Jamgeum", "Berkunci", "Zablokowane", "Bloqueado", "Закрыто", "Bloqueado", "Låst", "Kilitli",
+                       "Đã khóa"};
+const Texts kLoading = {"Loading...", "جارٍ التحميل...", "Indlæser...", "Chargement...", "Lädt...", "Φόρτωση...",
+                        "Caricamento...", "Yomikomi chuu...", "Bulleooneun jung...", "Memuatkan...", "Wczytywanie...",
+                        "Carregando...", "Загрузка...", "Cargando...", "Läser in...", "Yükleniyor...", "Đang tải..."};
+
 Words withSuffix(const Texts& texts, const std::string& suffix) {
     Words out;
     for (std::size_t i = 0; i < texts.size(); ++i) out[i] = std::string(texts[i]) + suffix;
