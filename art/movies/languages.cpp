@@ -1,5 +1,7 @@
 #include "art/movies/languages.h"
 
+#include <algorithm>
+
 #include "art/lib/draw/kit.h"
 
 namespace art {
@@ -36,14 +38,31 @@ const Texts kUnlockGame = {"Unlock game", "فتح اللعبة", "Lås spil op",
                            "Odblokuj grę", "Desbloquear jogo", "Открыть игру", "Desbloquear juego", "Lås upp spel",
                            "Oyunu aç", "Mở khóa trò chơi"};
 
+namespace {
+
+// The size at which every word of a wrapped text fits the width on its own, so that lines
+// break between words and never inside one ("Tagesgesche-nk").
+double wholeWordsSize(const std::string& text, double w, double h, double size) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) size = std::min(size, draw::fittedSize(text.substr(start, end - start), w, h, size));
+        start = end + 1;
+    }
+    return size;
+}
+
+}  // namespace
+
 std::string languageClip(MovieBuilder& mb, const std::string& id, const Words& texts, double w, double h,
                          double size, const std::string& className, std::uint32_t color, bool wrap) {
     auto clip = mb.clip(id, 17);
     clip.stopOnEveryFrame();
     if (!className.empty()) clip.className(className);
-    draw::TextStyle style{size, color};
-    style.wrap = wrap;
     for (int f = 1; f <= 17; ++f) {
+        draw::TextStyle style{wrap ? wholeWordsSize(texts[f - 1], w, h, size) : size, color};
+        style.wrap = wrap;
         clip.label(f, kLanguages[f - 1]);
         clip.place(draw::text(mb, texts[f - 1], w, h, style)).onFrame(f);
     }
