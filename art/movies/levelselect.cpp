@@ -37,8 +37,9 @@ std::string lockClip(MovieBuilder& mb, double w, double h) {
                                        s.round(b.r(0, 0, 100, 100), b.len(30), fill, 0.9);
                                    }))
             .onFrame(f);
-        lock.place(languageClip(mb, id + face, *words, w - 8, h - 4, draw::type::label, "LanguageText", colors::paper),
-                   4, 2)
+        // A line high, in the middle of the badge.
+        lock.place(languageClip(mb, id + face, *words, w - 8, 26, draw::type::label, "LanguageText", colors::paper),
+                   4, (h - 26) / 2)
             .onFrame(f)
             .name("words");
     }
@@ -129,9 +130,9 @@ std::string statusText(MovieBuilder& mb) {
 std::string loadingBadge(MovieBuilder& mb) {
     auto badge = mb.clip("levelselect/loading", 1);
     badge.place(boxShape(mb, 240, 50, colors::hud));
-    badge.place(languageClip(mb, "levelselect/loading/words", kLoading, 224, 44, draw::type::body, "LanguageText",
+    badge.place(languageClip(mb, "levelselect/loading/words", kLoading, 224, 30, draw::type::body, "LanguageText",
                              colors::paper),
-                8, 3)
+                8, 10)
         .name("words");
     return badge.id();
 }

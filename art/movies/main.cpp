@@ -227,9 +227,9 @@ std::string tileLock(MovieBuilder& mb) {
                                        s.round(b.r(0, 0, 100, 100), b.len(40), fill);
                                    }))
             .onFrame(f);
-        lock.place(languageClip(mb, id + (f == 1 ? "/locked" : "/open"), *words, 108, 34, draw::type::label,
+        lock.place(languageClip(mb, id + (f == 1 ? "/locked" : "/open"), *words, 108, 26, draw::type::label,
                                 "LanguageText", colors::paper),
-                   6, 3)
+                   6, 7)
             .onFrame(f)
             .name("words");
     }
@@ -296,7 +296,7 @@ std::string giftOpening(MovieBuilder& mb) {
     lidShut.x = 20;
     lidShut.y = 85;
     Pose lidOpen = lidShut;
-    lidOpen.y = 20;
+    lidOpen.y = 70;  // lifted and tipped, but still over the card
     lidOpen.rotation = -25;
     lidOpen.alpha = 0.3;
     clip.place(lid).pose(lidShut).key(30, lidShut).tweenTo(70, lidOpen);
