@@ -102,7 +102,7 @@ void kestrin_35::funNavigate(rt::MouseEvent& e) {
 void kestrin_35::checkGameEntryStatus(rt::MouseEvent&) {
     rt::MovieClip* lock = selectedLock();
     if (!lock || !lock->visible()) {
-        setText("txtInfo", kLoadGameText);
+        showStatus(Status::LoadGame);
         loadGame();
         return;
     }
@@ -115,7 +115,7 @@ void kestrin_35::checkGameEntryStatus(rt::MouseEvent&) {
             if (auto s = weak.lock()) s->callBackFun(paid);
         });
     }
-    setText("txtInfo", kWaitText);
+    showStatus(Status::Wait);
 }
 
 void kestrin_35::callBackFun(bool paid) {

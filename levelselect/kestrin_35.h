@@ -17,6 +17,7 @@
 #include "engine/links.h"
 #include "levelselect/constants.h"
 #include "levelselect/links.h"
+#include "levelselect/status_texts.h"
 #include "platform/storage/amf3.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/movie_clip.h"
@@ -142,6 +143,8 @@ private:
     rt::MovieClip* selectedIcon() const { return clip("icon_clip2"); }
     rt::MovieClip* selectedLock() const { return clip("icon_clip2.mc.mcLock"); }
     void setText(const std::string& path, const std::string& text);
+    // The status text `txtInfo` in the shell's current language.
+    void showStatus(Status status);
     void setShown(const std::string& path, bool shown);
     void setPanelShown(const std::string& child, bool shown);
     void wire(const std::string& path, const char* type, rt::Handler h);

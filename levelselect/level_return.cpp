@@ -60,7 +60,7 @@ void kestrin_35::removeLevel() {
 }
 
 void kestrin_35::levelComplete() {
-    setText("txtInfo", kLevelCompleteText);
+    showStatus(Status::LevelComplete);
     setShown("mcHider", false);
 }
 

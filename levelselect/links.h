@@ -57,6 +57,8 @@ public:
     // server's base address ("http://host:port"), for the progress file and the time request.
     virtual rt::Storage* privateStorage() const = 0;
     virtual std::string serverBase() const = 0;
+    // The language label the player chose (`languge`), for the texts the selection writes.
+    virtual std::string language() const { return "english"; }
 };
 
 }  // namespace levelselect

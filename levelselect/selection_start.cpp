@@ -43,6 +43,11 @@ void kestrin_35::setText(const std::string& path, const std::string& value) {
     if (auto* t = text(path)) t->setText(value);
 }
 
+void kestrin_35::showStatus(Status status) {
+    SelectionShell* shell = shellLink();
+    setText("txtInfo", statusText(status, shell ? shell->language() : kLanguageLabels[0]));
+}
+
 void kestrin_35::setShown(const std::string& path, bool shown) {
     if (auto* o = find(path)) o->setVisible(shown);
 }

@@ -75,7 +75,7 @@ void kestrin_35::htmlLoaded(const std::string& body) {
 
 void kestrin_35::timeloadingError() { internetRequired(); }
 
-void kestrin_35::internetRequired() { setText("txtInfo", kInternetText); }
+void kestrin_35::internetRequired() { showStatus(Status::InternetRequired); }
 
 void kestrin_35::startWaitingTimeListner() {
     int next = numLevelCompleted + 1;

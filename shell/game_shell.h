@@ -51,6 +51,7 @@ public:
     void setChosenLevel(int level) override { currentGameMc1 = level; }
     rt::Storage* privateStorage() const override;
     std::string serverBase() const override;
+    std::string language() const override { return languge; }
 
     // ---- start-up and the main frames ------------------------------------------------
     void onStartFrame();

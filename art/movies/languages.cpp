@@ -1,5 +1,7 @@
 #include "art/movies/languages.h"
 
+#include <algorithm>
+
 #include "art/lib/draw/kit.h"
 
 namespace art {
@@ -36,14 +38,31 @@ const Texts kUnlockGame = {"Unlock game", "فتح اللعبة", "Lås spil op",
                            "Odblokuj grę", "Desbloquear jogo", "Открыть игру", "Desbloquear juego", "Lås upp spel",
                            "Oyunu aç", "Mở khóa trò chơi"};
 
+namespace {
+
+// The size at which every word of a wrapped text fits the width on its own, so that lines
+// break between words and never inside one ("Tagesgesche-nk").
+double wholeWordsSize(const std::string& text, double w, double h, double size) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) size = std::min(size, draw::fittedSize(text.substr(start, end - start), w, h, size));
+        start = end + 1;
+    }
+    return size;
+}
+
+}  // namespace
+
 std::string languageClip(MovieBuilder& mb, const std::string& id, const Words& texts, double w, double h,
                          double size, const std::string& className, std::uint32_t color, bool wrap) {
     auto clip = mb.clip(id, 17);
     clip.stopOnEveryFrame();
     if (!className.empty()) clip.className(className);
-    draw::TextStyle style{size, color};
-    style.wrap = wrap;
     for (int f = 1; f <= 17; ++f) {
+        draw::TextStyle style{wrap ? wholeWordsSize(texts[f - 1], w, h, size) : size, color};
+        style.wrap = wrap;
         clip.label(f, kLanguages[f - 1]);
         clip.place(draw::text(mb, texts[f - 1], w, h, style)).onFrame(f);
     }
@@ -298,6 +317,25 @@ const Texts kOurPhotos = {"Our photos", "صورنا", "Vores fotos", "Nos photos
 const Texts kPaused = {"Paused", "متوقف مؤقتًا", "Pause", "En pause", "Pause", "Παύση", "In pausa", "Ichiji teishi",
                        "Ilsi jeongji", "Dijeda", "Pauza", "Pausado", "Пауза", "En pausa", "Pausat", "Duraklatıldı",
                        "Tạm dừng"};
+
+const Texts kFirstGame = {"16 Rooms: play", "16 غرفة: العب", "16 rum: spil", "16 pièces : jouer", "16 Räume: spielen",
+                          "16 δωμάτια: παίξε", "16 stanze: gioca", "16 heya: asobu", "16 bang: peullei",
+                          "16 bilik: main", "16 pokoi: graj", "16 salas: jogar", "16 комнат: играть",
+                          "16 salas: jugar", "16 rum: spela", "16 oda: oyna", "16 phòng: chơi"};
+const Texts kSecondGame = {"Tamsel Manor", "قصر تامسل", "Tamsel Herregård", "Manoir Tamsel", "Gut Tamsel",
+                           "Έπαυλη Τάμσελ", "Maniero Tamsel", "Tamuseru yakata", "Tamsel jeotaek", "Manor Tamsel",
+                           "Dwór Tamsel", "Solar Tamsel", "Усадьба Тамсел", "Mansión Tamsel", "Tamsels herrgård",
+                           "Tamsel Konağı", "Dinh thự Tamsel"};
+const Texts kThirdGame = {"Porrick Tower", "برج بوريك", "Porrick Tårn", "Tour Porrick", "Porrick-Turm", "Πύργος Πόρικ",
+                          "Torre Porrick", "Porikku tawaa", "Porik tap", "Menara Porrick", "Wieża Porrick",
+                          "Torre Porrick", "Башня Поррик", "Torre Porrick", "Porricks torn", "Porrick Kulesi",
+                          "Tháp Porrick"};
+const Texts kLocked = {"Locked", "مقفل", "Låst", "Verrouillé", "Gesperrt", "Κλειδωμένο", "Bloccato", "Rokku",
+                       "Jamgeum", "Berkunci", "Zablokowane", "Bloqueado", "Закрыто", "Bloqueado", "Låst", "Kilitli",
+                       "Đã khóa"};
+const Texts kLoading = {"Loading...", "جارٍ التحميل...", "Indlæser...", "Chargement...", "Lädt...", "Φόρτωση...",
+                        "Caricamento...", "Yomikomi chuu...", "Bulleooneun jung...", "Memuatkan...", "Wczytywanie...",
+                        "Carregando...", "Загрузка...", "Cargando...", "Läser in...", "Yükleniyor...", "Đang tải..."};
 
 Words withSuffix(const Texts& texts, const std::string& suffix) {
     Words out;

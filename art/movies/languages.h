@@ -27,6 +27,8 @@ extern const Texts kOpen, kSkip, kUnlock, kUnlockNow, kWaiting, kReconnect, kSto
 extern const Texts kAbout, kGiftTip, kNoBrowser, kLoadingLevel, kLoadFailed;
 extern const Texts kDailyGift, kComeBackTomorrow, kShareOffer, kSharedThanks, kInviteFriends, kInvited, kShareAgain,
     kShared, kShare, kInvite, kWatchVideo, kPromoCode, kOurPage, kFollowUs, kOurPhotos, kPaused;
+// The menu's game tiles and the locks of the tiles and of the grid's icons.
+extern const Texts kFirstGame, kSecondGame, kThirdGame, kLocked, kLoading;
 
 // Every language's text with the same ending (a price: "Unlock (100)").
 Words withSuffix(const Texts& texts, const std::string& suffix);

@@ -1,5 +1,7 @@
 #include "art/movies/levelselect.h"
 
+#include <utility>
+
 #include "art/lib/draw/kit.h"
 #include "art/lib/pieces.h"
 #include "art/movies/languages.h"
@@ -18,14 +20,29 @@ constexpr std::uint32_t kLockColor = 0xc0392b;
 constexpr double kIconSize = 190;
 constexpr double kBandTop = 540;  // the grid's band: from here to the bottom of the stage
 
-// The lock of an icon: frame 1 the resting picture, frame 2 the waiting lock.
+// The lock of an icon: frame 1 the resting picture, frame 2 the waiting lock, each a badge
+// with its word in the player's language.
 std::string lockClip(MovieBuilder& mb, double w, double h) {
-    std::string id = "levelselect/lock/" + std::to_string(int(w)) + "x" + std::to_string(int(h));
+    std::string size = std::to_string(int(w)) + "x" + std::to_string(int(h));
+    std::string id = "levelselect/lock/" + size;
     if (mb.has(id)) return id;
     auto lock = mb.clip(id, 2);
     lock.stopOnEveryFrame();
-    drawLabelledBox(lock, "lock", 0, 0, w, h, colors::panel, 0.6, 1, 1);
-    drawLabelledBox(lock, "waiting", 0, 0, w, h, kLockColor, 0.85, 2, 2);
+    const std::pair<const Texts*, std::uint32_t> faces[] = {{&kLocked, colors::panel}, {&kWaiting, kLockColor}};
+    for (int f = 1; f <= 2; ++f) {
+        auto [words, fill] = faces[f - 1];
+        std::string face = f == 1 ? "/locked" : "/waiting";
+        lock.place(draw::propShape(mb, "gridlock" + face, w, h, draw::menuPalette(),
+                                   [fill](draw::Sketch& s, const draw::Box& b, const draw::Palette&) {
+                                       s.round(b.r(0, 0, 100, 100), b.len(30), fill, 0.9);
+                                   }))
+            .onFrame(f);
+        // A line high, in the middle of the badge.
+        lock.place(languageClip(mb, id + face, *words, w - 8, 26, draw::type::label, "LanguageText", colors::paper),
+                   4, (h - 26) / 2)
+            .onFrame(f)
+            .name("words");
+    }
     return id;
 }
 
@@ -45,7 +62,7 @@ std::string levelIcon(MovieBuilder& mb, int n) {
                              s.frame(b.r(0, 0, 100, 100), q.ink, 2, 12);
                          }));
     icon.place(text(mb, std::to_string(n), kIconSize - 20, 34, {type::heading, draw::kWhite, true}), 10, kIconSize - 40);
-    icon.place(lockClip(mb, 90, 36)).name("mcLock").at(kIconSize - 96, 6);
+    icon.place(lockClip(mb, 124, 36)).name("mcLock").at(kIconSize - 130, 6);
     return id;
 }
 
@@ -109,6 +126,17 @@ std::string statusText(MovieBuilder& mb) {
     return mb.text("levelselect/status", def);
 }
 
+// The picture over the chosen level while its movie loads.
+std::string loadingBadge(MovieBuilder& mb) {
+    auto badge = mb.clip("levelselect/loading", 1);
+    badge.place(boxShape(mb, 240, 50, colors::hud));
+    badge.place(languageClip(mb, "levelselect/loading/words", kLoading, 224, 30, draw::type::body, "LanguageText",
+                             colors::paper),
+                8, 10)
+        .name("words");
+    return badge.id();
+}
+
 // A cover over the whole stage that takes every press while a level loads or is shown.
 std::string cover(MovieBuilder& mb) {
     auto hider = mb.clip("levelselect/hider", 1);
@@ -155,7 +183,7 @@ std::string addLevelSelection(MovieBuilder& mb) {
                .name("Homebtn")
                .at(845, top + 170)
                .button());
-    onGrid(sel.place(labelledBox(mb, "loading ...", 240, 50, colors::hud)).name("loadimg").at(590, top + 60));
+    onGrid(sel.place(loadingBadge(mb)).name("loadimg").at(590, top + 60));
     onGrid(sel.place(cover(mb)).name("mcHider").hidden());
     return sel.id();
 }

@@ -95,6 +95,11 @@ std::string framedBoxes(MovieBuilder& mb, const std::string& id, const std::vect
     return id;
 }
 
+// A round button with a cross: it says "close" in every language.
+std::string closeButton(MovieBuilder& mb, double size) {
+    return draw::iconButtonClip(mb, draw::Icon::Close, size, menuButtons());
+}
+
 // A panel clip drawn on every frame of its timeline, with a title; what differs by frame is
 // added by the caller.
 ClipBuilder panelClip(MovieBuilder& mb, const std::string& id, int frames, const std::string& title, double w,
@@ -202,16 +207,38 @@ std::string languagePanel(MovieBuilder& mb) {
         int row = (n - 1) / 4, col = (n - 1) % 4;
         panel.place(button, 30 + col * 215, 70 + row * 64).name("l" + std::to_string(n)).button();
     }
-    addButton(panel, "mcClose", {w - 60, 10, 50, 44}, "X");
+    panel.place(closeButton(mb, 44), w - 56, 8).name("mcClose").button();
     return panel.id();
 }
 
 // ---- frame 3: the menu ------------------------------------------------------------------
 
-std::string gameTile(MovieBuilder& mb, int n, const std::string& caption) {
+// A tile's lock picture: frame 1 locked, frame 2 open, each a badge with its word.
+std::string tileLock(MovieBuilder& mb) {
+    std::string id = "main/lock";
+    if (mb.has(id)) return id;
+    auto lock = mb.clip(id, 2);
+    lock.stopOnEveryFrame();
+    const std::pair<const Texts*, std::uint32_t> faces[] = {{&kLocked, colors::cover}, {&kOpen, colors::button}};
+    for (int f = 1; f <= 2; ++f) {
+        auto [words, fill] = faces[f - 1];
+        lock.place(draw::propShape(mb, f == 1 ? "tilelock" : "tilelock/open", 120, 40, menuButtons(),
+                                   [fill](draw::Sketch& s, const draw::Box& b, const draw::Palette&) {
+                                       s.round(b.r(0, 0, 100, 100), b.len(40), fill);
+                                   }))
+            .onFrame(f);
+        lock.place(languageClip(mb, id + (f == 1 ? "/locked" : "/open"), *words, 108, 26, draw::type::label,
+                                "LanguageText", colors::paper),
+                   6, 7)
+            .onFrame(f)
+            .name("words");
+    }
+    return id;
+}
+
+std::string gameTile(MovieBuilder& mb, int n, const Texts& name) {
     using namespace draw;
-    std::string lock = "main/lock";
-    if (!mb.has(lock)) framedBoxes(mb, lock, {"Locked", "Open"}, 120, 40, {colors::cover, colors::button});
+    std::string lock = tileLock(mb);
     auto tile = mb.clip("main/mcGame" + std::to_string(n), 1);
     // A card with a picture of the game's house and its name under it.
     static const std::uint32_t scenes[] = {0x6fa3c7, 0x7fae6b, 0xb07a9c};
@@ -220,7 +247,9 @@ std::string gameTile(MovieBuilder& mb, int n, const std::string& caption) {
                              panelCard(s, b, p);
                              painting(s, Box{b.r(10, 12, 80, 56)}, p, scenes[(n - 1) % 3]);
                          }));
-    tile.place(text(mb, caption, 280, 44, {type::heading, menuPalette().ink, true}), 20, 220);
+    tile.place(languageClip(mb, tile.id() + "/name", name, 280, 44, type::heading, "LanguageText", menuPalette().ink),
+               20, 220)
+        .name("txtName");
     // The first game is always open: its lock picture stays hidden (the code leaves it).
     auto placed = tile.place(lock, 100, 266).name("lock1");
     if (n == 1) placed.hidden();
@@ -246,14 +275,28 @@ std::string giftOpening(MovieBuilder& mb) {
     constexpr int frames = 153;
     auto clip = mb.clip("main/GiftOpeningAnimation", frames);
     clip.className("GiftOpeningAnimation");
-    auto box = labelledBox(mb, "Gift", 140, 100, 0xd0404a);
-    auto lid = boxShape(mb, 160, 30, 0xa02030);
+    // A red parcel with a gold ribbon; its lid lifts off.
+    constexpr std::uint32_t red = 0xd0404a, ribbon = 0xf2c230;
+    auto box = draw::propShape(mb, "giftbox", 140, 100, menuButtons(),
+                               [](draw::Sketch& s, const draw::Box& b, const draw::Palette&) {
+                                   s.shadow(b.r(0, 0, 100, 100));
+                                   s.rect(b.r(0, 0, 100, 100), red);
+                                   s.rect(b.r(0, 0, 100, 14), draw::darker(red, 0.18));
+                                   s.rect(b.r(43, 0, 14, 100), ribbon);
+                               });
+    auto lid = draw::propShape(mb, "giftlid", 160, 30, menuButtons(),
+                               [](draw::Sketch& s, const draw::Box& b, const draw::Palette&) {
+                                   s.rect(b.r(0, 20, 100, 80), draw::lighter(red, 0.06));
+                                   s.rect(b.r(44, 20, 12, 80), ribbon);
+                                   s.ellipse(b.r(28, 0, 22, 34), ribbon);
+                                   s.ellipse(b.r(50, 0, 22, 34), ribbon);
+                               });
     clip.place(box, 30, 110);
     Pose lidShut;
     lidShut.x = 20;
     lidShut.y = 85;
     Pose lidOpen = lidShut;
-    lidOpen.y = 20;
+    lidOpen.y = 70;  // lifted and tipped, but still over the card
     lidOpen.rotation = -25;
     lidOpen.alpha = 0.3;
     clip.place(lid).pose(lidShut).key(30, lidShut).tweenTo(70, lidOpen);
@@ -326,7 +369,7 @@ std::string earnCoinsPanel(MovieBuilder& mb) {
         .name("txtTitle");
     panel.place(coinShape(mb, 40), 40, 20);
     addCoinText(panel, {90, 26, 200, 36});
-    addButton(panel, "btnClose", {w - 70, 12, 56, 50}, "X");
+    panel.place(closeButton(mb, 50), w - 66, 12).name("btnClose").button();
     panel.place(giftTile(mb, giftOpening(mb)), 40, 100).name("mcGiftBox");
     panel.place(offerTile(mb, "main/mcFBShare", "btnFBShare", kShareOffer, kSharedThanks, kShare), 300, 100)
         .name("mcFBShare");
@@ -532,9 +575,9 @@ rt::MoviePtr buildMainMovie() {
         .name("earnbtn")
         .button()
         .onFrame(3);
-    main.place(gameTile(mb, 1, "16 Rooms: play"), 80, 200).name("mcGame1").onFrame(3);
-    main.place(gameTile(mb, 2, "Tamsel Manor"), 480, 200).name("mcGame2").onFrame(3);
-    main.place(gameTile(mb, 3, "Porrick Tower"), 880, 200).name("mcGame3").onFrame(3);
+    main.place(gameTile(mb, 1, kFirstGame), 80, 200).name("mcGame1").onFrame(3);
+    main.place(gameTile(mb, 2, kSecondGame), 480, 200).name("mcGame2").onFrame(3);
+    main.place(gameTile(mb, 3, kThirdGame), 880, 200).name("mcGame3").onFrame(3);
     main.place(addLevelSelection(mb)).name("game1").onFrame(3);
     main.place(plainGameClip(mb, 2)).name("game2").onFrame(3);
     main.place(plainGameClip(mb, 3)).name("game3").onFrame(3);

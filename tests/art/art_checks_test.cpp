@@ -8,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "art/lib/builder.h"
 #include "art/lib/draw/look.h"
@@ -291,6 +292,42 @@ TEST_F(MainMovieScreens, WordsStandClearOfWordsAndSpots) {
     run("click game1.L2");
     add("the grid's second page");
     EXPECT_EQ(all, std::vector<std::string>{});
+}
+
+// The longest words of the languages: German and Russian (Cyrillic) on the title, the menu
+// and the grid.
+TEST_F(MainMovieScreens, WordsStandClearOfWordsAndSpotsInLongLanguages) {
+    std::vector<std::string> all;
+    for (const char* button : {"l5", "l13"}) {
+        closeGame();
+        openGame();
+        run("wait 4000");
+        run(std::string("click mcLanguage.") + button);
+        run("click Titlecontinue");
+        run("wait 1000");
+        auto more = faults(std::string("the menu after ") + button);
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(all, std::vector<std::string>{});
+}
+
+// The main movie's wrapped texts break between words: every word of every language's text
+// fits the width of its box on its own.
+TEST(MainMovieTexts, WrappedLinesBreakBetweenWords) {
+    auto movie = art::buildMainMovie();
+    std::vector<std::string> faults;
+    for (auto& [id, sym] : movie->symbols) {
+        auto* t = std::get_if<rt::TextDef>(&sym->def);
+        if (!t || !t->wordWrap) continue;
+        std::istringstream words(t->text);
+        for (std::string word; words >> word;) {
+            rt::TextDef alone = *t;
+            alone.text = word;
+            alone.wordWrap = alone.multiline = false;
+            if (!art::draw::fitsItsBox(alone)) faults.push_back("\"" + word + "\" of \"" + t->text + "\"");
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 // The checks see the faults they are there for.

@@ -52,6 +52,7 @@ public:
     std::weak_ptr<rt::MovieClip> shown;
     // Where the time is asked, when not the session's server.
     std::string timeServer;
+    std::string languge = "english";
 
     void constructed() override {
         if (auto m = movie()) popup = m->instantiateClip("popupMc1");
@@ -66,6 +67,7 @@ public:
     levelselect::kestrin_35* selection() const { return dynamic_cast<levelselect::kestrin_35*>(getChildByName("game1")); }
 
     int coinBalance() const override { return coins; }
+    std::string language() const override { return languge; }
     std::string movieBaseAddress() const override {
         auto* s = rt::Session::current();
         return s ? rt::endpoints::movieBaseUrl(s->serverUrl()) : "";

@@ -1,4 +1,5 @@
 // Start-up, the intro, the title with the language choice, and the menu frame.
+#include "levelselect/status_texts.h"
 #include "platform/services/app.h"
 #include "platform/net/browser.h"
 #include "platform/runtime/stage.h"
@@ -84,6 +85,15 @@ TEST_F(Frames, ChoosingALanguage) {
         "expect label mcUpdateNotice.goStoreBtn.words russian\nexpect label mcLoadMC.txtInfo1 russian\n"
         "expect label mcLoadMC.refresBtn.words russian\nexpect label mcEarnCoins.mcFBShare.btnFBShare.words russian\n"
         "expect label mcEarnCoins.mcWatchVideo.words russian\nexpect label mcEarnCoins.txtTitle russian");
+    // The game tiles, their locks and the grid's locks and loading picture.
+    run("expect label mcGame1.txtName russian\nexpect label mcGame3.txtName russian\n"
+        "expect label mcGame2.lock1.words russian");
+    run("click mcGame1\nexpect label game1 Levels\n"
+        "expect label game1.icon_clip1.a1.mcLock.words russian\nexpect label game1.icon_clip2.mc.mcLock.words russian\n"
+        "expect label game1.loadimg.words russian");
+    // What the grid writes follows the language too.
+    run("click game1.icon_clip2");
+    run("expect text game1.txtInfo " + levelselect::statusText(levelselect::Status::LoadGame, "russian"));
 }
 
 TEST_F(Frames, ClosingTheLanguagePanelKeepsTheChoice) {
