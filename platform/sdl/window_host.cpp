@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/services/app.h"
@@ -52,7 +53,7 @@ constexpr Uint32 kScriptMouse = 0x5C217;
 
 class WindowHost : public DriverHost {
 public:
-    explicit WindowHost(Session& session) : session_(session) {}
+    explicit WindowHost(Session& session) : session_(session), realTime_(session.options().realTime) {}
     ~WindowHost() override;
     bool open(std::string& error);
     void run();
@@ -78,6 +79,7 @@ private:
     void drawIfChanged();
     void updateCursor();
     int sleepMs() const;
+    void keepPace();
 
     Session& session_;
     SDL_Window* window_ = nullptr;
@@ -94,6 +96,11 @@ private:
     std::uint64_t clockRate_ = SDL_GetPerformanceFrequency();
     bool firstFrameShown_ = false;
     bool scripted_ = false;  // a driver script plays: the script is the player
+    // The script's clock runs no faster than the wall clock (--real-time): the game's moment
+    // `paceGameUs_` was shown at the window's `paceWallUs_`. Unset until the first frame.
+    bool realTime_ = false;
+    std::optional<std::int64_t> paceWallUs_;
+    std::int64_t paceGameUs_ = 0;
 };
 
 WindowHost::~WindowHost() {
@@ -186,6 +193,26 @@ void WindowHost::frameShown() {
     handlePending();
     drawIfChanged();
     updateCursor();
+    if (realTime_) keepPace();
+}
+
+// Waits, as the window's own loop does, until the wall clock has caught up with the game's;
+// a frame that took longer than its share is not made up for.
+void WindowHost::keepPace() {
+    if (!paceWallUs_) {
+        paceWallUs_ = clockUs();
+        paceGameUs_ = session_.nowUs();
+        return;
+    }
+    std::int64_t due = *paceWallUs_ + (session_.nowUs() - paceGameUs_);
+    for (std::int64_t wait; running_ && (wait = due - clockUs()) > 0;) {
+        SDL_Event e;
+        int ms = static_cast<int>(std::min<std::int64_t>((wait + 999) / 1000, kMaxSleepMs));
+        if (!SDL_WaitEventTimeout(&e, ms)) continue;
+        handle(e);
+        handlePending();
+    }
+    if (std::int64_t late = clockUs() - due; late > 0) paceWallUs_ = *paceWallUs_ + late;
 }
 
 void WindowHost::handlePending() {
