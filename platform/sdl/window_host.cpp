@@ -14,6 +14,7 @@
 #include "platform/host/driver.h"
 #include "platform/host/headless.h"
 #include "platform/runtime/runtime.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/stage_fit.h"
 #include "platform/sdl/window_canvas.h"
@@ -84,6 +85,7 @@ private:
     Session& session_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowCanvas> canvas_;
+    std::unique_ptr<EventWait> wait_;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
@@ -125,10 +127,11 @@ bool WindowHost::open(std::string& error) {
         error = "cannot draw in the window: " + why;
         return false;
     }
+    wait_ = std::make_unique<EventWait>(window_);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     trace::line("window " + std::to_string(width) + "x" + std::to_string(height) + ", drawn by " +
-                canvas_->rendererName());
+                canvas_->rendererName() + (wait_->onConnection() ? ", waiting on the X connection" : ""));
     return true;
 }
 
@@ -143,12 +146,10 @@ void WindowHost::run() {
         session_.advanceTo(clockUs());
         drawIfChanged();
         updateCursor();
-        SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, sleepMs())) continue;
+        if (!wait_->sleep(sleepMs())) continue;
         // Input is handled at its own moment: what fell due while asleep runs first.
         session_.advanceTo(clockUs());
-        handle(e);
-        while (running_ && SDL_PollEvent(&e)) handle(e);
+        handlePending();
     }
     // A phone sends the app to the background before it is ended: the game saves then.
     toBackground();
@@ -190,7 +191,7 @@ void WindowHost::pointer(Pointer what, Point p) {
 }
 
 void WindowHost::frameShown() {
-    handlePending();
+    if (wait_->sleep(0)) handlePending();
     drawIfChanged();
     updateCursor();
     if (realTime_) keepPace();
@@ -205,13 +206,8 @@ void WindowHost::keepPace() {
         return;
     }
     std::int64_t due = *paceWallUs_ + (session_.nowUs() - paceGameUs_);
-    for (std::int64_t wait; running_ && (wait = due - clockUs()) > 0;) {
-        SDL_Event e;
-        int ms = static_cast<int>(std::min<std::int64_t>((wait + 999) / 1000, kMaxSleepMs));
-        if (!SDL_WaitEventTimeout(&e, ms)) continue;
-        handle(e);
-        handlePending();
-    }
+    for (std::int64_t wait; running_ && (wait = due - clockUs()) > 0;)
+        if (wait_->sleep(static_cast<int>(std::min<std::int64_t>((wait + 999) / 1000, kMaxSleepMs)))) handlePending();
     if (std::int64_t late = clockUs() - due; late > 0) paceWallUs_ = *paceWallUs_ + late;
 }
 
@@ -388,6 +384,7 @@ void WindowHost::updateCursor() {
     if (hand == handShown_) return;
     handShown_ = hand;
     if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+    wait_->pumpSoon();  // SDL sends the cursor when it next reads its events
 }
 
 // SDL and its subsystems for the length of a run.
