@@ -2,10 +2,14 @@
 # The window host's figures on a virtual X server (Xvfb): process start to the first frame
 # on screen, the CPU of an idle title over 10 s, pointer to screen, and in Levels 1 and 2 the
 # CPU standing in a room with the clock running and going through its close-ups, and the
-# memory after each level and after leaving it. Builds the game and
-# the probe in BUILD_DIR first (default: build). Exit code 1 when a figure misses its target.
+# memory after each level and after leaving it; then all of Levels 1 and 2 played through by
+# their walkthroughs' lines at real-time pace (about 6.5 minutes): the CPU while playing
+# Level 1, the memory after both levels and after leaving them. Builds the game and the probe
+# in BUILD_DIR first (default: build). Exit code 1 when a figure misses its target.
 #
 #   bench/window_startup.sh [BUILD_DIR] [RUNS]
+#   build/window_probe --walk build/escape     (only the levels played through)
+#   build/window_probe --print-walk > walk.txt (their script, for escape --real-time --script walk.txt)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}

@@ -10,11 +10,17 @@
 //    driver clicked, each checked against the driver's picture of its first room: the CPU
 //    over 10 s standing in the room with the play clock running, the CPU while going through
 //    the room's close-ups and back, and the memory (resident set) after each level and after
-//    leaving it for the level selection.
+//    leaving it for the level selection;
+//  - the levels played through: every line of Level 1's and Level 2's walkthroughs, from the
+//    grid to each finish and Home, played by the game in its window with --real-time (its
+//    clock kept to the wall clock's, so the CPU is a player's): the CPU while playing Level 1,
+//    the memory after both levels and after leaving them.
 // bench/window_startup.sh builds and runs it. It prints the figures and exits with 1 when
 // one misses its target, 2 when it cannot measure.
 //
-// Usage: window_probe [ESCAPE_BINARY] [RUNS]
+// Usage: window_probe [--walk] [ESCAPE_BINARY] [RUNS]   (--walk: only the levels played through)
+//        window_probe --print-walk                     (the levels' script on standard output)
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -31,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/window/level_walks.h"
 #include "platform/sdl/window_host.h"
 #include "tests/window/driver_output.h"
 #include "tests/window/picture.h"
@@ -81,6 +88,22 @@ public:
         close(fd_);
     }
 
+    // When the `nth` line (from 1) starting with `start` came; nullopt when the game ended
+    // or `limit` passed first.
+    std::optional<Clock::time_point> waitForLine(const std::string& start, int nth, std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        std::optional<Clock::time_point> at;
+        changed_.wait_for(lock, limit, [&] {
+            int seen = 0;
+            for (auto& [line, when] : lines_)
+                if (line.rfind(start, 0) == 0 && ++seen == nth) {
+                    at = when;
+                    break;
+                }
+            return at || done_;
+        });
+        return at;
+    }
     std::optional<Clock::time_point> waitFor(const std::string& text, std::chrono::milliseconds limit) {
         std::unique_lock lock(mutex_);
         std::optional<Clock::time_point> at;
@@ -467,6 +490,125 @@ LevelsRun measureLevels(const std::string& binary, const VirtualDisplay& display
     return run;
 }
 
+// ---- the levels played through -----------------------------------------------------------
+
+// What tells the probe the walk has reached one of its points: a print of a small clip of
+// the level selection, its first line at the start of a line of output. The wait before it
+// lets the point settle (the finish frame drawn, the level gone after Home).
+const std::string kMarkPrint = "print game1.icon_clip2";
+const std::string kMarkLine = "root.game1.icon_clip2:";
+std::string markLines(probe::WalkPoint) { return "wait 1000\n" + kMarkPrint + "\n"; }
+
+// The script's own time between two of its lines: its waits, in seconds. The game's clock
+// runs at least this long between them (drags add a frame a step).
+double waitedSeconds(const std::string& script, std::size_t from, std::size_t to) {
+    double ms = 0;
+    std::istringstream lines(script.substr(from, to - from));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("wait ", 0) == 0) ms += std::stod(line.substr(5));
+    return ms / 1000;
+}
+
+struct WalkRun {
+    std::string failure;  // empty when the whole walk played and every point was seen
+    double wallSeconds = -1;
+    double level1Seconds = -1, level1ScriptSeconds = -1, level1Percent = -1;
+    double level2Seconds = -1, level2Percent = -1;  // from Level 1's finish: Home, the grid, all of Level 2
+    double rssGrid = -1, rssLevel1 = -1, rssLevels = -1, rssLeft = -1;
+};
+
+WalkRun walkNotMeasured(std::string why) {
+    WalkRun run;
+    run.failure = std::move(why);
+    return run;
+}
+
+// Levels 1 and 2 played through, every line of their walkthroughs, by the game in its
+// window with --real-time: the clock the game runs by is the wall clock, so the CPU over a
+// stretch of the walk is what a player playing it costs.
+WalkRun measureWalk(const std::string& binary, const VirtualDisplay& display) {
+    fs::path dir = freshDir("walk");
+    struct Remove {
+        fs::path d;
+        ~Remove() {
+            std::error_code ec;
+            fs::remove_all(d, ec);
+        }
+    } remove{dir};
+    const std::string script = probe::levelWalks(markLines);
+    const fs::path file = dir / "walk.txt";
+    std::ofstream(file) << script;
+    // The same lines headless first, on the virtual clock (a second or so): a walk that
+    // fails there would measure a game stuck on the way.
+    std::vector<std::string> common = {"--script", file.string(), "--seed", "1", "--server", kServer};
+    std::vector<std::string> headless = {binary, "--headless", "--data-dir", (dir / "headless").string()};
+    headless.insert(headless.end(), common.begin(), common.end());
+    if (!capture(headless, childEnvironment({}), 60s))
+        return walkNotMeasured("the walk does not play headless: " + binary + " --headless --script ...");
+
+    int fds[2];
+    if (pipe(fds) != 0) return walkNotMeasured("no pipe");
+    std::vector<std::string> windowed = {binary, "--real-time", "--data-dir", (dir / "window").string()};
+    windowed.insert(windowed.end(), common.begin(), common.end());
+    int log = open((dir / "walk.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    auto started = Clock::now();
+    pid_t pid = spawn(windowed, display.env({"SDL_AUDIODRIVER=dummy"}), fds[1], log);
+    close(fds[1]);
+    close(log);
+    if (pid <= 0) {
+        close(fds[0]);
+        return walkNotMeasured("cannot start the game");
+    }
+    WalkRun run;
+    struct Mark {
+        std::size_t at = 0;  // where it stands in the script
+        double cpu = -1, rss = -1;
+        Clock::time_point when;
+    };
+    std::vector<Mark> points;
+    for (std::size_t at = script.find(kMarkPrint); at != std::string::npos; at = script.find(kMarkPrint, at + 1))
+        points.emplace_back().at = at;
+    {
+        TraceReader out(fds[0]);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            // Bounded by the script's time to there and as much again.
+            auto limit = std::chrono::milliseconds(static_cast<long long>(2000 * waitedSeconds(script, 0, points[i].at))) + 60s;
+            auto at = out.waitForLine(kMarkLine, static_cast<int>(i + 1), limit);
+            if (!at) {
+                run.failure = "the walk in the window did not reach its point " + std::to_string(i + 1);
+                break;
+            }
+            points[i].cpu = cpuSeconds(pid);
+            points[i].rss = rssMb(pid);
+            points[i].when = *at;
+        }
+        auto code = waitExit(pid, run.failure.empty() ? 120s : 0s);
+        if (!code) killAndReap(pid);
+        run.wallSeconds = msBetween(started, Clock::now()) / 1000;
+        if (run.failure.empty() && code != 0) run.failure = "the walk in the window failed";
+        if (!run.failure.empty()) {
+            std::ifstream in(dir / "walk.log");
+            run.failure += ":\n" + std::string((std::istreambuf_iterator<char>(in)), {});
+            return run;
+        }
+    }
+    if (points.size() != probe::kWalkPoints.size()) return walkNotMeasured("the walk's points are not where they were put");
+    auto percent = [](const Mark& a, const Mark& b) {
+        return (b.cpu - a.cpu) / (msBetween(a.when, b.when) / 1000) * 100;
+    };
+    const Mark &grid = points[0], &cong1 = points[1], &cong2 = points[2], &left = points[3];
+    run.level1Seconds = msBetween(grid.when, cong1.when) / 1000;
+    run.level1ScriptSeconds = waitedSeconds(script, grid.at, cong1.at);
+    run.level1Percent = percent(grid, cong1);
+    run.level2Seconds = msBetween(cong1.when, cong2.when) / 1000;
+    run.level2Percent = percent(cong1, cong2);
+    run.rssGrid = grid.rss;
+    run.rssLevel1 = cong1.rss;
+    run.rssLevels = cong2.rss;
+    run.rssLeft = left.rss;
+    return run;
+}
+
 // ---- report ------------------------------------------------------------------------------
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -477,7 +619,37 @@ struct Figures {
     std::vector<double> clicks;
     std::string trace;
     LevelsRun levels;
+    WalkRun walk;
 };
+
+// The walk's figures; true when every one meets its target.
+bool reportWalk(const WalkRun& run) {
+    if (!run.failure.empty()) {
+        std::printf("levels played through: not measured: %s  MISSED\n", run.failure.c_str());
+        return false;
+    }
+    std::printf("Levels 1 and 2 played through in the window at real-time pace (%.0f s in all):\n", run.wallSeconds);
+    // The game's clock must have run by the wall's: a walk faster than its own waits ran
+    // on a virtual clock, and its CPU would say nothing about a player's.
+    bool paced = run.level1Seconds >= 0.99 * run.level1ScriptSeconds;
+    bool playing = paced && run.level1Percent < kPlayingTargetPercent;
+    std::printf("  all of Level 1 from the grid to its finish, %.1f s (its script waits %.1f s): %.2f %% of one core "
+                "(target < %.0f %%)  %s\n",
+                run.level1Seconds, run.level1ScriptSeconds, run.level1Percent, kPlayingTargetPercent,
+                paced ? verdict(playing) : "MISSED (not real time)");
+    std::printf("  Home, and all of Level 2 to its finish, %.1f s: %.2f %% of one core\n", run.level2Seconds,
+                run.level2Percent);
+    bool rssMet = run.rssLevels >= 0 && run.rssLevels <= kRssTargetMb;
+    bool backMet = run.rssLeft >= 0 && run.rssLeft <= run.rssGrid + kRssBackWithinMb;
+    std::printf("  resident set on the grid before them %.1f MB, on Level 1's finish %.1f MB\n", run.rssGrid,
+                run.rssLevel1);
+    std::printf("  resident set on Level 2's finish, after both levels %.1f MB (target <= %.0f MB)  %s\n",
+                run.rssLevels, kRssTargetMb, verdict(rssMet));
+    std::printf("  after leaving them (Home, on the grid) %.1f MB (target: within %.0f MB of the grid's before "
+                "them)  %s\n",
+                run.rssLeft, kRssBackWithinMb, verdict(backMet));
+    return playing && rssMet && backMet;
+}
 
 // The levels' figures; true when every one meets its target.
 bool reportLevels(const LevelsRun& run) {
@@ -538,7 +710,8 @@ bool report(const Figures& f) {
                 f.clicks.size(), kClicks, kFrameMs);
     std::printf("  median %.2f ms  p90 %.2f ms  max %.2f ms  %s\n", p.median, p.p90, p.max, verdict(pointerMet));
     bool levelsMet = reportLevels(f.levels);
-    return startMet && idleMet && pointerMet && levelsMet;
+    bool walkMet = reportWalk(f.walk);
+    return startMet && idleMet && pointerMet && levelsMet && walkMet;
 }
 
 std::string windowId(const VirtualDisplay& display) {
@@ -560,6 +733,16 @@ int fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--print-walk") {
+        std::fputs(probe::levelWalks(markLines).c_str(), stdout);
+        return 0;
+    }
+    // --walk: only the levels played through (it takes minutes: the game plays in real time).
+    bool walkOnly = argc > 1 && std::string(argv[1]) == "--walk";
+    if (walkOnly) {
+        --argc;
+        ++argv;
+    }
     std::string binary = argc > 1 ? argv[1] : ESCAPE_BINARY_DIR "/escape";
     int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     if (!fs::exists(binary)) return fail("no game binary at " + binary);
@@ -567,6 +750,7 @@ int main(int argc, char** argv) {
     if (!display.ok()) return fail("no X server could be started (is Xvfb installed?)");
     XScreen x(display.name());
     if (!x.canSendInput()) return fail("cannot read the screen or send input (libX11, libXtst)");
+    if (walkOnly) return reportWalk(measureWalk(binary, display)) ? 0 : 1;
     auto buttons = languageButtons(binary);
     if (buttons.size() != 17) return fail("the headless driver did not tell where the language buttons are");
 
@@ -604,6 +788,7 @@ int main(int argc, char** argv) {
     game.stop();
 
     LevelsRun levels = measureLevels(binary, display, x);
-    Figures f{traced, onScreen, cpu, idle, clicks, log, levels};
+    WalkRun walk = measureWalk(binary, display);
+    Figures f{traced, onScreen, cpu, idle, clicks, log, levels, walk};
     return report(f) ? 0 : 1;
 }

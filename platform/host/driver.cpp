@@ -881,6 +881,9 @@ void printTree(std::ostream& out, const DisplayObject& o, const std::string& lab
 void Driver::print(const Command& c) {
     DisplayObject& o = resolve(c.args[0]);
     printTree(out_, o, describePath(o), 0);
+    // Out at once: whoever watches a script play (in the window, at a player's pace) sees
+    // where it has got to.
+    out_.flush();
 }
 
 // ---- app events and services -------------------------------------------------------------

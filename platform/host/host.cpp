@@ -18,6 +18,7 @@ std::string hostUsage() {
            "  --seed N              seed of the random numbers\n"
            "  --trace               print the debug trace on standard error\n"
            "  --simulate-services   simulated ad, push, social and rating services\n"
+           "  --real-time           a script in the window waits its waits out on the wall clock\n"
            "  --help                print this summary\n";
 }
 
@@ -63,6 +64,7 @@ bool setFlag(HostOptions& o, const std::string& name) {
     if (name == "--headless") o.headless = true;
     else if (name == "--trace") o.trace = true;
     else if (name == "--simulate-services") o.simulatedServices = true;
+    else if (name == "--real-time") o.realTime = true;
     else if (name == "--help" || name == "-h") o.help = true;
     else return false;
     return true;
@@ -72,6 +74,10 @@ bool checkCombination(const HostOptions& o, std::string& error) {
     if (o.help) return true;
     if (o.headless && o.script.empty()) {
         error = "--headless needs --script FILE (or - for standard input)";
+        return false;
+    }
+    if (o.realTime && (o.script.empty() || o.headless)) {
+        error = "--real-time paces a script in the window: it needs --script FILE without --headless";
         return false;
     }
     return true;

@@ -21,6 +21,7 @@ struct HostOptions {
     std::optional<std::uint64_t> seed;  // --seed N
     bool trace = false;        // --trace: debug trace on standard error
     bool simulatedServices = false;  // --simulate-services (the driver turns it on)
+    bool realTime = false;     // --real-time: a script in the window plays at the wall clock's pace
     bool help = false;         // --help: print hostUsage() and stop
 };
 

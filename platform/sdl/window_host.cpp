@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/services/app.h"
 #include "platform/host/driver.h"
 #include "platform/host/headless.h"
 #include "platform/runtime/runtime.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/sdl/mixer_backend.h"
 #include "platform/sdl/stage_fit.h"
 #include "platform/sdl/window_canvas.h"
@@ -52,7 +54,7 @@ constexpr Uint32 kScriptMouse = 0x5C217;
 
 class WindowHost : public DriverHost {
 public:
-    explicit WindowHost(Session& session) : session_(session) {}
+    explicit WindowHost(Session& session) : session_(session), realTime_(session.options().realTime) {}
     ~WindowHost() override;
     bool open(std::string& error);
     void run();
@@ -78,10 +80,12 @@ private:
     void drawIfChanged();
     void updateCursor();
     int sleepMs() const;
+    void keepPace();
 
     Session& session_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowCanvas> canvas_;
+    std::unique_ptr<EventWait> wait_;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
@@ -94,6 +98,11 @@ private:
     std::uint64_t clockRate_ = SDL_GetPerformanceFrequency();
     bool firstFrameShown_ = false;
     bool scripted_ = false;  // a driver script plays: the script is the player
+    // The script's clock runs no faster than the wall clock (--real-time): the game's moment
+    // `paceGameUs_` was shown at the window's `paceWallUs_`. Unset until the first frame.
+    bool realTime_ = false;
+    std::optional<std::int64_t> paceWallUs_;
+    std::int64_t paceGameUs_ = 0;
 };
 
 WindowHost::~WindowHost() {
@@ -118,10 +127,11 @@ bool WindowHost::open(std::string& error) {
         error = "cannot draw in the window: " + why;
         return false;
     }
+    wait_ = std::make_unique<EventWait>(window_);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     trace::line("window " + std::to_string(width) + "x" + std::to_string(height) + ", drawn by " +
-                canvas_->rendererName());
+                canvas_->rendererName() + (wait_->onConnection() ? ", waiting on the X connection" : ""));
     return true;
 }
 
@@ -136,12 +146,10 @@ void WindowHost::run() {
         session_.advanceTo(clockUs());
         drawIfChanged();
         updateCursor();
-        SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, sleepMs())) continue;
+        if (!wait_->sleep(sleepMs())) continue;
         // Input is handled at its own moment: what fell due while asleep runs first.
         session_.advanceTo(clockUs());
-        handle(e);
-        while (running_ && SDL_PollEvent(&e)) handle(e);
+        handlePending();
     }
     // A phone sends the app to the background before it is ended: the game saves then.
     toBackground();
@@ -183,9 +191,24 @@ void WindowHost::pointer(Pointer what, Point p) {
 }
 
 void WindowHost::frameShown() {
-    handlePending();
+    if (wait_->sleep(0)) handlePending();
     drawIfChanged();
     updateCursor();
+    if (realTime_) keepPace();
+}
+
+// Waits, as the window's own loop does, until the wall clock has caught up with the game's;
+// a frame that took longer than its share is not made up for.
+void WindowHost::keepPace() {
+    if (!paceWallUs_) {
+        paceWallUs_ = clockUs();
+        paceGameUs_ = session_.nowUs();
+        return;
+    }
+    std::int64_t due = *paceWallUs_ + (session_.nowUs() - paceGameUs_);
+    for (std::int64_t wait; running_ && (wait = due - clockUs()) > 0;)
+        if (wait_->sleep(static_cast<int>(std::min<std::int64_t>((wait + 999) / 1000, kMaxSleepMs)))) handlePending();
+    if (std::int64_t late = clockUs() - due; late > 0) paceWallUs_ = *paceWallUs_ + late;
 }
 
 void WindowHost::handlePending() {
@@ -361,6 +384,7 @@ void WindowHost::updateCursor() {
     if (hand == handShown_) return;
     handShown_ = hand;
     if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
+    wait_->pumpSoon();  // SDL sends the cursor when it next reads its events
 }
 
 // SDL and its subsystems for the length of a run.

@@ -13,7 +13,9 @@
 // - With --script the driver plays the script in the window on its virtual clock: each of
 //   its pointer moves and presses is sent as an SDL mouse event in window pixels and handled
 //   as a real mouse's, each frame is drawn, and the run ends with the script. Real mouse
-//   input and focus changes are left out meanwhile: the script is the player.
+//   input and focus changes are left out meanwhile: the script is the player. With
+//   --real-time the clock also keeps to the wall clock's pace, so the script plays as long as
+//   its waits say and what it costs is what a player's game costs.
 #pragma once
 
 #include "platform/host/host.h"

@@ -37,6 +37,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->seed, 42u);
     EXPECT_TRUE(o->trace);
     EXPECT_TRUE(o->simulatedServices);
+    EXPECT_FALSE(o->realTime);
 
     auto none = parse({}, error);
     ASSERT_TRUE(none);
@@ -49,6 +50,10 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     ASSERT_TRUE(windowed) << error;
     EXPECT_FALSE(windowed->headless);
     EXPECT_EQ(windowed->script, "play.txt");
+    EXPECT_FALSE(windowed->realTime);
+    auto paced = parse({"--script", "play.txt", "--real-time"}, error);
+    ASSERT_TRUE(paced) << error;
+    EXPECT_TRUE(paced->realTime);
 }
 
 TEST(HostOptionsTest, BadCommandLinesSayWhy) {
@@ -64,6 +69,9 @@ TEST(HostOptionsTest, BadCommandLinesSayWhy) {
         {{"--server", "http://example.com/games"}, "--server needs an http or https address"},
         {{"--trace=yes"}, "--trace takes no value"},
         {{"--headless"}, "--headless needs --script"},
+        // Real time is the window's pace; a headless run has no wall clock to keep.
+        {{"--real-time"}, "--real-time paces a script in the window"},
+        {{"--headless", "--script", "-", "--real-time"}, "--real-time paces a script in the window"},
     };
     for (auto& [args, says] : cases) {
         std::string error;

@@ -3,8 +3,12 @@
 // headless driver's exit codes and messages.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 
 #include "server/content_server.h"
 #include "tests/support/driver_steps.h"
@@ -118,6 +122,49 @@ TEST_F(WindowScript, FailsAsHeadlessDoes) {
     if (!run.displayed) GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
     EXPECT_EQ(run.code, 2) << run.output;
     EXPECT_NE(run.output.find("cannot read the script"), std::string::npos) << run.output;
+}
+
+// With --real-time a script's waits take their time on the wall clock, and what it prints
+// comes out as it plays, not at its end: a watcher (the window probe) times its stretches so.
+TEST_F(WindowScript, RealTimeWaitsOnTheWallClockAndPrintsAsItPlays) {
+    VirtualDisplay display(testsupport::kScaledScreen);
+    if (!display.ok()) GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
+    constexpr double kWaitSeconds = 1.5;
+    fs::path script = write("paced.txt", "wait 100\nprint intro\nwait 1500\n");
+    std::vector<std::string> argv = {kBinary, "--real-time", "--script", script.string()};
+    auto more = gameArgs("data");
+    argv.insert(argv.end(), more.begin(), more.end());
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    int err = open((dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    game = spawn(argv, withoutLeakReport(display.env({"SDL_AUDIODRIVER=dummy"})), out[1], err);
+    close(out[1]);
+    close(err);
+    ASSERT_GT(game, 0);
+    // Reads until the game closes its output, noting when the print's first line came.
+    std::string printed;
+    std::optional<std::chrono::steady_clock::time_point> printedAt;
+    auto limit = std::chrono::steady_clock::now() + 60s;
+    char buf[512];
+    while (std::chrono::steady_clock::now() < limit) {
+        pollfd p{out[0], POLLIN, 0};
+        if (poll(&p, 1, 50) <= 0) continue;
+        ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        printed.append(buf, static_cast<std::size_t>(n));
+        if (!printedAt && printed.find('\n') != std::string::npos) printedAt = std::chrono::steady_clock::now();
+    }
+    close(out[0]);
+    auto code = waitExit(game, 10s);
+    auto ended = std::chrono::steady_clock::now();
+    ASSERT_TRUE(code) << "still running:\n" << trace();
+    game = -1;
+    EXPECT_EQ(*code, 0) << trace();
+    EXPECT_EQ(printed.rfind("root.intro: MovieClip", 0), 0u) << printed;
+    ASSERT_TRUE(printedAt) << printed;
+    // The wait after the print played out on the wall clock (less the moment the print
+    // itself took).
+    EXPECT_GE(std::chrono::duration<double>(ended - *printedAt).count(), kWaitSeconds - 0.1) << trace();
 }
 
 // Closing the window ends a script part-way: the line playing fails, and the run with it.

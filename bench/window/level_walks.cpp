@@ -1,0 +1,67 @@
+#include "bench/window/level_walks.h"
+
+#include "tests/escape1/walkthrough.h"
+#include "tests/escape2/walkthrough.h"
+#include "tests/support/driver_steps.h"
+
+namespace probe {
+
+namespace {
+
+constexpr const char* kArt = "game1.gameMc";
+constexpr const char* kSlots = "game1.gameMc.mcContent.mcContainer";
+
+// The grid's icon of a level on its first page, and the selected level's start.
+std::string enterFromGrid(int level) {
+    return "click game1.icon_clip1.a" + std::to_string(level) + "\nclick game1.icon_clip2\nwait 1500\nexpect label " +
+           kArt + " start\n" + testsupport::kTitleToFirstRoom;
+}
+
+// On the finish: its frame has come, and its Home button leads back to the grid.
+std::string finishAndHome(const std::function<std::string(WalkPoint)>& mark, WalkPoint finished) {
+    return std::string("expect label ") + kArt + " cong\n" + mark(finished) + "click " + kArt +
+           ".Homebtn\nwait 1000\nexpect frame game1 3\n";
+}
+
+}  // namespace
+
+std::string expandLevel1(const std::string& script) {
+    std::string expanded;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        bool start = i == 0 || script[i - 1] == ' ' || script[i - 1] == '\n';
+        bool alone = i + 1 == script.size() || script[i + 1] == '.' || script[i + 1] == ' ' || script[i + 1] == '\n';
+        if (start && alone && script[i] == 'L') {
+            expanded += kArt;
+            continue;
+        }
+        if (start && script[i] == '@') {
+            std::size_t end = script.find_first_not_of("0123456789", i + 1);
+            if (end == std::string::npos) end = script.size();
+            expanded += std::string(kSlots) + ".[strName=i" + script.substr(i + 1, end - i - 1) + "]";
+            i = end - 1;
+            continue;
+        }
+        expanded += script[i];
+    }
+    return expanded;
+}
+
+std::string levelWalks(const std::function<std::string(WalkPoint)>& mark) {
+    namespace w1 = level1test::walkthrough;
+    namespace w2 = l2test::walkthrough;
+    std::string s = "wait 4000\nclick Titlecontinue\nexpect frame game1 3\nwait 1000\n" + mark(WalkPoint::OnGrid);
+
+    s += enterFromGrid(1);
+    s += expandLevel1(w1::room1() + w1::room2() + w1::room3() + w1::room4() + w1::toTheLastPuzzle() +
+                      w1::lastPuzzle() + "wait 600\nclick L.mc42.button\n");
+    // The figure walks off and the closing close-up plays (its test waits for the finish
+    // frame by frame, up to this long).
+    s += "wait 6600\n" + finishAndHome(mark, WalkPoint::Level1Finished);
+
+    s += enterFromGrid(2);
+    s += w2::room1() + w2::room2() + w2::room3() + w2::room4() + "wait 300\nwait 1000\n";
+    s += finishAndHome(mark, WalkPoint::Level2Finished) + mark(WalkPoint::Left);
+    return s;
+}
+
+}  // namespace probe
