@@ -4,6 +4,7 @@
 
 #include "platform/runtime/movie_clip.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 
 namespace rt {
@@ -58,7 +59,13 @@ void Container::attach(const DisplayObjectPtr& child, int index) {
     child->invalidate();  // its own place draws, not all of this container's
     Event added(events::Added, true);
     child->dispatchEvent(added);
-    if (onStage() && !wasOnStage && child->parent_ == this) notifyStage(*child, true);
+    if (!wasOnStage && child->parent_ == this) {
+        if (Stage* s = stage()) {
+            // Only a container can be or hold a clip still to run its first frame.
+            if (dynamic_cast<Container*>(child.get())) s->noteJoined();
+            notifyStage(*child, true);
+        }
+    }
 }
 
 DisplayObject* Container::addChild(const DisplayObjectPtr& child) {

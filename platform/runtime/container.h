@@ -16,6 +16,7 @@ class Container : public DisplayObject {
 public:
     Container();
     ~Container() override;
+    Container* asContainer() override { return this; }
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     DisplayObject* childAt(int index) const;

@@ -97,6 +97,9 @@ public:
     Stage* stage() const;
     bool onStage() const { return stage() != nullptr; }
     bool isAncestorOf(const DisplayObject* o) const;
+    // What it is, without a type lookup: the tick asks every object of the stage each frame.
+    virtual Container* asContainer() { return nullptr; }
+    virtual MovieClip* asMovieClip() { return nullptr; }
 
     // Bounds of what this object draws, in its own coordinates.
     virtual Rect contentBounds() const { return {}; }

@@ -17,6 +17,7 @@ class MovieClip : public Container {
 public:
     MovieClip();
     ~MovieClip() override;
+    MovieClip* asMovieClip() override { return this; }
 
     // Binds the clip to its symbol and builds the instances of frame 1. Called once, by the
     // movie that creates the clip, before constructed().

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
-#include <typeinfo>
 
 #include "platform/runtime/movie_clip.h"
 #include "platform/runtime/shape.h"
@@ -34,15 +33,10 @@ void guarded(const char* what, F&& f) {
     }
 }
 
-// Every tick walks the whole stage (twice): the exact kinds most of it is made of (figures,
-// texts, plain clips) are told by their type alone, which costs far less than a cast.
+// Every tick walks the whole stage: each object says what it is (no casts, no type lookups).
 Container* asContainer(DisplayObject& o, MovieClip*& clip) {
-    const std::type_info& t = typeid(o);
-    clip = nullptr;
-    if (t == typeid(Shape) || t == typeid(TextField)) return nullptr;
-    if (t == typeid(MovieClip)) return clip = static_cast<MovieClip*>(&o);
-    if ((clip = dynamic_cast<MovieClip*>(&o))) return clip;
-    return dynamic_cast<Container*>(&o);
+    clip = o.asMovieClip();
+    return o.asContainer();
 }
 
 // Whether the object is on this stage: its topmost ancestor is the stage (found by
@@ -200,7 +194,8 @@ void Runtime::runFrameScripts() {
         if (!c || c->currentFrame() != q.frame || c->moveSerial() != q.serial) continue;
         guarded("frame script", [&] { c->runFrameScript(); });
     }
-    for (int round = 0; round < kFrameOneRounds; ++round) {
+    // With nothing joined to the stage since the last look, no walk of the tree is needed.
+    for (int round = 0; round < kFrameOneRounds && stage_->takeJoined(); ++round) {
         std::vector<MovieClipPtr> pending;
         collectClips(*stage_, pending, true);
         if (pending.empty()) break;

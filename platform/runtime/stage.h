@@ -1,6 +1,8 @@
 // The stage: the root of everything shown.
 #pragma once
 
+#include <utility>
+
 #include "platform/runtime/container.h"
 
 namespace rt {
@@ -22,7 +24,13 @@ public:
 
     Pick pick(Point local) override;
 
+    // Whether anything joined this stage since the last call: only then can a clip on it still
+    // wait for its first frame (a clip waits from when it is made until that frame has run).
+    bool takeJoined() { return std::exchange(joined_, false); }
+    void noteJoined() { joined_ = true; }
+
 private:
+    bool joined_ = true;
     double width_, height_, frameRate_;
     ScaleMode scaleMode_ = ScaleMode::ExactFit;
     std::uint32_t color_ = 0xFFFFFF;
