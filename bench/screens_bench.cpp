@@ -3,8 +3,9 @@
 // loopback), every room and close-up of every built level:
 //
 //   FrameOfView/<movie>/<label>       a whole redraw of the view, warm
-//   FirstFrameOfView/<movie>/<label>  entering the view (from another) and drawing its first
-//                                     frame, cold: its figures and texts are new
+//   FirstFrameOfView/<movie>/<label>  entering the view (from another, drawn warm) and drawing
+//                                     its first frame, cold: a renderer that has never drawn
+//                                     it, so none of its figures or texts is kept
 //   ChangedFrame/<movie>/<label>      a frame in which only the play clock's text changed
 //   StageComposite                    one stage-sized ARGB picture painted onto another: the
 //                                     floor every whole redraw pays
@@ -15,7 +16,8 @@
 // Targets: FrameOfView <= 3x StageComposite, FirstFrameOfView <= 6x, ChangedFrame <= 0.2x,
 // FirstEntryOfDownloadedLevel <= 15 ms.
 // The views are found when the program starts (registerScreenBenchmarks), so the game is
-// opened once per level before the benchmarks run.
+// opened once per level before the benchmarks run; labels that only record where to resume
+// (entering them shows another view) are left out.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>

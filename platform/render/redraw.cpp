@@ -103,14 +103,31 @@ void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX
                  stage.colorTransform().alphaOffset == 0;
     tree_.clear();
     tree_.reserve(stage.children().size());
+    moved_ = !kept_ || old.size() != stage.children().size();
     std::size_t i = 0;
-    for (auto& child : stage.children()) tree_.push_back(place(*child, device, top, matching(old, i++, child.get())));
+    for (auto& child : stage.children()) {
+        Node* was = matching(old, i, child.get());
+        if (i >= old.size() || was != &old[i]) moved_ = true;
+        tree_.push_back(place(*child, device, top, was));
+        ++i;
+    }
+    bool asBefore = kept_ && !moved_;
     kept_ = false;
     stage_ = &stage;
     device_ = device;
     stageWidth_ = stage.stageWidth();
     stageHeight_ = stage.stageHeight();
     measuredAt_ = now;
+    if (asBefore) {
+        places_ = last->places_;
+        glows_ = last->glows_;
+        drawn_ = last->drawn_;
+        fillers_ = last->fillers_;
+        covered_ = last->covered_;
+        hidden_ = last->hidden_;
+        opaque_ = last->opaque_;
+        return;
+    }
     for (const Node& n : tree_) gather(n);
     places_.emplace_back(&stage, all);
     sortByObject(places_);
@@ -150,7 +167,17 @@ DrawnPlaces::Node DrawnPlaces::place(const DisplayObject& o, const Matrix& paren
         old->object = nullptr;  // taken
         return n;
     }
-    if (old && !sameItself(o)) old = nullptr;  // it changed itself: its children are measured anew too
+    // Changed itself: its children are measured anew too.
+    Node n = placeAnew(o, parent, around, old && sameItself(o) ? old : nullptr);
+    // Measured anew where it was, as it was (a clock's new text in its box): the lists built
+    // from the places stay as they are.
+    if (!old || old->place != n.place || old->glows != n.glows || old->noted != n.noted || old->fills != n.fills ||
+        old->children.size() != n.children.size())
+        moved_ = true;
+    return n;
+}
+
+DrawnPlaces::Node DrawnPlaces::placeAnew(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old) {
     Node n;
     n.object = &o;
     if (!o.visible()) return n;
@@ -179,6 +206,7 @@ DrawnPlaces::Node DrawnPlaces::place(const DisplayObject& o, const Matrix& paren
         std::size_t i = 0;
         for (auto& child : c->children()) {
             Node* was = old ? matching(old->children, i, child.get()) : nullptr;
+            if (!was || i >= old->children.size() || was != &old->children[i]) moved_ = true;
             n.children.push_back(place(*child, m, mine, was));
             r = unite(r, n.children.back().place);
             ++i;

@@ -103,6 +103,7 @@ private:
     };
     // Measures o, from `old` (its node of the last measure, or null) as far as it is unchanged.
     Node place(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old);
+    Node placeAnew(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old);
     void noteDrawn(Node& n, const DisplayObject& o, bool container, const Matrix& m, const Around& above,
                    const Around& own);
     // The old node of child `o`, found at `index` while the children stand as they stood.
@@ -156,6 +157,7 @@ private:
     double stageWidth_ = 0, stageHeight_ = 0;
     std::uint64_t measuredAt_ = 0;  // DisplayObject::changeCount() then
     bool kept_ = false;             // while measuring: the old nodes are of the same drawing
+    bool moved_ = false;            // while measuring: some place is not as it was
 };
 
 // The pixels of `frame` to draw again after `changes`, from where the changed objects were

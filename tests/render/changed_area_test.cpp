@@ -108,6 +108,9 @@ protected:
              [&] { stage().removeChild(room.get()); }},
             {"and put back under the rest", [&] { stage().addChildAt(room, 0); }},
             {"two swap places", [&] { stage().swapChildren(box.get(), faded.get()); }},
+            {"a figure and a text swap places", [&] { stage().swapChildren(box.get(), clock.get()); }},
+            {"the strip's two figures swap places",
+             [&] { strip->swapChildren(strip->childAt(0), strip->childAt(1)); }},
             {"the stage's colour", [&] { stage().setColor(0x102010); }},
             {"nothing", [] {}},
         };
