@@ -3,8 +3,9 @@
 // loopback), every room and close-up of every built level:
 //
 //   FrameOfView/<movie>/<label>       a whole redraw of the view, warm
-//   FirstFrameOfView/<movie>/<label>  entering the view (from another) and drawing its first
-//                                     frame, cold: its figures and texts are new
+//   FirstFrameOfView/<movie>/<label>  entering the view (from another, drawn warm) and drawing
+//                                     its first frame, cold: a renderer that has never drawn
+//                                     it, so none of its figures or texts is kept
 //   ChangedFrame/<movie>/<label>      a frame in which only the play clock's text changed
 //   StageComposite                    one stage-sized ARGB picture painted onto another: the
 //                                     floor every whole redraw pays
@@ -15,7 +16,8 @@
 // Targets: FrameOfView <= 3x StageComposite, FirstFrameOfView <= 6x, ChangedFrame <= 0.2x,
 // FirstEntryOfDownloadedLevel <= 15 ms.
 // The views are found when the program starts (registerScreenBenchmarks), so the game is
-// opened once per level before the benchmarks run.
+// opened once per level before the benchmarks run; labels that only record where to resume
+// (entering them shows another view) are left out.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -82,11 +84,16 @@ public:
         engine_ = std::dynamic_pointer_cast<engine::EscapeEngine>(sel.levelObjects[static_cast<std::size_t>(level)]);
         art_ = sel.shownArtClip();
         movie_ = "Escape" + n;
-        views = engine_->roomsAndCloseUps();
         rt::Stage& stage = session_->runtime().stage();
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(stage.stageWidth()),
                                               static_cast<int>(stage.stageHeight()));
         cr_ = cairo_create(surface_);
+        // Labels that only record where to resume land on another view when entered: they
+        // are not views of their own, and measuring them would measure that other view.
+        for (const std::string& v : engine_->roomsAndCloseUps()) {
+            enter(v);
+            if (label() == v) views.push_back(v);
+        }
     }
     ~LevelScreens() {
         if (cr_) cairo_destroy(cr_);
@@ -121,6 +128,8 @@ public:
         renderer_->drawChanges(stage(), cr_, 1, 1, session_->runtime().takeChanges());
         cairo_surface_flush(surface_);
     }
+    // Forgets every picture and layout kept: what comes next is drawn as never seen.
+    void forgetDrawings() { renderer_ = std::make_unique<rt::Renderer>(); }
     // The play clock's field in the view, null when the view shows none.
     rt::TextField* clock() { return findText(*session_->root(), "timeText"); }
     std::string label() const { return art_->currentLabel(); }
@@ -165,28 +174,47 @@ LevelScreens* open(int level) {
     return g_open->ok() ? g_open.get() : nullptr;
 }
 
+// The timed steps are functions of their own, so a profiler can count just them
+// (valgrind --tool=callgrind --toggle-collect='*timedFirstFrame*').
+[[gnu::noinline]] void timedWholeFrame(LevelScreens& s) { s.drawWhole(); }
+[[gnu::noinline]] void timedFirstFrame(LevelScreens& s, const std::string& label) {
+    s.goTo(label);  // the view's handler runs, its clips are made
+    s.drawChanges();
+}
+[[gnu::noinline]] void timedChangedFrame(LevelScreens& s, rt::TextField& clock, int seconds) {
+    clock.setText(std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60));
+    s.drawChanges();
+}
+
 void frameOfView(benchmark::State& state, int level, std::string label) {
     LevelScreens* s = open(level);
     if (!s) return state.SkipWithError("the level did not open");
     s->enter(label);
     for (auto _ : state) {
-        s->drawWhole();
+        timedWholeFrame(*s);
         benchmark::ClobberMemory();
     }
 }
 
+// Each time from another view drawn warm (twice, so all its pictures are made) by a renderer
+// that has never drawn this one: nothing of the view is kept from an earlier round, as when
+// the player first walks in.
 void firstFrameOfView(benchmark::State& state, int level, std::string label) {
     LevelScreens* s = open(level);
     if (!s) return state.SkipWithError("the level did not open");
     const std::string away = label == s->views.front() ? s->views.back() : s->views.front();
     for (auto _ : state) {
         state.PauseTiming();
+        s->forgetDrawings();
         s->enter(away);
-        state.ResumeTiming();
-        s->goTo(label);  // the view's handler runs, its clips are made
         s->drawChanges();
+        s->drawWhole();
+        s->drawChanges();
+        state.ResumeTiming();
+        timedFirstFrame(*s, label);
         benchmark::ClobberMemory();
     }
+    if (s->label() != label) state.SkipWithError(("entering it showed " + s->label()).c_str());
 }
 
 void changedFrame(benchmark::State& state, int level, std::string label) {
@@ -198,9 +226,7 @@ void changedFrame(benchmark::State& state, int level, std::string label) {
     s->drawChanges();
     int seconds = 0;
     for (auto _ : state) {
-        ++seconds;
-        clock->setText(std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60));
-        s->drawChanges();
+        timedChangedFrame(*s, *clock, ++seconds);
         benchmark::ClobberMemory();
     }
 }

@@ -73,7 +73,7 @@ PixelRect pixelsAround(const Rect& r) {
     return {l, t, whole(std::ceil(r.right())) - l, whole(std::ceil(r.bottom())) - t};
 }
 
-void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX, double unitY) {
+void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX, double unitY, DrawnPlaces* last) {
     places_.clear();
     glows_.clear();
     drawn_.clear();
@@ -83,12 +83,52 @@ void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX
     opaque_.clear();
     unitX_ = unitX;
     unitY_ = unitY;
+    // The last measure's nodes hold for this one where nothing changed since, when it was
+    // of the same stage in the same picture.
+    std::vector<Node> old;
+    if (last) {
+        kept_ = last->stage_ == &stage && last->device_ == device && last->unitX_ == unitX &&
+                last->unitY_ == unitY && last->stageWidth_ == stage.stageWidth() &&
+                last->stageHeight_ == stage.stageHeight() && stage.ownChange() <= last->measuredAt_;
+        measuredAt_ = last->measuredAt_;
+        old = std::move(last->tree_);
+        last->tree_.clear();
+    }
+    if (!kept_) old.clear();
+    std::uint64_t now = DisplayObject::changeCount();
     Rect all = device.transformRect({0, 0, stage.stageWidth(), stage.stageHeight()});
     Around top;
     top.clip = all;  // the stage is drawn clipped to its rectangle
     top.opaque = stage.alpha() >= 1 && stage.colorTransform().alphaMultiplier == 1 &&
                  stage.colorTransform().alphaOffset == 0;
-    for (auto& child : stage.children()) place(*child, device, top);
+    tree_.clear();
+    tree_.reserve(stage.children().size());
+    moved_ = !kept_ || old.size() != stage.children().size();
+    std::size_t i = 0;
+    for (auto& child : stage.children()) {
+        Node* was = matching(old, i, child.get());
+        if (i >= old.size() || was != &old[i]) moved_ = true;
+        tree_.push_back(place(*child, device, top, was));
+        ++i;
+    }
+    bool asBefore = kept_ && !moved_;
+    kept_ = false;
+    stage_ = &stage;
+    device_ = device;
+    stageWidth_ = stage.stageWidth();
+    stageHeight_ = stage.stageHeight();
+    measuredAt_ = now;
+    if (asBefore) {
+        places_ = last->places_;
+        glows_ = last->glows_;
+        drawn_ = last->drawn_;
+        fillers_ = last->fillers_;
+        covered_ = last->covered_;
+        hidden_ = last->hidden_;
+        opaque_ = last->opaque_;
+        return;
+    }
+    for (const Node& n : tree_) gather(n);
     places_.emplace_back(&stage, all);
     sortByObject(places_);
     sortByObject(opaque_);
@@ -121,10 +161,28 @@ constexpr long kSmallestFiller = 64L * 64;
 
 }  // namespace
 
-Rect DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Around& around) {
-    if (!o.visible()) return {};
+DrawnPlaces::Node DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old) {
+    if (old && unchanged(o)) {
+        Node n = std::move(*old);
+        old->object = nullptr;  // taken
+        return n;
+    }
+    // Changed itself: its children are measured anew too.
+    Node n = placeAnew(o, parent, around, old && sameItself(o) ? old : nullptr);
+    // Measured anew where it was, as it was (a clock's new text in its box): the lists built
+    // from the places stay as they are.
+    if (!old || old->place != n.place || old->glows != n.glows || old->noted != n.noted || old->fills != n.fills ||
+        old->children.size() != n.children.size())
+        moved_ = true;
+    return n;
+}
+
+DrawnPlaces::Node DrawnPlaces::placeAnew(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old) {
+    Node n;
+    n.object = &o;
+    if (!o.visible()) return n;
     Matrix m = parent * o.matrix();
-    if (!drawable(m)) return {};
+    if (!drawable(m)) return n;
     Around mine = around;
     const ColorTransform& ct = o.colorTransform();
     mine.opaque = around.opaque && o.alpha() >= 1 && ct.alphaMultiplier == 1 && ct.alphaOffset == 0 &&
@@ -144,12 +202,20 @@ Rect DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Arou
                 mine.clipKnown = false;
             }
         }
-        for (auto& child : c->children()) r = unite(r, place(*child, m, mine));
+        n.children.reserve(c->children().size());
+        std::size_t i = 0;
+        for (auto& child : c->children()) {
+            Node* was = old ? matching(old->children, i, child.get()) : nullptr;
+            if (!was || i >= old->children.size() || was != &old->children[i]) moved_ = true;
+            n.children.push_back(place(*child, m, mine, was));
+            r = unite(r, n.children.back().place);
+            ++i;
+        }
     } else {
         Rect local = o.contentBounds();
         if (!local.empty()) r = grown(m.transformRect(local), kSoftEdge, kSoftEdge);
     }
-    if (r.empty()) return r;
+    if (r.empty()) return n;
     if (!o.filters().empty()) {
         // The renderer makes a glow from a picture of the object's box grown by the reach
         // (in the object's own units, so a stretched object reaches further on one axis):
@@ -158,20 +224,20 @@ Rect DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Arou
         for (auto& f : o.filters()) reach = std::max({reach, f.blurX * unitX_, f.blurY * unitY_});
         double most = 2 * (reach + kSoftEdge) + kSoftEdge;
         r = unite(r, grown(m.transformRect(o.bounds()), most, most));
-        glows_.push_back(r);
+        n.glows = true;
     }
-    places_.emplace_back(&o, r);
-    noteDrawn(o, c != nullptr, r, m, around, mine);
-    return r;
+    n.place = r;
+    noteDrawn(n, o, c != nullptr, m, around, mine);
+    return n;
 }
 
 // A glowing object is drawn as one picture, so it is covered as a whole or not at all: what
 // is inside it is not looked at alone. Containers are left to what they hold.
-void DrawnPlaces::noteDrawn(const DisplayObject& o, bool container, const Rect& r, const Matrix& m,
-                            const Around& above, const Around& own) {
+void DrawnPlaces::noteDrawn(Node& n, const DisplayObject& o, bool container, const Matrix& m, const Around& above,
+                            const Around& own) {
     if (above.glowing) return;
     if (container && o.filters().empty()) return;
-    Drawn d{&o, pixelsAround(r), {}};
+    n.noted = true;
     auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
     if (shape && own.opaque && own.clipKnown && squareToAxes(m)) {
         for (const Path& p : shape->paths()) {
@@ -183,11 +249,20 @@ void DrawnPlaces::noteDrawn(const DisplayObject& o, bool container, const Rect& 
                 box = {l, t, std::min(box.right(), c.right()) - l, std::min(box.bottom(), c.bottom()) - t};
             }
             PixelRect fills = pixelsInside(box);
-            if (fills.area() > d.fills.area()) d.fills = fills;
+            if (fills.area() > n.fills.area()) n.fills = fills;
         }
-        if (d.fills.area() >= kSmallestFiller) opaque_.emplace_back(&o, d.fills);
     }
-    drawn_.push_back(d);
+}
+
+// Children first, as they are drawn.
+void DrawnPlaces::gather(const Node& n) {
+    for (const Node& child : n.children) gather(child);
+    if (n.place.empty()) return;
+    if (n.glows) glows_.push_back(n.place);
+    places_.emplace_back(n.object, n.place);
+    if (!n.noted) return;
+    if (n.fills.area() >= kSmallestFiller) opaque_.emplace_back(n.object, n.fills);
+    drawn_.push_back({n.object, pixelsAround(n.place), n.fills});
 }
 
 // From the top down: whatever lies wholly inside an opaque fill drawn after it is covered.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/changes.h"
+#include "platform/runtime/display_object.h"
 #include "platform/runtime/geom.h"
 
 namespace rt {
@@ -44,8 +45,11 @@ PixelRect pixelsAround(const Rect& r);
 class DrawnPlaces {
 public:
     // `device` takes stage units to the picture's pixels; `unitX`, `unitY` are its scale,
-    // which sizes glows as the renderer draws them.
-    void measure(const Stage& stage, const Matrix& device, double unitX, double unitY);
+    // which sizes glows as the renderer draws them. Given the places measured last time
+    // (`last`), only what changed since (DisplayObject::subtreeChange) is measured anew, the
+    // rest is taken from there; the result is the same as a measure from nothing. `last`
+    // keeps what it found, and gives up only what it kept for the next measure.
+    void measure(const Stage& stage, const Matrix& device, double unitX, double unitY, DrawnPlaces* last = nullptr);
 
     // The object's place; null when it is not drawn.
     const Rect* find(const void* object) const { return lookUp(places_, object); }
@@ -53,6 +57,11 @@ public:
     // redraw that touches one redraws all of it.
     const std::vector<Rect>& glows() const { return glows_; }
     std::size_t size() const { return places_.size(); }
+    // The same places, glows and coverings.
+    bool operator==(const DrawnPlaces& o) const {
+        return places_ == o.places_ && glows_ == o.glows_ && drawn_ == o.drawn_ && fillers_ == o.fillers_ &&
+               covered_ == o.covered_ && hidden_ == o.hidden_ && opaque_ == o.opaque_;
+    }
 
     // Whether an opaque figure drawn later covers every pixel of the object's place: it
     // need not be drawn (a level's room over the menu, a backdrop over the stage's own).
@@ -82,10 +91,33 @@ private:
         bool clipKnown = true;
         std::optional<Rect> clip;  // device pixels, when the ancestors clip square to the axes
     };
-    Rect place(const DisplayObject& o, const Matrix& parent, const Around& around);
-    void noteDrawn(const DisplayObject& o, bool container, const Rect& r, const Matrix& m, const Around& above,
+    // What was measured of one object, kept for the next measure: its place and what it
+    // adds to the coverings, and the same of its children.
+    struct Node {
+        const DisplayObject* object = nullptr;
+        Rect place;          // empty: nothing of it is drawn
+        bool glows = false;  // a glowing object: its place is a glow's
+        bool noted = false;  // drawn on its own (a figure, text or glowing group)
+        PixelRect fills;     // when noted: the whole pixels its largest opaque figure fills
+        std::vector<Node> children;
+    };
+    // Measures o, from `old` (its node of the last measure, or null) as far as it is unchanged.
+    Node place(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old);
+    Node placeAnew(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old);
+    void noteDrawn(Node& n, const DisplayObject& o, bool container, const Matrix& m, const Around& above,
                    const Around& own);
+    // The old node of child `o`, found at `index` while the children stand as they stood.
+    static Node* matching(std::vector<Node>& old, std::size_t index, const DisplayObject* o) {
+        if (index < old.size() && old[index].object == o) return &old[index];
+        for (Node& n : old)
+            if (n.object == o) return &n;
+        return nullptr;
+    }
+    // The places and coverings of a measured subtree, in drawing order.
+    void gather(const Node& n);
     void findCovered(const PixelRect& stage);
+    bool sameItself(const DisplayObject& o) const { return kept_ && o.ownChange() <= measuredAt_; }
+    bool unchanged(const DisplayObject& o) const { return kept_ && o.subtreeChange() <= measuredAt_; }
 
     // Looked up by object, sorted once a measure is done: measured every frame, they keep
     // their room from one frame to the next.
@@ -110,12 +142,22 @@ private:
         const void* object;
         PixelRect place;
         PixelRect fills;
+        bool operator==(const Drawn&) const = default;
     };
     std::vector<Drawn> drawn_;
     std::vector<PixelRect> fillers_;  // the larger fills, for covers()
     std::vector<const void*> covered_;  // sorted
     ByObject<PixelRect> hidden_;
     ByObject<PixelRect> opaque_;
+
+    // The stage's children as last measured, and what they were measured for.
+    std::vector<Node> tree_;
+    const Stage* stage_ = nullptr;
+    Matrix device_;
+    double stageWidth_ = 0, stageHeight_ = 0;
+    std::uint64_t measuredAt_ = 0;  // DisplayObject::changeCount() then
+    bool kept_ = false;             // while measuring: the old nodes are of the same drawing
+    bool moved_ = false;            // while measuring: some place is not as it was
 };
 
 // The pixels of `frame` to draw again after `changes`, from where the changed objects were

@@ -585,7 +585,7 @@ std::unique_ptr<Renderer::Placed> Renderer::measure(const Stage& stage, cairo_t*
     Matrix device = Matrix{base.xx, base.yx, base.xy, base.yy, base.x0, base.y0} * stage.matrix();
     // The record before last is measured over: its vectors keep their room.
     auto now = spare_ ? std::move(spare_) : std::make_unique<Placed>();
-    now->places.measure(stage, device, sx, sy);
+    now->places.measure(stage, device, sx, sy, &placed_->places);
     now->valid = true;
     now->xx = base.xx, now->yx = base.yx, now->xy = base.xy, now->yy = base.yy, now->x0 = base.x0, now->y0 = base.y0;
     now->color = stage.color();

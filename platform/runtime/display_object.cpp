@@ -15,6 +15,8 @@ DisplayObject::~DisplayObject() = default;
 // spinner playing while hidden must not redraw the window every frame. The object's own
 // visibility is left out: hiding it is a change to draw.
 void DisplayObject::invalidate() const {
+    ownChange_ = ++changeCount_;
+    for (const DisplayObject* p = this; p; p = p->parent_) p->subtreeChange_ = changeCount_;
     auto* r = Runtime::current();
     if (!r) return;
     const DisplayObject* o = this;

@@ -2,6 +2,7 @@
 // input switches and bounds.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -126,6 +127,15 @@ public:
     // Something visible changed: the next frame draws.
     void invalidate() const;
 
+    // Counts of changes, for a drawing that keeps what it measured of the tree between
+    // frames: every invalidate() takes the next count, which the object keeps as its own
+    // change and it and each of its ancestors as the last change within their subtree.
+    // Counted on or off the stage, hidden or not, so a subtree whose count is no newer than
+    // a measure is exactly as it was then.
+    static std::uint64_t changeCount() { return changeCount_; }
+    std::uint64_t ownChange() const { return ownChange_; }
+    std::uint64_t subtreeChange() const { return subtreeChange_; }
+
 protected:
     Object* bubbleParent() const override;
     void touch() { transformTouched_ = true; }
@@ -148,6 +158,10 @@ private:
     bool visibleTouched_ = false;  // code set the visibility: the timeline leaves it
     // A matrix set whole keeps its skew; the properties are read back from it.
     mutable std::optional<Matrix> matrix_;
+    // A new object is a change (and a new object at a freed one's address is not that one).
+    mutable std::uint64_t ownChange_ = ++changeCount_;
+    mutable std::uint64_t subtreeChange_ = ownChange_;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -75,6 +75,47 @@ protected:
         return static_cast<long>(cairo_image_surface_get_width(kept_)) * cairo_image_surface_get_height(kept_);
     }
 
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    std::vector<Case> everyKindOfChange() {
+        return {
+            {"a figure moves by whole units", [&] { box->setX(box->x() + 7); }},
+            {"a figure moves by part of a pixel", [&] { box->setX(box->x() + 0.37); }},
+            {"a figure turns", [&] { box->setRotation(box->rotation() + 13); }},
+            {"the clock's text changes", [&] { clock->setText("0:1"); }},
+            {"a longer text", [&] { clock->setText("12:59 and more"); }},
+            {"a figure is hidden", [&] { box->setVisible(false); }},
+            {"and shown elsewhere",
+             [&] {
+                 box->setX(130);
+                 box->setVisible(true);
+             }},
+            {"a glowing figure moves", [&] { lamp->setX(lamp->x() - 9.5); }},
+            {"a figure moves under the glow", [&] { box->setX(lamp->x() - 4); }},
+            {"a faded group's child moves", [&] { static_cast<Container*>(faded.get())->childAt(1)->setY(-5); }},
+            {"a faded group fades more", [&] { faded->setAlpha(0.3); }},
+            {"a clipped strip scrolls", [&] { strip->childAt(1)->setX(50); }},
+            {"its window narrows", [&] { strip->setClipRect(Rect{0, 0, 30, 14}); }},
+            {"a tint", [&] {
+                 ColorTransform t;
+                 t.redMultiplier = 0.5;
+                 box->setColorTransform(t);
+             }},
+            {"a new figure on the stage", [&] { stage().addChild(shape({rect(0, 0, 20, 20, 0xFFFFFF)}, 70, 90)); }},
+            {"the room taken off",
+             [&] { stage().removeChild(room.get()); }},
+            {"and put back under the rest", [&] { stage().addChildAt(room, 0); }},
+            {"two swap places", [&] { stage().swapChildren(box.get(), faded.get()); }},
+            {"a figure and a text swap places", [&] { stage().swapChildren(box.get(), clock.get()); }},
+            {"the strip's two figures swap places",
+             [&] { strip->swapChildren(strip->childAt(0), strip->childAt(1)); }},
+            {"the stage's colour", [&] { stage().setColor(0x102010); }},
+            {"nothing", [] {}},
+        };
+    }
+
     std::shared_ptr<Container> room, faded, strip;
     std::shared_ptr<Shape> box, lamp;
     std::shared_ptr<TextField> clock;
@@ -87,46 +128,51 @@ private:
 };
 
 TEST_F(ChangedArea, EveryKindOfChangeGivesTheWholeDrawingsPixels) {
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
-        {"a figure moves by whole units", [&] { box->setX(box->x() + 7); }},
-        {"a figure moves by part of a pixel", [&] { box->setX(box->x() + 0.37); }},
-        {"a figure turns", [&] { box->setRotation(box->rotation() + 13); }},
-        {"the clock's text changes", [&] { clock->setText("0:1"); }},
-        {"a longer text", [&] { clock->setText("12:59 and more"); }},
-        {"a figure is hidden", [&] { box->setVisible(false); }},
-        {"and shown elsewhere",
-         [&] {
-             box->setX(130);
-             box->setVisible(true);
-         }},
-        {"a glowing figure moves", [&] { lamp->setX(lamp->x() - 9.5); }},
-        {"a figure moves under the glow", [&] { box->setX(lamp->x() - 4); }},
-        {"a faded group's child moves", [&] { static_cast<Container*>(faded.get())->childAt(1)->setY(-5); }},
-        {"a faded group fades more", [&] { faded->setAlpha(0.3); }},
-        {"a clipped strip scrolls", [&] { strip->childAt(1)->setX(50); }},
-        {"its window narrows", [&] { strip->setClipRect(Rect{0, 0, 30, 14}); }},
-        {"a tint", [&] {
-             ColorTransform t;
-             t.redMultiplier = 0.5;
-             box->setColorTransform(t);
-         }},
-        {"a new figure on the stage", [&] { stage().addChild(shape({rect(0, 0, 20, 20, 0xFFFFFF)}, 70, 90)); }},
-        {"the room taken off",
-         [&] { stage().removeChild(room.get()); }},
-        {"and put back under the rest", [&] { stage().addChildAt(room, 0); }},
-        {"two swap places", [&] { stage().swapChildren(box.get(), faded.get()); }},
-        {"the stage's colour", [&] { stage().setColor(0x102010); }},
-        {"nothing", [] {}},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : everyKindOfChange()) {
         SCOPED_TRACE(c.what);
         c.change();
         EXPECT_TRUE(frame());
     }
+}
+
+// Places measured from the last measure, where only what changed is measured again, must be
+// those measured from nothing: a stale box would leave old pixels on the screen, a stale
+// covering would leave a figure out.
+TEST_F(ChangedArea, MeasuringOnlyWhatChangedFindsWhatAWholeMeasureFinds) {
+    const Matrix device{kScale, 0, 0, kScale, 0, 0};
+    DrawnPlaces kept, last;
+    kept.measure(stage(), device, kScale, kScale);
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        std::swap(kept, last);
+        kept.measure(stage(), device, kScale, kScale, &last);
+        DrawnPlaces whole;
+        whole.measure(stage(), device, kScale, kScale);
+        EXPECT_TRUE(kept == whole);
+        EXPECT_GT(whole.size(), 4u);
+    };
+    for (const Case& c : everyKindOfChange()) {
+        c.change();
+        check(c.what);
+    }
+    // Changes the change log does not see: off the stage, then put on it; inside a hidden
+    // group, then shown; a figure made anew where a freed one was.
+    auto away = group({shape({rect(0, 0, 20, 20, 0x123456)}, 5, 5)}, 30, 30);
+    static_cast<Container*>(away.get())->childAt(0)->setX(40);
+    stage().addChild(away);
+    check("a group put on the stage after its figure moved");
+    away->setVisible(false);
+    check("hidden");
+    static_cast<Container*>(away.get())->childAt(0)->setY(50);
+    check("its figure moved while hidden");
+    away->setVisible(true);
+    check("shown again");
+    stage().removeChild(away.get());
+    away.reset();
+    stage().addChild(group({shape({rect(0, 0, 90, 90, 0x654321)}, 5, 5)}, 30, 30));
+    check("a new group where the old one was");
+    room->setScaleX(1.25);
+    check("a group over everything stretches");
 }
 
 TEST_F(ChangedArea, ATweenRedrawsOnlyWhereItsFigureGoes) {

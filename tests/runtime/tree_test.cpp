@@ -1,5 +1,7 @@
 #include "tests/runtime/fixture.h"
 
+#include <functional>
+
 #include "platform/runtime/text_field.h"
 
 namespace rt::testing {
@@ -50,6 +52,44 @@ TEST_F(Tree, RootIsTopBelowStage) {
     EXPECT_EQ(art->root(), main.get());
     EXPECT_EQ(art->stage(), &runtime.stage());
     EXPECT_EQ(main->root(), main.get());
+}
+
+TEST_F(Tree, ChangesCountUpTheTree) {
+    auto room = std::make_shared<MovieClip>(), shelf = std::make_shared<MovieClip>();
+    auto jar = std::make_shared<Shape>(), lamp = std::make_shared<Shape>();
+    room->addChild(shelf);
+    shelf->addChild(jar);
+    room->addChild(lamp);
+    runtime.stage().addChild(room);
+    EXPECT_GT(jar->ownChange(), 0u);  // a new object is a change
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"on the stage", [] {}, [&] { jar->setX(jar->x() + 1); }},
+        {"inside a hidden clip", [&] { shelf->setVisible(false); }, [&] { jar->setY(jar->y() + 1); }},
+        {"off the stage", [&] { runtime.stage().removeChild(room.get()); },
+         [&] { jar->setRotation(jar->rotation() + 5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        auto before = DisplayObject::changeCount();
+        auto roomOwn = room->ownChange(), lampAll = lamp->subtreeChange();
+        c.change();
+        EXPECT_GT(DisplayObject::changeCount(), before);
+        EXPECT_EQ(jar->ownChange(), DisplayObject::changeCount());
+        const DisplayObject* upward[] = {jar.get(), shelf.get(), room.get()};
+        for (const DisplayObject* o : upward) EXPECT_EQ(o->subtreeChange(), DisplayObject::changeCount());
+        // What holds the change changed in it, not itself; a sibling not at all.
+        EXPECT_EQ(room->ownChange(), roomOwn);
+        EXPECT_EQ(lamp->subtreeChange(), lampAll);
+    }
+    // A new object (perhaps where a freed one was) is newer than anything counted before it.
+    auto at = DisplayObject::changeCount();
+    EXPECT_GT(std::make_shared<Shape>()->ownChange(), at);
 }
 
 TEST_F(Tree, DetachedIsHarmless) {
