@@ -205,6 +205,17 @@ TEST_F(Timeline, FirstScriptRunsOnce) {
     runtime.stage().addChild(a);
     frames(1);
     EXPECT_EQ(runs, 1);
+    // However many quiet frames passed: a clip inside a group that joins the stage later.
+    auto group = std::make_shared<Container>();
+    auto inner = make("room");
+    int innerRuns = 0;
+    inner->addFrameScript(1, [&] { ++innerRuns; });
+    group->addChild(inner);
+    frames(3);
+    runtime.stage().addChild(group);
+    EXPECT_EQ(innerRuns, 0);
+    frames(1);
+    EXPECT_EQ(innerRuns, 1);
     // At its first go-to, before the move.
     auto b = make("room");
     std::vector<int> order;
