@@ -597,16 +597,19 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.caption("iner" + std::to_string(n), captions[n]);
         a.addClose("iner" + std::to_string(n));
     }
-    a.addToView("iner1", c.id.at("paper")).at(270, 200).name("paper");
-    a.addToView("iner2", c.id.at("bucket")).at(360, 180).name("bucket");
-    a.addToView("iner3", c.id.at("paper1")).at(270, 200).name("paper1");
-    a.addToView("iner5", c.id.at("bottle")).at(320, 180).name("bottle");
-    a.addToView("iner6", c.id.at("battery")).at(360, 180).name("battery");
-    a.addToView("iner7", c.id.at("glass")).at(360, 180).name("glass");
-    a.addToView("iner8", c.id.at("box")).at(330, 180).name("box");
+    // Each thing large in the middle of the tray, whole on every frame.
+    for (auto [view, clip] : std::vector<std::pair<const char*, const char*>>{{"iner1", "paper"}, {"iner2", "bucket"},
+                                                                             {"iner3", "paper1"}, {"iner5", "bottle"},
+                                                                             {"iner6", "battery"}, {"iner7", "glass"},
+                                                                             {"iner8", "box"}}) {
+        const std::string& id = c.id.at(clip);
+        draw::Fit fit =
+            draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+        a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
+    }
     // The CD's face carries the code of the safe.
-    a.addToView("iner4", thing(a.movie(), pictures::cd, 300)).at(570, 330);
-    note(a, "iner4", {codeText(kLocks[0].answer)}, 560);
+    a.addToView("iner4", thing(a.movie(), pictures::cd, 240)).at(570, 310);
+    a.addNote("iner4", {320, 460, 500, 150}, {codeText(kLocks[0].answer)}, draw::type::title);
 }
 
 // The title's fish swims across and rests at the end of its way.

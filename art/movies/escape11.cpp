@@ -645,7 +645,11 @@ void innerViews(LevelArt& a, const Clips& c) {
         std::string inner = "iner" + std::to_string(n);
         a.caption(inner, captions[n]);
         a.addClose(inner);
-        a.addToView(inner, c.id.at("mci" + std::to_string(n))).at(kClipX, kClipY).name("mci" + std::to_string(n));
+        // The card of the thing in the middle of the tray, whole on every frame.
+        const std::string& id = c.id.at("mci" + std::to_string(n));
+        draw::Fit fit =
+            draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+        a.addToView(inner, id).at(fit.x, fit.y).scale(fit.scale).name("mci" + std::to_string(n));
     }
 }
 

@@ -586,11 +586,18 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.caption("iner" + std::to_string(n), captions[n]);
         a.addClose("iner" + std::to_string(n));
     }
-    note(a, "iner1", {pressText(kOrder6, "  ")});
-    note(a, "iner2", {pressText(kOrder18, "  ")});
-    note(a, "iner4", {pressText(kOrder25, "  ")});
-    a.addToView("iner3", c.at("iner3mc")).at(270, 200).name("iner3mc").button();
-    a.addToView("iner5", c.at("iner5mc")).at(270, 200).name("iner5mc").button();
+    // The clue papers fill the tray, their words large; the masks lie large in its middle,
+    // whole on every frame.
+    const rt::Rect sheet{300, 290, 540, 150};
+    a.addNote("iner1", sheet, {pressText(kOrder6, "  ")}, draw::type::title);
+    a.addNote("iner2", sheet, {pressText(kOrder18, "  ")}, draw::type::title);
+    a.addNote("iner4", sheet, {pressText(kOrder25, "  ")}, draw::type::title);
+    for (auto [view, mask] : {std::pair{"iner3", "iner3mc"}, std::pair{"iner5", "iner5mc"}}) {
+        const std::string& id = c.at(mask);
+        draw::Fit fit =
+            draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+        a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(mask).button();
+    }
 }
 
 void instructions(LevelArt& a) {

@@ -480,13 +480,20 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.caption("iner" + std::to_string(n), captions[n]);
         a.addClose("iner" + std::to_string(n));
     }
-    a.addToView("iner1", c.id.at("in1_mc")).at(270, 160).name("in1_mc");
-    a.addToView("iner2", c.id.at("in2_mc")).at(270, 200).name("in2_mc").button();
-    a.addToView("iner4", c.id.at("in4_mc")).at(270, 180).name("in4_mc").button();
-    a.addToView("iner5", c.id.at("in5_mc")).at(270, 180).name("in5_mc").button();
+    // Each thing large in the middle of the tray, whole on every frame.
+    auto onTray = [&](const char* view, const char* clip) {
+        const std::string& id = c.id.at(clip);
+        draw::Fit fit =
+            draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+        return a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
+    };
+    onTray("iner1", "in1_mc");
+    onTray("iner2", "in2_mc").button();
+    onTray("iner4", "in4_mc").button();
+    onTray("iner5", "in5_mc").button();
     // The band of the cigar carries lock 7's code.
-    a.addToView("iner3", thing(a.movie(), pictures::cigar, 320)).at(570, 300);
-    note(a, "iner3", {"The band reads:", codeText(kAnswer29)}, 520);
+    a.addToView("iner3", thing(a.movie(), pictures::cigar, 240)).at(570, 300);
+    a.addNote("iner3", {320, 430, 500, 190}, {"The band reads:", codeText(kAnswer29)}, draw::type::heading);
 }
 
 void instructions(LevelArt& a) {

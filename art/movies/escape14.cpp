@@ -612,17 +612,24 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.caption("iner" + std::to_string(n), captions[n]);
         a.addClose("iner" + std::to_string(n));
     }
-    a.addToView("iner1", c.id.at("iner1mc")).at(300, 180).name("iner1mc");
-    a.addToView("iner2", c.id.at("iner2mc")).at(300, 180).name("iner2mc");
+    // Each thing large in the middle of the tray, whole on every frame.
+    auto onTray = [&](const char* view, const char* clip) {
+        const std::string& id = c.id.at(clip);
+        draw::Fit fit =
+            draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+        return a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
+    };
+    onTray("iner1", "iner1mc");
+    onTray("iner2", "iner2mc");
     // The crown's band carries zoom41's code.
-    a.addToView("iner3", thing(a.movie(), pictures::crown, 300)).at(570, 300);
-    note(a, "iner3", {"Engraved inside the band:", codeText(kAnswer41)}, 520);
-    a.addProp("iner4", "e14/vase", {470, 180, 240, 380}, draw::vase);
-    a.addProp("iner5", "e14/bell", {470, 180, 240, 300}, draw::bell);
-    a.addProp("iner6", "e14/grate", {420, 180, 340, 340}, draw::grate);
-    a.addToView("iner7", c.id.at("iner7mc")).at(300, 180).name("iner7mc").button();
-    a.addToView("iner8", c.id.at("mobile")).at(440, 150).name("mobile");
-    a.addToView("iner9", c.id.at("iner9mc")).at(300, 180).name("iner9mc").button();
+    a.addToView("iner3", thing(a.movie(), pictures::crown, 220)).at(570, 300);
+    a.addNote("iner3", {320, 430, 500, 190}, {"Engraved inside the band:", codeText(kAnswer41)}, draw::type::heading);
+    a.addProp("iner4", "e14/vase", {470, 200, 240, 400}, draw::vase);
+    a.addProp("iner5", "e14/bell", {440, 220, 300, 360}, draw::bell);
+    a.addProp("iner6", "e14/grate", {400, 210, 380, 380}, draw::grate);
+    onTray("iner7", "iner7mc").button();
+    onTray("iner8", "mobile");
+    onTray("iner9", "iner9mc").button();
 }
 
 void instructions(LevelArt& a) {

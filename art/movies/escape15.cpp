@@ -185,9 +185,30 @@ void studyClips(MovieBuilder& mb, Clips& c) {
         auto b = mb.clip("e15/book", kPlayFrames);
         b.stop(1).stop(kPlayFrames).label(2, "p1");
         drawnOpening(b, "e15/bookopen", [](Sketch& s, const Box& x, const Palette& p, double t) {
-            double w = 40 + 50 * t;
-            s.round(x.r(50 - w / 2, 10, w, 80), x.len(3), 0x8a3c2c);
-            if (t > 0.5) s.rect(x.r(50 - w / 2 + 4, 14, w - 8, 72), p.paper);
+            const std::uint32_t cover = 0x8a3c2c, gold = 0xd9a441;
+            if (t == 0) {  // shut: its cover, spine and gilt title plate, the pages' edge showing
+                s.shadow(x.r(32, 10, 36, 80));
+                s.round(x.r(33.5, 12, 36, 79), x.len(1), p.paper);
+                s.round(x.r(32, 10, 36, 78), x.len(1.5), cover);
+                s.rect(x.r(32, 10, 5, 78), draw::darker(cover, 0.3));
+                s.frame(x.r(42, 24, 20, 16), gold, x.len(0.8), x.len(1));
+                s.rect(x.r(42, 72, 20, 2), gold);
+                return;
+            }
+            // Opening: the left page turns down until the book lies open on both pages.
+            const double half = 42, left = half * t;
+            s.shadow(x.r(50 - left - 2, 10, left + half + 4, 80));
+            s.round(x.r(50 - left - 2, 9, left + half + 4, 82), x.len(1.5), cover);
+            s.rect(x.r(50 - left, 11, left, 78), draw::darker(p.paper, 0.05));
+            s.rect(x.r(50, 11, half, 78), p.paper);
+            s.noOutline();
+            for (int k = 0; k < 8; ++k) {  // lines of print on the pages
+                double y = 20 + k * 8.5;
+                if (t == 1) s.rect(x.r(50 - half + 5, y, half - 10, 1.2), draw::darker(p.paper, 0.22));
+                s.rect(x.r(55, y, half - 10, 1.2), draw::darker(p.paper, 0.22));
+            }
+            s.outline();
+            s.line({x.at(50, 11), x.at(50, 89)}, draw::darker(p.paper, 0.4), x.len(0.5));
         });
         lying(b, pictures::paper1, "paper1", kClipW * 0.35, kClipH / 2, 120);
         lying(b, pictures::paper2, "paper2", kClipW * 0.65, kClipH / 2, 120);
@@ -830,7 +851,13 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.caption(view, captions[n]);
         a.addClose(view);
     }
-    a.addToView("iner1", c.id.at("book")).at(kClipX, kClipY).name("book");
+    // Each thing large in the middle of the tray, whole on every frame.
+    auto onTray = [&](const std::string& view, const std::string& id, const std::string& name) {
+        draw::Fit fit =
+            draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+        a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(name);
+    };
+    onTray("iner1", c.id.at("book"), "book");
     // The box with the figure to draw in one stroke.
     MovieBuilder& mb = a.movie();
     const Palette& pal = palette();
@@ -883,7 +910,7 @@ void innerViews(LevelArt& a, const Clips& c) {
     for (int k = 1; k <= kStrokeNodes; ++k)
         box.place(node.id()).at(nodes[k].x - 22, nodes[k].y - 22).onFrame(2).name("c" + std::to_string(k));
     lying(box, pictures::acid, "liquid", kClipW / 2, kClipH / 2, 130);
-    a.addToView("iner2", box.id()).at(kClipX, kClipY).name("puzz2");
+    onTray("iner2", box.id(), "puzz2");
     // The clue papers: each shows its part of the safe's code.
     const auto& code = kLocks[0].answer;
     std::vector<std::string> parts = {codeText({code[0], code[1]}), "Third: " + std::to_string(code[2]),
@@ -893,11 +920,13 @@ void innerViews(LevelArt& a, const Clips& c) {
         paper.place(draw::propShape(mb, "e15/cpsheet", 220, 300, pal, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(0, 0, 100, 100), b.len(4), p.paper);
         }));
-        paper.place(draw::text(mb, parts[std::size_t(k)], 200, 60, {draw::type::body, pal.ink, true})).at(10, 120);
-        a.addToView("iner3", paper.id()).at(250 + k * 240.0, 220).name("cp" + std::to_string(k + 1));
+        paper.place(draw::text(mb, parts[std::size_t(k)], 200, 60, {draw::type::title, pal.ink, true})).at(10, 120);
+        // Side by side across the tray.
+        a.addToView("iner3", paper.id()).at(300 + k * 187.5, 295).scale(0.75).name("cp" + std::to_string(k + 1));
     }
-    note(a, "iner4", "Monitor: " + codeText(kLocks[3].answer));
-    note(a, "iner5", "Monitor: " + codeText(kLocks[4].answer));
+    const rt::Rect sheet{300, 310, 540, 180};
+    a.addNote("iner4", sheet, {"Monitor: " + codeText(kLocks[3].answer)}, draw::type::title);
+    a.addNote("iner5", sheet, {"Monitor: " + codeText(kLocks[4].answer)}, draw::type::title);
 }
 
 void instructions(LevelArt& a) {

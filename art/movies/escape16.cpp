@@ -296,12 +296,42 @@ Clips buildClips(MovieBuilder& mb) {
     {  // The scroll of the inner view: rolled, it unrolls on a tap to the rows' order.
         auto clip = mb.clip("e16/scroll2", kOpenFrames);
         clip.label(1, "s1").label(2, "s2").stop(1).stop(kOpenFrames);
+        // Rolled up, a parchment roll tied with a ribbon; unrolling, the sheet widens between
+        // its two wooden rods until the rows lie open on it.
+        const std::uint32_t parchment = 0xe9d8a6, rod = 0x7a5230, ribbon = 0xc9503c;
         for (int f = 1; f <= kOpenFrames; ++f) {
-            double w = 120 + (f - 1) * 130.0;
+            double w = 120 + (f - 1) * 112.0;  // the sheet's width; open, it holds both rows
             char key[32];
             std::snprintf(key, sizeof key, "e16/sheet%d", f);
-            prop(clip, key, {(kClipW - w) / 2, 40, w, 440}, [](Sketch& s, const Box& b, const Palette& p) {
-                s.round(b.r(0, 0, 100, 100), 8, p.paper);
+            prop(clip, key, {(kClipW - w) / 2 - 20, 30, w + 40, 460}, [f, w](Sketch& s, const Box& b, const Palette&) {
+                auto at = [&b](double x, double y, double width, double height) {
+                    return rt::Rect{b.area.x + x, b.area.y + y, width, height};
+                };
+                if (f == 1) {
+                    s.shadow(at(30, 20, w - 20, 420));
+                    s.rect(at(30, 32, w - 20, 396), parchment);
+                    s.ellipse(at(30, 20, w - 20, 24), draw::darker(parchment, 0.18));
+                    s.ellipse(at(30, 416, w - 20, 24), draw::lighter(parchment, 0.1));
+                    s.noOutline().rect(at(40, 40, 14, 380), draw::lighter(parchment, 0.35), 0.7).outline();
+                    s.rect(at(28, 205, w - 16, 34), ribbon);
+                    const double cx = b.area.x + 20 + w / 2, y = b.area.y;  // the bow's two ends and its knot
+                    for (double side : {-1.0, 1.0})
+                        s.polygon({{cx + side * 4, y + 226}, {cx + side * 26, y + 296}, {cx + side * 14, y + 288},
+                                   {cx + side * 8, y + 300}}, ribbon);
+                    s.circle({cx, y + 222}, 11, draw::darker(ribbon, 0.15));
+                    return;
+                }
+                s.shadow(at(14, 20, w + 12, 420));
+                s.rect(at(14, 22, w + 12, 416), parchment);
+                s.noOutline();
+                s.rect(at(14, 22, w + 12, 10), draw::darker(parchment, 0.1));
+                s.rect(at(14, 428, w + 12, 10), draw::darker(parchment, 0.1));
+                s.outline();
+                for (double x : {0.0, w + 12}) {  // the rods, their knobs beyond the sheet
+                    s.round(at(x, 8, 28, 444), 10, rod);
+                    s.circle({b.area.x + x + 14, b.area.y + 8}, 9, draw::darker(rod, 0.2));
+                    s.circle({b.area.x + x + 14, b.area.y + 452}, 9, draw::darker(rod, 0.2));
+                }
             }, f, f);
         }
         for (int k = 0; k < kRowCells; ++k) {
@@ -444,7 +474,11 @@ void closeUps(LevelArt& a, const Clips& c) {
 void innerView(LevelArt& a, const Clips& c) {
     a.caption(std::string(kInnerView), "The scroll");
     a.addClose(std::string(kInnerView));
-    a.addToView(std::string(kInnerView), c.id.at("scroll2")).at(kClipX, kClipY).name("scroll2").button();
+    // The scroll large in the middle of the tray, whole however far it is unrolled.
+    const std::string& scroll = c.id.at("scroll2");
+    draw::Fit fit =
+        draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), scroll), layout::kInnerTrayInside, 0.5);
+    a.addToView(std::string(kInnerView), scroll).at(fit.x, fit.y).scale(fit.scale).name("scroll2").button();
 }
 
 void instructions(LevelArt& a) {

@@ -163,7 +163,13 @@ const OpenLook* openLookOf(const std::string& id) {
              if (!open) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Pipe});
          }},
         {"e2/book", [](Sketch& k, const Box& b, const Palette&, bool open) {
-             if (!open) draw::drawThing(k, Box{b.r(30, 0, 40, 100)}, {draw::Thing::Book});
+             if (!open) return draw::drawThing(k, Box{b.r(30, 0, 40, 100)}, {draw::Thing::Book});
+             // Open on its two pages, under the words it holds.
+             const std::uint32_t cover = 0x7b3f61, page = 0xf3ecd8;
+             k.shadow(b.r(0, 0, 100, 100));
+             k.round(b.r(0, 0, 100, 100), b.len(3), cover);
+             k.rect(b.r(3, 4, 47, 92), page).rect(b.r(50, 4, 47, 92), page);
+             k.line({b.at(50, 4), b.at(50, 96)}, draw::darker(page, 0.35), 2);
          }},
     };
     auto it = looks.find(id);
@@ -721,8 +727,9 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     c.torch2 = torch(mb);
     {
         auto clip = opening(mb, "e2/book", 560, 360);
-        writeLines(clip, {"the way out: " + codeText(kAnswer35), "(no power may run through its wires)"}, 0, 120, 560, 26,
-                   clip.frames(), clip.frames());
+        // A page each: the code on the left, the warning on the right.
+        writeLines(clip, {"the way out:", codeText(kAnswer35)}, 76, 150, 196, 24, clip.frames(), clip.frames());
+        writeLines(clip, {"(no power may run", "through its wires)"}, 294, 150, 192, 22, clip.frames(), clip.frames());
         c.book = clip.id();
     }
     c.fade = darkness(mb, darkAreas);
@@ -968,11 +975,19 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.caption("iner" + std::to_string(n), captions[n]);
         a.addClose("iner" + std::to_string(n));
     }
-    a.addToView("iner1", c.tube1).at(300, 250).name("tube1");
-    note(a, "iner2", {"a bar of gold, engraved:", codeText(kAnswer22)});
-    a.addToView("iner3", c.torch2).at(320, 220).name("torch2");
-    a.addToView("iner4", c.book).at(300, 200).name("book");
-    note(a, "iner5", {"a paper: " + codeText(kAnswer34)});
+    // The thing large in the middle of the tray, whole on every frame; a paper fills the tray
+    // in large words.
+    auto onTray = [&](const char* view, const std::string& id, const char* name) {
+        draw::Fit fit =
+            draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+        a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(name);
+    };
+    const rt::Rect sheet{300, 250, 540, 280};
+    onTray("iner1", c.tube1, "tube1");
+    a.addNote("iner2", sheet, {"a bar of gold, engraved:", codeText(kAnswer22)}, draw::type::title);
+    onTray("iner3", c.torch2, "torch2");
+    onTray("iner4", c.book, "book");
+    a.addNote("iner5", sheet, {"a paper: " + codeText(kAnswer34)}, draw::type::title);
 }
 
 // How to play, under the instructions frame's heading and above its "Start" button.

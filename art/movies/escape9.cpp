@@ -684,7 +684,11 @@ void innerView(LevelArt& a) {
         paper.place(draw::objectShape(a.movie(), emblem(k), 110)).at(x + 60, y + 70);
         words(paper, "= " + number, x + 130, y + 40, 140, draw::type::title, 0, 0, true);
     }
-    a.addToView("iner1", paper.id()).at(260, 170);
+    // The paper large in the middle of the tray.
+    const std::string& id = paper.id();
+    draw::Fit fit =
+        draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
+    a.addToView("iner1", id).at(fit.x, fit.y).scale(fit.scale);
 }
 
 void instructions(LevelArt& a) {

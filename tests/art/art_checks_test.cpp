@@ -4,6 +4,8 @@
 // view shows the engine's names for views.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -11,6 +13,8 @@
 #include <sstream>
 
 #include "art/lib/builder.h"
+#include "art/lib/draw/kit.h"
+#include "art/lib/draw/layout.h"
 #include "art/lib/draw/look.h"
 #include "art/lib/movies.h"
 #include "levels/registry.h"
@@ -173,6 +177,43 @@ std::vector<std::string> faultsOfEveryState(rt::Runtime& runtime, const rt::Movi
     return faults;
 }
 
+// What an inner view places of its own that leaves the tray of its dimmed backdrop, in any
+// frame of its clips (a lid swung open, a paper unfolded). The backdrop itself, the caption on
+// its plaque and the close button stand outside the tray by design.
+std::vector<std::string> offTheTray(const rt::Movie& movie) {
+    namespace layout = art::layout;
+    std::vector<std::string> faults;
+    const rt::Symbol* screens = movie.find(movie.name + ".gameMc");
+    auto* views = screens ? std::get_if<rt::ClipDef>(&screens->def) : nullptr;
+    if (!views) return faults;
+    // Drawn bounds take in the outlines and shadows round a thing: a few pixels of slack.
+    auto within = [](const rt::Rect& r, const rt::Rect& area, double slack) {
+        return r.x >= area.x - slack && r.y >= area.y - slack && r.x + r.width <= area.x + area.width + slack &&
+               r.y + r.height <= area.y + area.height + slack;
+    };
+    auto isBackdrop = [](const rt::Rect& r) {
+        const rt::Rect v = layout::kView;
+        return std::abs(r.x - v.x) < 4 && std::abs(r.y - v.y) < 4 && std::abs(r.width - v.width) < 8 &&
+               std::abs(r.height - v.height) < 8;
+    };
+    for (auto& [frame, label] : views->labels) {
+        if (label.rfind("iner", 0) != 0) continue;
+        for (auto& p : views->placements) {
+            if (p.first != frame || p.last != frame) continue;  // shared with other views
+            rt::Rect drawn = art::draw::drawnBoundsOfAllFrames(movie, p.symbol);
+            if (drawn.empty()) continue;
+            rt::Rect r = p.at(frame).matrix.transformRect(drawn);
+            if (isBackdrop(r) || within(r, layout::kCaption, 8) || within(r, layout::kBack, 8)) continue;
+            if (!within(r, layout::kInnerTray, 2)) {
+                char where[96];
+                std::snprintf(where, sizeof where, " at %.0f, %.0f, %.0f x %.0f", r.x, r.y, r.width, r.height);
+                faults.push_back(label + ": " + (p.name.empty() ? p.symbol : p.name) + where);
+            }
+        }
+    }
+    return faults;
+}
+
 class EveryBuiltMovie : public ::testing::TestWithParam<std::string> {
 protected:
     EveryBuiltMovie() : runtime(1280, 800, 30) {
@@ -210,6 +251,12 @@ TEST_P(EveryBuiltMovie, EveryTextFitsItsBox) {
             faults.push_back("\"" + t->text + "\" does not fit its " + std::to_string(int(t->width)) + " x " +
                              std::to_string(int(t->height)) + " box at size " + std::to_string(int(t->size)));
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The object of an inner view lies whole on the tray of its dimmed backdrop.
+TEST_P(EveryBuiltMovie, EveryInnerViewLiesOnItsTray) {
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(offTheTray(*movie), std::vector<std::string>{});
 }
 
 // What a frame of a clip draws, written out: two frames that draw the same are one picture.
@@ -409,6 +456,38 @@ TEST(ArtChecks, SeeFaultsInTheStatesAClipsLabelsLeadTo) {
     ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
     EXPECT_NE(faults[0].find("box at \"a1\""), std::string::npos) << faults[0];
     EXPECT_NE(faults[0].find("overlap"), std::string::npos) << faults[0];
+}
+
+// A card that overhangs an inner view's tray is seen, also when only a later frame of it
+// (the card opened) leaves the tray; the backdrop, caption and close, and a room's things, are not.
+TEST(ArtChecks, SeeAnInnerViewsThingOffItsTray) {
+    namespace layout = art::layout;
+    art::MovieBuilder mb("Check");
+    const auto& palette = art::draw::levelPalette(1);
+    auto box = [&](const std::string& key, double w, double h) {
+        return art::draw::propShape(mb, key, w, h, palette, [](art::draw::Sketch& s, const art::draw::Box& b,
+                                                               const art::draw::Palette& p) {
+            s.rect(b.r(0, 0, 100, 100), p.paper);
+        });
+    };
+    auto opens = mb.clip("opens", 2);
+    opens.place(box("shut", 200, 100), 0, 0).onFrame(1);
+    opens.place(box("open", 200, 600), 0, 0).onFrame(2);
+    auto views = mb.clip("Check.gameMc", 2);
+    views.label(1, "main1").label(2, "iner1");
+    views.place(box("wide", 1000, 700), 20, 20).onFrame(1).name("room");
+    views.place(box("backdrop", layout::kView.width, layout::kView.height), 0, 0).onFrame(2);
+    views.place(box("plaque", layout::kCaption.width, layout::kCaption.height), layout::kCaption.x, layout::kCaption.y)
+        .onFrame(2);
+    views.place(box("close", layout::kBack.width, layout::kBack.height), layout::kBack.x, layout::kBack.y).onFrame(2);
+    views.place(box("small", 100, 100), 500, 300).onFrame(2).name("inside");
+    views.place("opens", 400, 200).onFrame(2).name("card");
+    auto main = mb.clip("main", 1);
+    main.place("Check.gameMc").name("gameMc");
+    auto movie = mb.finish("main");
+    auto faults = offTheTray(*movie);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_EQ(faults[0].rfind("iner1: card at", 0), 0u) << faults[0];
 }
 
 TEST(ArtChecks, ATextTooLongForItsBoxIsSeen) {
