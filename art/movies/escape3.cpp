@@ -1,5 +1,5 @@
 // The art of Level 3 ("Escape3.movie", downloaded from the content server): six rooms, 38
-// close-ups and five inner views. Every clip of a close-up is one symbol, shown full size in
+// close-ups and five inner views. Every clip of a close-up is one symbol, shown large in
 // its close-up and small in its room under the same instance name, so both show one state.
 //
 // Clips that open (locks, lids, boards, doors) stand closed on frame 1, play from "p1" and
