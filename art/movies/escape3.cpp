@@ -1,5 +1,5 @@
 // The art of Level 3 ("Escape3.movie", downloaded from the content server): six rooms, 38
-// close-ups and five inner views. Every clip of a close-up is one symbol, shown full size in
+// close-ups and five inner views. Every clip of a close-up is one symbol, shown large in
 // its close-up and small in its room under the same instance name, so both show one state.
 //
 // Clips that open (locks, lids, boards, doors) stand closed on frame 1, play from "p1" and
@@ -7,6 +7,8 @@
 // start on frame 1 and show the value of their frame. Every code and order of the level is
 // drawn in a view the player passes on the way.
 #include <cmath>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -636,6 +638,32 @@ void rooms(LevelArt& a, const Clips& c) {
               [](Sketch& sk, const Box& b, const Palette& p) { door(sk, b, p, false); });
 }
 
+// Where a close-up's thing stands: the middle of the play area, left of a goal beside it, or
+// below a line of words above it.
+constexpr rt::Rect kCloseUpArea{140, 150, 860, 470};
+constexpr rt::Rect kBesideGoal{40, 150, 720, 470};
+constexpr rt::Rect kBelowWords{140, 200, 860, 420};
+// How large a loose thing lies in its close-up.
+constexpr double kLooseScale = 2.4;
+// What a loose thing lies on, in the proportions its room gives it.
+const std::map<std::string, rt::Rect> kLyingOn = {
+    {"zoom1", {0, 0, 170, 90}},  {"zoom2", {0, 0, 120, 180}},  {"zoom3", {0, 0, 110, 150}},
+    {"zoom12", {0, 0, 240, 40}}, {"zoom16", {0, 0, 110, 160}}, {"zoom21", {0, 0, 150, 130}}};
+
+struct Placed {
+    Fit fit;
+    rt::Rect drawn;
+};
+// A close-up's clip large in the middle of `area`, grown up to twice its size.
+Placed placeLarge(LevelArt& a, const std::string& view, const std::string& symbol, const std::string& name,
+                  rt::Rect area) {
+    rt::Rect drawn = drawnBoundsOfAllFrames(a.movie().movie(), symbol);
+    if (drawn.empty()) throw std::logic_error("Escape3: " + name + " draws nothing");
+    Fit fit = fitInto(drawn, area, 1, 2);
+    a.addToView(view, symbol).at(fit.x, fit.y).scale(fit.scale).name(name);
+    return {fit, drawn};
+}
+
 void closeUps(LevelArt& a, const Clips& c) {
     const std::map<int, std::string> captions = {
         {1, "The shelf"},        {2, "The chair"},       {3, "The plant"},      {4, "The star board"},
@@ -652,15 +680,39 @@ void closeUps(LevelArt& a, const Clips& c) {
         a.caption("zoom" + num(n), text);
         a.addBack("zoom" + num(n));
     }
-    auto put = [&](const std::string& view, const std::string& name, double x = 280, double y = 160) {
-        a.addToView(view, c.symbol.at(name)).at(x, y).name(name);
+    // Each thing large in the middle of the play area (measured over all its frames, so an open
+    // lid stays inside it too), left of a goal or a button beside it, below words above it.
+    auto put = [&](const std::string& view, const std::string& name, rt::Rect area = kCloseUpArea) {
+        return placeLarge(a, view, c.symbol.at(name), name, area);
     };
-    for (auto& p : kPickups)
-        if (p.clip.find('.') == std::string_view::npos) put(s(p.view), s(p.clip), 570, 420);
-    put("zoom4", "m1zm4");
-    a.addToView("zoom4", words(a.movie(), "three stars belong here", 560, 40, type::body, a.palette().ink)).at(280, 120);
+    auto above = [&](const std::string& view, const std::string& text, const Fit& fit, const rt::Rect& drawn) {
+        double top = fit.y + drawn.y * fit.scale;
+        a.addToView(view, words(a.movie(), text, 560, 40, type::body, a.palette().ink)).at(290, top - 48);
+    };
+    // A loose thing lies large on what it lies on in the room (that drawn large too).
+    for (auto& p : kPickups) {
+        if (p.clip.find('.') != std::string_view::npos) continue;
+        const std::string view = s(p.view);
+        LooseLook look = looseLook(view);
+        Fit fit = fitInto(kLyingOn.at(view), kCloseUpArea, 1, 4);
+        const rt::Rect& box = kLyingOn.at(view);
+        rt::Rect at{fit.x, fit.y, box.width * fit.scale, box.height * fit.scale};
+        a.addProp(view, "closeup/" + view, at, look.prop);
+        // Its foot rests where it rests in the room, on the seat, the plank, the sill.
+        const std::string& symbol = c.symbol.at(s(p.clip));
+        double below = drawnBounds(a.movie().movie(), symbol).bottom();  // from its middle to its foot
+        double foot = at.y + (box.height * look.v / 100 + below) * fit.scale;
+        a.addToView(view, symbol)
+            .at(at.x + at.width / 2, foot - below * kLooseScale)
+            .scale(kLooseScale)
+            .name(s(p.clip));
+    }
+    {
+        auto [fit, drawn] = put("zoom4", "m1zm4", kBelowWords);
+        above("zoom4", "three stars belong here", fit, drawn);
+    }
     put("zoom5", "m1zm5");
-    put("zoom6", "m1zm6", 420, 120);
+    put("zoom6", "m1zm6");
     const Lock& cabinet = lockOf("m2zm11");
     const char* places[] = {"first", "second", "third", "fourth"};
     const char* views[] = {"zoom7", "zoom8", "zoom9", "zoom10"};
@@ -672,19 +724,25 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addNote("zoom13", {240, 220, 680, 220}, {"the wall safe, under its cover:", spaced(lockOf("m2zm14").answer)});
     put("zoom14", "m2zm14");
     put("zoom17", "m2zm17");
-    put("zoom18", "m3zm18", 160);
+    put("zoom18", "m3zm18");
     put("zoom19", "m3zm19");
-    put("zoom20", "m3zm20", 120, 130);
+    put("zoom20", "m3zm20", kBesideGoal);
     a.addToView("zoom20", swapGoal(a.movie())).at(780, 200);
     a.addToView("zoom21", wordButtonClip(a.movie(), "the frame hooks", 220, 50, a.palette()))
         .at(900, 660)
         .name("zoom21A")
         .button();
-    for (int k = 1; k <= 4; ++k) put("zoom22", "a" + num(k), 200 + (k - 1) * 200.0, 260);
+    // The four hooks in a row across the wall, each large.
+    for (int k = 1; k <= 4; ++k) {
+        const std::string name = "a" + num(k);
+        rt::Rect cell{150 + (k - 1) * 210.0, 170, 210, 420};
+        put("zoom22", name, {cell.x + 10, cell.y, cell.width - 20, cell.height});
+    }
     put("zoom23", "m2zm23");
-    put("zoom24", "m2zm24");
-    a.addToView("zoom24", words(a.movie(), "four symbols open the hatch", 560, 40, type::body, a.palette().ink))
-        .at(280, 120);
+    {
+        auto [fit, drawn] = put("zoom24", "m2zm24", kBelowWords);
+        above("zoom24", "four symbols open the hatch", fit, drawn);
+    }
     put("zoom25", "m4zm25");
     put("zoom26", "m4zm26");
     put("zoom27", "m3zm27");
@@ -696,15 +754,16 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom30", "m4zm30");
     a.addNote("zoom31", {240, 220, 680, 220}, {"the desk opens with", spaced(lockOf("m4zm32").answer)});
     put("zoom32", "m4zm32");
-    put("zoom33", "m5zm33", 120);
+    put("zoom33", "m5zm33");
     a.addNote("zoom34", {240, 220, 680, 220}, {"the letter box opens with", spaced(lockOf("m5zm35").answer)});
     put("zoom35", "m5zm35");
-    put("zoom36", "m5zm36", 120);
+    put("zoom36", "m5zm36");
     put("zoom37", "m5zm37");
-    put("zoom38", "m4zm38");
-    a.addToView("zoom38", words(a.movie(), "four symbols open the hatch", 560, 40, type::body, a.palette().ink))
-        .at(280, 120);
-    put("zoom39", "m6zm39", 390, 120);
+    {
+        auto [fit, drawn] = put("zoom38", "m4zm38", kBelowWords);
+        above("zoom38", "four symbols open the hatch", fit, drawn);
+    }
+    put("zoom39", "m6zm39");
 }
 
 void innerViews(LevelArt& a, const Clips& c) {

@@ -9,6 +9,8 @@
 // last frame, which carries what they uncover as `oc`. Dials start on frame 1 and show the
 // value of their frame.
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -812,6 +814,13 @@ void room4(LevelArt& a, const Clips& c) {
     doorway(a, c, "main4", "zm27_mc", "zoom27", 0.52, 900);
 }
 
+// Where a close-up's thing stands: the middle of the play area; what a loose thing lies on
+// stands a little lower, so the thing on it stays inside the area too.
+constexpr rt::Rect kCloseUpArea{140, 150, 860, 470};
+constexpr rt::Rect kLyingArea{240, 330, 660, 300};
+// How large a loose thing lies in its close-up.
+constexpr double kLooseScale = 2.4;
+
 void closeUps(LevelArt& a, const Clips& c) {
     const char* captions[] = {"",           "A drawer",      "The wheel box", "A chalkboard",  "The nest box",
                               "Three wheels", "A small door", "A cloth",      "The cupboard",  "The knob box",
@@ -825,8 +834,26 @@ void closeUps(LevelArt& a, const Clips& c) {
         if (n <= 33 && *captions[n]) a.caption(view, captions[n]);
         a.addBack(view);
     }
-    auto put = [&](int zoom, const std::string& clip, double x = 300, double y = 170) {
-        a.addToView("zoom" + std::to_string(zoom), c.symbol.at(clip)).at(x, y).name(clip);
+    // Each thing large in the middle of the play area (measured over all its frames, so an
+    // open lid stays inside it too).
+    auto put = [&](int zoom, const std::string& clip, std::optional<rt::Rect> measured = std::nullopt) {
+        const std::string& id = c.symbol.at(clip);
+        rt::Rect drawn = measured ? *measured : draw::drawnBoundsOfAllFrames(a.movie().movie(), id);
+        if (drawn.empty()) throw std::logic_error("Escape4: " + clip + " draws nothing");
+        draw::Fit fit = draw::fitInto(drawn, kCloseUpArea, 1, 2);
+        a.addToView("zoom" + std::to_string(zoom), id).at(fit.x, fit.y).scale(fit.scale).name(clip);
+    };
+    // A loose thing lies large on its furniture, drawn large as well.
+    auto lying = [&](int zoom, const std::string& clip, double w, double h, const char* key,
+                     void (*prop)(Sketch&, const Box&, const Palette&)) {
+        const std::string view = "zoom" + std::to_string(zoom);
+        draw::Fit fit = draw::fitInto({0, 0, w, h}, kLyingArea, 1, 4);
+        rt::Rect at{fit.x, fit.y, w * fit.scale, h * fit.scale};
+        a.addProp(view, std::string("e4/closeup/") + key, at, prop);
+        a.addToView(view, c.symbol.at(clip))
+            .at(at.x + at.width / 2, at.y + at.height * topOf(prop) / 100 - 34 * kLooseScale)
+            .scale(kLooseScale)
+            .name(clip);
     };
     const rt::Rect sheet{300, 240, 560, 200};
     put(1, "zm1_mc");
@@ -834,37 +861,39 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addNote("zoom3", sheet, {"Chalked on the board:", "the nest box " + code(l4::kLockZm4.answer)});
     put(4, "zm4_mc");
     put(5, "zm5_mc");
-    put(6, "zm6_mc", 400, 120);
+    put(6, "zm6_mc");
     put(7, "zm7_mc");
     put(8, "zm8_mc");
     put(9, "zm9_mc");
-    put(10, "zm10_mc", 300, 100);
-    put(11, "zm11_mc", 400, 120);
+    // The board's lid lifts away above it as it opens: the board is measured at rest.
+    put(10, "zm10_mc", draw::drawnBounds(a.movie().movie(), c.symbol.at("zm10_mc")));
+    put(11, "zm11_mc");
     a.addNote("zoom12", sheet, {"A poster of a scroll case:", code(l4::kLockZm13.answer)});
     put(13, "zm13_mc");
-    a.addToView("zoom14", c.symbol.at("zm14_mc")).at(580, 400).name("zm14_mc");
+    lying(14, "zm14_mc", 260, 40, "rug", draw::rug);
     put(15, "zm15_mc");
     put(16, "zm16_mc");
-    put(17, "zm17_mc", 220, 110);
+    put(17, "zm17_mc");
     put(18, "zm18_mc");
-    put(19, "zm19_mc", 400, 120);
-    a.addToView("zoom20", c.symbol.at("zm20_mc")).at(580, 400).name("zm20_mc");
+    put(19, "zm19_mc");
+    lying(20, "zm20_mc", 110, 120, "smalltable", table);
     a.addNote("zoom21", sheet, {"Scratched into the wall:", "the star safe " + code(l4::kLockZm22.answer, 0, 2)});
     a.addToView("zoom21", draw::wordButtonClip(a.movie(), "To the star safe", 240, 56, a.palette()))
         .at(880, 724)
         .name("zoom21A")
         .button();
     put(22, "zm22_mc");
-    a.addToView("zoom23", c.symbol.at("zm23_mc")).at(580, 400).name("zm23_mc");
+    lying(23, "zm23_mc", 110, 120, "smalltable", table);
     put(24, "zm24_mc");
     put(25, "zm25_mc");
-    put(26, "zm26_mc", 230, 170);
-    put(27, "zm27_mc", 380, 110);
+    put(26, "zm26_mc");
+    put(27, "zm27_mc");
     put(28, "zm28_mc");
-    a.addToView("zoom29", c.symbol.at("mn1_mc")).at(580, 400).name("mn1_mc");
-    a.addNote("zoom30", sheet, {"A painting of four balls,", "each in the corner of its colour"});
-    // The painting itself: a board with each ball resting in the corner ringed in its colour.
-    a.addProp("zoom30", "ballpainting", {440, 460, 260, 230}, [](Sketch& k, const Box& b, const Palette& p) {
+    lying(29, "mn1_mc", 160, 26, "ledge", ledge);
+    a.addNote("zoom30", {60, 300, 440, 200}, {"A painting of four balls,", "each in the corner of its colour"});
+    // The painting itself, large beside the note: a board with each ball resting in the corner
+    // ringed in its colour.
+    a.addProp("zoom30", "ballpainting", {560, 170, 460, 420}, [](Sketch& k, const Box& b, const Palette& p) {
         draw::painting(k, b, p, draw::lighter(p.wood, 0.5));
         const double corner[][2] = {{22, 24}, {78, 24}, {78, 76}, {22, 76}};
         for (int ball = 2; ball <= 5; ++ball) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -645,29 +646,44 @@ private:
     }
 
     // A close-up of one clip, full size.
-    void closeUpOf(int zoom, const std::string& title, const std::vector<std::string>& clips) {
+    // Where a close-up's things stand: the play area, shared out side by side between them.
+    static constexpr rt::Rect kCloseUpArea{140, 150, 860, 470};
+
+    // A close-up's clips, each large in the middle of its share of the area (measured over all
+    // its frames, so an open lid stays inside it too), grown up to twice its size.
+    void closeUpOf(int zoom, const std::string& title, const std::vector<std::string>& clips,
+                   rt::Rect area = kCloseUpArea) {
         std::string view = "zoom" + std::to_string(zoom);
         caption(view, title);
-        double x = clips.size() == 1 ? 380 : 120;
-        for (const auto& c : clips) {
-            art_.addToView(view, kId + c).at(x, 220).name(c);
-            x += 480;
-        }
+        double share = area.width / static_cast<double>(clips.size());
+        for (std::size_t k = 0; k < clips.size(); ++k)
+            placeLarge(view, clips[k], {area.x + share * static_cast<double>(k) + 10, area.y, share - 20, area.height});
         art_.addBack(view);
+    }
+    void placeLarge(const std::string& view, const std::string& clip, rt::Rect area) {
+        placeFitted(view, kId + clip, area).name(clip);
+    }
+    PlaceBuilder placeFitted(const std::string& view, const std::string& id, rt::Rect area) {
+        rt::Rect drawn = draw::drawnBoundsOfAllFrames(art_.movie().movie(), id);
+        if (drawn.empty()) throw std::logic_error("Escape5: " + id + " draws nothing");
+        draw::Fit fit = draw::fitInto(drawn, area, 1, 2);
+        return art_.addToView(view, id).at(fit.x, fit.y).scale(fit.scale);
     }
     void closeUpNote(int zoom, const std::string& title, const std::string& card, const std::vector<int>& code) {
         std::string view = "zoom" + std::to_string(zoom);
         caption(view, title);
-        art_.addToView(view, codeCard(art_.movie(), card, code, 360, 120)).at(390, 300);
+        placeFitted(view, codeCard(art_.movie(), card, code, 360, 120), kCloseUpArea);
         art_.addBack(view);
     }
     void closeUpLoose(int zoom, const std::string& title) {
         std::string view = "zoom" + std::to_string(zoom);
         caption(view, title);
-        art_.addProp(view, "e5/floor" + std::to_string(zoom), {370, 380, 400, 200},
+        // Large, lying on a large rug.
+        art_.addProp(view, "e5/floor" + std::to_string(zoom), {220, 330, 700, 300},
                      [](Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); });
         for (const auto& h : kHidings)
-            if (h.view == view && h.clip.empty()) art_.addObject(view, std::string(h.child), h.picture, 570, 470);
+            if (h.view == view && h.clip.empty())
+                art_.addObject(view, std::string(h.child), h.picture, 570, 470, kObjectSize * 2.4);
         art_.addBack(view);
     }
 
@@ -711,9 +727,10 @@ private:
         closeUpLoose(34, "Behind the crate");
         closeUpOf(37, "A dial safe", {"puz37"});
         caption("zoom42", "A stone and a box");
-        art_.addToView("zoom42", kId + "puz42").at(120, 220).name("puz42");
-        art_.addToView("zoom42", kId + "stone").at(640, 330).name("stone");
-        art_.addObject("zoom42", "obj43", pictures::coin2, 1040, 300);
+        // The box on the left, the stone in the middle, the coin on the right.
+        placeLarge("zoom42", "puz42", {60, 150, 520, 470});
+        placeLarge("zoom42", "stone", {600, 200, 280, 400});
+        art_.addObject("zoom42", "obj43", pictures::coin2, 1010, 400, kObjectSize * 1.6);
         art_.addBack("zoom42");
         caption("zoom43", "Outside");
         art_.addProp("zoom43", "e5/outside", {320, 160, 500, 400},

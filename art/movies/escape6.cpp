@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -660,6 +661,12 @@ std::string ordinal(std::size_t k) {
     return names[k];
 }
 
+// Where a close-up's thing stands: the middle of the play area, or left of a goal, a door or
+// a coin beside it, or of a clue's note below on the right.
+constexpr rt::Rect kCloseUpArea{140, 150, 860, 470};
+constexpr rt::Rect kBesideGoal{40, 150, 740, 470};
+constexpr rt::Rect kBesideNote{40, 150, 640, 470};
+
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "The door's panel", "A chest of buttons", "A chest of buttons", "A shutter", "A box", "A box",
@@ -670,10 +677,15 @@ void closeUps(LevelArt& a, const Clips& c) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
     }
-    auto put = [&](const char* view, const std::string& symbol, const char* name, double x, double y) {
-        a.addToView(view, symbol).at(x, y).name(name);
+    // Each thing large in the middle of the play area (measured over all its frames, so an
+    // open lid stays inside it too), left of a goal, a note or a door beside it.
+    auto put = [&](const char* view, const std::string& symbol, const char* name, rt::Rect area = kCloseUpArea) {
+        rt::Rect drawn = draw::drawnBoundsOfAllFrames(a.movie().movie(), symbol);
+        if (drawn.empty()) throw std::logic_error(std::string("Escape6: ") + name + " draws nothing");
+        draw::Fit fit = draw::fitInto(drawn, area, 1, 2);
+        a.addToView(view, symbol).at(fit.x, fit.y).scale(fit.scale).name(name);
     };
-    put("zoom1", c.m1zm1, "m1zm1", 240, 110);
+    put("zoom1", c.m1zm1, "m1zm1", kBesideGoal);
     {
         // The goal of the door's board, scratched beside it.
         int f = a.frameOf("zoom1");
@@ -682,39 +694,39 @@ void closeUps(LevelArt& a, const Clips& c) {
         });
         goalPicture(a.gameMc(), kBoard3x3, 3, 850, 260, 62, f, f);
     }
-    put("zoom2", c.m1zm2, "m1zm2", 200, 200);
-    put("zoom3", c.m1zm3, "m1zm3", 260, 200);
-    put("zoom4", c.m1zm4, "m1zm4", 300, 250);
-    put("zoom5", c.box5, "m1zm5", 380, 220);
-    put("zoom6", c.box6, "m1zm6", 200, 220);
-    put("zoom7", c.m2zm7, "m2zm7", 340, 180);
-    put("zoom8", c.m2zm8, "m2zm8", 290, 220);
+    put("zoom2", c.m1zm2, "m1zm2");
+    put("zoom3", c.m1zm3, "m1zm3");
+    put("zoom4", c.m1zm4, "m1zm4");
+    put("zoom5", c.box5, "m1zm5");
+    put("zoom6", c.box6, "m1zm6", kBesideNote);
+    put("zoom7", c.m2zm7, "m2zm7");
+    put("zoom8", c.m2zm8, "m2zm8");
     a.addProp("zoom9", "e6/painting", {240, 110, 660, 560}, [](Sketch& s, const Box& b, const Palette& p) {
         draw::painting(s, b, p, 0x3d8eb9);
     });
     goalPicture(a.gameMc(), kBoard4x4, 4, 330, 170, 112, a.frameOf("zoom9"), a.frameOf("zoom9"));
-    put("zoom10", c.box10, "m2zm10", 200, 220);
-    put("zoom11", c.box11, "m2zm11", 200, 220);
-    put("zoom12", c.m3zm12, "m3zm12", 320, 120);
-    put("zoom13", c.m3zm13, "m3zm13", 380, 240);
-    put("zoom14", c.m3zm14, "m3zm14", 200, 240);
-    put("zoom15", c.m3zm15, "m3zm15", 350, 240);
-    put("zoom16", c.m2zm16, "m2zm16", 360, 220);
+    put("zoom10", c.box10, "m2zm10", kBesideNote);
+    put("zoom11", c.box11, "m2zm11", kBesideNote);
+    put("zoom12", c.m3zm12, "m3zm12");
+    put("zoom13", c.m3zm13, "m3zm13");
+    put("zoom14", c.m3zm14, "m3zm14", kBesideNote);
+    put("zoom15", c.m3zm15, "m3zm15");
+    put("zoom16", c.m2zm16, "m2zm16");
     // The code of the zoom17 lock is read off four views, one number each.
     for (std::size_t k = 0; k < kZoom17CluesInOrder.size(); ++k)
         note(a, "zoom" + std::to_string(kZoom17CluesInOrder[k]),
              {"on the wall lock,", "the " + ordinal(k) + " number: " + std::to_string(kAnswer17[k])});
-    put("zoom17", c.m4zm17, "m4zm17", 340, 200);
-    put("zoom18", c.m4zm18, "m4zm18", 300, 200);
-    put("zoom19", c.m5zm19, "m5zm19", 300, 150);
-    put("zoom20", c.m5zm20, "m5zm20", 360, 220);
-    put("zoom21", c.m6zm21, "m6zm21", 300, 200);
-    a.addSpot("zoom21", "zoom21A", {920, 560, 170, 130}, "e6/cabinetdoor", [](Sketch& s, const Box& b, const Palette& p) {
+    put("zoom17", c.m4zm17, "m4zm17");
+    put("zoom18", c.m4zm18, "m4zm18");
+    put("zoom19", c.m5zm19, "m5zm19");
+    put("zoom20", c.m5zm20, "m5zm20");
+    put("zoom21", c.m6zm21, "m6zm21", kBesideGoal);
+    a.addSpot("zoom21", "zoom21A", {840, 400, 240, 220}, "e6/cabinetdoor", [](Sketch& s, const Box& b, const Palette& p) {
         draw::cupboard(s, b, p, false);
     });
-    put("zoom22", c.m6zm22, "m6zm22", 340, 150);
-    put("zoom23", c.m6zm23, "m6zm23", 300, 200);
-    a.addObject("zoom23", "m6mc", pictures::coin, 860, 560, 60);
+    put("zoom22", c.m6zm22, "m6zm22");
+    put("zoom23", c.m6zm23, "m6zm23", kBesideGoal);
+    a.addObject("zoom23", "m6mc", pictures::coin, 900, 540, 110);
 }
 
 void innerViews(LevelArt& a) {

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/lib/draw/kit.h"
@@ -32,7 +34,6 @@ using draw::Sketch;
 constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 constexpr int kDialFaces = 7;   // values 1 ... 6 (the 7th frame turns back to 1)
 constexpr double kW = 600, kH = 420;  // a close-up's clip
-constexpr double kClipX = 270, kClipY = 170;
 constexpr int kDeviceFrames = 150;
 constexpr int kDeviceSwitchFrame = 142;  // "a2"
 constexpr int kPartsFrames = 8;
@@ -540,6 +541,16 @@ void note(LevelArt& a, const std::string& view, const std::vector<std::string>& 
     a.addNote(view, {220, 200, 700, 120 + lines.size() * 44.0}, lines, 26);
 }
 
+// A close-up's clip large in the middle of the play area, measured over all its frames (an
+// open lid, a swung door), grown up to twice its size.
+void placeLarge(LevelArt& a, const std::string& view, const std::string& symbol, const std::string& name) {
+    constexpr rt::Rect kCloseUpArea{140, 150, 860, 470};
+    rt::Rect drawn = draw::drawnBoundsOfAllFrames(a.movie().movie(), symbol);
+    if (drawn.empty()) throw std::logic_error("Escape7: " + name + " draws nothing");
+    draw::Fit fit = draw::fitInto(drawn, kCloseUpArea, 1, 2);
+    a.addToView(view, symbol).at(fit.x, fit.y).scale(fit.scale).name(name);
+}
+
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A note", "A small chest", "A painting", "A safe", "A cabinet", "A shelf", "A red chest", "A blue chest",
@@ -567,19 +578,25 @@ void closeUps(LevelArt& a, const Clips& c) {
         if (name == "puz5") n = 5;
         if (name == "puz12") n = 12;
         if (name == "puz22") n = 22;
-        a.addToView("zoom" + std::to_string(n), symbol).at(kClipX, kClipY).name(name);
+        placeLarge(a, "zoom" + std::to_string(n), symbol, name);
     }
     for (const char* name : {"puz16", "puz23", "puz24", "puz25"})
-        a.addToView("zoom" + std::string(name).substr(3), c[name]).at(kClipX, kClipY).name(name);
-    a.addProp("zoom14", "e7/closeupstand", {320, 420, 520, 200}, draw::table);
-    a.addToView("zoom14", thing(a.movie(), pictures::fence, 120)).at(580, 400).name(objName(pictures::fence));
-    a.addProp("zoom19", "e7/closeupstand", {320, 420, 520, 200}, draw::table);
-    a.addToView("zoom19", thing(a.movie(), pictures::symbol1, 120)).at(580, 400).name(objName(pictures::symbol1));
+        placeLarge(a, "zoom" + std::string(name).substr(3), c[name], name);
+    // A loose thing lies large on a table, its foot on the table's top.
+    constexpr rt::Rect kStand{280, 412, 600, 268};
+    for (auto [view, picture] : {std::pair{"zoom14", pictures::fence}, std::pair{"zoom19", pictures::symbol1}}) {
+        a.addProp(view, "e7/closeupstand", kStand, draw::table);
+        std::string symbol = thing(a.movie(), picture, 200);
+        double top = kStand.y + kStand.height * 0.1;
+        a.addToView(view, symbol)
+            .at(kStand.x + kStand.width / 2, top - draw::drawnBounds(a.movie().movie(), symbol).bottom())
+            .name(objName(picture));
+    }
     const std::map<int, draw::PropFn> plain = {{17, grateProp}, {26, plantProp}, {27, vaseProp}, {28, lampProp},
                                                {29, cushionProp}, {30, crateProp}, {31, rugProp}, {32, bellProp},
                                                {34, shelfProp}, {35, plantProp}, {36, vaseProp}};
     for (const auto& [n, fn] : plain)
-        a.addProp("zoom" + std::to_string(n), "e7/plain/" + std::to_string(n), {370, 180, 420, 420}, fn);
+        a.addProp("zoom" + std::to_string(n), "e7/plain/" + std::to_string(n), {335, 150, 470, 470}, fn);
     note(a, "zoom33", {"a note: the way out needs", "every part in its socket"});
 }
 
