@@ -9,7 +9,6 @@ namespace probe {
 namespace {
 
 constexpr const char* kArt = "game1.gameMc";
-constexpr const char* kSlots = "game1.gameMc.mcContent.mcContainer";
 
 // The grid's icon of a level on its first page, and the selected level's start.
 std::string enterFromGrid(int level) {
@@ -25,34 +24,13 @@ std::string finishAndHome(const std::function<std::string(WalkPoint)>& mark, Wal
 
 }  // namespace
 
-std::string expandLevel1(const std::string& script) {
-    std::string expanded;
-    for (std::size_t i = 0; i < script.size(); ++i) {
-        bool start = i == 0 || script[i - 1] == ' ' || script[i - 1] == '\n';
-        bool alone = i + 1 == script.size() || script[i + 1] == '.' || script[i + 1] == ' ' || script[i + 1] == '\n';
-        if (start && alone && script[i] == 'L') {
-            expanded += kArt;
-            continue;
-        }
-        if (start && script[i] == '@') {
-            std::size_t end = script.find_first_not_of("0123456789", i + 1);
-            if (end == std::string::npos) end = script.size();
-            expanded += std::string(kSlots) + ".[strName=i" + script.substr(i + 1, end - i - 1) + "]";
-            i = end - 1;
-            continue;
-        }
-        expanded += script[i];
-    }
-    return expanded;
-}
-
 std::string levelWalks(const std::function<std::string(WalkPoint)>& mark) {
     namespace w1 = level1test::walkthrough;
     namespace w2 = l2test::walkthrough;
     std::string s = "wait 4000\nclick Titlecontinue\nexpect frame game1 3\nwait 1000\n" + mark(WalkPoint::OnGrid);
 
     s += enterFromGrid(1);
-    s += expandLevel1(w1::room1() + w1::room2() + w1::room3() + w1::room4() + w1::toTheLastPuzzle() +
+    s += testsupport::expandShorthand(w1::room1() + w1::room2() + w1::room3() + w1::room4() + w1::toTheLastPuzzle() +
                       w1::lastPuzzle() + "wait 600\nclick L.mc42.button\n");
     // The figure walks off and the closing close-up plays (its test waits for the finish
     // frame by frame, up to this long).

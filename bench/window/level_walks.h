@@ -22,8 +22,4 @@ inline const std::vector<WalkPoint> kWalkPoints = {WalkPoint::OnGrid, WalkPoint:
 // The script; `mark` gives the lines put at each point (what tells the watcher it is there).
 std::string levelWalks(const std::function<std::string(WalkPoint)>& mark);
 
-// Level 1's lines with "L" for its art clip and "@N" for the bar slot holding object N
-// spelt out, as its tests write them.
-std::string expandLevel1(const std::string& lines);
-
 }  // namespace probe

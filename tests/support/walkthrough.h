@@ -113,7 +113,7 @@ public:
     // Runs driver lines; a failure names the line, why and the view shown. With `shorthand`
     // set, a word "L" stands for the art clip and "@N" for the bar slot holding object N.
     ::testing::AssertionResult play(const std::string& script) {
-        std::string lines = shorthand ? expand(script) : script;
+        std::string lines = shorthand ? expandShorthand(script) : script;
         played_ += lines + "\n";
         rt::DriverResult r = driver->runScript(lines);
         if (r.ok) return ::testing::AssertionSuccess();
@@ -213,26 +213,6 @@ protected:
     int titleAfterMs = 0;
 
 private:
-    static std::string expand(const std::string& script) {
-        std::string expanded;
-        for (std::size_t i = 0; i < script.size(); ++i) {
-            bool start = i == 0 || script[i - 1] == ' ' || script[i - 1] == '\n';
-            bool alone = i + 1 == script.size() || script[i + 1] == '.' || script[i + 1] == ' ' || script[i + 1] == '\n';
-            if (start && alone && script[i] == 'L') {
-                expanded += kArt;
-                continue;
-            }
-            if (start && script[i] == '@') {
-                std::size_t end = script.find_first_not_of("0123456789", i + 1);
-                if (end == std::string::npos) end = script.size();
-                expanded += std::string(kSlots) + ".[strName=i" + script.substr(i + 1, end - i - 1) + "]";
-                i = end - 1;
-                continue;
-            }
-            expanded += script[i];
-        }
-        return expanded;
-    }
 
     int number_;
     std::string played_;       // every line play() ran, in order
