@@ -47,7 +47,7 @@ rt::Storage* GameShell::privateStorage() const { return appStorage(); }
 std::string GameShell::serverBase() const { return shell::serverBase(); }
 
 void GameShell::onStartFrame() {
-    if (auto* anim = loaderAnim()) anim->setVisible(false);
+    stopanim();  // hidden, and its spinner still until it is shown: a hidden turning spinner costs every frame
     rt::ServiceIds ids = serviceIds();
     banerads = ids.bannerUnit;
     videoads = ids.interstitialUnit;
