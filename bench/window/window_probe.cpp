@@ -173,6 +173,15 @@ fs::path freshDir(const std::string& what) {
     return pattern;
 }
 
+// A folder of a measurement, removed when it is done.
+struct RemovedAtEnd {
+    fs::path dir;
+    ~RemovedAtEnd() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
 // The sound goes to SDL's dummy device: a mixing thread runs as it would with a real one.
 void startGame(Game& g, const std::string& binary, const VirtualDisplay& display, const fs::path& data) {
     g.stop();
@@ -415,13 +424,7 @@ bool windowShows(XScreen& x, Window w, const fs::path& png, std::chrono::seconds
 LevelsRun measureLevels(const std::string& binary, const VirtualDisplay& display, XScreen& x) {
     LevelsRun run;
     fs::path dir = freshDir("levels");
-    struct Remove {
-        fs::path d;
-        ~Remove() {
-            std::error_code ec;
-            fs::remove_all(d, ec);
-        }
-    } remove{dir};
+    RemovedAtEnd remove{dir};
     const std::string script = levelsScript(dir);
     std::ofstream(dir / "levels.txt") << script;
     auto printed = capture({binary, "--headless", "--script", (dir / "levels.txt").string(), "--data-dir",
@@ -528,13 +531,7 @@ WalkRun walkNotMeasured(std::string why) {
 // stretch of the walk is what a player playing it costs.
 WalkRun measureWalk(const std::string& binary, const VirtualDisplay& display) {
     fs::path dir = freshDir("walk");
-    struct Remove {
-        fs::path d;
-        ~Remove() {
-            std::error_code ec;
-            fs::remove_all(d, ec);
-        }
-    } remove{dir};
+    RemovedAtEnd remove{dir};
     const std::string script = probe::levelWalks(markLines);
     const fs::path file = dir / "walk.txt";
     std::ofstream(file) << script;

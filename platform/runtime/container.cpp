@@ -62,7 +62,7 @@ void Container::attach(const DisplayObjectPtr& child, int index) {
     if (!wasOnStage && child->parent_ == this) {
         if (Stage* s = stage()) {
             // Only a container can be or hold a clip still to run its first frame.
-            if (dynamic_cast<Container*>(child.get())) s->noteJoined();
+            if (child->asContainer()) s->noteJoined();
             notifyStage(*child, true);
         }
     }

@@ -33,12 +33,6 @@ void guarded(const char* what, F&& f) {
     }
 }
 
-// Every tick walks the whole stage: each object says what it is (no casts, no type lookups).
-Container* asContainer(DisplayObject& o, MovieClip*& clip) {
-    clip = o.asMovieClip();
-    return o.asContainer();
-}
-
 // Whether the object is on this stage: its topmost ancestor is the stage (found by
 // address, without asking the type of the top).
 bool under(const DisplayObject& o, const Stage* stage) {
@@ -47,10 +41,11 @@ bool under(const DisplayObject& o, const Stage* stage) {
     return top == stage;
 }
 
+// Every tick walks the whole stage: each object says what it is (no casts, no type lookups).
 void collectClips(DisplayObject& o, std::vector<MovieClipPtr>& out, bool onlyPending) {
-    MovieClip* c;
-    Container* k = asContainer(o, c);
+    Container* k = o.asContainer();
     if (!k) return;
+    MovieClip* c = o.asMovieClip();
     if (c && (!onlyPending || c->frameOnePending())) out.push_back(c->self<MovieClip>());
     for (auto& child : k->children()) collectClips(*child, out, onlyPending);
 }

@@ -315,11 +315,6 @@ std::shared_ptr<const Pcm> SoundSystem::samples(const SoundDef& def) {
     return slot;
 }
 
-void SoundSystem::preload(const Movie& movie) {
-    for (auto& [id, symbol] : movie.symbols)
-        if (auto* def = std::get_if<SoundDef>(&symbol->def)) samples(*def);
-}
-
 void SoundSystem::releaseUnused(const std::vector<std::shared_ptr<Movie>>& kept) {
     std::set<std::string> used;
     for (auto& movie : kept)

@@ -127,8 +127,6 @@ public:
 
     // The samples of a recipe, synthesized at the first request and kept.
     std::shared_ptr<const Pcm> samples(const SoundDef& def);
-    // Synthesizes every sound of a movie now, so no first play waits for its samples.
-    void preload(const Movie& movie);
     // Forgets the samples of every recipe no movie in `kept` has (a playing channel keeps its
     // own), so an unloaded or replaced movie gives its rendered sounds back.
     void releaseUnused(const std::vector<std::shared_ptr<Movie>>& kept);
