@@ -1,9 +1,12 @@
-// Movies: parsing a 1 MB movie file (target: at most 10 ms), a go-to whose frame creates
+// Movies: parsing a 1 MB movie file (target: at most 10 ms), reading the built Level 3 as
+// it is downloaded, a go-to whose frame creates
 // 100 children (target: at most 0.2 ms), and the first play of the longest sound of the built
 // movies, which renders its samples on the frame that asks for it (a frame lasts 33 ms).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -101,6 +104,29 @@ void BM_ParseMovie1MB(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ParseMovie1MB)->Unit(benchmark::kMillisecond);
+
+// The bytes of a built level as the content server sends them: the reading that a first
+// entry of a downloaded level pays before anything of it is built.
+[[gnu::noinline]] rt::MoviePtr readLevel(const std::string& bytes, std::string& error) {
+    return rt::readMovie(bytes, error);
+}
+
+void BM_ReadDownloadedLevelMovie(benchmark::State& state) {
+    std::string bytes;
+    {
+        std::ifstream in(ESCAPE_BINARY_DIR "/server-movies/Escape3.movie", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (bytes.empty()) return state.SkipWithError("no built Escape3.movie");
+    for (auto _ : state) {
+        std::string error;
+        auto movie = readLevel(bytes, error);
+        if (!movie) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(movie);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadDownloadedLevelMovie)->Unit(benchmark::kMillisecond);
 
 // Frame 1 is empty, frame 2 holds 100 captioned clips; the timed step is the go-to to
 // frame 2 (the way back is not timed).

@@ -23,6 +23,7 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -267,6 +268,7 @@ public:
                    ("escape-bench-entry-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
+        kept_ = rt::MovieSet::instance().movies();
         rt::HostOptions o;
         o.headless = true;
         o.simulatedServices = true;
@@ -297,13 +299,22 @@ public:
         driver_.reset();
         session_.reset();
         rt::SoundSystem::instance().stopAll();
+        // The level's movie outlives the game in the process's movie set; left there, the
+        // next entry would first take out this copy, which a game entering it for the first
+        // time does not do.
+        auto& set = rt::MovieSet::instance();
+        std::vector<rt::MoviePtr> added;
+        for (auto& m : set.movies())
+            if (std::find(kept_.begin(), kept_.end(), m) == kept_.end()) added.push_back(m);
+        for (auto& m : added) set.remove(m.get());
         std::filesystem::remove_all(dataDir_);
     }
     bool ok() const { return select_ && cr_; }
 
     // The click, then frames (on the game's clock, as the window runs them) until the level
     // is shown, and that frame drawn. False when it did not come within five seconds.
-    bool enter() {
+    // (Kept out of line so that a profile can collect just this: --toggle-collect='*enter*'.)
+    [[gnu::noinline]] bool enter() {
         if (!driver_->runLine("click game1.icon_clip2").ok) return false;
         rt::Runtime& runtime = session_->runtime();
         for (int frame = 0; frame < 150 && !select_->shownArtClip(); ++frame) {
@@ -319,6 +330,7 @@ public:
 private:
     static inline int runs_ = 0;
     std::filesystem::path dataDir_;
+    std::vector<rt::MoviePtr> kept_;  // the movies of the process before this game opened
     std::unique_ptr<rt::Session> session_;
     std::ostringstream out_;
     std::unique_ptr<rt::Driver> driver_;

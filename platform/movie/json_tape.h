@@ -98,6 +98,8 @@ public:
     Iterator end() const { return Iterator(t_, e().end); }
 
     bool sameAs(Node o) const { return t_ == o.t_ && i_ == o.i_; }
+    const Tape* tape() const { return t_; }
+    std::uint32_t index() const { return i_; }
     // A member of an object by its key's number (null when absent).
     Node find(std::uint8_t number) const {
         for (Node c : *this)

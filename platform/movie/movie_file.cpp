@@ -127,7 +127,36 @@ struct Field {
 using tape::Node;
 using tape::Tape;
 
-Node member(Node object, Field f) { return object.find(f.id); }
+// The members of one object by field number, found in one walk over it: a reader asks for a
+// dozen fields of each of thousands of objects. A field given twice is found by its first
+// entry, as a walk would find it (the reader refuses the object anyway).
+class Fields {
+public:
+    explicit Fields(Node object) : object_(object) {
+        for (Node c : object) {
+            std::uint8_t id = c.keyNumber();
+            std::uint64_t bit = id < 64 ? std::uint64_t{1} << id : 0;
+            if (!bit || (seen_ & bit)) {
+                odd_ = true;  // an unknown field or one given twice
+                continue;
+            }
+            seen_ |= bit;
+            at_[id] = c.index();
+        }
+    }
+    Node operator[](Field f) const {
+        return (seen_ >> f.id) & 1 ? Node(object_.tape(), at_[f.id]) : Node();
+    }
+    Node object() const { return object_; }
+    std::uint64_t seen() const { return seen_; }
+    bool odd() const { return odd_; }
+
+private:
+    Node object_;
+    std::uint64_t seen_ = 0;
+    bool odd_ = false;
+    std::array<std::uint32_t, 64> at_;  // read only where seen_ has the field's bit
+};
 
 // ---- reading ---------------------------------------------------------------------------
 
@@ -154,34 +183,34 @@ private:
 
     [[noreturn]] void fail(const std::string& what) const;
 
-    void onlyKeys(Node o, std::initializer_list<Field> known) const;
-    Node need(Node o, Field key) const;
+    void onlyKeys(const Fields& o, std::initializer_list<Field> known) const;
+    Node need(const Fields& o, Field key) const;
     void needObject(Node v, const char* what) const;
-    Node needArray(Node o, Field key) const;
+    Node needArray(const Fields& o, Field key) const;
     double number(Node v, const char* what, double lo, double hi) const;
-    double needNumber(Node o, Field key, double lo, double hi) const;
-    double optNumber(Node o, Field key, double dflt, double lo, double hi) const;
+    double needNumber(const Fields& o, Field key, double lo, double hi) const;
+    double optNumber(const Fields& o, Field key, double dflt, double lo, double hi) const;
     int integer(Node v, const char* what, int lo, int hi) const;
-    int needInt(Node o, Field key, int lo, int hi) const;
+    int needInt(const Fields& o, Field key, int lo, int hi) const;
     const std::string& text(Node v, const char* what, bool allowEmpty) const;
-    const std::string& needText(Node o, Field key) const;
-    std::string optText(Node o, Field key, const std::string& dflt) const;
-    bool optBool(Node o, Field key, bool dflt) const;
-    std::optional<bool> optFlag(Node o, Field key) const;
+    const std::string& needText(const Fields& o, Field key) const;
+    std::string optText(const Fields& o, Field key, const std::string& dflt) const;
+    bool optBool(const Fields& o, Field key, bool dflt) const;
+    std::optional<bool> optFlag(const Fields& o, Field key) const;
     std::uint32_t color(Node v, const char* key) const;
     std::pair<int, std::string> frameEntry(Node v, int frames) const;
 
     void readStage(Movie& m, Node stage);
     void readSymbol(Movie& m, Node s, std::size_t index);
-    ClipDef readClip(Node s);
+    ClipDef readClip(const Fields& s);
     Placement readPlacement(Node p);
     Keyframe readKey(Node k);
-    ShapeDef readShape(Node s);
+    ShapeDef readShape(const Fields& s);
     Path readPath(Node p);
     Fill readFill(Node f);
     Stroke readStroke(Node s);
-    TextDef readText(Node s);
-    SoundDef readSound(Node s);
+    TextDef readText(const Fields& s);
+    SoundDef readSound(const Fields& s);
     void checkSoundCues(const Movie& m);
     void checkNesting(const Movie& m);
     using Heights = std::unordered_map<const Symbol*, int>;  // by symbol, not by a copy of its id
@@ -202,10 +231,12 @@ void Reader::fail(const std::string& what) const {
 }
 
 // Also refuses a field given twice, which would leave it unclear which one counts.
-void Reader::onlyKeys(Node o, std::initializer_list<Field> known) const {
+void Reader::onlyKeys(const Fields& o, std::initializer_list<Field> known) const {
     std::uint64_t allowed = 0, seen = 0;
     for (Field k : known) allowed |= std::uint64_t{1} << k.id;
-    for (Node c : o) {
+    if (!o.odd() && (o.seen() & ~allowed) == 0) return;
+    // Something is wrong: the walk in the file's order names the first fault.
+    for (Node c : o.object()) {
         std::uint8_t id = c.keyNumber();
         std::uint64_t bit = id < 64 ? std::uint64_t{1} << id : 0;
         if (!(allowed & bit)) fail("unknown field " + inQuotes(c.key()));
@@ -214,8 +245,8 @@ void Reader::onlyKeys(Node o, std::initializer_list<Field> known) const {
     }
 }
 
-Node Reader::need(Node o, Field key) const {
-    Node v = member(o, key);
+Node Reader::need(const Fields& o, Field key) const {
+    Node v = o[key];
     if (!v) fail("missing " + inQuotes(key.name));
     return v;
 }
@@ -224,7 +255,7 @@ void Reader::needObject(Node v, const char* what) const {
     if (!v.isObject()) fail(std::string(what) + " must be an object");
 }
 
-Node Reader::needArray(Node o, Field key) const {
+Node Reader::needArray(const Fields& o, Field key) const {
     Node v = need(o, key);
     if (!v.isArray()) fail(inQuotes(key.name) + " must be a list");
     return v;
@@ -242,14 +273,14 @@ double Reader::number(Node v, const char* what, double lo, double hi) const {
 }
 
 // Field names are quoted in messages, element descriptions ("a point's x") are not.
-double Reader::needNumber(Node o, Field key, double lo, double hi) const {
+double Reader::needNumber(const Fields& o, Field key, double lo, double hi) const {
     Node v = need(o, key);
     if (v.isNumber() && v.number() >= lo && v.number() <= hi) return v.number();
     return number(v, inQuotes(key.name).c_str(), lo, hi);
 }
 
-double Reader::optNumber(Node o, Field key, double dflt, double lo, double hi) const {
-    Node v = member(o, key);
+double Reader::optNumber(const Fields& o, Field key, double dflt, double lo, double hi) const {
+    Node v = o[key];
     if (!v) return dflt;
     if (v.isNumber() && v.number() >= lo && v.number() <= hi) return v.number();
     return number(v, inQuotes(key.name).c_str(), lo, hi);
@@ -262,7 +293,7 @@ int Reader::integer(Node v, const char* what, int lo, int hi) const {
     return static_cast<int>(n);
 }
 
-int Reader::needInt(Node o, Field key, int lo, int hi) const {
+int Reader::needInt(const Fields& o, Field key, int lo, int hi) const {
     Node v = need(o, key);
     if (v.isInteger() && v.integer() >= lo && v.integer() <= hi) return static_cast<int>(v.integer());
     return integer(v, inQuotes(key.name).c_str(), lo, hi);
@@ -274,28 +305,28 @@ const std::string& Reader::text(Node v, const char* what, bool allowEmpty) const
     return v.text();
 }
 
-const std::string& Reader::needText(Node o, Field key) const {
+const std::string& Reader::needText(const Fields& o, Field key) const {
     Node v = need(o, key);
     if (v.isString() && !v.text().empty()) return v.text();
     return text(v, inQuotes(key.name).c_str(), false);
 }
 
-std::string Reader::optText(Node o, Field key, const std::string& dflt) const {
-    Node v = member(o, key);
+std::string Reader::optText(const Fields& o, Field key, const std::string& dflt) const {
+    Node v = o[key];
     if (!v) return dflt;
     if (v.isString()) return v.text();
     return text(v, inQuotes(key.name).c_str(), true);
 }
 
-bool Reader::optBool(Node o, Field key, bool dflt) const {
-    Node v = member(o, key);
+bool Reader::optBool(const Fields& o, Field key, bool dflt) const {
+    Node v = o[key];
     if (!v) return dflt;
     if (!v.isBool()) fail(inQuotes(key.name) + " must be true or false");
     return v.flag();
 }
 
-std::optional<bool> Reader::optFlag(Node o, Field key) const {
-    if (!member(o, key)) return std::nullopt;
+std::optional<bool> Reader::optFlag(const Fields& o, Field key) const {
+    if (!o[key]) return std::nullopt;
     return optBool(o, key, false);
 }
 
@@ -323,21 +354,22 @@ std::pair<int, std::string> Reader::frameEntry(Node v, int frames) const {
 
 MoviePtr Reader::read(Node doc) {
     if (!doc.isObject()) fail("not a movie file (no JSON object)");
-    Node format = member(doc, "format");
+    const Fields head(doc);
+    Node format = head["format"];
     if (!format || !format.isString() || format.text() != kMovieFormat)
         fail("not an escape movie (\"format\" is not \"" + std::string(kMovieFormat) + "\")");
-    Node version = need(doc, "version");
+    Node version = need(head, "version");
     if (!version.isInteger() || version.integer() != kMovieFormatVersion)
         fail("movie format version " + version.describe() + " is not supported (this game reads version " +
              std::to_string(kMovieFormatVersion) + ")");
-    onlyKeys(doc, {"format", "version", "name", "stage", "mainSymbol", "symbols"});
+    onlyKeys(head, {"format", "version", "name", "stage", "mainSymbol", "symbols"});
 
     auto movie = std::make_shared<Movie>();
-    movie->name = needText(doc, "name");
-    readStage(*movie, need(doc, "stage"));
-    movie->mainSymbol = needText(doc, "mainSymbol");
+    movie->name = needText(head, "name");
+    readStage(*movie, need(head, "stage"));
+    movie->mainSymbol = needText(head, "mainSymbol");
     std::size_t index = 0;
-    for (Node s : needArray(doc, "symbols")) readSymbol(*movie, s, ++index);
+    for (Node s : needArray(head, "symbols")) readSymbol(*movie, s, ++index);
 
     const Symbol* main = movie->find(movie->mainSymbol);
     if (main && !std::holds_alternative<ClipDef>(main->def))
@@ -358,32 +390,42 @@ MoviePtr Reader::read(Node doc) {
 void Reader::readStage(Movie& m, Node stage) {
     Within w(*this, "stage");
     needObject(stage, "\"stage\"");
-    onlyKeys(stage, {"width", "height", "frameRate"});
-    m.width = needNumber(stage, "width", 1, 100000);
-    m.height = needNumber(stage, "height", 1, 100000);
-    m.frameRate = needNumber(stage, "frameRate", 0.01, 1000);
+    const Fields f(stage);
+    onlyKeys(f, {"width", "height", "frameRate"});
+    m.width = needNumber(f, "width", 1, 100000);
+    m.height = needNumber(f, "height", 1, 100000);
+    m.frameRate = needNumber(f, "frameRate", 0.01, 1000);
 }
 
 void Reader::readSymbol(Movie& m, Node s, std::size_t index) {
     Within w(*this, "symbol", index);
     needObject(s, "a symbol");
-    const std::string& id = needText(s, "id");
+    const Fields f(s);
+    const std::string& id = needText(f, "id");
     where_.back() = {"symbol", 0, &id};  // the id says more than the position
-    if (m.hasSymbol(id)) fail("a second symbol with this id");
-    const std::string& kind = needText(s, "kind");
-    if (kind == "clip") m.add(id, readClip(s));
-    else if (kind == "shape") m.add(id, readShape(s));
-    else if (kind == "text") m.add(id, readText(s));
-    else if (kind == "sound") m.add(id, readSound(s));
+    // Files list their symbols in the order of their ids: each one goes in at the end
+    // without a search.
+    auto at = m.symbols.end();
+    if (!m.symbols.empty() && !(std::prev(at)->first < id)) at = m.symbols.lower_bound(id);
+    if (at != m.symbols.end() && at->first == id) fail("a second symbol with this id");
+    const std::string& kind = needText(f, "kind");
+    auto sym = std::make_shared<Symbol>();
+    if (kind == "clip") sym->def = readClip(f);
+    else if (kind == "shape") sym->def = readShape(f);
+    else if (kind == "text") sym->def = readText(f);
+    else if (kind == "sound") sym->def = readSound(f);
     else fail("unknown symbol kind " + inQuotes(kind));
+    sym->id = id;
+    sym->movie = m.weak_from_this();
+    m.symbols.emplace_hint(at, id, std::move(sym));
 }
 
-ClipDef Reader::readClip(Node s) {
+ClipDef Reader::readClip(const Fields& s) {
     onlyKeys(s, {"id", "kind", "className", "frames", "labels", "placements", "actions", "sounds", "clipRect"});
     ClipDef d;
     d.className = optText(s, "className", "");
     d.frames = needInt(s, "frames", 1, kMaxFrames);
-    if (member(s, "labels")) {
+    if (s["labels"]) {
         Within w(*this, "labels");
         for (Node entry : needArray(s, "labels")) {
             auto label = frameEntry(entry, d.frames);
@@ -392,7 +434,7 @@ ClipDef Reader::readClip(Node s) {
             d.labels.push_back(std::move(label));
         }
     }
-    if (member(s, "placements")) {
+    if (s["placements"]) {
         Node list = needArray(s, "placements");
         d.placements.reserve(list.size());
         std::size_t index = 0;
@@ -403,7 +445,7 @@ ClipDef Reader::readClip(Node s) {
             d.placements.push_back(std::move(placement));
         }
     }
-    if (member(s, "actions")) {
+    if (s["actions"]) {
         Within w(*this, "actions");
         for (Node entry : needArray(s, "actions")) {
             auto [frame, action] = frameEntry(entry, d.frames);
@@ -411,14 +453,14 @@ ClipDef Reader::readClip(Node s) {
             d.actions[frame].push_back(action);
         }
     }
-    if (member(s, "sounds")) {
+    if (s["sounds"]) {
         Within w(*this, "sounds");
         for (Node entry : needArray(s, "sounds")) {
             auto [frame, sound] = frameEntry(entry, d.frames);
             d.sounds[frame].push_back(sound);
         }
     }
-    if (Node r = member(s, "clipRect")) {
+    if (Node r = s["clipRect"]) {
         if (!r.isArray() || r.size() != 4) fail("\"clipRect\" must be [x, y, width, height]");
         d.clipRect = Rect{number(r[0], "clipRect x", -kMaxCoordinate, kMaxCoordinate),
                           number(r[1], "clipRect y", -kMaxCoordinate, kMaxCoordinate),
@@ -428,8 +470,9 @@ ClipDef Reader::readClip(Node s) {
     return d;
 }
 
-Placement Reader::readPlacement(Node p) {
-    needObject(p, "a placement");
+Placement Reader::readPlacement(Node object) {
+    needObject(object, "a placement");
+    const Fields p(object);
     onlyKeys(p, {"depth", "symbol", "name", "first", "last", "keys", "mouseEnabled", "mouseChildren", "buttonMode"});
     Placement out;
     out.depth = needInt(p, "depth", -1000000, 1000000);
@@ -440,7 +483,7 @@ Placement Reader::readPlacement(Node p) {
     out.mouseEnabled = optFlag(p, "mouseEnabled");
     out.mouseChildren = optFlag(p, "mouseChildren");
     out.buttonMode = optFlag(p, "buttonMode");
-    if (member(p, "keys")) {
+    if (p["keys"]) {
         Node keys = needArray(p, "keys");
         out.keys.reserve(keys.size());
         std::size_t index = 0;
@@ -455,12 +498,13 @@ Placement Reader::readPlacement(Node p) {
     return out;
 }
 
-Keyframe Reader::readKey(Node k) {
-    needObject(k, "a keyframe");
+Keyframe Reader::readKey(Node object) {
+    needObject(object, "a keyframe");
+    const Fields k(object);
     onlyKeys(k, {"frame", "matrix", "alpha", "visible", "tween"});
     Keyframe out;
     out.frame = needInt(k, "frame", 1, kMaxFrames);
-    if (Node m = member(k, "matrix")) {
+    if (Node m = k["matrix"]) {
         if (!m.isArray() || m.size() != 6) fail("\"matrix\" must be [a, b, c, d, tx, ty]");
         double v[6];
         std::size_t i = 0;
@@ -473,7 +517,7 @@ Keyframe Reader::readKey(Node k) {
     return out;
 }
 
-ShapeDef Reader::readShape(Node s) {
+ShapeDef Reader::readShape(const Fields& s) {
     onlyKeys(s, {"id", "kind", "paths"});
     ShapeDef d;
     std::size_t index = 0;
@@ -484,8 +528,9 @@ ShapeDef Reader::readShape(Node s) {
     return d;
 }
 
-Path Reader::readPath(Node p) {
-    needObject(p, "a path");
+Path Reader::readPath(Node object) {
+    needObject(object, "a path");
+    const Fields p(object);
     Path out;
     const std::string& kind = needText(p, "kind");
     if (kind == "rect") out.kind = Path::Kind::Rect;
@@ -514,14 +559,15 @@ Path Reader::readPath(Node p) {
         out.height = needNumber(p, "height", 0, kMaxCoordinate);
         out.radius = optNumber(p, "radius", 0, 0, kMaxCoordinate);
     }
-    if (Node f = member(p, "fill")) out.fill = readFill(f);
-    if (Node s = member(p, "stroke")) out.stroke = readStroke(s);
+    if (Node f = p["fill"]) out.fill = readFill(f);
+    if (Node s = p["stroke"]) out.stroke = readStroke(s);
     return out;
 }
 
-Fill Reader::readFill(Node f) {
+Fill Reader::readFill(Node object) {
     Within w(*this, "fill");
-    needObject(f, "\"fill\"");
+    needObject(object, "\"fill\"");
+    const Fields f(object);
     onlyKeys(f, {"color", "alpha"});
     Fill out;
     out.on = true;
@@ -530,9 +576,10 @@ Fill Reader::readFill(Node f) {
     return out;
 }
 
-Stroke Reader::readStroke(Node s) {
+Stroke Reader::readStroke(Node object) {
     Within w(*this, "stroke");
-    needObject(s, "\"stroke\"");
+    needObject(object, "\"stroke\"");
+    const Fields s(object);
     onlyKeys(s, {"color", "alpha", "width"});
     Stroke out;
     out.on = true;
@@ -542,14 +589,14 @@ Stroke Reader::readStroke(Node s) {
     return out;
 }
 
-TextDef Reader::readText(Node s) {
+TextDef Reader::readText(const Fields& s) {
     onlyKeys(s, {"id", "kind", "text", "font", "size", "color", "bold", "align", "width", "height", "wordWrap",
                  "multiline"});
     TextDef d;
     d.text = optText(s, "text", d.text);
     d.font = optText(s, "font", d.font);
     d.size = optNumber(s, "size", d.size, 0.5, 1000);
-    if (Node c = member(s, "color")) d.color = color(c, "color");
+    if (Node c = s["color"]) d.color = color(c, "color");
     d.bold = optBool(s, "bold", d.bold);
     std::string align = optText(s, "align", alignName(d.align));
     if (align == "left") d.align = TextDef::Align::Left;
@@ -563,7 +610,7 @@ TextDef Reader::readText(Node s) {
     return d;
 }
 
-SoundDef Reader::readSound(Node s) {
+SoundDef Reader::readSound(const Fields& s) {
     onlyKeys(s, {"id", "kind", "wave", "notes", "volume", "attack", "release"});
     SoundDef d;
     std::string wave = optText(s, "wave", waveName(d.wave));
