@@ -413,6 +413,8 @@ bool TapeReader::number() {
 }  // namespace
 
 bool read(std::string_view text, Tape& tape, KeyNumbering number, std::string& error) {
+    tape.entries.clear();
+    tape.strings.clear();
     TapeReader reader(text, tape, number);
     if (reader.read()) return true;
     error = reader.error();

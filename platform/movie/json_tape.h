@@ -43,7 +43,8 @@ struct Tape {
 // have different numbers: the text of a numbered key is kept once, at its first use.
 using KeyNumbering = std::uint8_t (*)(std::string_view key);
 
-// Reads one JSON value that fills the whole text (a byte-order mark allowed). False with
+// Reads one JSON value that fills the whole text (a byte-order mark allowed) into `tape`,
+// dropping what it held (the room of its lists is kept for the next read). False with
 // `error` set ("parse error at line 3, column 7: ...") when the text is not well-formed:
 // bad syntax or escapes, ill-formed UTF-8, control characters in texts, numbers too large
 // for a double, too many values.

@@ -26,6 +26,8 @@ using ojson = nlohmann::ordered_json;
 constexpr int kMaxFrames = 100000;
 constexpr double kMaxSoundSeconds = 120;  // sounds are rendered to samples whole
 constexpr double kMaxCoordinate = 1e7;
+// What the reader keeps of its tape between reads (the main movie needs about 2.5 MB).
+constexpr std::size_t kKeptTapeBytes = 8u << 20;
 
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -821,8 +823,20 @@ MoviePtr readMovie(std::string_view bytes, std::string& error) {
                 std::to_string(kMaxMovieBytes) + ")";
         return nullptr;
     }
+    // The tape's lists are kept from one read to the next: fresh, a level's megabyte of
+    // values costs a page fault every 4 KB as it fills, about as much as the reading itself.
+    // A tape past kKeptTapeBytes (a huge or hostile file) is let go.
+    static thread_local Tape tape;
+    struct Emptied {
+        ~Emptied() {
+            tape.entries.clear();
+            tape.strings.clear();
+            if (tape.entries.capacity() * sizeof(Tape::Entry) + tape.strings.capacity() * sizeof(std::string) >
+                kKeptTapeBytes)
+                tape = Tape();
+        }
+    } emptied;
     try {
-        Tape tape;
         std::string syntax;
         if (!tape::read(bytes, tape, fieldOfKey, syntax)) {
             error = "malformed movie file: " + syntax;
