@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/net/endpoints.h"
 
@@ -30,13 +30,19 @@ std::int64_t systemSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// In large reads into a string sized once: a level's movie through a string stream, copied
+// through its growing buffer and out again, kept its downloader waiting over a millisecond.
 bool readFile(const std::filesystem::path& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return static_cast<bool>(in) || in.eof();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    out.clear();
+    if (!ec) out.reserve(static_cast<std::size_t>(size));
+    std::vector<char> chunk(std::size_t{1} << 16);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
+        out.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    return in.eof() && !in.bad();
 }
 
 std::string escapeXmlAttribute(const std::string& text) {

@@ -97,6 +97,9 @@ struct HttpClient::Transfer {
             curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             t->total = length > 0 ? static_cast<std::uint64_t>(length) : 0;
             t->totalRead = true;
+            // Room for the announced body at once: grown by doubling, a level's movie was
+            // copied and page-faulted through a string twice as large as itself.
+            if (t->total > 0) t->body.reserve(static_cast<std::size_t>(std::min(t->total, t->opt.maxBodyBytes)));
         }
         t->body.append(data, len);
         ++t->moves;

@@ -111,6 +111,12 @@ TEST_F(ServerTest, MoviesAreServedByExactNameOnly) {
     res = http.Get("/android/Quarvel16/Escape16.movie");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, "sixteen");
+    // Files are read in large pieces: one that ends just where a piece does comes whole.
+    const std::string evenPieces = nettest::patternBytes(std::size_t{1} << 17);
+    nettest::writeFile(site.movies / "Escape7.movie", evenPieces);
+    res = http.Get("/android/Quarvel16/Escape7.movie");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, evenPieces);
 
     const char* refused[] = {
         "/android/Quarvel16/Escape123.movie",  "/android/Quarvel16/escape3.movie",
