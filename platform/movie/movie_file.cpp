@@ -110,10 +110,17 @@ std::uint8_t fieldOfKey(std::string_view key) {
         }
         return t;
     }();
+    // (Compared in place: the names are short, and calling memcmp cost more than comparing.)
+    auto same = [](std::string_view name, std::string_view k) {
+        if (name.size() != k.size()) return false;
+        for (std::size_t i = 0; i < k.size(); ++i)
+            if (name[i] != k[i]) return false;
+        return true;
+    };
     for (std::size_t slot = slotOf(key);; slot = (slot + 1) % kSlots) {
         std::uint8_t id = table[slot];
         if (id == kUnknownField) return kUnknownField;
-        if (kFieldNames[id] == key) return id;
+        if (same(kFieldNames[id], key)) return id;
     }
 }
 
