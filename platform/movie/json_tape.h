@@ -79,6 +79,8 @@ public:
     // An integer above the int64 range, as it stands (kind Uint).
     std::uint64_t unsignedInteger() const { return e().v.u; }
     const std::string& text() const { return t_->strings[e().v.str]; }
+    // Where text() is kept in the tape's strings.
+    std::uint32_t textNumber() const { return e().v.str; }
     const std::string& key() const { return t_->strings[e().key]; }
 
     class Iterator {

@@ -174,6 +174,8 @@ private:
 // cheap references and put into words only when something fails.
 class Reader {
 public:
+    // The texts the movie keeps are moved out of the tape, which is emptied afterwards.
+    explicit Reader(Tape& tape) : tape_(tape) {}
     MoviePtr read(Node doc);
 
 private:
@@ -204,10 +206,14 @@ private:
     const std::string& text(Node v, const char* what, bool allowEmpty) const;
     const std::string& needText(const Fields& o, Field key) const;
     std::string optText(const Fields& o, Field key, const std::string& dflt) const;
+    // The same for a text the movie keeps: moved out of the tape (read it only once).
+    std::string take(Node v) { return std::move(tape_.strings[v.textNumber()]); }
+    std::string takeText(const Fields& o, Field key);
+    std::string optTaken(const Fields& o, Field key, std::string dflt);
     bool optBool(const Fields& o, Field key, bool dflt) const;
     std::optional<bool> optFlag(const Fields& o, Field key) const;
     std::uint32_t color(Node v, const char* key) const;
-    std::pair<int, std::string> frameEntry(Node v, int frames) const;
+    std::pair<int, std::string> frameEntry(Node v, int frames);
 
     void readStage(Movie& m, Node stage);
     void readSymbol(Movie& m, Node s, std::size_t index);
@@ -225,6 +231,7 @@ private:
     using Heights = std::unordered_map<const Symbol*, int>;  // by symbol, not by a copy of its id
     int nestingHeight(const Movie& m, const std::string& id, int depth, Heights& heights);
 
+    Tape& tape_;
     std::vector<Place> where_;
 };
 
@@ -320,6 +327,18 @@ const std::string& Reader::needText(const Fields& o, Field key) const {
     return text(v, inQuotes(key.name).c_str(), false);
 }
 
+std::string Reader::takeText(const Fields& o, Field key) {
+    needText(o, key);
+    return take(o[key]);
+}
+
+std::string Reader::optTaken(const Fields& o, Field key, std::string dflt) {
+    Node v = o[key];
+    if (!v) return dflt;
+    if (!v.isString()) text(v, inQuotes(key.name).c_str(), true);
+    return take(v);
+}
+
 std::string Reader::optText(const Fields& o, Field key, const std::string& dflt) const {
     Node v = o[key];
     if (!v) return dflt;
@@ -355,10 +374,12 @@ std::uint32_t Reader::color(Node v, const char* key) const {
 }
 
 // [frame, name]: a label, a frame action or a sound cue.
-std::pair<int, std::string> Reader::frameEntry(Node v, int frames) const {
+std::pair<int, std::string> Reader::frameEntry(Node v, int frames) {
     if (!v.isArray() || v.size() != 2) fail("each entry must be a pair [frame, name]");
     int frame = integer(v[0], "its frame", 1, frames);
-    return {frame, text(v[1], "its name", false)};
+    Node name = v[1];
+    text(name, "its name", false);
+    return {frame, take(name)};
 }
 
 MoviePtr Reader::read(Node doc) {
@@ -374,9 +395,9 @@ MoviePtr Reader::read(Node doc) {
     onlyKeys(head, {"format", "version", "name", "stage", "mainSymbol", "symbols"});
 
     auto movie = std::make_shared<Movie>();
-    movie->name = needText(head, "name");
+    movie->name = takeText(head, "name");
     readStage(*movie, need(head, "stage"));
-    movie->mainSymbol = needText(head, "mainSymbol");
+    movie->mainSymbol = takeText(head, "mainSymbol");
     std::size_t index = 0;
     for (Node s : needArray(head, "symbols")) readSymbol(*movie, s, ++index);
 
@@ -410,7 +431,9 @@ void Reader::readSymbol(Movie& m, Node s, std::size_t index) {
     Within w(*this, "symbol", index);
     needObject(s, "a symbol");
     const Fields f(s);
-    const std::string& id = needText(f, "id");
+    auto sym = std::make_shared<Symbol>();
+    sym->id = takeText(f, "id");
+    const std::string& id = sym->id;
     where_.back() = {"symbol", 0, &id};  // the id says more than the position
     // Files list their symbols in the order of their ids: each one goes in at the end
     // without a search.
@@ -418,13 +441,11 @@ void Reader::readSymbol(Movie& m, Node s, std::size_t index) {
     if (!m.symbols.empty() && !(std::prev(at)->first < id)) at = m.symbols.lower_bound(id);
     if (at != m.symbols.end() && at->first == id) fail("a second symbol with this id");
     const std::string& kind = needText(f, "kind");
-    auto sym = std::make_shared<Symbol>();
     if (kind == "clip") sym->def = readClip(f);
     else if (kind == "shape") sym->def = readShape(f);
     else if (kind == "text") sym->def = readText(f);
     else if (kind == "sound") sym->def = readSound(f);
     else fail("unknown symbol kind " + inQuotes(kind));
-    sym->id = id;
     sym->movie = m.weak_from_this();
     m.symbols.emplace_hint(at, id, std::move(sym));
 }
@@ -432,11 +453,13 @@ void Reader::readSymbol(Movie& m, Node s, std::size_t index) {
 ClipDef Reader::readClip(const Fields& s) {
     onlyKeys(s, {"id", "kind", "className", "frames", "labels", "placements", "actions", "sounds", "clipRect"});
     ClipDef d;
-    d.className = optText(s, "className", "");
+    d.className = optTaken(s, "className", "");
     d.frames = needInt(s, "frames", 1, kMaxFrames);
     if (s["labels"]) {
         Within w(*this, "labels");
-        for (Node entry : needArray(s, "labels")) {
+        Node list = needArray(s, "labels");
+        d.labels.reserve(list.size());
+        for (Node entry : list) {
             auto label = frameEntry(entry, d.frames);
             if (!d.labels.empty() && label.first < d.labels.back().first)
                 fail("label " + inQuotes(label.second) + " out of frame order");
@@ -485,8 +508,8 @@ Placement Reader::readPlacement(Node object) {
     onlyKeys(p, {"depth", "symbol", "name", "first", "last", "keys", "mouseEnabled", "mouseChildren", "buttonMode"});
     Placement out;
     out.depth = needInt(p, "depth", -1000000, 1000000);
-    out.symbol = needText(p, "symbol");
-    out.name = optText(p, "name", "");
+    out.symbol = takeText(p, "symbol");
+    out.name = optTaken(p, "name", "");
     out.first = needInt(p, "first", 1, kMaxFrames);
     out.last = needInt(p, "last", 1, kMaxFrames);
     out.mouseEnabled = optFlag(p, "mouseEnabled");
@@ -530,7 +553,9 @@ ShapeDef Reader::readShape(const Fields& s) {
     onlyKeys(s, {"id", "kind", "paths"});
     ShapeDef d;
     std::size_t index = 0;
-    for (Node p : needArray(s, "paths")) {
+    Node paths = needArray(s, "paths");
+    d.paths.reserve(paths.size());
+    for (Node p : paths) {
         Within w(*this, "path", ++index);
         d.paths.push_back(readPath(p));
     }
@@ -554,6 +579,7 @@ Path Reader::readPath(Node object) {
         Node points = needArray(p, "points");
         std::size_t least = out.kind == Path::Kind::Polygon ? 3 : 2;
         if (points.size() < least) fail(kind + " needs at least " + std::to_string(least) + " points");
+        out.points.reserve(points.size());
         for (Node pt : points) {
             if (!pt.isArray() || pt.size() != 2) fail("each point must be [x, y]");
             out.points.push_back({number(pt[0], "a point's x", -kMaxCoordinate, kMaxCoordinate),
@@ -602,8 +628,8 @@ TextDef Reader::readText(const Fields& s) {
     onlyKeys(s, {"id", "kind", "text", "font", "size", "color", "bold", "align", "width", "height", "wordWrap",
                  "multiline"});
     TextDef d;
-    d.text = optText(s, "text", d.text);
-    d.font = optText(s, "font", d.font);
+    d.text = optTaken(s, "text", d.text);
+    d.font = optTaken(s, "font", d.font);
     d.size = optNumber(s, "size", d.size, 0.5, 1000);
     if (Node c = s["color"]) d.color = color(c, "color");
     d.bold = optBool(s, "bold", d.bold);
@@ -849,7 +875,7 @@ MoviePtr readMovie(std::string_view bytes, std::string& error) {
             error = "malformed movie file: " + syntax;
             return nullptr;
         }
-        return Reader().read(Node(&tape, 0));
+        return Reader(tape).read(Node(&tape, 0));
     } catch (const FormatError& e) {
         error = std::string("bad movie file: ") + e.what();
     } catch (const std::bad_alloc&) {

@@ -46,6 +46,7 @@ TEST(BuiltMovies, EveryMovieIsWhereTheGameLooksAndReadsBack) {
         std::string error;
         auto movie = rt::readMovieFile(builtFile(e), error);
         ASSERT_TRUE(movie) << error;
+        EXPECT_EQ(rt::writeMovie(*movie), readAll(builtFile(e))) << "the file reads back to every field it holds";
         EXPECT_TRUE(movie->check().empty());
         EXPECT_EQ(movie->width, 1280);
         EXPECT_EQ(movie->height, 800);
