@@ -226,10 +226,18 @@ private:
     Stroke readStroke(Node s);
     TextDef readText(const Fields& s);
     SoundDef readSound(const Fields& s);
-    void checkSoundCues(const Movie& m);
-    void checkNesting(const Movie& m);
-    using Heights = std::unordered_map<const Symbol*, int>;  // by symbol, not by a copy of its id
-    int nestingHeight(const Movie& m, const std::string& id, int depth, Heights& heights);
+    // The movie's symbols by id, hashed: the checks look up the symbol of every placement,
+    // and the library's ordered map compares long ids that share their beginnings. With
+    // each clip's nesting height: 0 not known yet, -1 while its clip is being walked.
+    struct Known {
+        const Symbol* symbol;
+        int height = 0;
+    };
+    using Index = std::unordered_map<std::string_view, Known>;
+    static Index indexOf(const Movie& m);
+    void checkSoundCues(const Movie& m, const Index& index);
+    void checkNesting(const Movie& m, Index& index);
+    int nestingHeight(const std::string& id, int depth, Index& index);
 
     Tape& tape_;
     std::vector<Place> where_;
@@ -404,8 +412,9 @@ MoviePtr Reader::read(Node doc) {
     const Symbol* main = movie->find(movie->mainSymbol);
     if (main && !std::holds_alternative<ClipDef>(main->def))
         fail("main symbol " + inQuotes(movie->mainSymbol) + " is not a clip");
-    checkSoundCues(*movie);
-    checkNesting(*movie);
+    Index symbols = indexOf(*movie);
+    checkSoundCues(*movie, symbols);
+    checkNesting(*movie, symbols);
     // Before anything is built or rendered from it.
     if (std::string over = checkLimits(*movie); !over.empty()) fail("movie past a limit: " + over);
     std::size_t count = 0;
@@ -671,13 +680,24 @@ SoundDef Reader::readSound(const Fields& s) {
     return d;
 }
 
-void Reader::checkSoundCues(const Movie& m) {
+Reader::Index Reader::indexOf(const Movie& m) {
+    Index index;
+    index.reserve(m.symbols.size());
+    for (auto& [id, sym] : m.symbols) index.emplace(id, Known{sym.get()});
+    return index;
+}
+
+void Reader::checkSoundCues(const Movie& m, const Index& index) {
+    auto isSound = [&index](const std::string& id) {
+        auto it = index.find(id);
+        return it != index.end() && std::holds_alternative<SoundDef>(it->second.symbol->def);
+    };
     for (auto& [id, sym] : m.symbols) {
         auto* clip = std::get_if<ClipDef>(&sym->def);
         if (!clip) continue;
         for (auto& [frame, sounds] : clip->sounds)
             for (auto& s : sounds)
-                if (!m.sound(s))
+                if (!isSound(s))
                     fail("symbol " + inQuotes(id) + ": frame " + std::to_string(frame) + " plays " + inQuotes(s) +
                          ", which is not a sound of the movie");
     }
@@ -685,29 +705,25 @@ void Reader::checkSoundCues(const Movie& m) {
 
 // A clip that contains itself, or a chain of clips too deep, would recurse without end when
 // an instance is built.
-void Reader::checkNesting(const Movie& m) {
-    Heights heights;  // -1 while its clip is being walked
-    heights.reserve(m.symbols.size());
+void Reader::checkNesting(const Movie& m, Index& index) {
     for (auto& [id, sym] : m.symbols)
-        if (std::holds_alternative<ClipDef>(sym->def)) nestingHeight(m, id, 1, heights);
+        if (std::holds_alternative<ClipDef>(sym->def)) nestingHeight(id, 1, index);
 }
 
-int Reader::nestingHeight(const Movie& m, const std::string& id, int depth, Heights& heights) {
-    const Symbol* sym = m.find(id);
-    const auto* clip = sym ? std::get_if<ClipDef>(&sym->def) : nullptr;
-    if (clip) {
-        auto known = heights.find(sym);
-        if (known != heights.end()) {
-            if (known->second < 0) fail("clip " + inQuotes(id) + " contains itself");
-            return known->second;
-        }
+int Reader::nestingHeight(const std::string& id, int depth, Index& index) {
+    auto it = index.find(id);
+    Known* known = it == index.end() ? nullptr : &it->second;
+    const auto* clip = known ? std::get_if<ClipDef>(&known->symbol->def) : nullptr;
+    if (clip && known->height != 0) {
+        if (known->height < 0) fail("clip " + inQuotes(id) + " contains itself");
+        return known->height;
     }
     if (depth > kMaxClipNesting) fail("clips nested more than " + std::to_string(kMaxClipNesting) + " deep");
     if (!clip) return 0;
-    heights[sym] = -1;
+    known->height = -1;
     int below = 0;
-    for (auto& p : clip->placements) below = std::max(below, nestingHeight(m, p.symbol, depth + 1, heights));
-    heights[sym] = below + 1;
+    for (auto& p : clip->placements) below = std::max(below, nestingHeight(p.symbol, depth + 1, index));
+    known->height = below + 1;
     return below + 1;
 }
 
