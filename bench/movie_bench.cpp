@@ -1,6 +1,6 @@
-// Movies: parsing a 1 MB movie file (target: at most 10 ms), reading the built Level 3 as
-// it is downloaded, a go-to whose frame creates
-// 100 children (target: at most 0.2 ms), and the first play of the longest sound of the built
+// Movies: parsing a 1 MB movie file (target: at most 10 ms), reading the built Level 3 as it
+// is downloaded (a part of FirstEntryOfDownloadedLevel), a go-to whose frame creates 100
+// children (target: at most 0.2 ms), and the first play of the longest sound of the built
 // movies, which renders its samples on the frame that asks for it (a frame lasts 33 ms).
 #include <benchmark/benchmark.h>
 
@@ -106,7 +106,8 @@ void BM_ParseMovie1MB(benchmark::State& state) {
 BENCHMARK(BM_ParseMovie1MB)->Unit(benchmark::kMillisecond);
 
 // The bytes of a built level as the content server sends them: the reading that a first
-// entry of a downloaded level pays before anything of it is built.
+// entry of a downloaded level pays before anything of it is built. (Out of line so that a
+// profile can collect just this: --toggle-collect='*readLevel*'.)
 [[gnu::noinline]] rt::MoviePtr readLevel(const std::string& bytes, std::string& error) {
     return rt::readMovie(bytes, error);
 }
