@@ -85,8 +85,10 @@ private:
     int sleepMs() const;
     void keepPace();
 
+    // The mixer is asked only once no channel plays by the clock: music that loops for minutes
+    // costs nothing each pass.
     void quietSound() {
-        if (mixer_) mixer_->pauseWhenQuiet();
+        if (mixer_ && !mixer_->paused() && SoundSystem::instance().quiet()) mixer_->pauseWhenQuiet();
     }
 
     Session& session_;
