@@ -247,7 +247,10 @@ int WindowHost::sleepMs() const {
     std::int64_t next = session_.http().active() ? runtime.nextDueUs() : runtime.nextWorkUs();
     std::int64_t wait = next - clockUs();
     if (wait <= 0) return 0;
-    return static_cast<int>(std::min<std::int64_t>((wait + 999) / 1000, kMaxSleepMs));
+    // Held to the longest sleep before rounding: with no frame and no timer due, `next` is
+    // the largest time there is.
+    wait = std::min<std::int64_t>(wait, std::int64_t{kMaxSleepMs} * 1000);
+    return static_cast<int>((wait + 999) / 1000);
 }
 
 Point WindowHost::toStage(int x, int y) const {
