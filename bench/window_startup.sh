@@ -9,6 +9,7 @@
 #
 #   bench/window_startup.sh [BUILD_DIR] [RUNS]
 #   build/window_probe --walk build/escape     (only the levels played through)
+#   build/window_probe --rooms build/escape    (only the levels' rooms and close-ups, about a minute)
 #   build/window_probe --print-walk > walk.txt (their script, for escape --real-time --script walk.txt)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -18,7 +18,10 @@
 // bench/window_startup.sh builds and runs it. It prints the figures and exits with 1 when
 // one misses its target, 2 when it cannot measure.
 //
-// Usage: window_probe [--walk] [ESCAPE_BINARY] [RUNS]   (--walk: only the levels played through)
+// Usage: window_probe [--walk | --rooms] [ESCAPE_BINARY] [RUNS]
+//        (--walk: only the levels played through; --rooms: only the levels' rooms, close-ups
+//        and memory, about a minute: it says the game's process id on standard error while
+//        standing in each room, for a profiler to attach to)
 //        window_probe --print-walk                     (the levels' script on standard output)
 #include <fcntl.h>
 #include <signal.h>
@@ -465,6 +468,8 @@ LevelsRun measureLevels(const std::string& binary, const VirtualDisplay& display
             run.failure = "the window did not reach Level " + n + "'s first room";
             return run;
         }
+        std::fprintf(stderr, "window_probe: standing in Level %d's first room for %lld s, game pid %d\n", l.level,
+                     static_cast<long long>(kIdleSpan.count()), static_cast<int>(game.pid));
         double cpu0 = cpuSeconds(game.pid);
         auto t0 = Clock::now();
         std::this_thread::sleep_for(kIdleSpan);
@@ -736,7 +741,8 @@ int main(int argc, char** argv) {
     }
     // --walk: only the levels played through (it takes minutes: the game plays in real time).
     bool walkOnly = argc > 1 && std::string(argv[1]) == "--walk";
-    if (walkOnly) {
+    bool roomsOnly = argc > 1 && std::string(argv[1]) == "--rooms";
+    if (walkOnly || roomsOnly) {
         --argc;
         ++argv;
     }
@@ -748,6 +754,7 @@ int main(int argc, char** argv) {
     XScreen x(display.name());
     if (!x.canSendInput()) return fail("cannot read the screen or send input (libX11, libXtst)");
     if (walkOnly) return reportWalk(measureWalk(binary, display)) ? 0 : 1;
+    if (roomsOnly) return reportLevels(measureLevels(binary, display, x)) ? 0 : 1;
     auto buttons = languageButtons(binary);
     if (buttons.size() != 17) return fail("the headless driver did not tell where the language buttons are");
 

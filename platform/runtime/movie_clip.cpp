@@ -30,6 +30,13 @@ const DisplayObject* treeTop(const DisplayObject& o) {
     while (t->parent()) t = t->parent();
     return t;
 }
+// The clips that can move, kept as they start and stop rather than found by a walk each
+// frame (after a sleep between frames, a walk over the tree waits on memory). Never freed:
+// a clip that outlives everything else must still find it.
+std::vector<MovieClip*>& movingClips() {
+    thread_local auto* clips = new std::vector<MovieClip*>();
+    return *clips;
+}
 void applyPlacementFlags(DisplayObject& o, const Placement& p) {
     if (p.mouseEnabled) o.setMouseEnabled(*p.mouseEnabled);
     if (p.buttonMode) o.setButtonMode(*p.buttonMode);
@@ -39,7 +46,34 @@ void applyPlacementFlags(DisplayObject& o, const Placement& p) {
 }  // namespace
 
 MovieClip::MovieClip() = default;
-MovieClip::~MovieClip() = default;
+MovieClip::~MovieClip() {
+    playing_ = false;
+    relistMoving();
+}
+
+const std::vector<MovieClip*>& MovieClip::moving() { return movingClips(); }
+
+void MovieClip::setPlaying(bool on) {
+    if (playing_ == on) return;
+    playing_ = on;
+    relistMoving();
+}
+
+void MovieClip::relistMoving() {
+    auto& clips = movingClips();
+    bool moves = playing_ && totalFrames() > 1;
+    if (moves == isMoving()) return;
+    if (moves) {
+        movingAt_ = clips.size();
+        clips.push_back(this);
+        return;
+    }
+    // Swapped with the last, so a clip leaves in constant time.
+    clips[movingAt_] = clips.back();
+    clips[movingAt_]->movingAt_ = movingAt_;
+    clips.pop_back();
+    movingAt_ = kNotMoving;
+}
 
 const ClipDef& MovieClip::def() const {
     if (symbol_)
@@ -67,6 +101,7 @@ void MovieClip::build(std::shared_ptr<const Symbol> symbol) {
             else if (a == "play") scripts_[frame] = [this] { play(); };
         }
     }
+    relistMoving();
     reconcile(0, 1, nullptr);
 }
 
@@ -91,9 +126,9 @@ int MovieClip::frameOfLabel(const std::string& label) const { return def().frame
 
 void MovieClip::play() {
     runPendingFrameOne();
-    playing_ = true;
+    setPlaying(true);
 }
-void MovieClip::stop() { playing_ = false; }
+void MovieClip::stop() { setPlaying(false); }
 
 int MovieClip::resolveLabel(const std::string& label) const {
     int f = frameOfLabel(label);
@@ -151,7 +186,7 @@ void MovieClip::goTo(int frame, bool play) {
     auto keep = self<MovieClip>();
     runPendingFrameOne();
     // After the first script: a stop() in it must not undo the play asked for here.
-    playing_ = play;
+    setPlaying(play);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == currentFrame_) return;
     if (scriptDepth_ >= kMaxScriptNesting) {

@@ -66,6 +66,10 @@ public:
     void runFrameScript();
     std::uint64_t moveSerial() const { return moveSerial_; }
     bool frameOnePending() const { return frameOnePending_; }
+    // Every clip of this thread that plays and has more than one frame, in no order: only
+    // these can move on a frame, so a frame looks at them instead of walking the whole tree.
+    static const std::vector<MovieClip*>& moving();
+    bool isMoving() const { return movingAt_ != kNotMoving; }
     // Runs frame 1's script if it has not run yet (a new clip's first script).
     // Also run by play() and every go-to before they move.
     void runPendingFrameOne();
@@ -85,6 +89,8 @@ private:
     int insertIndexFor(size_t slot) const;
     void goTo(int frame, bool play);
     void playFrameSounds();  // the art's sound cues of the frame just reached
+    void setPlaying(bool on);
+    void relistMoving();  // after playing_ or the frame count changed
     int resolveLabel(const std::string& label) const;
 
     std::shared_ptr<const Symbol> symbol_;
@@ -93,6 +99,8 @@ private:
     bool frameOnePending_ = true;
     std::uint64_t moveSerial_ = 0;
     int scriptDepth_ = 0;
+    static constexpr std::size_t kNotMoving = static_cast<std::size_t>(-1);
+    std::size_t movingAt_ = kNotMoving;  // its place in moving()
     std::map<int, std::function<void()>> scripts_;
     std::vector<Slot> slots_;  // one per placement of the clip's symbol
 };

@@ -41,15 +41,55 @@ bool under(const DisplayObject& o, const Stage* stage) {
     return top == stage;
 }
 
-// Every tick walks the whole stage: each object says what it is (no casts, no type lookups).
-void collectClips(DisplayObject& o, std::vector<MovieClipPtr>& out, bool onlyPending) {
+// The clips still to run their first frame script, in display order: a walk of the tree,
+// made only when something joined the stage.
+void collectPending(DisplayObject& o, std::vector<MovieClipPtr>& out) {
     Container* k = o.asContainer();
     if (!k) return;
     MovieClip* c = o.asMovieClip();
-    if (c && (!onlyPending || c->frameOnePending())) out.push_back(c->self<MovieClip>());
-    for (auto& child : k->children()) collectClips(*child, out, onlyPending);
+    if (c && c->frameOnePending()) out.push_back(c->self<MovieClip>());
+    for (auto& child : k->children()) collectPending(*child, out);
 }
+
+void collectMoving(DisplayObject& o, std::vector<MovieClipPtr>& out) {
+    Container* k = o.asContainer();
+    if (!k) return;
+    MovieClip* c = o.asMovieClip();
+    if (c && c->isMoving()) out.push_back(c->self<MovieClip>());
+    for (auto& child : k->children()) collectMoving(*child, out);
+}
+
+// Where an object stands in display order: the index of each ancestor among its siblings,
+// from the stage down. A parent's place is a prefix of its children's, so it sorts first.
+std::vector<int> displayPlace(const DisplayObject& o) {
+    std::vector<int> place;
+    for (const DisplayObject* at = &o; at->parent(); at = at->parent()) place.push_back(at->parent()->childIndex(at));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+// Up to this many moving clips are put in display order by their places; more, and one walk
+// of the tree is cheaper than finding each one's place among its siblings.
+constexpr std::size_t kSortMovingAtMost = 32;
 }  // namespace
+
+std::vector<MovieClipPtr> Runtime::movingClips() {
+    std::vector<MovieClip*> here;
+    for (MovieClip* c : MovieClip::moving())
+        if (under(*c, stage_.get())) here.push_back(c);
+    std::vector<MovieClipPtr> clips;
+    if (here.size() > kSortMovingAtMost) {
+        collectMoving(*stage_, clips);
+        return clips;
+    }
+    std::vector<std::pair<std::vector<int>, MovieClip*>> placed;
+    placed.reserve(here.size());
+    for (MovieClip* c : here) placed.emplace_back(displayPlace(*c), c);
+    std::sort(placed.begin(), placed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    clips.reserve(placed.size());
+    for (auto& [place, c] : placed) clips.push_back(c->self<MovieClip>());
+    return clips;
+}
 
 Runtime::Runtime(double stageWidth, double stageHeight, double frameRate)
     : stage_(std::make_shared<Stage>(stageWidth, stageHeight, frameRate)), previous_(g_current) {
@@ -83,6 +123,17 @@ std::int64_t Runtime::nextTimerUs() const {
 }
 
 std::int64_t Runtime::nextDueUs() const { return std::min(nextFrameUs_, nextTimerUs()); }
+
+bool Runtime::frameHasWork() const {
+    if (stage_->joinedSinceLook() || !posted_.empty() || !frameScripts_.empty()) return true;
+    for (auto& t : tweens_)
+        if (t->active()) return true;
+    for (auto& w : enterFrameWatch_)
+        if (auto o = w.lock(); o && o->hasEventListener(events::EnterFrame)) return true;
+    for (MovieClip* c : MovieClip::moving())
+        if (under(*c, stage_.get())) return true;
+    return false;
+}
 
 void Runtime::advanceTo(std::int64_t t) {
     if (t < nowUs_) t = nowUs_;
@@ -161,8 +212,9 @@ void Runtime::runPosted() {
 void Runtime::tick() {
     inTick_ = true;
     ++frames_;
-    std::vector<MovieClipPtr> clips;
-    collectClips(*stage_, clips, false);
+    // The clips that play on the stage as the frame begins, in display order; one that code
+    // starts during this step moves from the next frame.
+    std::vector<MovieClipPtr> clips = movingClips();
     for (auto& c : clips) {
         if (!under(*c, stage_.get())) continue;  // taken off by an earlier step of this frame
         if (c->advance()) queueFrameScript(c.get());
@@ -192,7 +244,7 @@ void Runtime::runFrameScripts() {
     // With nothing joined to the stage since the last look, no walk of the tree is needed.
     for (int round = 0; round < kFrameOneRounds && stage_->takeJoined(); ++round) {
         std::vector<MovieClipPtr> pending;
-        collectClips(*stage_, pending, true);
+        collectPending(*stage_, pending);
         if (pending.empty()) break;
         for (auto& c : pending)
             if (c->onStage()) guarded("frame script", [&] { c->runPendingFrameOne(); });

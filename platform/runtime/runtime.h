@@ -46,6 +46,13 @@ public:
     std::int64_t nextFrameUs() const { return nextFrameUs_; }
     // The earliest moment something is due (a frame or a timer).
     std::int64_t nextDueUs() const;
+    // Whether the next frame can do anything: a clip plays on the stage or waits there for
+    // its first script, a tween runs, something listens for the frame event, or a call is
+    // posted. A frame without work changes nothing but the count of frames.
+    bool frameHasWork() const;
+    // The earliest moment a host must move the clock for anything to happen: nextDueUs(),
+    // or the next timer when frames have no work (they run when the clock next moves).
+    std::int64_t nextWorkUs() const { return frameHasWork() ? nextDueUs() : nextTimerUs(); }
     // Moves the clock to t, running every frame and timer due on the way, in time order.
     // A window host that fell far behind skips frames rather than racing to catch up.
     void advanceTo(std::int64_t t);
@@ -113,6 +120,8 @@ public:
 private:
     struct TimerEntry;
     void tick();
+    // The clips on this stage that can move this frame, in display order.
+    std::vector<std::shared_ptr<MovieClip>> movingClips();
     void runTimersDue(std::int64_t t);
     void runPosted();
     void broadcastEnterFrame();

@@ -27,6 +27,7 @@ public:
     // Whether anything joined this stage since the last call: only then can a clip on it still
     // wait for its first frame (a clip waits from when it is made until that frame has run).
     bool takeJoined() { return std::exchange(joined_, false); }
+    bool joinedSinceLook() const { return joined_; }
     void noteJoined() { joined_ = true; }
 
 private:

@@ -14,6 +14,20 @@ constexpr int kChannels = 32;  // sounds that can be heard at once
 constexpr int kBufferFrames = 1024;
 
 int mixerVolume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+// SDL_mixer does not say which device it opened; it is the one device of this process that
+// plays (SDL numbers opened devices from 2). None or more than one: 0, and the device is
+// left running.
+SDL_AudioDeviceID mixerDevice() {
+    constexpr SDL_AudioDeviceID kFirst = 2, kLast = 32;
+    SDL_AudioDeviceID found = 0;
+    for (SDL_AudioDeviceID id = kFirst; id <= kLast; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING) continue;
+        if (found) return 0;
+        found = id;
+    }
+    return found;
+}
 }  // namespace
 
 std::shared_ptr<MixerBackend> MixerBackend::open(std::string& why) {
@@ -30,6 +44,8 @@ std::shared_ptr<MixerBackend> MixerBackend::open(std::string& why) {
     }
     std::shared_ptr<MixerBackend> backend(new MixerBackend());
     backend->voiceOnChannel_.assign(Mix_AllocateChannels(kChannels), 0);
+    backend->device_ = mixerDevice();
+    backend->pauseWhenQuiet();
     return backend;
 }
 
@@ -58,6 +74,10 @@ void MixerBackend::start(int voice, const std::string& name, const std::shared_p
     if (!pcm || startSample >= pcm->samples.size()) return;
     Mix_Chunk* c = chunk(pcm, startSample);
     if (!c) return;
+    if (paused_) {
+        SDL_PauseAudioDevice(device_, 0);
+        paused_ = false;
+    }
     int repeats = plays >= kLoopForever ? -1 : std::max(0, plays - 1);
     int channel = Mix_PlayChannel(-1, c, repeats);
     if (channel < 0 || channel >= static_cast<int>(voiceOnChannel_.size())) {
@@ -84,6 +104,14 @@ void MixerBackend::stop(int voice) {
     if (channel < 0) return;
     Mix_HaltChannel(channel);
     voiceOnChannel_[channel] = 0;
+}
+
+void MixerBackend::pauseWhenQuiet() {
+    // A channel counts as playing until the mixer has put its last samples in a buffer; that
+    // buffer still goes to the device, so pausing now cuts nothing off.
+    if (paused_ || !device_ || Mix_Playing(-1) > 0) return;
+    SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
 }
 
 void MixerBackend::stopAll() {

@@ -28,6 +28,13 @@ public:
     void stop(int voice) override;
     void stopAll() override;
 
+    // While no channel plays, the device is paused: the audio thread then only feeds the
+    // device silence, without running the mixer. Called by the window's loop on the event
+    // thread; a sound started later resumes the device before it is handed to the mixer, so
+    // it starts with the next buffer as it would have.
+    void pauseWhenQuiet();
+    bool paused() const { return paused_; }
+
 private:
     MixerBackend() = default;
     Mix_Chunk* chunk(const std::shared_ptr<const Pcm>& pcm, std::size_t startSample);
@@ -43,6 +50,8 @@ private:
     // channel that ended and was handed to a newer voice is never stopped for the old one.
     std::vector<int> voiceOnChannel_;
     bool warnedFull_ = false;
+    SDL_AudioDeviceID device_ = 0;  // the mixer's device; 0: unknown, never paused
+    bool paused_ = false;
 };
 
 }  // namespace rt::sdl

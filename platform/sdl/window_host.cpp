@@ -29,10 +29,12 @@ namespace {
 constexpr double kMaxScreenShare = 0.9;  // the first window leaves room around it
 constexpr int kMaxSleepMs = 1000;
 
-void openAudio() {
+std::shared_ptr<MixerBackend> openAudio() {
     std::string why;
-    if (auto mixer = MixerBackend::open(why)) SoundSystem::instance().setBackend(std::move(mixer));
+    auto mixer = MixerBackend::open(why);
+    if (mixer) SoundSystem::instance().setBackend(mixer);
     else trace::line("no audio device (" + why + "): the game runs silent");
+    return mixer;
 }
 
 // The stage's size, made smaller (same shape) if it would not fit on the screen.
@@ -54,7 +56,8 @@ constexpr Uint32 kScriptMouse = 0x5C217;
 
 class WindowHost : public DriverHost {
 public:
-    explicit WindowHost(Session& session) : session_(session), realTime_(session.options().realTime) {}
+    WindowHost(Session& session, std::shared_ptr<MixerBackend> mixer)
+        : session_(session), mixer_(std::move(mixer)), realTime_(session.options().realTime) {}
     ~WindowHost() override;
     bool open(std::string& error);
     void run();
@@ -82,7 +85,14 @@ private:
     int sleepMs() const;
     void keepPace();
 
+    // The mixer is asked only once no channel plays by the clock: music that loops for minutes
+    // costs nothing each pass.
+    void quietSound() {
+        if (mixer_ && !mixer_->paused() && SoundSystem::instance().quiet()) mixer_->pauseWhenQuiet();
+    }
+
     Session& session_;
+    std::shared_ptr<MixerBackend> mixer_;  // null: no audio device
     SDL_Window* window_ = nullptr;
     std::unique_ptr<WindowCanvas> canvas_;
     std::unique_ptr<EventWait> wait_;
@@ -146,6 +156,7 @@ void WindowHost::run() {
         session_.advanceTo(clockUs());
         drawIfChanged();
         updateCursor();
+        quietSound();
         if (!wait_->sleep(sleepMs())) continue;
         // Input is handled at its own moment: what fell due while asleep runs first.
         session_.advanceTo(clockUs());
@@ -194,6 +205,7 @@ void WindowHost::frameShown() {
     if (wait_->sleep(0)) handlePending();
     drawIfChanged();
     updateCursor();
+    quietSound();
     if (realTime_) keepPace();
 }
 
@@ -227,10 +239,18 @@ bool WindowHost::fromRealMouse(const SDL_Event& e) const {
 }
 
 // Until the next frame or timer, rounded up so the loop does not wake just before it.
+// Frames that can do nothing are slept through (the runtime runs them when the clock next
+// moves, before the input or timer that woke the loop), except while a download is under
+// way: the network is read once a frame.
 int WindowHost::sleepMs() const {
-    std::int64_t wait = session_.runtime().nextDueUs() - clockUs();
+    Runtime& runtime = session_.runtime();
+    std::int64_t next = session_.http().active() ? runtime.nextDueUs() : runtime.nextWorkUs();
+    std::int64_t wait = next - clockUs();
     if (wait <= 0) return 0;
-    return static_cast<int>(std::min<std::int64_t>((wait + 999) / 1000, kMaxSleepMs));
+    // Held to the longest sleep before rounding: with no frame and no timer due, `next` is
+    // the largest time there is.
+    wait = std::min<std::int64_t>(wait, std::int64_t{kMaxSleepMs} * 1000);
+    return static_cast<int>((wait + 999) / 1000);
 }
 
 Point WindowHost::toStage(int x, int y) const {
@@ -441,13 +461,13 @@ int runWindow(const HostOptions& options) {
         return exitcode::kFailed;
     }
     // Sound first, so that sounds of the first frames already reach the device.
-    openAudio();
+    std::shared_ptr<MixerBackend> mixer = openAudio();
     std::string error;
     std::unique_ptr<Session> session = Session::open(sessionOptions, error);
     int code = exitcode::kFailed;
     bool shown = false;
     if (session) {
-        WindowHost host(*session);
+        WindowHost host(*session, mixer);
         shown = host.open(error);
         if (shown && options.script.empty()) {
             host.run();
@@ -458,6 +478,7 @@ int runWindow(const HostOptions& options) {
     }
     if (!shown) std::fprintf(stderr, "escape: %s\n", error.c_str());
     session.reset();
+    mixer.reset();
     SoundSystem::instance().setBackend(nullptr);  // closes the device before SDL goes
     return code;
 }

@@ -124,6 +124,8 @@ public:
     void stopAll();
 
     std::vector<SoundChannelPtr> playing() const { return playing_; }
+    // No channel plays (by the runtime's clock: the device may still sound a last buffer).
+    bool quiet() const { return playing_.empty(); }
 
     // The samples of a recipe, synthesized at the first request and kept.
     std::shared_ptr<const Pcm> samples(const SoundDef& def);

@@ -1,5 +1,9 @@
 #include "tests/runtime/fixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "platform/runtime/timer.h"
 #include "platform/runtime/tween.h"
 
@@ -82,6 +86,153 @@ TEST_F(Frames, TickSkipsScriptOfClipMovedAgain) {
     frames(2);
     EXPECT_EQ(runs2, 0);
     EXPECT_EQ(p->currentFrame(), 4);
+}
+
+// Clips started in a jumbled order (and some stopped and started again) move in display
+// order: parents before their children, siblings in drawing order, as rearranged by code.
+// Few and many playing clips alike.
+TEST_F(Frames, PlayingWhenFrameStarts) {
+    addClip("spin", 3);
+    for (int inner : {3, 40}) {
+        SCOPED_TRACE("clips inside the holder: " + std::to_string(inner));
+        std::vector<std::string> log;
+        auto named = [&](const std::string& name) {
+            auto c = make("spin");
+            c->setName(name);
+            c->addFrameScript(2, [&log, name] { log.push_back(name); });
+            return c;
+        };
+        // Made last to first, so the order they started in is the reverse of the display's.
+        std::vector<MovieClipPtr> inside;
+        for (int i = inner; i-- > 0;) inside.push_back(named("in" + std::to_string(i)));
+        std::reverse(inside.begin(), inside.end());
+        auto after = named("after");
+        auto holder = named("holder");
+        auto before = named("before");
+        for (auto& c : inside) holder->addChild(c);
+        runtime.stage().addChild(before);
+        runtime.stage().addChild(holder);
+        runtime.stage().addChild(after);
+        frames(1);  // first scripts
+        before->stop();
+        inside[0]->stop();
+        before->play();
+        inside[0]->play();
+        holder->setChildIndex(inside[1].get(), 0);  // in1 now draws first, below in0
+        frames(1);
+        std::vector<std::string> want = {"before", "holder", "in1", "in0"};
+        for (int i = 2; i < inner; ++i) want.push_back("in" + std::to_string(i));
+        want.push_back("after");
+        EXPECT_EQ(log, want);
+        runtime.stage().removeChildren();
+    }
+
+    // Code that runs in the clips' step (here a handler of the instance the step made) can
+    // stop a clip or take it off the stage before its turn; one it starts waits a frame.
+    addClip("maker", 3, {place(1, "square", "made", 2, 3)});
+    auto maker = onStage("maker");
+    auto waiting = onStage("spin");
+    auto stopped = onStage("spin");
+    auto leaving = onStage("spin");
+    waiting->stop();
+    frames(1);
+    bool once = false;
+    maker->addEventListener(events::Added, Handler([&](Event&) {
+        if (std::exchange(once, true)) return;
+        waiting->play();
+        stopped->stop();
+        runtime.stage().removeChild(leaving.get());
+    }));
+    frames(1);
+    EXPECT_EQ(maker->currentFrame(), 2);
+    EXPECT_EQ(waiting->currentFrame(), 1);
+    EXPECT_EQ(stopped->currentFrame(), 1);
+    EXPECT_EQ(leaving->currentFrame(), 1);
+    frames(1);
+    EXPECT_EQ(waiting->currentFrame(), 2);
+    EXPECT_EQ(leaving->currentFrame(), 1);
+    // A playing clip let go while the frames go on is forgotten with it.
+    leaving.reset();
+    runtime.stage().removeChild(waiting.get());
+    waiting.reset();
+    frames(3);
+    EXPECT_EQ(maker->currentFrame(), 3);
+}
+
+// The host may sleep through frames only when they can do nothing; each kind of work keeps
+// frames due.
+TEST_F(Frames, IdleFramesWait) {
+    addClip("still", 1);
+    struct Case {
+        const char* what;
+        std::function<void(Runtime&, std::vector<MovieClipPtr>&)> setUp;
+        bool work;
+    };
+    const std::vector<Case> cases = {
+        {"a stopped clip and a one-frame clip on the stage, a playing clip off it",
+         [&](Runtime& r, auto& keep) {
+             keep = {make("plain"), make("still"), make("plain")};
+             r.stage().addChild(keep[0]);
+             r.stage().addChild(keep[1]);
+             r.stepFrame();
+             keep[0]->stop();
+         },
+         false},
+        {"a clip playing on the stage",
+         [&](Runtime& r, auto& keep) {
+             keep = {make("plain")};
+             r.stage().addChild(keep[0]);
+             r.stepFrame();
+         },
+         true},
+        {"a stopped clip new on the stage (its first script is due)",
+         [&](Runtime& r, auto& keep) {
+             keep = {make("plain")};
+             keep[0]->stop();
+             r.stage().addChild(keep[0]);
+         },
+         true},
+        {"a tween of a clip off the stage",
+         [&](Runtime&, auto& keep) {
+             keep = {make("still")};
+             Tween::to(keep[0], 1, {{"x", 50}});
+         },
+         true},
+        {"a frame listener off the stage",
+         [&](Runtime&, auto& keep) {
+             keep = {make("still")};
+             keep[0]->addEventListener(events::EnterFrame, Handler([](Event&) {}));
+         },
+         true},
+        {"a posted call", [&](Runtime& r, auto&) { r.post([] {}); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Runtime r(100, 100, 30);
+        r.setCatchUp(true);
+        std::vector<MovieClipPtr> keep;
+        c.setUp(r, keep);
+        r.setTimeout([] {}, 500);
+        EXPECT_EQ(r.frameHasWork(), c.work);
+        EXPECT_EQ(r.nextWorkUs(), c.work ? r.nextFrameUs() : r.nowUs() + 500'000);
+    }
+
+    // Frames slept through run when the clock next moves, each at its turn before the timer
+    // that woke the host: a clip the timer starts moves from the frame after it.
+    auto clip = onStage("plain");
+    frames(1);
+    clip->stop();
+    ASSERT_FALSE(runtime.frameHasWork());
+    std::uint64_t before = runtime.frameCount();
+    runtime.setTimeout([&] { clip->play(); }, 100);
+    std::int64_t due = runtime.nextWorkUs();
+    EXPECT_EQ(due, runtime.nowUs() + 100'000);
+    runtime.advanceTo(due);
+    EXPECT_EQ(runtime.frameCount(), before + 3);  // at 33, 67 and 100 ms, then the timer
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_TRUE(runtime.frameHasWork());
+    runtime.stepFrame();
+    EXPECT_EQ(clip->currentFrame(), 2);
 }
 
 TEST_F(Frames, OneClock) {

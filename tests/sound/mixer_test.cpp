@@ -28,6 +28,12 @@ protected:
     void TearDown() override { backend.reset(); }
 
     static int playing() { return Mix_Playing(-1); }
+    // The state of the one audio device open (SDL numbers them from 2).
+    static SDL_AudioStatus device() {
+        for (SDL_AudioDeviceID id = 2; id <= 32; ++id)
+            if (auto s = SDL_GetAudioDeviceStatus(id); s != SDL_AUDIO_STOPPED) return s;
+        return SDL_AUDIO_STOPPED;
+    }
 
     std::shared_ptr<MixerBackend> backend;
     std::shared_ptr<const Pcm> pcm;
@@ -62,6 +68,30 @@ TEST_F(Mixer, NothingToPlayStartsNothing) {
     backend->start(2, "past the end", pcm, pcm->samples.size(), kLoopForever, 1);
     backend->start(3, "no samples", nullptr, 0, 1, 1);
     EXPECT_EQ(playing(), 0);
+}
+
+// Nothing sounds: the device rests (no mixing); any start wakes it before the mixer gets
+// the sound, and it rests again only once every channel has ended or been stopped.
+TEST_F(Mixer, DeviceRestsWhileNothingSounds) {
+    EXPECT_EQ(device(), SDL_AUDIO_PAUSED);  // opened with nothing to play
+    backend->start(1, "a", pcm, 0, 1, 1);
+    EXPECT_EQ(device(), SDL_AUDIO_PLAYING);
+    backend->start(2, "b", pcm, 0, kLoopForever, 1);
+    backend->stop(1);
+    backend->pauseWhenQuiet();
+    EXPECT_EQ(device(), SDL_AUDIO_PLAYING);  // the loop still sounds
+    backend->stop(2);
+    backend->pauseWhenQuiet();
+    EXPECT_EQ(device(), SDL_AUDIO_PAUSED);
+    backend->start(3, "c", pcm, 0, 1, 1);
+    EXPECT_EQ(device(), SDL_AUDIO_PLAYING);
+    EXPECT_EQ(playing(), 1);
+    Mix_HaltChannel(-1);  // as if it had played to its end
+    backend->pauseWhenQuiet();
+    EXPECT_EQ(device(), SDL_AUDIO_PAUSED);
+    // A start the mixer refuses (nothing to play) leaves it resting.
+    backend->start(4, "empty", std::make_shared<const Pcm>(), 0, 1, 1);
+    EXPECT_EQ(device(), SDL_AUDIO_PAUSED);
 }
 
 TEST_F(Mixer, SoundSystemPlaysThroughIt) {
