@@ -1,6 +1,6 @@
 // The level screens as the player sees them, in the whole game (the package's main movie, the
-// real shell and the built level movies, Level 2 downloaded from our content server on
-// loopback), every room and close-up of every built level:
+// real shell and the built level movies, Levels 3 to 16 downloaded from our content server on
+// loopback), every room and close-up of all 16 levels:
 //
 //   FrameOfView/<movie>/<label>       a whole redraw of the view, warm
 //   FirstFrameOfView/<movie>/<label>  entering the view (from another, drawn warm) and drawing
@@ -17,7 +17,13 @@
 // FirstEntryOfDownloadedLevel <= 15 ms.
 // The views are found when the program starts (registerScreenBenchmarks), so the game is
 // opened once per level before the benchmarks run; labels that only record where to resume
-// (entering them shows another view) are left out.
+// (entering them shows another view) are left out. A filter that names levels ("Escape7/";
+// spell each one, a pattern such as "Escape1[0-6]" is not understood) opens only those, and one
+// that names no frame, view or level (StageComposite, FirstEntryOfDownloadedLevel) opens none,
+// so a profiler need not open all 16 first.
+//
+// Each family runs a fixed small amount per view (the first frame's untimed set-up is heavy):
+// all three over all 16 levels (about 660 views) take about six minutes single-threaded.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -45,7 +51,19 @@
 
 namespace {
 
-constexpr int kBuiltLevels = 2;
+constexpr int kLevels = 16;
+
+// From the title to the level's first room, as the player goes: two levels a page on the
+// selection's grid, Level 15 after its promo, Level 11's intro left to play on in its first room.
+std::string openingScript(int level) {
+    std::string n = std::to_string(level), s = "wait 4000\nclick Titlecontinue\nexpect frame game1 3\n";
+    for (int page = 1; page < (level + 1) / 2; ++page) s += "click game1.L2\n";
+    s += "click game1.icon_clip1.a" + n + "\nclick game1.icon_clip2\nwait 1500\n";
+    if (level == 15) s += "wait 1500\n";
+    return s + "expect label game1.gameMc start\n"
+               "wait 600\nclick game1.gameMc.btnPlay\nwait 600\nclick game1.gameMc.backbtn\n"
+               "expect label game1.gameMc main1\n";
+}
 
 // One level of the game on its first room, with a picture to draw into.
 class LevelScreens {
@@ -71,11 +89,7 @@ public:
         rt::SoundSystem::instance().setBackend(nullptr);
         driver_ = std::make_unique<rt::Driver>(*session_, out_);
         std::string n = std::to_string(level);
-        auto r = driver_->runScript("wait 4000\nclick Titlecontinue\nexpect frame game1 3\n"
-                                    "click game1.icon_clip1.a" + n + "\nclick game1.icon_clip2\nwait 1500\n"
-                                    "expect label game1.gameMc start\n"
-                                    "wait 600\nclick game1.gameMc.btnPlay\nwait 600\nclick game1.gameMc.backbtn\n"
-                                    "expect label game1.gameMc main1\n");
+        auto r = driver_->runScript(openingScript(level));
         if (!r.ok) {
             error = r.describe("level " + n);
             return;
@@ -348,6 +362,35 @@ void BM_FirstEntryOfDownloadedLevel(benchmark::State& state) {
     }
 }
 
+// The levels a filter names as "Escape<N>/" (or "Escape<N>" at its end), all of them when it
+// names none, and none when it can only mean other benchmarks (it says nothing of a frame, a
+// view or a level: the composite, the download, the other files' figures).
+std::vector<int> levelsNamedIn(const std::string& filter) {
+    std::vector<int> named;
+    const bool screens = filter.empty() || filter == "." || filter == "all" ||
+                         filter.find("Frame") != std::string::npos || filter.find("View") != std::string::npos ||
+                         filter.find("Escape") != std::string::npos;
+    if (!screens) return named;
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::string m = "Escape" + std::to_string(level);
+        for (std::size_t at = filter.find(m); at != std::string::npos; at = filter.find(m, at + 1)) {
+            const std::size_t end = at + m.size();
+            if (end == filter.size() || filter[end] == '/' || filter[end] == '$') {
+                named.push_back(level);
+                break;
+            }
+        }
+    }
+    if (named.empty())
+        for (int level = 1; level <= kLevels; ++level) named.push_back(level);
+    return named;
+}
+
+// How long each view is measured: the warm families until this much time is spent, the cold
+// first frame this many times (each round's set-up draws another view twice).
+constexpr double kWarmMinTime = 0.1;
+constexpr int kFirstFrameRounds = 4;
+
 }  // namespace
 
 // Registers the composite and, for each built level, the three benchmarks of each of its
@@ -358,7 +401,8 @@ void registerScreenBenchmarks() {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(10);
-    for (int level = 1; level <= kBuiltLevels; ++level) {
+    const std::vector<int> levels = levelsNamedIn(benchmark::GetBenchmarkFilter());
+    for (int level : levels) {
         LevelScreens* s = open(level);
         if (!s) {
             std::fprintf(stderr, "screens of level %d left out: %s\n", level, g_open->error.c_str());
@@ -369,11 +413,14 @@ void registerScreenBenchmarks() {
         for (auto& v : views) {
             std::string name = movie + "/" + v;
             benchmark::RegisterBenchmark(("FrameOfView/" + name).c_str(), frameOfView, level, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(kWarmMinTime);
             benchmark::RegisterBenchmark(("FirstFrameOfView/" + name).c_str(), firstFrameOfView, level, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kFirstFrameRounds);
             benchmark::RegisterBenchmark(("ChangedFrame/" + name).c_str(), changedFrame, level, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(kWarmMinTime);
         }
     }
 }
