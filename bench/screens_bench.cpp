@@ -386,9 +386,10 @@ std::vector<int> levelsNamedIn(const std::string& filter) {
     return named;
 }
 
-// How long each view is measured: the warm families until this much time is spent, the cold
-// first frame this many times (each round's set-up draws another view twice).
-constexpr double kWarmMinTime = 0.1;
+// How many times each view is measured: fixed, so a profiler's count divides by them, and
+// small, as the first frame's rounds each draw another view twice in their set-up.
+constexpr int kWholeFrames = 100;
+constexpr int kChangedFrames = 1000;
 constexpr int kFirstFrameRounds = 4;
 
 }  // namespace
@@ -414,13 +415,13 @@ void registerScreenBenchmarks() {
             std::string name = movie + "/" + v;
             benchmark::RegisterBenchmark(("FrameOfView/" + name).c_str(), frameOfView, level, v)
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(kWarmMinTime);
+                ->Iterations(kWholeFrames);
             benchmark::RegisterBenchmark(("FirstFrameOfView/" + name).c_str(), firstFrameOfView, level, v)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(kFirstFrameRounds);
             benchmark::RegisterBenchmark(("ChangedFrame/" + name).c_str(), changedFrame, level, v)
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(kWarmMinTime);
+                ->Iterations(kChangedFrames);
         }
     }
 }

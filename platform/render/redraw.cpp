@@ -159,6 +159,43 @@ bool inside(const PixelRect& inner, const PixelRect& outer) {
 // Fills smaller than this cover too little to be worth looking through.
 constexpr long kSmallestFiller = 64L * 64;
 
+// Whether a and b together are one rectangle: the same side in common, and meeting or
+// overlapping across it (a wall and the floor under it), or one inside the other.
+bool joinable(const PixelRect& a, const PixelRect& b) {
+    if (a.x == b.x && a.width == b.width) return a.y <= b.bottom() && b.y <= a.bottom();
+    if (a.y == b.y && a.height == b.height) return a.x <= b.right() && b.x <= a.right();
+    return inside(a, b) || inside(b, a);
+}
+
+// The largest rectangle a figure's opaque fills make together. Each of its pixels lies in
+// one of the fills, so every one is opaque: a picture is copied there without blending and
+// what lies wholly under it is not drawn, as under a single fill. Fills only meet edge to
+// edge on whole pixels, so a seam on part of a pixel (half covered by each) stays apart.
+PixelRect joinedFills(std::vector<PixelRect>& fills) {
+    // A figure of many tiles: the largest are enough, and the joining stays cheap.
+    constexpr std::size_t kMostJoined = 48;
+    if (fills.size() > kMostJoined) {
+        std::partial_sort(fills.begin(), fills.begin() + kMostJoined, fills.end(),
+                          [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
+        fills.resize(kMostJoined);
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < fills.size(); ++i)
+            for (std::size_t j = i + 1; j < fills.size(); ++j)
+                if (joinable(fills[i], fills[j])) {
+                    fills[i] = join(fills[i], fills[j]);
+                    fills.erase(fills.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    --j;
+                }
+    }
+    PixelRect most;
+    for (const PixelRect& f : fills)
+        if (f.area() > most.area()) most = f;
+    return most;
+}
+
 }  // namespace
 
 DrawnPlaces::Node DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old) {
@@ -240,6 +277,7 @@ void DrawnPlaces::noteDrawn(Node& n, const DisplayObject& o, bool container, con
     n.noted = true;
     auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
     if (shape && own.opaque && own.clipKnown && squareToAxes(m)) {
+        std::vector<PixelRect> all;
         for (const Path& p : shape->paths()) {
             if (p.kind != Path::Kind::Rect || !p.fill.on || p.fill.alpha < 1) continue;
             Rect box = m.transformRect({p.x, p.y, p.width, p.height});
@@ -249,8 +287,9 @@ void DrawnPlaces::noteDrawn(Node& n, const DisplayObject& o, bool container, con
                 box = {l, t, std::min(box.right(), c.right()) - l, std::min(box.bottom(), c.bottom()) - t};
             }
             PixelRect fills = pixelsInside(box);
-            if (fills.area() > n.fills.area()) n.fills = fills;
+            if (!fills.empty()) all.push_back(fills);
         }
+        n.fills = joinedFills(all);
     }
 }
 

@@ -222,5 +222,71 @@ TEST_F(ChangedArea, ChangesInsideHiddenThingsDrawNothing) {
     EXPECT_TRUE(drawn.empty());
 }
 
+// A figure's opaque fills that make one rectangle together (a wall and the floor under it)
+// count as that rectangle: its picture is copied there without blending, and what lies
+// wholly under it is left out. Fills that only nearly meet stay apart.
+TEST_F(ChangedArea, OpaqueFillsMeetingEdgeToEdgeCountAsOne) {
+    struct Case {
+        const char* what;
+        std::vector<Path> fills;
+        PixelRect opaque;  // device pixels, at kScale
+    };
+    const Case cases[] = {
+        {"a wall and the floor under it", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 80, 20, 0x404040)}, {0, 0, 120, 90}},
+        {"two panels side by side", {rect(0, 0, 40, 60, 0x806040), rect(40, 0, 40, 60, 0x404040)}, {0, 0, 120, 90}},
+        {"overlapping", {rect(0, 0, 80, 40, 0x806040), rect(0, 30, 80, 30, 0x404040)}, {0, 0, 120, 90}},
+        {"stripes on the wall",
+         {rect(0, 0, 80, 40, 0x806040), rect(10, 0, 4, 40, 0x705030), rect(30, 0, 4, 40, 0x705030),
+          rect(0, 40, 80, 20, 0x404040)},
+         {0, 0, 120, 90}},
+        {"a seam on part of a pixel", {rect(0, 0, 80, 40.2, 0x806040), rect(0, 40.2, 80, 19.8, 0x404040)}, {0, 0, 120, 60}},
+        {"a gap between them", {rect(0, 0, 80, 40, 0x806040), rect(0, 42, 80, 18, 0x404040)}, {0, 0, 120, 60}},
+        {"sides not in line", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 60, 20, 0x404040)}, {0, 0, 120, 60}},
+        {"the floor see-through", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 80, 20, 0x404040, 0.5)}, {0, 0, 120, 60}},
+    };
+    const Matrix device{kScale, 0, 0, kScale, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto backdrop = shape(c.fills);
+        stage().addChild(backdrop);
+        DrawnPlaces places;
+        places.measure(stage(), device, kScale, kScale);
+        EXPECT_EQ(places.opaquePart(backdrop.get()), c.opaque);
+        stage().removeChild(backdrop.get());
+    }
+}
+
+// Under a wall and floor that meet on whole pixels nothing shows, and is not drawn; where
+// they meet on part of a pixel what lies under shows through the seam, and is drawn.
+TEST_F(ChangedArea, WhatShowsThroughASeamIsDrawn) {
+    for (double seam : {40.0, 40.2}) {
+        SCOPED_TRACE(seam);
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        auto under = shape({rect(10, 10, 60, 60, 0xFF0000)});
+        auto backdrop = shape({rect(0, 0, 80, seam, 0x806040), rect(0, seam, 80, 60 - seam, 0x404040)});
+        stage().addChild(under);
+        stage().addChild(backdrop);
+        auto kept = drawStage(renderer, stage(), kScale);
+        Renderer plain;  // no kept pictures, nothing left out
+        cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kept->width(), kept->height());
+        cairo_t* cr = cairo_create(direct);
+        cairo_set_source_rgb(cr, 0x20 / 255.0, 0x30 / 255.0, 0x40 / 255.0);
+        cairo_paint(cr);
+        cairo_scale(cr, kScale, kScale);
+        plain.drawContent(stage(), cr);
+        cairo_destroy(cr);
+        Picture whole(direct);
+        int differ = 0;
+        for (int y = 0; y < kept->height(); ++y)
+            for (int x = 0; x < kept->width(); ++x) differ += !near(kept->rgb(x, y), whole.rgb(x, y));
+        EXPECT_EQ(differ, 0);
+        box->setX(5);
+        stage().addChild(box);
+        EXPECT_TRUE(frame());
+        box->setY(box->y() + 0.7);  // across the seam
+        EXPECT_TRUE(frame());
+    }
+}
+
 }  // namespace
 }  // namespace rt::testing
