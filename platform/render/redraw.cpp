@@ -278,9 +278,8 @@ void DrawnPlaces::noteDrawn(Node& n, const DisplayObject& o, bool container, con
     auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
     if (shape && own.opaque && own.clipKnown && squareToAxes(m)) {
         std::vector<PixelRect> all;
-        for (const Path& p : shape->paths()) {
-            if (p.kind != Path::Kind::Rect || !p.fill.on || p.fill.alpha < 1) continue;
-            Rect box = m.transformRect({p.x, p.y, p.width, p.height});
+        auto fill = [&](const Rect& local) {
+            Rect box = m.transformRect(local);
             if (own.clip) {
                 const Rect& c = *own.clip;
                 double l = std::max(box.x, c.x), t = std::max(box.y, c.y);
@@ -288,6 +287,18 @@ void DrawnPlaces::noteDrawn(Node& n, const DisplayObject& o, bool container, con
             }
             PixelRect fills = pixelsInside(box);
             if (!fills.empty()) all.push_back(fills);
+        };
+        for (const Path& p : shape->paths()) {
+            if (!p.fill.on || p.fill.alpha < 1) continue;
+            if (p.kind == Path::Kind::Rect) {
+                fill({p.x, p.y, p.width, p.height});
+            } else if (p.kind == Path::Kind::RoundRect) {
+                // Between its corners a card's sides are straight: the two bands there are
+                // wholly filled (its radius as the renderer bounds it).
+                double r = std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2);
+                fill({p.x, p.y + r, p.width, p.height - 2 * r});
+                fill({p.x + r, p.y, p.width - 2 * r, p.height});
+            }
         }
         n.fills = joinedFills(all);
     }

@@ -222,9 +222,16 @@ TEST_F(ChangedArea, ChangesInsideHiddenThingsDrawNothing) {
     EXPECT_TRUE(drawn.empty());
 }
 
+Path card(double x, double y, double w, double h, double radius, std::uint32_t rgb, double alpha = 1) {
+    Path p = figure(Path::Kind::RoundRect, x, y, w, h, rgb, alpha);
+    p.radius = radius;
+    return p;
+}
+
 // A figure's opaque fills that make one rectangle together (a wall and the floor under it)
 // count as that rectangle: its picture is copied there without blending, and what lies
-// wholly under it is left out. Fills that only nearly meet stay apart.
+// wholly under it is left out. Fills that only nearly meet stay apart. A card with round
+// corners is opaque between its corners.
 TEST_F(ChangedArea, OpaqueFillsMeetingEdgeToEdgeCountAsOne) {
     struct Case {
         const char* what;
@@ -243,6 +250,11 @@ TEST_F(ChangedArea, OpaqueFillsMeetingEdgeToEdgeCountAsOne) {
         {"a gap between them", {rect(0, 0, 80, 40, 0x806040), rect(0, 42, 80, 18, 0x404040)}, {0, 0, 120, 60}},
         {"sides not in line", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 60, 20, 0x404040)}, {0, 0, 120, 60}},
         {"the floor see-through", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 80, 20, 0x404040, 0.5)}, {0, 0, 120, 60}},
+        {"a card: the band between its top and bottom corners", {card(0, 0, 80, 60, 10, 0x806040)}, {15, 0, 90, 90}},
+        {"a tall card: the band between its side corners", {card(0, 0, 60, 100, 10, 0x806040)}, {0, 15, 90, 120}},
+        {"a card rounded to its middle", {card(0, 0, 150, 100, 100, 0x806040)}, {75, 0, 75, 150}},
+        {"a see-through card", {card(0, 0, 80, 60, 10, 0x806040, 0.5)}, {}},
+        {"a card on a wall", {rect(0, 0, 80, 40, 0x806040), card(0, 30, 80, 30, 5, 0x404040)}, {0, 0, 120, 82}},
     };
     const Matrix device{kScale, 0, 0, kScale, 0, 0};
     for (const Case& c : cases) {
@@ -256,14 +268,27 @@ TEST_F(ChangedArea, OpaqueFillsMeetingEdgeToEdgeCountAsOne) {
     }
 }
 
-// Under a wall and floor that meet on whole pixels nothing shows, and is not drawn; where
-// they meet on part of a pixel what lies under shows through the seam, and is drawn.
-TEST_F(ChangedArea, WhatShowsThroughASeamIsDrawn) {
-    for (double seam : {40.0, 40.2}) {
-        SCOPED_TRACE(seam);
+// What is hidden under opaque fills is left out, and what shows (through a seam on part of a
+// pixel, at a card's round corner) is drawn: the picture is a direct drawing's.
+TEST_F(ChangedArea, WhatShowsPastOpaqueFillsIsDrawn) {
+    struct Case {
+        const char* what;
+        std::vector<Path> backdrop;
+        Rect under;
+    };
+    const Case cases[] = {
+        {"a wall and floor meeting on whole pixels", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 80, 20, 0x404040)},
+         {10, 10, 60, 40}},
+        {"a seam on part of a pixel", {rect(0, 0, 80, 40.2, 0x806040), rect(0, 40.2, 80, 19.8, 0x404040)},
+         {10, 10, 60, 40}},
+        {"wholly under a card", {card(0, 0, 80, 60, 10, 0x806040)}, {12, 8, 56, 44}},
+        {"out at a card's corners", {card(0, 0, 80, 60, 10, 0x806040)}, {1, 1, 78, 58}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         while (stage().numChildren() > 0) stage().removeChildAt(0);
-        auto under = shape({rect(10, 10, 60, 60, 0xFF0000)});
-        auto backdrop = shape({rect(0, 0, 80, seam, 0x806040), rect(0, seam, 80, 60 - seam, 0x404040)});
+        auto under = shape({rect(c.under.x, c.under.y, c.under.width, c.under.height, 0xFF0000)});
+        auto backdrop = shape(c.backdrop);
         stage().addChild(under);
         stage().addChild(backdrop);
         auto kept = drawStage(renderer, stage(), kScale);
