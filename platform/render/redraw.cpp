@@ -249,8 +249,11 @@ DrawnPlaces::Node DrawnPlaces::placeAnew(const DisplayObject& o, const Matrix& p
             ++i;
         }
     } else {
+        // A text is drawn clipped to its box: nothing of it reaches past the box's pixels.
         Rect local = o.contentBounds();
-        if (!local.empty()) r = grown(m.transformRect(local), kSoftEdge, kSoftEdge);
+        if (!local.empty())
+            r = dynamic_cast<const TextField*>(&o) ? m.transformRect(local)
+                                                   : grown(m.transformRect(local), kSoftEdge, kSoftEdge);
     }
     if (r.empty()) return n;
     if (!o.filters().empty()) {

@@ -86,6 +86,12 @@ protected:
             {"a figure turns", [&] { box->setRotation(box->rotation() + 13); }},
             {"the clock's text changes", [&] { clock->setText("0:1"); }},
             {"a longer text", [&] { clock->setText("12:59 and more"); }},
+            {"the text moves by part of a pixel, cut at its box",
+             [&] {
+                 clock->setX(clock->x() + 0.37);
+                 clock->setY(clock->y() + 0.61);
+             }},
+            {"and changes there", [&] { clock->setText("W:WW and more"); }},
             {"a figure is hidden", [&] { box->setVisible(false); }},
             {"and shown elsewhere",
              [&] {
@@ -209,6 +215,8 @@ TEST_F(ChangedArea, ATickingClockCostsTheAreaOfItsText) {
     // The field's box in device pixels and the soft edge around it.
     EXPECT_LE(drawn[0].width, 60 * kScale + 8);
     EXPECT_LE(drawn[0].height, 20 * kScale + 8);
+    // No more than its box: its text is drawn clipped to it.
+    EXPECT_EQ(drawn[0], (PixelRect{135, 6, 90, 30}));
     // Nothing changed: nothing drawn.
     ASSERT_TRUE(frame());
     EXPECT_TRUE(drawn.empty());
