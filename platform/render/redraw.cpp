@@ -318,8 +318,52 @@ void DrawnPlaces::gather(const Node& n) {
     drawn_.push_back({n.object, pixelsAround(n.place), n.fills});
 }
 
-// From the top down: whatever lies wholly inside an opaque fill drawn after it is covered.
-// Only what is on the stage counts: nothing is drawn beyond its edge.
+namespace {
+
+// Whether the fills together cover every pixel of r: what is left of r once each fill is
+// taken away is nothing. A wall split into many pieces is given up on, as not covered.
+bool coveredTogether(const PixelRect& r, const std::vector<PixelRect>& fills) {
+    constexpr std::size_t kMostPieces = 32;
+    // First, cheaply: the fills reach as many pixels of r as it has. Then the largest parts
+    // are taken away first, so small fills do not cut r into many pieces.
+    std::vector<PixelRect> parts;
+    long reached = 0;
+    for (const PixelRect& f : fills) {
+        PixelRect part = meet(r, f);
+        if (part.empty()) continue;
+        reached += part.area();
+        parts.push_back(part);
+    }
+    if (reached < r.area()) return false;
+    std::sort(parts.begin(), parts.end(), [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
+    std::vector<PixelRect> left{r}, next;
+    for (const PixelRect& f : parts) {
+        next.clear();
+        for (const PixelRect& piece : left) {
+            PixelRect cut = meet(piece, f);
+            if (cut.empty()) {
+                next.push_back(piece);
+                continue;
+            }
+            // Up to four pieces around the cut: above, below, and to either side of it.
+            if (cut.y > piece.y) next.push_back({piece.x, piece.y, piece.width, cut.y - piece.y});
+            if (cut.bottom() < piece.bottom())
+                next.push_back({piece.x, cut.bottom(), piece.width, piece.bottom() - cut.bottom()});
+            if (cut.x > piece.x) next.push_back({piece.x, cut.y, cut.x - piece.x, cut.height});
+            if (cut.right() < piece.right()) next.push_back({cut.right(), cut.y, piece.right() - cut.right(), cut.height});
+        }
+        std::swap(left, next);
+        if (left.empty()) return true;
+        if (left.size() > kMostPieces) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+// From the top down: whatever lies wholly inside opaque fills drawn after it (one, or
+// several together: a view's backdrop and the strips beside it) is covered. Only what is
+// on the stage counts: nothing is drawn beyond its edge.
 void DrawnPlaces::findCovered(const PixelRect& stage) {
     std::vector<PixelRect> above;
     for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
@@ -330,6 +374,8 @@ void DrawnPlaces::findCovered(const PixelRect& stage) {
                 hidden = true;
                 break;
             }
+        // Only a large place is worth looking at under several fills.
+        if (!hidden && above.size() > 1 && seen.area() >= kSmallestFiller) hidden = coveredTogether(seen, above);
         if (hidden) {
             covered_.push_back(it->object);
             continue;
@@ -349,7 +395,7 @@ void DrawnPlaces::findCovered(const PixelRect& stage) {
 bool DrawnPlaces::covers(const PixelRect& r) const {
     for (auto& f : fillers_)
         if (inside(r, f)) return true;
-    return false;
+    return fillers_.size() > 1 && coveredTogether(r, fillers_);
 }
 
 std::vector<PixelRect> changedArea(const DrawnPlaces& before, const DrawnPlaces& now, const ChangeLog::Taken& changes,

@@ -71,6 +71,24 @@ protected:
         for (auto& r : drawn) a += r.area();
         return a;
     }
+    // Pixels of a drawing unlike those of a direct one (no kept pictures, nothing left out)
+    // beyond the rounding of compositing in another order.
+    int differingFromDirectDrawing(const Picture& drawing) {
+        Renderer plain;
+        cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawing.width(), drawing.height());
+        cairo_t* cr = cairo_create(direct);
+        std::uint32_t bg = stage().color();
+        cairo_set_source_rgb(cr, (bg >> 16) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_scale(cr, kScale, kScale);
+        plain.drawContent(stage(), cr);
+        cairo_destroy(cr);
+        Picture whole(direct);
+        int differ = 0;
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x) differ += !near(drawing.rgb(x, y), whole.rgb(x, y));
+        return differ;
+    }
     long pictureArea() const {
         return static_cast<long>(cairo_image_surface_get_width(kept_)) * cairo_image_surface_get_height(kept_);
     }
@@ -300,23 +318,37 @@ TEST_F(ChangedArea, WhatShowsPastOpaqueFillsIsDrawn) {
         stage().addChild(under);
         stage().addChild(backdrop);
         auto kept = drawStage(renderer, stage(), kScale);
-        Renderer plain;  // no kept pictures, nothing left out
-        cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kept->width(), kept->height());
-        cairo_t* cr = cairo_create(direct);
-        cairo_set_source_rgb(cr, 0x20 / 255.0, 0x30 / 255.0, 0x40 / 255.0);
-        cairo_paint(cr);
-        cairo_scale(cr, kScale, kScale);
-        plain.drawContent(stage(), cr);
-        cairo_destroy(cr);
-        Picture whole(direct);
-        int differ = 0;
-        for (int y = 0; y < kept->height(); ++y)
-            for (int x = 0; x < kept->width(); ++x) differ += !near(kept->rgb(x, y), whole.rgb(x, y));
-        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(differingFromDirectDrawing(*kept), 0);
         box->setX(5);
         stage().addChild(box);
         EXPECT_TRUE(frame());
         box->setY(box->y() + 0.7);  // across the seam
+        EXPECT_TRUE(frame());
+    }
+}
+
+// Opaque panels side by side, each its own figure, hide what lies under them together (the
+// stage's own colour too, when they fill the stage); with a gap between them it shows there,
+// and is drawn.
+TEST_F(ChangedArea, WhatPanelsSideBySideHideIsLeftOut) {
+    for (double gap : {0.0, 1.0}) {
+        SCOPED_TRACE(gap);
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        auto under = shape({rect(20, 10, 100, 80, 0xFF0000)});
+        stage().addChild(under);
+        stage().addChild(shape({rect(0, 0, 70, 120, 0x806040)}));
+        stage().addChild(shape({rect(70 + gap, 0, 90 - gap, 60, 0x404040)}));
+        stage().addChild(shape({rect(70 + gap, 60, 90 - gap, 60, 0x405040)}));
+        DrawnPlaces places;
+        places.measure(stage(), Matrix{kScale, 0, 0, kScale, 0, 0}, kScale, kScale);
+        EXPECT_EQ(places.covered(under.get()), gap == 0);
+        EXPECT_EQ(places.covers({0, 0, 240, 180}), gap == 0);
+        auto kept = drawStage(renderer, stage(), kScale);
+        EXPECT_EQ(differingFromDirectDrawing(*kept), 0);
+        box->setX(60);
+        stage().addChild(box);
+        EXPECT_TRUE(frame());
+        box->setY(box->y() + 30.4);  // out over the panels' seam
         EXPECT_TRUE(frame());
     }
 }
