@@ -281,8 +281,8 @@ void DrawnPlaces::noteDrawn(Node& n, const DisplayObject& o, bool container, con
     auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
     if (shape && own.opaque && own.clipKnown && squareToAxes(m)) {
         std::vector<PixelRect> all;
-        auto fill = [&](const Rect& local) {
-            Rect box = m.transformRect(local);
+        auto fill = [&](const Rect& local, double inset = 0) {
+            Rect box = grown(m.transformRect(local), -inset, -inset);
             if (own.clip) {
                 const Rect& c = *own.clip;
                 double l = std::max(box.x, c.x), t = std::max(box.y, c.y);
@@ -301,6 +301,12 @@ void DrawnPlaces::noteDrawn(Node& n, const DisplayObject& o, bool container, con
                 double r = std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2);
                 fill({p.x, p.y + r, p.width, p.height - 2 * r});
                 fill({p.x + r, p.y, p.width - 2 * r, p.height});
+            } else if (p.kind == Path::Kind::Ellipse && p.width > 0 && p.height > 0) {
+                // The rectangle with its corners on the ellipse, a pixel inside it: the
+                // curve is drawn as short straight lines a tenth of a pixel off it at most.
+                double half = std::sqrt(0.5);
+                double cx = p.x + p.width / 2, cy = p.y + p.height / 2;
+                fill({cx - p.width / 2 * half, cy - p.height / 2 * half, p.width * half, p.height * half}, 1);
             }
         }
         n.fills = joinedFills(all);

@@ -281,6 +281,8 @@ TEST_F(ChangedArea, OpaqueFillsMeetingEdgeToEdgeCountAsOne) {
         {"a card rounded to its middle", {card(0, 0, 150, 100, 100, 0x806040)}, {75, 0, 75, 150}},
         {"a see-through card", {card(0, 0, 80, 60, 10, 0x806040, 0.5)}, {}},
         {"a card on a wall", {rect(0, 0, 80, 40, 0x806040), card(0, 30, 80, 30, 5, 0x404040)}, {0, 0, 120, 82}},
+        {"a round board: the square inside it", {figure(Path::Kind::Ellipse, 0, 0, 100, 100, 0x806040)},
+         {23, 23, 104, 104}},
     };
     const Matrix device{kScale, 0, 0, kScale, 0, 0};
     for (const Case& c : cases) {
@@ -301,14 +303,17 @@ TEST_F(ChangedArea, WhatShowsPastOpaqueFillsIsDrawn) {
         const char* what;
         std::vector<Path> backdrop;
         Rect under;
+        bool leftOut;
     };
     const Case cases[] = {
         {"a wall and floor meeting on whole pixels", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 80, 20, 0x404040)},
-         {10, 10, 60, 40}},
+         {10, 10, 60, 40}, true},
         {"a seam on part of a pixel", {rect(0, 0, 80, 40.2, 0x806040), rect(0, 40.2, 80, 19.8, 0x404040)},
-         {10, 10, 60, 40}},
-        {"wholly under a card", {card(0, 0, 80, 60, 10, 0x806040)}, {12, 8, 56, 44}},
-        {"out at a card's corners", {card(0, 0, 80, 60, 10, 0x806040)}, {1, 1, 78, 58}},
+         {10, 10, 60, 40}, false},
+        {"wholly under a card", {card(0, 0, 80, 60, 10, 0x806040)}, {12, 8, 56, 44}, true},
+        {"out at a card's corners", {card(0, 0, 80, 60, 10, 0x806040)}, {1, 1, 78, 58}, false},
+        {"wholly under a round board", {figure(Path::Kind::Ellipse, 0, 0, 100, 80, 0x806040)}, {17, 14, 66, 52}, true},
+        {"out at its rim", {figure(Path::Kind::Ellipse, 0, 0, 100, 80, 0x806040)}, {12, 10, 76, 60}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,6 +322,9 @@ TEST_F(ChangedArea, WhatShowsPastOpaqueFillsIsDrawn) {
         auto backdrop = shape(c.backdrop);
         stage().addChild(under);
         stage().addChild(backdrop);
+        DrawnPlaces places;
+        places.measure(stage(), Matrix{kScale, 0, 0, kScale, 0, 0}, kScale, kScale);
+        EXPECT_EQ(places.covered(under.get()), c.leftOut);
         auto kept = drawStage(renderer, stage(), kScale);
         EXPECT_EQ(differingFromDirectDrawing(*kept), 0);
         box->setX(5);
