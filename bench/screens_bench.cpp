@@ -1,6 +1,6 @@
 // The level screens as the player sees them, in the whole game (the package's main movie, the
-// real shell and the built level movies, Level 2 downloaded from our content server on
-// loopback), every room and close-up of every built level:
+// real shell and the built level movies, Levels 3 to 16 downloaded from our content server on
+// loopback), every room and close-up of all 16 levels:
 //
 //   FrameOfView/<movie>/<label>       a whole redraw of the view, warm
 //   FirstFrameOfView/<movie>/<label>  entering the view (from another, drawn warm) and drawing
@@ -17,7 +17,14 @@
 // FirstEntryOfDownloadedLevel <= 15 ms.
 // The views are found when the program starts (registerScreenBenchmarks), so the game is
 // opened once per level before the benchmarks run; labels that only record where to resume
-// (entering them shows another view) are left out.
+// (entering them shows another view) are left out. A filter that names levels ("Escape7/";
+// spell each one, a pattern such as "Escape1[0-6]" is not understood) opens only those, and one
+// that names no frame, view or level (StageComposite, FirstEntryOfDownloadedLevel) opens none,
+// so a profiler need not open all 16 first.
+//
+// Each family runs a fixed small amount per view (the first frame's untimed set-up is heavy):
+// all three over all 16 levels (about 660 views) take about two and a half minutes
+// single-threaded.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -46,7 +53,19 @@
 
 namespace {
 
-constexpr int kBuiltLevels = 2;
+constexpr int kLevels = 16;
+
+// From the title to the level's first room, as the player goes: two levels a page on the
+// selection's grid, Level 15 after its promo, Level 11's intro left to play on in its first room.
+std::string openingScript(int level) {
+    std::string n = std::to_string(level), s = "wait 4000\nclick Titlecontinue\nexpect frame game1 3\n";
+    for (int page = 1; page < (level + 1) / 2; ++page) s += "click game1.L2\n";
+    s += "click game1.icon_clip1.a" + n + "\nclick game1.icon_clip2\nwait 1500\n";
+    if (level == 15) s += "wait 1500\n";
+    return s + "expect label game1.gameMc start\n"
+               "wait 600\nclick game1.gameMc.btnPlay\nwait 600\nclick game1.gameMc.backbtn\n"
+               "expect label game1.gameMc main1\n";
+}
 
 // One level of the game on its first room, with a picture to draw into.
 class LevelScreens {
@@ -72,11 +91,7 @@ public:
         rt::SoundSystem::instance().setBackend(nullptr);
         driver_ = std::make_unique<rt::Driver>(*session_, out_);
         std::string n = std::to_string(level);
-        auto r = driver_->runScript("wait 4000\nclick Titlecontinue\nexpect frame game1 3\n"
-                                    "click game1.icon_clip1.a" + n + "\nclick game1.icon_clip2\nwait 1500\n"
-                                    "expect label game1.gameMc start\n"
-                                    "wait 600\nclick game1.gameMc.btnPlay\nwait 600\nclick game1.gameMc.backbtn\n"
-                                    "expect label game1.gameMc main1\n");
+        auto r = driver_->runScript(openingScript(level));
         if (!r.ok) {
             error = r.describe("level " + n);
             return;
@@ -126,7 +141,8 @@ public:
         cairo_surface_flush(surface_);
     }
     void drawChanges() {
-        renderer_->drawChanges(stage(), cr_, 1, 1, session_->runtime().takeChanges());
+        auto rs = renderer_->drawChanges(stage(), cr_, 1, 1, session_->runtime().takeChanges());
+        if (getenv("DUMP")) for (auto& r : rs) std::fprintf(stderr, "  rect %d %d %d %d\n", r.x, r.y, r.width, r.height);
         cairo_surface_flush(surface_);
     }
     // Forgets every picture and layout kept: what comes next is drawn as never seen.
@@ -187,10 +203,32 @@ LevelScreens* open(int level) {
     s.drawChanges();
 }
 
+double dumpAll(rt::DisplayObject& o, std::string path, double alpha) {
+    if (!o.visible()) return 0;
+    path += "/" + o.name();
+    alpha *= o.alpha();
+    if (auto* c = dynamic_cast<rt::Container*>(&o)) {
+        double sum = 0;
+        for (auto& ch : c->children()) sum += dumpAll(*ch, path, alpha);
+        rt::Rect b = o.bounds(nullptr);
+        rt::Rect g = o.concatenatedMatrix().transformRect(b);
+        if (o.alpha() < 1 || !o.filters().empty())
+            std::fprintf(stderr, "  GROUP %s a=%.2f f=%zu n=%zu [%.0f %.0f %.0f %.0f]\n", path.c_str(), o.alpha(), o.filters().size(),
+                         c->children().size(), g.x, g.y, g.width, g.height);
+        return sum;
+    }
+    if (alpha <= 0) return 0;
+    rt::Rect b = o.concatenatedMatrix().transformRect(o.contentBounds());
+    double x0 = std::max(0.0, b.x), y0 = std::max(0.0, b.y), x1 = std::min(1280.0, b.right()), y1 = std::min(800.0, b.bottom());
+    double area = x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0;
+    if (area > 40000 || !o.filters().empty()) std::fprintf(stderr, "  %s [%.0f %.0f %.0f %.0f] a=%.2f f=%zu %s\n", path.c_str(), b.x, b.y, b.width, b.height, alpha, o.filters().size(), typeid(o).name());
+    return area;
+}
 void frameOfView(benchmark::State& state, int level, std::string label) {
     LevelScreens* s = open(level);
     if (!s) return state.SkipWithError("the level did not open");
     s->enter(label);
+    if (getenv("DUMP3")) { auto* st = s->clock()->stage(); double a = dumpAll(*const_cast<rt::Stage*>(st), "", 1); std::fprintf(stderr, "TOTAL %.0f Mpx\n", a / 1e6); }
     for (auto _ : state) {
         timedWholeFrame(*s);
         benchmark::ClobberMemory();
@@ -218,6 +256,19 @@ void firstFrameOfView(benchmark::State& state, int level, std::string label) {
     if (s->label() != label) state.SkipWithError(("entering it showed " + s->label()).c_str());
 }
 
+void dumpUnder(rt::DisplayObject& o, const rt::Rect& r, std::string path) {
+    if (!o.visible()) return;
+    path += "/" + o.name();
+    if (auto* c = dynamic_cast<rt::Container*>(&o)) {
+        if (o.alpha() < 1 || !o.filters().empty()) std::fprintf(stderr, "  group %s a=%.2f f=%zu\n", path.c_str(), o.alpha(), o.filters().size());
+        for (auto& ch : c->children()) dumpUnder(*ch, r, path);
+        return;
+    }
+    rt::Rect b = o.concatenatedMatrix().transformRect(o.contentBounds());
+    bool hit = b.x < r.right() && r.x < b.right() && b.y < r.bottom() && r.y < b.bottom();
+    if (!hit) return;
+    std::fprintf(stderr, "%s [%.0f %.0f %.0f %.0f] a=%.2f %s\n", path.c_str(), b.x, b.y, b.width, b.height, o.alpha(), typeid(o).name());
+}
 void changedFrame(benchmark::State& state, int level, std::string label) {
     LevelScreens* s = open(level);
     if (!s) return state.SkipWithError("the level did not open");
@@ -225,6 +276,7 @@ void changedFrame(benchmark::State& state, int level, std::string label) {
     rt::TextField* clock = s->clock();
     if (!clock) return state.SkipWithError("no play clock in this view");
     s->drawChanges();
+    if (getenv("DUMP2")) { rt::Rect r = clock->bounds(clock->stage()); std::fprintf(stderr, "clock [%.0f %.0f %.0f %.0f]\n", r.x,r.y,r.width,r.height); dumpUnder(*clock->stage(), r, ""); }
     int seconds = 0;
     for (auto _ : state) {
         timedChangedFrame(*s, *clock, ++seconds);
@@ -360,6 +412,36 @@ void BM_FirstEntryOfDownloadedLevel(benchmark::State& state) {
     }
 }
 
+// The levels a filter names as "Escape<N>/" (or "Escape<N>" at its end), all of them when it
+// names none, and none when it can only mean other benchmarks (it says nothing of a frame, a
+// view or a level: the composite, the download, the other files' figures).
+std::vector<int> levelsNamedIn(const std::string& filter) {
+    std::vector<int> named;
+    const bool screens = filter.empty() || filter == "." || filter == "all" ||
+                         filter.find("Frame") != std::string::npos || filter.find("View") != std::string::npos ||
+                         filter.find("Escape") != std::string::npos;
+    if (!screens) return named;
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::string m = "Escape" + std::to_string(level);
+        for (std::size_t at = filter.find(m); at != std::string::npos; at = filter.find(m, at + 1)) {
+            const std::size_t end = at + m.size();
+            if (end == filter.size() || filter[end] == '/' || filter[end] == '$') {
+                named.push_back(level);
+                break;
+            }
+        }
+    }
+    if (named.empty())
+        for (int level = 1; level <= kLevels; ++level) named.push_back(level);
+    return named;
+}
+
+// How many times each view is measured: fixed, so a profiler's count divides by them, and
+// small, as the first frame's rounds each draw another view twice in their set-up.
+constexpr int kWholeFrames = 100;
+constexpr int kChangedFrames = 1000;
+constexpr int kFirstFrameRounds = 4;
+
 }  // namespace
 
 // Registers the composite and, for each built level, the three benchmarks of each of its
@@ -370,7 +452,8 @@ void registerScreenBenchmarks() {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(10);
-    for (int level = 1; level <= kBuiltLevels; ++level) {
+    const std::vector<int> levels = levelsNamedIn(benchmark::GetBenchmarkFilter());
+    for (int level : levels) {
         LevelScreens* s = open(level);
         if (!s) {
             std::fprintf(stderr, "screens of level %d left out: %s\n", level, g_open->error.c_str());
@@ -381,11 +464,14 @@ void registerScreenBenchmarks() {
         for (auto& v : views) {
             std::string name = movie + "/" + v;
             benchmark::RegisterBenchmark(("FrameOfView/" + name).c_str(), frameOfView, level, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kWholeFrames);
             benchmark::RegisterBenchmark(("FirstFrameOfView/" + name).c_str(), firstFrameOfView, level, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kFirstFrameRounds);
             benchmark::RegisterBenchmark(("ChangedFrame/" + name).c_str(), changedFrame, level, v)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kChangedFrames);
         }
     }
 }

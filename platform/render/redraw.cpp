@@ -159,6 +159,43 @@ bool inside(const PixelRect& inner, const PixelRect& outer) {
 // Fills smaller than this cover too little to be worth looking through.
 constexpr long kSmallestFiller = 64L * 64;
 
+// Whether a and b together are one rectangle: the same side in common, and meeting or
+// overlapping across it (a wall and the floor under it), or one inside the other.
+bool joinable(const PixelRect& a, const PixelRect& b) {
+    if (a.x == b.x && a.width == b.width) return a.y <= b.bottom() && b.y <= a.bottom();
+    if (a.y == b.y && a.height == b.height) return a.x <= b.right() && b.x <= a.right();
+    return inside(a, b) || inside(b, a);
+}
+
+// The largest rectangle a figure's opaque fills make together. Each of its pixels lies in
+// one of the fills, so every one is opaque: a picture is copied there without blending and
+// what lies wholly under it is not drawn, as under a single fill. Fills only meet edge to
+// edge on whole pixels, so a seam on part of a pixel (half covered by each) stays apart.
+PixelRect joinedFills(std::vector<PixelRect>& fills) {
+    // A figure of many tiles: the largest are enough, and the joining stays cheap.
+    constexpr std::size_t kMostJoined = 48;
+    if (fills.size() > kMostJoined) {
+        std::partial_sort(fills.begin(), fills.begin() + kMostJoined, fills.end(),
+                          [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
+        fills.resize(kMostJoined);
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < fills.size(); ++i)
+            for (std::size_t j = i + 1; j < fills.size(); ++j)
+                if (joinable(fills[i], fills[j])) {
+                    fills[i] = join(fills[i], fills[j]);
+                    fills.erase(fills.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    --j;
+                }
+    }
+    PixelRect most;
+    for (const PixelRect& f : fills)
+        if (f.area() > most.area()) most = f;
+    return most;
+}
+
 }  // namespace
 
 DrawnPlaces::Node DrawnPlaces::place(const DisplayObject& o, const Matrix& parent, const Around& around, Node* old) {
@@ -212,8 +249,11 @@ DrawnPlaces::Node DrawnPlaces::placeAnew(const DisplayObject& o, const Matrix& p
             ++i;
         }
     } else {
+        // A text is drawn clipped to its box: nothing of it reaches past the box's pixels.
         Rect local = o.contentBounds();
-        if (!local.empty()) r = grown(m.transformRect(local), kSoftEdge, kSoftEdge);
+        if (!local.empty())
+            r = dynamic_cast<const TextField*>(&o) ? m.transformRect(local)
+                                                   : grown(m.transformRect(local), kSoftEdge, kSoftEdge);
     }
     if (r.empty()) return n;
     if (!o.filters().empty()) {
@@ -240,17 +280,36 @@ void DrawnPlaces::noteDrawn(Node& n, const DisplayObject& o, bool container, con
     n.noted = true;
     auto* shape = container ? nullptr : dynamic_cast<const Shape*>(&o);
     if (shape && own.opaque && own.clipKnown && squareToAxes(m)) {
-        for (const Path& p : shape->paths()) {
-            if (p.kind != Path::Kind::Rect || !p.fill.on || p.fill.alpha < 1) continue;
-            Rect box = m.transformRect({p.x, p.y, p.width, p.height});
+        std::vector<PixelRect> all;
+        auto fill = [&](const Rect& local, double inset = 0) {
+            Rect box = grown(m.transformRect(local), -inset, -inset);
             if (own.clip) {
                 const Rect& c = *own.clip;
                 double l = std::max(box.x, c.x), t = std::max(box.y, c.y);
                 box = {l, t, std::min(box.right(), c.right()) - l, std::min(box.bottom(), c.bottom()) - t};
             }
             PixelRect fills = pixelsInside(box);
-            if (fills.area() > n.fills.area()) n.fills = fills;
+            if (!fills.empty()) all.push_back(fills);
+        };
+        for (const Path& p : shape->paths()) {
+            if (!p.fill.on || p.fill.alpha < 1) continue;
+            if (p.kind == Path::Kind::Rect) {
+                fill({p.x, p.y, p.width, p.height});
+            } else if (p.kind == Path::Kind::RoundRect) {
+                // Between its corners a card's sides are straight: the two bands there are
+                // wholly filled (its radius as the renderer bounds it).
+                double r = std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2);
+                fill({p.x, p.y + r, p.width, p.height - 2 * r});
+                fill({p.x + r, p.y, p.width - 2 * r, p.height});
+            } else if (p.kind == Path::Kind::Ellipse && p.width > 0 && p.height > 0) {
+                // The rectangle with its corners on the ellipse, a pixel inside it: the
+                // curve is drawn as short straight lines a tenth of a pixel off it at most.
+                double half = std::sqrt(0.5);
+                double cx = p.x + p.width / 2, cy = p.y + p.height / 2;
+                fill({cx - p.width / 2 * half, cy - p.height / 2 * half, p.width * half, p.height * half}, 1);
+            }
         }
+        n.fills = joinedFills(all);
     }
 }
 
@@ -265,8 +324,52 @@ void DrawnPlaces::gather(const Node& n) {
     drawn_.push_back({n.object, pixelsAround(n.place), n.fills});
 }
 
-// From the top down: whatever lies wholly inside an opaque fill drawn after it is covered.
-// Only what is on the stage counts: nothing is drawn beyond its edge.
+namespace {
+
+// Whether the fills together cover every pixel of r: what is left of r once each fill is
+// taken away is nothing. A wall split into many pieces is given up on, as not covered.
+bool coveredTogether(const PixelRect& r, const std::vector<PixelRect>& fills) {
+    constexpr std::size_t kMostPieces = 32;
+    // First, cheaply: the fills reach as many pixels of r as it has. Then the largest parts
+    // are taken away first, so small fills do not cut r into many pieces.
+    std::vector<PixelRect> parts;
+    long reached = 0;
+    for (const PixelRect& f : fills) {
+        PixelRect part = meet(r, f);
+        if (part.empty()) continue;
+        reached += part.area();
+        parts.push_back(part);
+    }
+    if (reached < r.area()) return false;
+    std::sort(parts.begin(), parts.end(), [](const PixelRect& a, const PixelRect& b) { return a.area() > b.area(); });
+    std::vector<PixelRect> left{r}, next;
+    for (const PixelRect& f : parts) {
+        next.clear();
+        for (const PixelRect& piece : left) {
+            PixelRect cut = meet(piece, f);
+            if (cut.empty()) {
+                next.push_back(piece);
+                continue;
+            }
+            // Up to four pieces around the cut: above, below, and to either side of it.
+            if (cut.y > piece.y) next.push_back({piece.x, piece.y, piece.width, cut.y - piece.y});
+            if (cut.bottom() < piece.bottom())
+                next.push_back({piece.x, cut.bottom(), piece.width, piece.bottom() - cut.bottom()});
+            if (cut.x > piece.x) next.push_back({piece.x, cut.y, cut.x - piece.x, cut.height});
+            if (cut.right() < piece.right()) next.push_back({cut.right(), cut.y, piece.right() - cut.right(), cut.height});
+        }
+        std::swap(left, next);
+        if (left.empty()) return true;
+        if (left.size() > kMostPieces) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+// From the top down: whatever lies wholly inside opaque fills drawn after it (one, or
+// several together: a view's backdrop and the strips beside it) is covered. Only what is
+// on the stage counts: nothing is drawn beyond its edge.
 void DrawnPlaces::findCovered(const PixelRect& stage) {
     std::vector<PixelRect> above;
     for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
@@ -277,6 +380,8 @@ void DrawnPlaces::findCovered(const PixelRect& stage) {
                 hidden = true;
                 break;
             }
+        // Only a large place is worth looking at under several fills.
+        if (!hidden && above.size() > 1 && seen.area() >= kSmallestFiller) hidden = coveredTogether(seen, above);
         if (hidden) {
             covered_.push_back(it->object);
             continue;
@@ -296,7 +401,7 @@ void DrawnPlaces::findCovered(const PixelRect& stage) {
 bool DrawnPlaces::covers(const PixelRect& r) const {
     for (auto& f : fillers_)
         if (inside(r, f)) return true;
-    return false;
+    return fillers_.size() > 1 && coveredTogether(r, fillers_);
 }
 
 std::vector<PixelRect> changedArea(const DrawnPlaces& before, const DrawnPlaces& now, const ChangeLog::Taken& changes,

@@ -68,7 +68,8 @@ public:
     bool covered(const void* object) const {
         return !covered_.empty() && std::binary_search(covered_.begin(), covered_.end(), object);
     }
-    // Whether opaque figures cover all of `r` (the stage's background under a room).
+    // Whether opaque figures cover all of `r`, one or several together (the stage's
+    // background under a room).
     bool covers(const PixelRect& r) const;
     // The largest opaque fill drawn later over part of the object's place (empty when none):
     // a kept picture of it need not be copied there (the stage's backdrop under a room's).

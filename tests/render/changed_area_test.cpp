@@ -71,6 +71,24 @@ protected:
         for (auto& r : drawn) a += r.area();
         return a;
     }
+    // Pixels of a drawing unlike those of a direct one (no kept pictures, nothing left out)
+    // beyond the rounding of compositing in another order.
+    int differingFromDirectDrawing(const Picture& drawing) {
+        Renderer plain;
+        cairo_surface_t* direct = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawing.width(), drawing.height());
+        cairo_t* cr = cairo_create(direct);
+        std::uint32_t bg = stage().color();
+        cairo_set_source_rgb(cr, (bg >> 16) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_scale(cr, kScale, kScale);
+        plain.drawContent(stage(), cr);
+        cairo_destroy(cr);
+        Picture whole(direct);
+        int differ = 0;
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x) differ += !near(drawing.rgb(x, y), whole.rgb(x, y));
+        return differ;
+    }
     long pictureArea() const {
         return static_cast<long>(cairo_image_surface_get_width(kept_)) * cairo_image_surface_get_height(kept_);
     }
@@ -86,6 +104,12 @@ protected:
             {"a figure turns", [&] { box->setRotation(box->rotation() + 13); }},
             {"the clock's text changes", [&] { clock->setText("0:1"); }},
             {"a longer text", [&] { clock->setText("12:59 and more"); }},
+            {"the text moves by part of a pixel, cut at its box",
+             [&] {
+                 clock->setX(clock->x() + 0.37);
+                 clock->setY(clock->y() + 0.61);
+             }},
+            {"and changes there", [&] { clock->setText("W:WW and more"); }},
             {"a figure is hidden", [&] { box->setVisible(false); }},
             {"and shown elsewhere",
              [&] {
@@ -209,6 +233,8 @@ TEST_F(ChangedArea, ATickingClockCostsTheAreaOfItsText) {
     // The field's box in device pixels and the soft edge around it.
     EXPECT_LE(drawn[0].width, 60 * kScale + 8);
     EXPECT_LE(drawn[0].height, 20 * kScale + 8);
+    // No more than its box: its text is drawn clipped to it.
+    EXPECT_EQ(drawn[0], (PixelRect{135, 6, 90, 30}));
     // Nothing changed: nothing drawn.
     ASSERT_TRUE(frame());
     EXPECT_TRUE(drawn.empty());
@@ -220,6 +246,119 @@ TEST_F(ChangedArea, ChangesInsideHiddenThingsDrawNothing) {
     static_cast<Container*>(room.get())->childAt(1)->setX(40);
     ASSERT_TRUE(frame());
     EXPECT_TRUE(drawn.empty());
+}
+
+Path card(double x, double y, double w, double h, double radius, std::uint32_t rgb, double alpha = 1) {
+    Path p = figure(Path::Kind::RoundRect, x, y, w, h, rgb, alpha);
+    p.radius = radius;
+    return p;
+}
+
+// A figure's opaque fills that make one rectangle together (a wall and the floor under it)
+// count as that rectangle: its picture is copied there without blending, and what lies
+// wholly under it is left out. Fills that only nearly meet stay apart. A card with round
+// corners is opaque between its corners.
+TEST_F(ChangedArea, OpaqueFillsMeetingEdgeToEdgeCountAsOne) {
+    struct Case {
+        const char* what;
+        std::vector<Path> fills;
+        PixelRect opaque;  // device pixels, at kScale
+    };
+    const Case cases[] = {
+        {"a wall and the floor under it", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 80, 20, 0x404040)}, {0, 0, 120, 90}},
+        {"two panels side by side", {rect(0, 0, 40, 60, 0x806040), rect(40, 0, 40, 60, 0x404040)}, {0, 0, 120, 90}},
+        {"overlapping", {rect(0, 0, 80, 40, 0x806040), rect(0, 30, 80, 30, 0x404040)}, {0, 0, 120, 90}},
+        {"stripes on the wall",
+         {rect(0, 0, 80, 40, 0x806040), rect(10, 0, 4, 40, 0x705030), rect(30, 0, 4, 40, 0x705030),
+          rect(0, 40, 80, 20, 0x404040)},
+         {0, 0, 120, 90}},
+        {"a seam on part of a pixel", {rect(0, 0, 80, 40.2, 0x806040), rect(0, 40.2, 80, 19.8, 0x404040)}, {0, 0, 120, 60}},
+        {"a gap between them", {rect(0, 0, 80, 40, 0x806040), rect(0, 42, 80, 18, 0x404040)}, {0, 0, 120, 60}},
+        {"sides not in line", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 60, 20, 0x404040)}, {0, 0, 120, 60}},
+        {"the floor see-through", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 80, 20, 0x404040, 0.5)}, {0, 0, 120, 60}},
+        {"a card: the band between its top and bottom corners", {card(0, 0, 80, 60, 10, 0x806040)}, {15, 0, 90, 90}},
+        {"a tall card: the band between its side corners", {card(0, 0, 60, 100, 10, 0x806040)}, {0, 15, 90, 120}},
+        {"a card rounded to its middle", {card(0, 0, 150, 100, 100, 0x806040)}, {75, 0, 75, 150}},
+        {"a see-through card", {card(0, 0, 80, 60, 10, 0x806040, 0.5)}, {}},
+        {"a card on a wall", {rect(0, 0, 80, 40, 0x806040), card(0, 30, 80, 30, 5, 0x404040)}, {0, 0, 120, 82}},
+        {"a round board: the square inside it", {figure(Path::Kind::Ellipse, 0, 0, 100, 100, 0x806040)},
+         {23, 23, 104, 104}},
+    };
+    const Matrix device{kScale, 0, 0, kScale, 0, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto backdrop = shape(c.fills);
+        stage().addChild(backdrop);
+        DrawnPlaces places;
+        places.measure(stage(), device, kScale, kScale);
+        EXPECT_EQ(places.opaquePart(backdrop.get()), c.opaque);
+        stage().removeChild(backdrop.get());
+    }
+}
+
+// What is hidden under opaque fills is left out, and what shows (through a seam on part of a
+// pixel, at a card's round corner) is drawn: the picture is a direct drawing's.
+TEST_F(ChangedArea, WhatShowsPastOpaqueFillsIsDrawn) {
+    struct Case {
+        const char* what;
+        std::vector<Path> backdrop;
+        Rect under;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"a wall and floor meeting on whole pixels", {rect(0, 0, 80, 40, 0x806040), rect(0, 40, 80, 20, 0x404040)},
+         {10, 10, 60, 40}, true},
+        {"a seam on part of a pixel", {rect(0, 0, 80, 40.2, 0x806040), rect(0, 40.2, 80, 19.8, 0x404040)},
+         {10, 10, 60, 40}, false},
+        {"wholly under a card", {card(0, 0, 80, 60, 10, 0x806040)}, {12, 8, 56, 44}, true},
+        {"out at a card's corners", {card(0, 0, 80, 60, 10, 0x806040)}, {1, 1, 78, 58}, false},
+        {"wholly under a round board", {figure(Path::Kind::Ellipse, 0, 0, 100, 80, 0x806040)}, {17, 14, 66, 52}, true},
+        {"out at its rim", {figure(Path::Kind::Ellipse, 0, 0, 100, 80, 0x806040)}, {12, 10, 76, 60}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        auto under = shape({rect(c.under.x, c.under.y, c.under.width, c.under.height, 0xFF0000)});
+        auto backdrop = shape(c.backdrop);
+        stage().addChild(under);
+        stage().addChild(backdrop);
+        DrawnPlaces places;
+        places.measure(stage(), Matrix{kScale, 0, 0, kScale, 0, 0}, kScale, kScale);
+        EXPECT_EQ(places.covered(under.get()), c.leftOut);
+        auto kept = drawStage(renderer, stage(), kScale);
+        EXPECT_EQ(differingFromDirectDrawing(*kept), 0);
+        box->setX(5);
+        stage().addChild(box);
+        EXPECT_TRUE(frame());
+        box->setY(box->y() + 0.7);  // across the seam
+        EXPECT_TRUE(frame());
+    }
+}
+
+// Opaque panels side by side, each its own figure, hide what lies under them together (the
+// stage's own colour too, when they fill the stage); with a gap between them it shows there,
+// and is drawn.
+TEST_F(ChangedArea, WhatPanelsSideBySideHideIsLeftOut) {
+    for (double gap : {0.0, 1.0}) {
+        SCOPED_TRACE(gap);
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        auto under = shape({rect(20, 10, 100, 80, 0xFF0000)});
+        stage().addChild(under);
+        stage().addChild(shape({rect(0, 0, 70, 120, 0x806040)}));
+        stage().addChild(shape({rect(70 + gap, 0, 90 - gap, 60, 0x404040)}));
+        stage().addChild(shape({rect(70 + gap, 60, 90 - gap, 60, 0x405040)}));
+        DrawnPlaces places;
+        places.measure(stage(), Matrix{kScale, 0, 0, kScale, 0, 0}, kScale, kScale);
+        EXPECT_EQ(places.covered(under.get()), gap == 0);
+        EXPECT_EQ(places.covers({0, 0, 240, 180}), gap == 0);
+        auto kept = drawStage(renderer, stage(), kScale);
+        EXPECT_EQ(differingFromDirectDrawing(*kept), 0);
+        box->setX(60);
+        stage().addChild(box);
+        EXPECT_TRUE(frame());
+        box->setY(box->y() + 30.4);  // out over the panels' seam
+        EXPECT_TRUE(frame());
+    }
 }
 
 }  // namespace
