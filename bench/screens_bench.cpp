@@ -28,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,8 +142,7 @@ public:
         cairo_surface_flush(surface_);
     }
     void drawChanges() {
-        auto rs = renderer_->drawChanges(stage(), cr_, 1, 1, session_->runtime().takeChanges());
-        if (getenv("DUMP")) for (auto& r : rs) std::fprintf(stderr, "  rect %d %d %d %d\n", r.x, r.y, r.width, r.height);
+        renderer_->drawChanges(stage(), cr_, 1, 1, session_->runtime().takeChanges());
         cairo_surface_flush(surface_);
     }
     // Forgets every picture and layout kept: what comes next is drawn as never seen.
@@ -203,36 +203,21 @@ LevelScreens* open(int level) {
     s.drawChanges();
 }
 
-double dumpAll(rt::DisplayObject& o, std::string path, double alpha) {
-    if (!o.visible()) return 0;
-    path += "/" + o.name();
-    alpha *= o.alpha();
-    if (auto* c = dynamic_cast<rt::Container*>(&o)) {
-        double sum = 0;
-        for (auto& ch : c->children()) sum += dumpAll(*ch, path, alpha);
-        rt::Rect b = o.bounds(nullptr);
-        rt::Rect g = o.concatenatedMatrix().transformRect(b);
-        if (o.alpha() < 1 || !o.filters().empty())
-            std::fprintf(stderr, "  GROUP %s a=%.2f f=%zu n=%zu [%.0f %.0f %.0f %.0f]\n", path.c_str(), o.alpha(), o.filters().size(),
-                         c->children().size(), g.x, g.y, g.width, g.height);
-        return sum;
-    }
-    if (alpha <= 0) return 0;
-    rt::Rect b = o.concatenatedMatrix().transformRect(o.contentBounds());
-    double x0 = std::max(0.0, b.x), y0 = std::max(0.0, b.y), x1 = std::min(1280.0, b.right()), y1 = std::min(800.0, b.bottom());
-    double area = x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0;
-    if (area > 40000 || !o.filters().empty()) std::fprintf(stderr, "  %s [%.0f %.0f %.0f %.0f] a=%.2f f=%zu %s\n", path.c_str(), b.x, b.y, b.width, b.height, alpha, o.filters().size(), typeid(o).name());
-    return area;
-}
 void frameOfView(benchmark::State& state, int level, std::string label) {
     LevelScreens* s = open(level);
     if (!s) return state.SkipWithError("the level did not open");
     s->enter(label);
-    if (getenv("DUMP3")) { auto* st = s->clock()->stage(); double a = dumpAll(*const_cast<rt::Stage*>(st), "", 1); std::fprintf(stderr, "TOTAL %.0f Mpx\n", a / 1e6); }
     for (auto _ : state) {
         timedWholeFrame(*s);
         benchmark::ClobberMemory();
     }
+}
+
+// Minor page faults of this process so far.
+long minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
 }
 
 // Each time from another view drawn warm (twice, so all its pictures are made) by a renderer
@@ -242,6 +227,7 @@ void firstFrameOfView(benchmark::State& state, int level, std::string label) {
     LevelScreens* s = open(level);
     if (!s) return state.SkipWithError("the level did not open");
     const std::string away = label == s->views.front() ? s->views.back() : s->views.front();
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         s->forgetDrawings();
@@ -249,26 +235,19 @@ void firstFrameOfView(benchmark::State& state, int level, std::string label) {
         s->drawChanges();
         s->drawWhole();
         s->drawChanges();
+        long before = minorFaults();
         state.ResumeTiming();
         timedFirstFrame(*s, label);
         benchmark::ClobberMemory();
+        state.PauseTiming();
+        faults += minorFaults() - before;
+        state.ResumeTiming();
     }
+    // Fresh memory costs the kernel a fault per page touched: wall time no instruction count shows.
+    state.counters["faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     if (s->label() != label) state.SkipWithError(("entering it showed " + s->label()).c_str());
 }
 
-void dumpUnder(rt::DisplayObject& o, const rt::Rect& r, std::string path) {
-    if (!o.visible()) return;
-    path += "/" + o.name();
-    if (auto* c = dynamic_cast<rt::Container*>(&o)) {
-        if (o.alpha() < 1 || !o.filters().empty()) std::fprintf(stderr, "  group %s a=%.2f f=%zu\n", path.c_str(), o.alpha(), o.filters().size());
-        for (auto& ch : c->children()) dumpUnder(*ch, r, path);
-        return;
-    }
-    rt::Rect b = o.concatenatedMatrix().transformRect(o.contentBounds());
-    bool hit = b.x < r.right() && r.x < b.right() && b.y < r.bottom() && r.y < b.bottom();
-    if (!hit) return;
-    std::fprintf(stderr, "%s [%.0f %.0f %.0f %.0f] a=%.2f %s\n", path.c_str(), b.x, b.y, b.width, b.height, o.alpha(), typeid(o).name());
-}
 void changedFrame(benchmark::State& state, int level, std::string label) {
     LevelScreens* s = open(level);
     if (!s) return state.SkipWithError("the level did not open");
@@ -276,7 +255,6 @@ void changedFrame(benchmark::State& state, int level, std::string label) {
     rt::TextField* clock = s->clock();
     if (!clock) return state.SkipWithError("no play clock in this view");
     s->drawChanges();
-    if (getenv("DUMP2")) { rt::Rect r = clock->bounds(clock->stage()); std::fprintf(stderr, "clock [%.0f %.0f %.0f %.0f]\n", r.x,r.y,r.width,r.height); dumpUnder(*clock->stage(), r, ""); }
     int seconds = 0;
     for (auto _ : state) {
         timedChangedFrame(*s, *clock, ++seconds);
