@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -294,22 +295,24 @@ bool samePath(const Path& a, const Path& b) {
     return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
            a.radius == b.radius && a.points == b.points && sameStyle(a.fill, b.fill) && sameStyle(a.stroke, b.stroke);
 }
-// A few rectangles on whole device pixels: figures Cairo fills about as fast as it copies a
-// picture of them. Only figures without a soft edge: Cairo works out an antialiased edge's
-// coverage within the area it is asked to draw, so a redrawn rectangle cutting through a
-// large ellipse or a slanted or fractional edge would give it other pixels (one level off)
-// than a whole drawing does; such figures go through their picture, drawn whole.
-bool plainFigures(const Shape& s, const cairo_matrix_t& m) {
-    constexpr std::size_t kFew = 4;
-    if (m.xy != 0 || m.yx != 0) return false;
-    auto whole = [](double v) { return std::isfinite(v) && v == std::round(v); };
-    const auto& paths = s.paths();
-    return paths.size() <= kFew && std::all_of(paths.begin(), paths.end(), [&](const Path& p) {
-               if (p.kind != Path::Kind::Rect || p.stroke.on) return false;
-               double l = m.xx * p.x + m.x0, t = m.yy * p.y + m.y0;
-               double r = m.xx * (p.x + p.width) + m.x0, b = m.yy * (p.y + p.height) + m.y0;
-               return whole(l) && whole(t) && whole(r) && whole(b);
-           });
+// The fill of a rectangle (of a shape square to the device's axes): Cairo fills it as a box, whose
+// pixels are the same under any clip, fractional edges and translucency included, so it
+// can be filled directly under a redrawn rectangle. Any other figure (an ellipse, a round
+// corner, a slant, a stroke) has a soft edge whose coverage Cairo works out within the
+// area it is asked to draw: cut by a redrawn rectangle it comes out one level off a whole
+// drawing, so it is drawn whole into a picture.
+bool plainFill(const Path& p) {
+    return p.kind == Path::Kind::Rect && p.fill.on && !p.stroke.on &&
+           std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.width) && std::isfinite(p.height);
+}
+
+double area(const Rect& r) { return r.width * r.height; }
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    double l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
 }
 
 // The parts of `box` outside `hole`: up to four bands (above, below, left, right).
@@ -361,6 +364,53 @@ void giveBackMemory() {
 // same fraction of a pixel in their position) are copied from a picture kept from then:
 // most of a view stands still from frame to frame, and copying pixels is far cheaper than
 // filling figures again. Something that changes every time is drawn directly for a while.
+// A run of a large shape's figures: rectangle fills drawn directly, or other figures kept in
+// a picture of their own.
+struct Renderer::Part {
+    bool plain = false;
+    std::vector<Path> paths;
+    Rect local;
+};
+
+namespace {
+
+// A large shape's figures in the runs it is drawn in, in their order: a figure's fill and
+// its outline go separately, and figures far apart keep a picture each (one picture for
+// all of them would be mostly empty).
+std::vector<Renderer::Part> partsOf(const std::vector<Path>& paths) {
+    std::vector<Renderer::Part> parts;
+    double figures = 0;  // the area of the last part's figures
+    auto add = [&](Path p, bool plain) {
+        Rect b = p.bounds();
+        bool join = !parts.empty() && parts.back().plain == plain &&
+                    (plain || area(unite(parts.back().local, b)) <= 2 * (figures + area(b)));
+        if (!join) {
+            parts.push_back({plain, {}, {}});
+            figures = 0;
+        }
+        Renderer::Part& part = parts.back();
+        part.local = unite(part.local, b);
+        figures += area(b);
+        part.paths.push_back(std::move(p));
+    };
+    for (const Path& p : paths) {
+        if (p.fill.on && p.kind != Path::Kind::Polyline) {
+            Path fill = p;
+            fill.stroke.on = false;
+            bool plain = plainFill(fill);
+            add(std::move(fill), plain);
+        }
+        if (p.stroke.on) {
+            Path outline = p;
+            outline.fill.on = false;
+            add(std::move(outline), false);
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
 struct Renderer::Rasters {
     // Caching costs memory; these keep it bounded. Past the budget the pictures drawn
     // longest ago make room (makeRoom); a picture of a shape that is gone (its level left)
@@ -385,14 +435,32 @@ struct Renderer::Rasters {
         bool described = false;        // paths ... fy hold its last drawing
         bool direct = false;           // drawn directly in the drawing `judged`
         int misses = 0;                // drawings in a row in which it changed
+        // How a large shape is drawn in parts (Renderer::drawInParts), worked out once for
+        // the figures in `partsOf`; only in a shape's own entry (part 0).
+        std::vector<Path> partsOf;
+        std::vector<Renderer::Part> parts;
+        bool inParts = false;  // the parts keep far fewer pixels than one picture would
         // Whose entry this is: a new shape made where a gone one was starts afresh, so how
         // a shape is drawn follows its own history only.
         std::weak_ptr<const Object> owner;
         bool owned = false;  // made by a shared_ptr: the owner tells when it is gone
     };
 
-    Entry& entryFor(const Shape& s) {
-        Entry& e = entries[&s];
+    // A large shape is kept in parts (Renderer::drawInParts), each with its own entry; a
+    // shape drawn whole has part 0.
+    struct Key {
+        const Shape* shape;
+        int part;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.shape) ^ (static_cast<std::size_t>(k.part) * 0x9e3779b97f4a7c15ULL);
+        }
+    };
+
+    Entry& entryFor(const Shape& s, int part) {
+        Entry& e = entries[Key{&s, part}];
         std::weak_ptr<const Object> owner = s.weak_from_this();
         bool shared = !owner.expired();
         if (shared && e.owner.lock().get() != &s) {
@@ -446,16 +514,16 @@ struct Renderer::Rasters {
     }
     static constexpr long kMostSparePixels = (4L << 20) / 4;  // 4 MB
 
-    bool takeSpare(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy,
-                   int left, int top, int w, int h) {
+    bool takeSpare(Entry& e, const std::vector<Path>& paths, const ColorTransform& tint, const cairo_matrix_t& m,
+                   double fx, double fy, int left, int top, int w, int h) {
         for (auto it = spares.begin(); it != spares.end(); ++it) {
             const Entry& d = it->drawing;
             if (d.left != left || d.top != top || cairo_image_surface_get_width(it->picture) != w ||
-                cairo_image_surface_get_height(it->picture) != h || !sameDrawing(d, s, tint, m, fx, fy))
+                cairo_image_surface_get_height(it->picture) != h || !sameDrawing(d, paths, tint, m, fx, fy))
                 continue;
             release(e);
             e.picture = it->picture;
-            e.paths = s.paths();
+            e.paths = paths;
             e.tint = tint;
             e.xx = m.xx, e.yx = m.yx, e.xy = m.xy, e.yy = m.yy, e.fx = fx, e.fy = fy;
             e.left = left;
@@ -471,9 +539,9 @@ struct Renderer::Rasters {
         cairo_surface_destroy(it->picture);
     }
 
-    static void describe(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
-                         double fy) {
-        e.paths = s.paths();
+    static void describe(Entry& e, const std::vector<Path>& paths, const ColorTransform& tint, const cairo_matrix_t& m,
+                         double fx, double fy) {
+        e.paths = paths;
         e.tint = tint;
         e.xx = m.xx;
         e.yx = m.yx;
@@ -491,10 +559,10 @@ struct Renderer::Rasters {
         e.picture = nullptr;
     }
 
-    static bool sameDrawing(const Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m,
-                            double fx, double fy) {
+    static bool sameDrawing(const Entry& e, const std::vector<Path>& paths, const ColorTransform& tint,
+                            const cairo_matrix_t& m, double fx, double fy) {
         return e.xx == m.xx && e.yx == m.yx && e.xy == m.xy && e.yy == m.yy && e.fx == fx && e.fy == fy &&
-               sameTint(e.tint, tint) && samePaths(e.paths, s.paths());
+               sameTint(e.tint, tint) && samePaths(e.paths, paths);
     }
 
     // Lets go of the pictures drawn longest ago until `area` more pixels fit. Which shapes
@@ -536,7 +604,7 @@ struct Renderer::Rasters {
             }
             if (e.picture && e.owned && e.used != drawing) {
                 // Alive, so the key is still its address.
-                if (e.owner.lock() && !it->first->onStage()) {
+                if (e.owner.lock() && !it->first.shape->onStage()) {
                     release(e);
                     leftStage = true;
                 }
@@ -558,7 +626,7 @@ struct Renderer::Rasters {
     }
     static constexpr long kTrimPixels = (4L << 20) / 4;  // 4 MB
 
-    std::unordered_map<const Shape*, Entry> entries;
+    std::unordered_map<Key, Entry, KeyHash> entries;
     long pixels = 0;
 };
 
@@ -922,10 +990,12 @@ void drawStroke(cairo_t* cr, const Path& p, const ColorTransform& tint) {
 
 }  // namespace
 
-void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
+void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) { drawPaths(s.paths(), cr, tint); }
+
+void Renderer::drawPaths(std::span<const Path> paths, cairo_t* cr, const ColorTransform& tint) {
     // Even-odd, as the art's figures and the stroke rings expect.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    for (const Path& p : s.paths()) {
+    for (const Path& p : paths) {
         if (p.fill.on && p.kind != Path::Kind::Polyline) {
             tracePath(cr, p);
             setSource(cr, p.fill.rgb, p.fill.alpha, tint);
@@ -964,24 +1034,107 @@ void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& h
 // Copies the shape from its kept picture, making the picture first when the shape looks
 // different from last time. False: draw it directly instead.
 bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
-    Rasters& rs = *rasters_;
-    std::uint64_t now = texts_->drawing;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
+    if (m.xy == 0 && m.yx == 0 &&
+        area(Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.transformRect(s.contentBounds())) > Rasters::kLargestPlain) {
+        Rasters::Entry& whole = rasters_->entryFor(s, 0);
+        whole.used = texts_->drawing;
+        if (!samePaths(whole.partsOf, s.paths()) || whole.partsOf.empty()) {
+            whole.partsOf = s.paths();
+            whole.parts = partsOf(s.paths());
+            // Worth it where the pictures of the parts hold a small share of the shape's box:
+            // a backdrop's lines, not an ellipse over most of it, whose one picture copies faster.
+            double kept = 0;
+            for (const Part& part : whole.parts)
+                if (!part.plain) kept += area(part.local);
+            whole.inParts = kept * 4 <= area(s.contentBounds());
+        }
+        if (whole.inParts) {
+            rasters_->release(whole);
+            drawInParts(s, cr, tint, m, whole.parts);
+            return true;
+        }
+    }
+    const PixelRect* opaque = nullptr;
+    PixelRect own;
+    if (covering_ && grouped_ == 0) {
+        own = covering_->opaquePart(&s);
+        opaque = &own;
+    }
+    return drawKept(s, 0, s.paths(), s.contentBounds(), cr, tint, m, opaque);
+}
+
+// A large shape (a room's backdrop, a panel, a shade over the stage): the fills of its
+// rectangles are filled directly, which costs no more than copying their pixels and keeps
+// no megabytes of picture; the rest (lines, ellipses, outlines) is kept in pictures of
+// their own, each of the figures lying near together. Drawn in the figures' order.
+void Renderer::drawInParts(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
+                           const std::vector<Part>& parts) {
+    PixelRect hidden;
+    if (covering_ && grouped_ == 0) hidden = covering_->hiddenPart(&s);
+    int kept = 0;
+    for (const Part& part : parts) {
+        if (!part.plain) ++kept;
+        if (redrawn_ && outsideRedraw(part.local, cr, *redrawn_)) continue;
+        if (part.plain) {
+            fillAround(part.paths, cr, tint, hidden);
+        } else if (!drawKept(s, kept, part.paths, part.local, cr, tint, m, nullptr)) {
+            drawPaths(part.paths, cr, tint);
+        }
+    }
+}
+
+// Fills rectangles directly, each only where it reaches what is drawn, and not where an
+// opaque fill drawn later covers them: then each band around that under a clip of its own
+// (under one box, a box fills exactly as unclipped).
+void Renderer::fillAround(const std::vector<Path>& rects, cairo_t* cr, const ColorTransform& tint,
+                          const PixelRect& hidden) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    Matrix device{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    for (const Path& p : rects) {
+        std::span<const Path> one(&p, 1);
+        if (redrawn_ && outsideRedraw(p.bounds(), cr, *redrawn_)) continue;
+        PixelRect box = pixelsAround(device.transformRect(p.bounds()));
+        PixelRect under = hidden.meet(box);
+        if (under.empty()) {
+            drawPaths(one, cr, tint);
+            continue;
+        }
+        for (const PixelRect& band : around(box, under)) {
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, band.x, band.y, band.width, band.height);
+            cairo_clip(cr);
+            cairo_set_matrix(cr, &m);
+            drawPaths(one, cr, tint);
+            cairo_restore(cr);
+        }
+    }
+}
+
+// Copies figures (a shape's, or a part of a large one) from their kept picture, making the
+// picture first when they look different from last time. False: draw them directly instead.
+// `opaque`: where the picture is opaque itself (see copyPicture), null when unknown.
+bool Renderer::drawKept(const Shape& s, int part, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+                        const ColorTransform& tint, const cairo_matrix_t& m, const PixelRect* opaque) {
+    Rasters& rs = *rasters_;
+    std::uint64_t now = texts_->drawing;
     double ix = std::floor(m.x0), iy = std::floor(m.y0);
     double fx = m.x0 - ix, fy = m.y0 - iy;
-    Rasters::Entry& e = rs.entryFor(s);
+    Rasters::Entry& e = rs.entryFor(s, part);
     e.used = now;
     // A frame drawn in several rectangles meets a shape once in each: it is judged once.
     // The judgement rests on the shape's own drawings only (not on which frames drew it,
     // which a redraw of changes leaves out), so a partial and a whole drawing agree.
     if (e.judged != now) {
         e.judged = now;
-        bool changed = !e.described || !Rasters::sameDrawing(e, s, tint, m, fx, fy);
+        bool changed = !e.described || !Rasters::sameDrawing(e, paths, tint, m, fx, fy);
         if (changed) {
             e.misses = e.lastChange + 1 == now ? e.misses + 1 : 1;  // frames in a row
             e.lastChange = now;
-            rs.describe(e, s, tint, m, fx, fy);
+            rs.describe(e, paths, tint, m, fx, fy);
         }
         e.direct = now < e.directUntil;
         if (!e.direct && changed && e.misses >= Rasters::kMissesBeforeDirect) {
@@ -991,7 +1144,7 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
             e.direct = true;
         }
         if (e.direct) rs.release(e);
-        else if ((changed || !e.picture) && !paintPicture(s, cr, tint, m, fx, fy)) e.direct = true;
+        else if ((changed || !e.picture) && !paintPicture(s, part, paths, local, cr, tint, m, fx, fy)) e.direct = true;
     }
     if (e.direct || !e.picture) return false;
     cairo_save(cr);
@@ -1000,23 +1153,22 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
     PixelRect box{static_cast<int>(ix) + e.left, static_cast<int>(iy) + e.top,
                   cairo_image_surface_get_width(e.picture), cairo_image_surface_get_height(e.picture)};
     if (covering_ && grouped_ == 0)
-        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), covering_->opaquePart(&s).meet(box));
+        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), opaque ? opaque->meet(box) : PixelRect{});
     else
         cairo_paint(cr);
     cairo_restore(cr);
     return true;
 }
 
-bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
-                            double fx, double fy) {
+bool Renderer::paintPicture(const Shape& s, int part, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+                            const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy) {
     Rasters& rs = *rasters_;
-    Rasters::Entry& e = rs.entries[&s];
+    Rasters::Entry& e = rs.entries[Rasters::Key{&s, part}];
     // Refused: the old picture goes too, or a later drawing would copy it for the new look.
     auto refuse = [&] {
         rs.release(e);
         return false;
     };
-    Rect local = s.contentBounds();
     if (local.empty()) return refuse();
     Matrix at{m.xx, m.yx, m.xy, m.yy, fx, fy};
     Rect box = at.transformRect(local);
@@ -1026,12 +1178,9 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
     double w = std::ceil(box.right()) + 1 - left, h = std::ceil(box.bottom()) + 1 - top;
     if (w > Rasters::kMaxSide || h > Rasters::kMaxSide) return refuse();
     long area = static_cast<long>(w) * static_cast<long>(h);
-    // A large plain figure fills as fast as its picture would be copied, and the picture
-    // would hold megabytes: a room's backdrop, a panel, a shade over the stage.
-    if (area > Rasters::kLargestPlain && plainFigures(s, m)) return refuse();
     // A view entered again makes its figures anew: the picture of the same drawing, kept
     // from the figure that went, has exactly the pixels a new one would get.
-    if (rs.takeSpare(e, s, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+    if (rs.takeSpare(e, paths, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                      static_cast<int>(h)))
         return true;
     bool reuse = e.picture && cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
@@ -1053,9 +1202,9 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
     pm.x0 = fx - left;
     pm.y0 = fy - top;
     cairo_set_matrix(pc, &pm);
-    drawShape(s, pc, tint);
+    drawPaths(paths, pc, tint);
     cairo_destroy(pc);
-    e.paths = s.paths();
+    e.paths = paths;
     e.tint = tint;
     e.xx = m.xx;
     e.yx = m.yx;

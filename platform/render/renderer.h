@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@ class Shape;
 class Stage;
 class TextField;
 struct GlowFilter;
+struct Path;
 
 class Renderer {
 public:
+    struct Part;  // a run of a large shape's figures, drawn directly or kept in a picture
     Renderer();
     ~Renderer();
     Renderer(Renderer&&) noexcept;
@@ -73,10 +76,16 @@ private:
     void drawGlowing(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint);
     void drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
     void drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint);
+    void drawPaths(std::span<const Path> paths, cairo_t* cr, const ColorTransform& tint);
     bool drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
+    void drawInParts(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
+                     const std::vector<Part>& parts);
+    void fillAround(const std::vector<Path>& rects, cairo_t* cr, const ColorTransform& tint, const PixelRect& hidden);
+    bool drawKept(const Shape& s, int part, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+                  const ColorTransform& tint, const cairo_matrix_t& m, const PixelRect* opaque);
     void copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque);
-    bool paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
-                      double fx, double fy);
+    bool paintPicture(const Shape& s, int part, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+                      const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy);
 
     // Whether a figure or text at cr's transform lies outside what drawChanges redraws.
     bool outsideRedraw(const Rect& local, cairo_t* cr, const std::vector<PixelRect>& rects) const;
