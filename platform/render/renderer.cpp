@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -307,6 +308,45 @@ bool plainFill(const Path& p) {
 }
 
 double area(const Rect& r) { return r.width * r.height; }
+
+// The largest block of pixels that one opaque rectangle among the figures covers wholly,
+// drawn through m (device pixels).
+PixelRect filledWholly(const std::vector<Path>& paths, const cairo_matrix_t& m, const ColorTransform& tint) {
+    PixelRect best;
+    if (m.xy != 0 || m.yx != 0) return best;
+    for (const Path& p : paths) {
+        if (p.kind != Path::Kind::Rect || !p.fill.on || channel(p.fill.alpha * 255, tint.alphaMultiplier, tint.alphaOffset) < 255)
+            continue;
+        double x1 = m.xx * p.x + m.x0, x2 = m.xx * (p.x + p.width) + m.x0;
+        double y1 = m.yy * p.y + m.y0, y2 = m.yy * (p.y + p.height) + m.y0;
+        double l = std::ceil(std::min(x1, x2)), r = std::floor(std::max(x1, x2));
+        double t = std::ceil(std::min(y1, y2)), b = std::floor(std::max(y1, y2));
+        if (!(r > l && b > t) || !std::isfinite(l + r + t + b) || std::max(std::abs(l), std::abs(r)) > 1e6 ||
+            std::max(std::abs(t), std::abs(b)) > 1e6)
+            continue;
+        PixelRect inner{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
+        if (inner.area() > best.area()) best = inner;
+    }
+    return best;
+}
+
+// A picture whose pixels are not cleared: the caller clears what its drawing does not fill.
+cairo_surface_t* uncleared(int w, int h) {
+    static cairo_user_data_key_t pixels;
+    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    if (stride <= 0) return nullptr;
+    void* data = std::malloc(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h));
+    if (!data) return nullptr;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, w, h, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s, &pixels, data, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        std::free(data);
+        return nullptr;
+    }
+    return s;
+}
 
 Rect unite(const Rect& a, const Rect& b) {
     if (a.empty()) return b;
@@ -1188,19 +1228,23 @@ bool Renderer::paintPicture(const Shape& s, int part, const std::vector<Path>& p
         rs.release(e);
         if (area > Rasters::kMaxPixels) return false;
         rs.makeRoom(area);
-        e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+        e.picture = uncleared(static_cast<int>(w), static_cast<int>(h));
+        if (!e.picture) return false;
         rs.pixels += area;
     }
-    cairo_t* pc = cairo_create(e.picture);
-    if (reuse) {
-        cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(pc);
-        cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
-    }
-    cairo_set_antialias(pc, cairo_get_antialias(cr));
     cairo_matrix_t pm = m;
     pm.x0 = fx - left;
     pm.y0 = fy - top;
+    cairo_t* pc = cairo_create(e.picture);
+    // What an opaque rectangle fills wholly needs no clearing first: its fill replaces
+    // whatever is there, and what is drawn before it there is drawn over.
+    PixelRect all{0, 0, static_cast<int>(w), static_cast<int>(h)};
+    cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
+    for (const PixelRect& band : around(all, filledWholly(paths, pm, tint).meet(all)))
+        cairo_rectangle(pc, band.x, band.y, band.width, band.height);
+    cairo_fill(pc);
+    cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
+    cairo_set_antialias(pc, cairo_get_antialias(cr));
     cairo_set_matrix(pc, &pm);
     drawPaths(paths, pc, tint);
     cairo_destroy(pc);
