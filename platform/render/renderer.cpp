@@ -574,6 +574,50 @@ struct Renderer::Rasters {
         return false;
     }
 
+    // Pictures made, by what they hold (drawingHash), for a shape drawn exactly as another
+    // one still kept: the slots of the inventory bar, the same button twice. Such pictures
+    // are shared (Cairo counts their references) and never drawn into again.
+    std::unordered_map<std::size_t, std::vector<Key>> made;
+
+    static std::size_t drawingHash(const std::vector<Path>& paths, const cairo_matrix_t& m, double fx, double fy, int w,
+                                   int h) {
+        std::size_t v = 0;
+        auto mixIn = [&v](double x) { v = (v ^ std::hash<double>()(x)) * 0x100000001b3ULL; };
+        for (double x : {m.xx, m.yx, m.xy, m.yy, fx, fy, double(w), double(h), double(paths.size())}) mixIn(x);
+        for (const Path& p : paths)
+            for (double x : {double(p.kind), p.x, p.y, p.width, p.height, double(p.fill.rgb), double(p.stroke.rgb)})
+                mixIn(x);
+        return v;
+    }
+    void noteMade(const Key& k, std::size_t hash) {
+        auto& keys = made[hash];
+        if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+    }
+    // Gives e the picture of another shape's same drawing at the same place in its pixel.
+    bool share(Entry& e, const std::vector<Path>& paths, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
+               double fy, int left, int top, int w, int h, std::size_t hash) {
+        auto found = made.find(hash);
+        if (found == made.end()) return false;
+        for (const Key& k : found->second) {
+            auto it = entries.find(k);
+            if (it == entries.end() || &it->second == &e) continue;
+            const Entry& o = it->second;
+            if (!o.picture || o.left != left || o.top != top || cairo_image_surface_get_width(o.picture) != w ||
+                cairo_image_surface_get_height(o.picture) != h || !sameDrawing(o, paths, tint, m, fx, fy))
+                continue;
+            release(e);
+            e.picture = cairo_surface_reference(o.picture);
+            pixels += static_cast<long>(w) * h;
+            e.paths = paths;
+            e.tint = tint;
+            e.xx = m.xx, e.yx = m.yx, e.xy = m.xy, e.yy = m.yy, e.fx = fx, e.fy = fy;
+            e.left = left;
+            e.top = top;
+            return true;
+        }
+        return false;
+    }
+
     void releaseSpare(std::vector<Spare>::iterator it) {
         pixels -= static_cast<long>(cairo_image_surface_get_width(it->picture)) * cairo_image_surface_get_height(it->picture);
         cairo_surface_destroy(it->picture);
@@ -631,6 +675,7 @@ struct Renderer::Rasters {
     // draw seldom, and the pictures would wait long for their age.
     void endDrawing(std::uint64_t drawing) {
         bool aged = drawing % kLayoutKeep == 0;
+        if (aged) made.clear();
         long before = pixels;
         bool leftStage = false;
         for (auto it = entries.begin(); it != entries.end();) {
@@ -1220,10 +1265,18 @@ bool Renderer::paintPicture(const Shape& s, int part, const std::vector<Path>& p
     long area = static_cast<long>(w) * static_cast<long>(h);
     // A view entered again makes its figures anew: the picture of the same drawing, kept
     // from the figure that went, has exactly the pixels a new one would get.
+    Rasters::Key key{&s, part};
+    std::size_t hash = Rasters::drawingHash(paths, m, fx, fy, static_cast<int>(w), static_cast<int>(h));
     if (rs.takeSpare(e, paths, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
-                     static_cast<int>(h)))
+                     static_cast<int>(h)) ||
+        rs.share(e, paths, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+                 static_cast<int>(h), hash)) {
+        rs.noteMade(key, hash);
         return true;
-    bool reuse = e.picture && cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
+    }
+    // A picture shared with another shape keeps its pixels: this one gets a new one.
+    bool reuse = e.picture && cairo_surface_get_reference_count(e.picture) == 1 &&
+                 cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
     if (!reuse) {
         rs.release(e);
         if (area > Rasters::kMaxPixels) return false;
@@ -1258,6 +1311,7 @@ bool Renderer::paintPicture(const Shape& s, int part, const std::vector<Path>& p
     e.fy = fy;
     e.left = static_cast<int>(left);
     e.top = static_cast<int>(top);
+    rs.noteMade(key, hash);
     return true;
 }
 

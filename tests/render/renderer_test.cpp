@@ -231,6 +231,31 @@ TEST_F(Renderer_, APictureMadeAgainKeepsNothingOfItsOldFigures) {
     }
 }
 
+// Shapes drawn exactly alike (the inventory's slots) share one picture; one of them drawn
+// otherwise later gets a picture of its own and leaves the others' pixels as they were.
+TEST_F(Renderer_, ShapesDrawnAlikeShareAPictureUntilOneChanges) {
+    auto slot = [] {
+        Path p = figure(Path::Kind::RoundRect, 0, 0, 30, 24, kBlue, 0.8);
+        p.radius = 5;
+        p.stroke = {true, 0x202020, 1, 2};
+        return p;
+    };
+    std::vector<std::shared_ptr<Shape>> slots;
+    for (int i = 0; i < 3; ++i) {
+        slots.push_back(shape({slot()}, 10 + i * 40, 20.5));
+        stage().addChild(slots.back());
+    }
+    EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
+    picture();
+    slots[0]->clear();
+    Path red = slot();
+    red.fill.rgb = kRed;
+    slots[0]->addPath(red);  // the same size: its picture would be drawn again in place
+    auto pic = picture();
+    EXPECT_EQ(differing(*pic, *drawDirect(stage())), 0);
+    EXPECT_EQ(renderer.cachedPictures(), 3u);
+}
+
 TEST_F(Renderer_, SomethingAlwaysMovingIsDrawnDirectly) {
     auto still = shape({rect(0, 0, 10, 10, kRed)});
     auto sliding = shape({rect(0, 0, 10, 10, kBlue)}, 20, 20);
