@@ -296,15 +296,22 @@ bool samePath(const Path& a, const Path& b) {
     return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
            a.radius == b.radius && a.points == b.points && sameStyle(a.fill, b.fill) && sameStyle(a.stroke, b.stroke);
 }
-// The fill of a rectangle (of a shape square to the device's axes): Cairo fills it as a box, whose
-// pixels are the same under any clip, fractional edges and translucency included, so it
-// can be filled directly under a redrawn rectangle. Any other figure (an ellipse, a round
-// corner, a slant, a stroke) has a soft edge whose coverage Cairo works out within the
-// area it is asked to draw: cut by a redrawn rectangle it comes out one level off a whole
-// drawing, so it is drawn whole into a picture.
-bool plainFill(const Path& p) {
-    return p.kind == Path::Kind::Rect && p.fill.on && !p.stroke.on &&
-           std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.width) && std::isfinite(p.height);
+// A few rectangles on whole device pixels: figures Cairo fills about as fast as it copies a
+// picture of them. Only figures without a soft edge: Cairo works out an antialiased edge's
+// coverage within the area it is asked to draw, so a redrawn rectangle cutting through a
+// large ellipse or a slanted or fractional edge would give it other pixels (one level off)
+// than a whole drawing does; such figures go through their picture, drawn whole.
+bool plainFigures(const Shape& s, const cairo_matrix_t& m) {
+    constexpr std::size_t kFew = 4;
+    if (m.xy != 0 || m.yx != 0) return false;
+    auto whole = [](double v) { return std::isfinite(v) && v == std::round(v); };
+    const auto& paths = s.paths();
+    return paths.size() <= kFew && std::all_of(paths.begin(), paths.end(), [&](const Path& p) {
+               if (p.kind != Path::Kind::Rect || p.stroke.on) return false;
+               double l = m.xx * p.x + m.x0, t = m.yy * p.y + m.y0;
+               double r = m.xx * (p.x + p.width) + m.x0, b = m.yy * (p.y + p.height) + m.y0;
+               return whole(l) && whole(t) && whole(r) && whole(b);
+           });
 }
 
 double area(const Rect& r) { return r.width * r.height; }
@@ -348,12 +355,6 @@ cairo_surface_t* uncleared(int w, int h) {
     return s;
 }
 
-Rect unite(const Rect& a, const Rect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    double l = std::min(a.x, b.x), t = std::min(a.y, b.y);
-    return {l, t, std::max(a.right(), b.right()) - l, std::max(a.bottom(), b.bottom()) - t};
-}
 
 // The parts of `box` outside `hole`: up to four bands (above, below, left, right).
 std::vector<PixelRect> around(const PixelRect& box, const PixelRect& hole) {
@@ -404,53 +405,6 @@ void giveBackMemory() {
 // same fraction of a pixel in their position) are copied from a picture kept from then:
 // most of a view stands still from frame to frame, and copying pixels is far cheaper than
 // filling figures again. Something that changes every time is drawn directly for a while.
-// A run of a large shape's figures: rectangle fills drawn directly, or other figures kept in
-// a picture of their own.
-struct Renderer::Part {
-    bool plain = false;
-    std::vector<Path> paths;
-    Rect local;
-};
-
-namespace {
-
-// A large shape's figures in the runs it is drawn in, in their order: a figure's fill and
-// its outline go separately, and figures far apart keep a picture each (one picture for
-// all of them would be mostly empty).
-std::vector<Renderer::Part> partsOf(const std::vector<Path>& paths) {
-    std::vector<Renderer::Part> parts;
-    double figures = 0;  // the area of the last part's figures
-    auto add = [&](Path p, bool plain) {
-        Rect b = p.bounds();
-        bool join = !parts.empty() && parts.back().plain == plain &&
-                    (plain || area(unite(parts.back().local, b)) <= 2 * (figures + area(b)));
-        if (!join) {
-            parts.push_back({plain, {}, {}});
-            figures = 0;
-        }
-        Renderer::Part& part = parts.back();
-        part.local = unite(part.local, b);
-        figures += area(b);
-        part.paths.push_back(std::move(p));
-    };
-    for (const Path& p : paths) {
-        if (p.fill.on && p.kind != Path::Kind::Polyline) {
-            Path fill = p;
-            fill.stroke.on = false;
-            bool plain = plainFill(fill);
-            add(std::move(fill), plain);
-        }
-        if (p.stroke.on) {
-            Path outline = p;
-            outline.fill.on = false;
-            add(std::move(outline), false);
-        }
-    }
-    return parts;
-}
-
-}  // namespace
-
 struct Renderer::Rasters {
     // Caching costs memory; these keep it bounded. Past the budget the pictures drawn
     // longest ago make room (makeRoom); a picture of a shape that is gone (its level left)
@@ -475,32 +429,16 @@ struct Renderer::Rasters {
         bool described = false;        // paths ... fy hold its last drawing
         bool direct = false;           // drawn directly in the drawing `judged`
         int misses = 0;                // drawings in a row in which it changed
-        // How a large shape is drawn in parts (Renderer::drawInParts), worked out once for
-        // the figures in `partsOf`; only in a shape's own entry (part 0).
-        std::vector<Path> partsOf;
-        std::vector<Renderer::Part> parts;
-        bool inParts = false;  // the parts keep far fewer pixels than one picture would
         // Whose entry this is: a new shape made where a gone one was starts afresh, so how
         // a shape is drawn follows its own history only.
         std::weak_ptr<const Object> owner;
         bool owned = false;  // made by a shared_ptr: the owner tells when it is gone
     };
 
-    // A large shape is kept in parts (Renderer::drawInParts), each with its own entry; a
-    // shape drawn whole has part 0.
-    struct Key {
-        const Shape* shape;
-        int part;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.shape) ^ (static_cast<std::size_t>(k.part) * 0x9e3779b97f4a7c15ULL);
-        }
-    };
+    using Key = const Shape*;
 
-    Entry& entryFor(const Shape& s, int part) {
-        Entry& e = entries[Key{&s, part}];
+    Entry& entryFor(const Shape& s) {
+        Entry& e = entries[&s];
         std::weak_ptr<const Object> owner = s.weak_from_this();
         bool shared = !owner.expired();
         if (shared && e.owner.lock().get() != &s) {
@@ -689,7 +627,7 @@ struct Renderer::Rasters {
             }
             if (e.picture && e.owned && e.used != drawing) {
                 // Alive, so the key is still its address.
-                if (e.owner.lock() && !it->first.shape->onStage()) {
+                if (e.owner.lock() && !it->first->onStage()) {
                     release(e);
                     leftStage = true;
                 }
@@ -711,7 +649,7 @@ struct Renderer::Rasters {
     }
     static constexpr long kTrimPixels = (4L << 20) / 4;  // 4 MB
 
-    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::unordered_map<Key, Entry> entries;
     long pixels = 0;
 };
 
@@ -1121,25 +1059,12 @@ void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& h
 bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (m.xy == 0 && m.yx == 0 &&
-        area(Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.transformRect(s.contentBounds())) > Rasters::kLargestPlain) {
-        Rasters::Entry& whole = rasters_->entryFor(s, 0);
-        whole.used = texts_->drawing;
-        if (!samePaths(whole.partsOf, s.paths()) || whole.partsOf.empty()) {
-            whole.partsOf = s.paths();
-            whole.parts = partsOf(s.paths());
-            // Worth it where the pictures of the parts hold a small share of the shape's box:
-            // a backdrop's lines, not an ellipse over most of it, whose one picture copies faster.
-            double kept = 0;
-            for (const Part& part : whole.parts)
-                if (!part.plain) kept += area(part.local);
-            whole.inParts = kept * 4 <= area(s.contentBounds());
-        }
-        if (whole.inParts) {
-            rasters_->release(whole);
-            drawInParts(s, cr, tint, m, whole.parts);
-            return true;
-        }
+    // A large plain figure fills as fast as its picture would be copied, and the picture
+    // would hold megabytes: a room's backdrop, a panel, a shade over the stage.
+    if (area(Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.transformRect(s.contentBounds())) > Rasters::kLargestPlain &&
+        plainFigures(s, m)) {
+        rasters_->release(rasters_->entryFor(s));
+        return false;
     }
     const PixelRect* opaque = nullptr;
     PixelRect own;
@@ -1147,68 +1072,19 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
         own = covering_->opaquePart(&s);
         opaque = &own;
     }
-    return drawKept(s, 0, s.paths(), s.contentBounds(), cr, tint, m, opaque);
+    return drawKept(s, s.paths(), s.contentBounds(), cr, tint, m, opaque);
 }
 
-// A large shape (a room's backdrop, a panel, a shade over the stage): the fills of its
-// rectangles are filled directly, which costs no more than copying their pixels and keeps
-// no megabytes of picture; the rest (lines, ellipses, outlines) is kept in pictures of
-// their own, each of the figures lying near together. Drawn in the figures' order.
-void Renderer::drawInParts(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
-                           const std::vector<Part>& parts) {
-    PixelRect hidden;
-    if (covering_ && grouped_ == 0) hidden = covering_->hiddenPart(&s);
-    int kept = 0;
-    for (const Part& part : parts) {
-        if (!part.plain) ++kept;
-        if (redrawn_ && outsideRedraw(part.local, cr, *redrawn_)) continue;
-        if (part.plain) {
-            fillAround(part.paths, cr, tint, hidden);
-        } else if (!drawKept(s, kept, part.paths, part.local, cr, tint, m, nullptr)) {
-            drawPaths(part.paths, cr, tint);
-        }
-    }
-}
-
-// Fills rectangles directly, each only where it reaches what is drawn, and not where an
-// opaque fill drawn later covers them: then each band around that under a clip of its own
-// (under one box, a box fills exactly as unclipped).
-void Renderer::fillAround(const std::vector<Path>& rects, cairo_t* cr, const ColorTransform& tint,
-                          const PixelRect& hidden) {
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    Matrix device{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
-    for (const Path& p : rects) {
-        std::span<const Path> one(&p, 1);
-        if (redrawn_ && outsideRedraw(p.bounds(), cr, *redrawn_)) continue;
-        PixelRect box = pixelsAround(device.transformRect(p.bounds()));
-        PixelRect under = hidden.meet(box);
-        if (under.empty()) {
-            drawPaths(one, cr, tint);
-            continue;
-        }
-        for (const PixelRect& band : around(box, under)) {
-            cairo_save(cr);
-            cairo_identity_matrix(cr);
-            cairo_rectangle(cr, band.x, band.y, band.width, band.height);
-            cairo_clip(cr);
-            cairo_set_matrix(cr, &m);
-            drawPaths(one, cr, tint);
-            cairo_restore(cr);
-        }
-    }
-}
-
-// Copies figures (a shape's, or a part of a large one) from their kept picture, making the
-// picture first when they look different from last time. False: draw them directly instead.
-// `opaque`: where the picture is opaque itself (see copyPicture), null when unknown.
-bool Renderer::drawKept(const Shape& s, int part, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+// Copies a shape's figures from their kept picture, making the picture first when they look
+// different from last time. False: draw them directly instead. `opaque`: where the picture
+// is opaque itself (see copyPicture), null when unknown.
+bool Renderer::drawKept(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
                         const ColorTransform& tint, const cairo_matrix_t& m, const PixelRect* opaque) {
     Rasters& rs = *rasters_;
     std::uint64_t now = texts_->drawing;
     double ix = std::floor(m.x0), iy = std::floor(m.y0);
     double fx = m.x0 - ix, fy = m.y0 - iy;
-    Rasters::Entry& e = rs.entryFor(s, part);
+    Rasters::Entry& e = rs.entryFor(s);
     e.used = now;
     // A frame drawn in several rectangles meets a shape once in each: it is judged once.
     // The judgement rests on the shape's own drawings only (not on which frames drew it,
@@ -1229,7 +1105,7 @@ bool Renderer::drawKept(const Shape& s, int part, const std::vector<Path>& paths
             e.direct = true;
         }
         if (e.direct) rs.release(e);
-        else if ((changed || !e.picture) && !paintPicture(s, part, paths, local, cr, tint, m, fx, fy)) e.direct = true;
+        else if ((changed || !e.picture) && !paintPicture(s, paths, local, cr, tint, m, fx, fy)) e.direct = true;
     }
     if (e.direct || !e.picture) return false;
     cairo_save(cr);
@@ -1245,10 +1121,10 @@ bool Renderer::drawKept(const Shape& s, int part, const std::vector<Path>& paths
     return true;
 }
 
-bool Renderer::paintPicture(const Shape& s, int part, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+bool Renderer::paintPicture(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
                             const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy) {
     Rasters& rs = *rasters_;
-    Rasters::Entry& e = rs.entries[Rasters::Key{&s, part}];
+    Rasters::Entry& e = rs.entries[&s];
     // Refused: the old picture goes too, or a later drawing would copy it for the new look.
     auto refuse = [&] {
         rs.release(e);
@@ -1265,7 +1141,7 @@ bool Renderer::paintPicture(const Shape& s, int part, const std::vector<Path>& p
     long area = static_cast<long>(w) * static_cast<long>(h);
     // A view entered again makes its figures anew: the picture of the same drawing, kept
     // from the figure that went, has exactly the pixels a new one would get.
-    Rasters::Key key{&s, part};
+    Rasters::Key key = &s;
     std::size_t hash = Rasters::drawingHash(paths, m, fx, fy, static_cast<int>(w), static_cast<int>(h));
     if (rs.takeSpare(e, paths, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                      static_cast<int>(h)) ||

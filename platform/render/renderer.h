@@ -29,7 +29,6 @@ struct Path;
 
 class Renderer {
 public:
-    struct Part;  // a run of a large shape's figures, drawn directly or kept in a picture
     Renderer();
     ~Renderer();
     Renderer(Renderer&&) noexcept;
@@ -78,13 +77,10 @@ private:
     void drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint);
     void drawPaths(std::span<const Path> paths, cairo_t* cr, const ColorTransform& tint);
     bool drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
-    void drawInParts(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
-                     const std::vector<Part>& parts);
-    void fillAround(const std::vector<Path>& rects, cairo_t* cr, const ColorTransform& tint, const PixelRect& hidden);
-    bool drawKept(const Shape& s, int part, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+    bool drawKept(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
                   const ColorTransform& tint, const cairo_matrix_t& m, const PixelRect* opaque);
     void copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque);
-    bool paintPicture(const Shape& s, int part, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+    bool paintPicture(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
                       const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy);
 
     // Whether a figure or text at cr's transform lies outside what drawChanges redraws.

@@ -203,8 +203,8 @@ TEST_F(ChangedArea, AFigureCrossingTheRimOfALargeSoftLightGivesTheWholeDrawingsP
 }
 
 // A room's backdrop the size of the stage: a wall of stripes with fractional and see-through
-// edges, a lamp's light, the lines of a floor and an outlined skirting. Its rectangles are filled directly
-// and its lines kept, so redrawn rectangles cut through both, around a cover over part of it.
+// edges, a lamp's light, the lines of a floor and an outlined skirting, with a cover over part
+// of it. Redrawn rectangles cut through all of them.
 TEST_F(ChangedArea, AFigureCrossingALargeStripedBackdropGivesTheWholeDrawingsPixels) {
     std::vector<Path> figures = {rect(0, 0, 160, 60, 0xE8DCC2)};
     for (int i = 0; i < 8; ++i) figures.push_back(rect(i * 20 + 0.3, 0, 9.45, 60, 0xDDD1B8, i % 2 ? 1 : 0.7));
