@@ -314,8 +314,6 @@ bool plainFigures(const Shape& s, const cairo_matrix_t& m) {
            });
 }
 
-double area(const Rect& r) { return r.width * r.height; }
-
 // The largest block of pixels that one opaque rectangle among the figures covers wholly,
 // drawn through m (device pixels).
 PixelRect filledWholly(const std::vector<Path>& paths, const cairo_matrix_t& m, const ColorTransform& tint) {
@@ -1059,13 +1057,6 @@ void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& h
 bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    // A large plain figure fills as fast as its picture would be copied, and the picture
-    // would hold megabytes: a room's backdrop, a panel, a shade over the stage.
-    if (area(Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.transformRect(s.contentBounds())) > Rasters::kLargestPlain &&
-        plainFigures(s, m)) {
-        rasters_->release(rasters_->entryFor(s));
-        return false;
-    }
     const PixelRect* opaque = nullptr;
     PixelRect own;
     if (covering_ && grouped_ == 0) {
@@ -1139,6 +1130,9 @@ bool Renderer::paintPicture(const Shape& s, const std::vector<Path>& paths, cons
     double w = std::ceil(box.right()) + 1 - left, h = std::ceil(box.bottom()) + 1 - top;
     if (w > Rasters::kMaxSide || h > Rasters::kMaxSide) return refuse();
     long area = static_cast<long>(w) * static_cast<long>(h);
+    // A large plain figure fills as fast as its picture would be copied, and the picture
+    // would hold megabytes: a room's backdrop, a panel, a shade over the stage.
+    if (area > Rasters::kLargestPlain && plainFigures(s, m)) return refuse();
     // A view entered again makes its figures anew: the picture of the same drawing, kept
     // from the figure that went, has exactly the pixels a new one would get.
     Rasters::Key key = &s;
