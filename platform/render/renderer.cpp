@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -312,6 +314,46 @@ bool plainFigures(const Shape& s, const cairo_matrix_t& m) {
            });
 }
 
+// The largest block of pixels that one opaque rectangle among the figures covers wholly,
+// drawn through m (device pixels).
+PixelRect filledWholly(const std::vector<Path>& paths, const cairo_matrix_t& m, const ColorTransform& tint) {
+    PixelRect best;
+    if (m.xy != 0 || m.yx != 0) return best;
+    for (const Path& p : paths) {
+        if (p.kind != Path::Kind::Rect || !p.fill.on || channel(p.fill.alpha * 255, tint.alphaMultiplier, tint.alphaOffset) < 255)
+            continue;
+        double x1 = m.xx * p.x + m.x0, x2 = m.xx * (p.x + p.width) + m.x0;
+        double y1 = m.yy * p.y + m.y0, y2 = m.yy * (p.y + p.height) + m.y0;
+        double l = std::ceil(std::min(x1, x2)), r = std::floor(std::max(x1, x2));
+        double t = std::ceil(std::min(y1, y2)), b = std::floor(std::max(y1, y2));
+        if (!(r > l && b > t) || !std::isfinite(l + r + t + b) || std::max(std::abs(l), std::abs(r)) > 1e6 ||
+            std::max(std::abs(t), std::abs(b)) > 1e6)
+            continue;
+        PixelRect inner{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
+        if (inner.area() > best.area()) best = inner;
+    }
+    return best;
+}
+
+// A picture whose pixels are not cleared: the caller clears what its drawing does not fill.
+cairo_surface_t* uncleared(int w, int h) {
+    static cairo_user_data_key_t pixels;
+    int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    if (stride <= 0) return nullptr;
+    void* data = std::malloc(static_cast<std::size_t>(stride) * static_cast<std::size_t>(h));
+    if (!data) return nullptr;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, w, h, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s, &pixels, data, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        std::free(data);
+        return nullptr;
+    }
+    return s;
+}
+
+
 // The parts of `box` outside `hole`: up to four bands (above, below, left, right).
 std::vector<PixelRect> around(const PixelRect& box, const PixelRect& hole) {
     int l = std::max(box.x, hole.x), t = std::max(box.y, hole.y);
@@ -391,6 +433,8 @@ struct Renderer::Rasters {
         bool owned = false;  // made by a shared_ptr: the owner tells when it is gone
     };
 
+    using Key = const Shape*;
+
     Entry& entryFor(const Shape& s) {
         Entry& e = entries[&s];
         std::weak_ptr<const Object> owner = s.weak_from_this();
@@ -446,16 +490,16 @@ struct Renderer::Rasters {
     }
     static constexpr long kMostSparePixels = (4L << 20) / 4;  // 4 MB
 
-    bool takeSpare(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy,
-                   int left, int top, int w, int h) {
+    bool takeSpare(Entry& e, const std::vector<Path>& paths, const ColorTransform& tint, const cairo_matrix_t& m,
+                   double fx, double fy, int left, int top, int w, int h) {
         for (auto it = spares.begin(); it != spares.end(); ++it) {
             const Entry& d = it->drawing;
             if (d.left != left || d.top != top || cairo_image_surface_get_width(it->picture) != w ||
-                cairo_image_surface_get_height(it->picture) != h || !sameDrawing(d, s, tint, m, fx, fy))
+                cairo_image_surface_get_height(it->picture) != h || !sameDrawing(d, paths, tint, m, fx, fy))
                 continue;
             release(e);
             e.picture = it->picture;
-            e.paths = s.paths();
+            e.paths = paths;
             e.tint = tint;
             e.xx = m.xx, e.yx = m.yx, e.xy = m.xy, e.yy = m.yy, e.fx = fx, e.fy = fy;
             e.left = left;
@@ -466,14 +510,58 @@ struct Renderer::Rasters {
         return false;
     }
 
+    // Pictures made, by what they hold (drawingHash), for a shape drawn exactly as another
+    // one still kept: the slots of the inventory bar, the same button twice. Such pictures
+    // are shared (Cairo counts their references) and never drawn into again.
+    std::unordered_map<std::size_t, std::vector<Key>> made;
+
+    static std::size_t drawingHash(const std::vector<Path>& paths, const cairo_matrix_t& m, double fx, double fy, int w,
+                                   int h) {
+        std::size_t v = 0;
+        auto mixIn = [&v](double x) { v = (v ^ std::hash<double>()(x)) * 0x100000001b3ULL; };
+        for (double x : {m.xx, m.yx, m.xy, m.yy, fx, fy, double(w), double(h), double(paths.size())}) mixIn(x);
+        for (const Path& p : paths)
+            for (double x : {double(p.kind), p.x, p.y, p.width, p.height, double(p.fill.rgb), double(p.stroke.rgb)})
+                mixIn(x);
+        return v;
+    }
+    void noteMade(const Key& k, std::size_t hash) {
+        auto& keys = made[hash];
+        if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+    }
+    // Gives e the picture of another shape's same drawing at the same place in its pixel.
+    bool share(Entry& e, const std::vector<Path>& paths, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
+               double fy, int left, int top, int w, int h, std::size_t hash) {
+        auto found = made.find(hash);
+        if (found == made.end()) return false;
+        for (const Key& k : found->second) {
+            auto it = entries.find(k);
+            if (it == entries.end() || &it->second == &e) continue;
+            const Entry& o = it->second;
+            if (!o.picture || o.left != left || o.top != top || cairo_image_surface_get_width(o.picture) != w ||
+                cairo_image_surface_get_height(o.picture) != h || !sameDrawing(o, paths, tint, m, fx, fy))
+                continue;
+            release(e);
+            e.picture = cairo_surface_reference(o.picture);
+            pixels += static_cast<long>(w) * h;
+            e.paths = paths;
+            e.tint = tint;
+            e.xx = m.xx, e.yx = m.yx, e.xy = m.xy, e.yy = m.yy, e.fx = fx, e.fy = fy;
+            e.left = left;
+            e.top = top;
+            return true;
+        }
+        return false;
+    }
+
     void releaseSpare(std::vector<Spare>::iterator it) {
         pixels -= static_cast<long>(cairo_image_surface_get_width(it->picture)) * cairo_image_surface_get_height(it->picture);
         cairo_surface_destroy(it->picture);
     }
 
-    static void describe(Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
-                         double fy) {
-        e.paths = s.paths();
+    static void describe(Entry& e, const std::vector<Path>& paths, const ColorTransform& tint, const cairo_matrix_t& m,
+                         double fx, double fy) {
+        e.paths = paths;
         e.tint = tint;
         e.xx = m.xx;
         e.yx = m.yx;
@@ -491,10 +579,10 @@ struct Renderer::Rasters {
         e.picture = nullptr;
     }
 
-    static bool sameDrawing(const Entry& e, const Shape& s, const ColorTransform& tint, const cairo_matrix_t& m,
-                            double fx, double fy) {
+    static bool sameDrawing(const Entry& e, const std::vector<Path>& paths, const ColorTransform& tint,
+                            const cairo_matrix_t& m, double fx, double fy) {
         return e.xx == m.xx && e.yx == m.yx && e.xy == m.xy && e.yy == m.yy && e.fx == fx && e.fy == fy &&
-               sameTint(e.tint, tint) && samePaths(e.paths, s.paths());
+               sameTint(e.tint, tint) && samePaths(e.paths, paths);
     }
 
     // Lets go of the pictures drawn longest ago until `area` more pixels fit. Which shapes
@@ -523,6 +611,7 @@ struct Renderer::Rasters {
     // draw seldom, and the pictures would wait long for their age.
     void endDrawing(std::uint64_t drawing) {
         bool aged = drawing % kLayoutKeep == 0;
+        if (aged) made.clear();
         long before = pixels;
         bool leftStage = false;
         for (auto it = entries.begin(); it != entries.end();) {
@@ -558,7 +647,7 @@ struct Renderer::Rasters {
     }
     static constexpr long kTrimPixels = (4L << 20) / 4;  // 4 MB
 
-    std::unordered_map<const Shape*, Entry> entries;
+    std::unordered_map<Key, Entry> entries;
     long pixels = 0;
 };
 
@@ -922,10 +1011,12 @@ void drawStroke(cairo_t* cr, const Path& p, const ColorTransform& tint) {
 
 }  // namespace
 
-void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
+void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) { drawPaths(s.paths(), cr, tint); }
+
+void Renderer::drawPaths(std::span<const Path> paths, cairo_t* cr, const ColorTransform& tint) {
     // Even-odd, as the art's figures and the stroke rings expect.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    for (const Path& p : s.paths()) {
+    for (const Path& p : paths) {
         if (p.fill.on && p.kind != Path::Kind::Polyline) {
             tracePath(cr, p);
             setSource(cr, p.fill.rgb, p.fill.alpha, tint);
@@ -964,10 +1055,24 @@ void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& h
 // Copies the shape from its kept picture, making the picture first when the shape looks
 // different from last time. False: draw it directly instead.
 bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
-    Rasters& rs = *rasters_;
-    std::uint64_t now = texts_->drawing;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
+    const PixelRect* opaque = nullptr;
+    PixelRect own;
+    if (covering_ && grouped_ == 0) {
+        own = covering_->opaquePart(&s);
+        opaque = &own;
+    }
+    return drawKept(s, s.paths(), s.contentBounds(), cr, tint, m, opaque);
+}
+
+// Copies a shape's figures from their kept picture, making the picture first when they look
+// different from last time. False: draw them directly instead. `opaque`: where the picture
+// is opaque itself (see copyPicture), null when unknown.
+bool Renderer::drawKept(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+                        const ColorTransform& tint, const cairo_matrix_t& m, const PixelRect* opaque) {
+    Rasters& rs = *rasters_;
+    std::uint64_t now = texts_->drawing;
     double ix = std::floor(m.x0), iy = std::floor(m.y0);
     double fx = m.x0 - ix, fy = m.y0 - iy;
     Rasters::Entry& e = rs.entryFor(s);
@@ -977,11 +1082,11 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
     // which a redraw of changes leaves out), so a partial and a whole drawing agree.
     if (e.judged != now) {
         e.judged = now;
-        bool changed = !e.described || !Rasters::sameDrawing(e, s, tint, m, fx, fy);
+        bool changed = !e.described || !Rasters::sameDrawing(e, paths, tint, m, fx, fy);
         if (changed) {
             e.misses = e.lastChange + 1 == now ? e.misses + 1 : 1;  // frames in a row
             e.lastChange = now;
-            rs.describe(e, s, tint, m, fx, fy);
+            rs.describe(e, paths, tint, m, fx, fy);
         }
         e.direct = now < e.directUntil;
         if (!e.direct && changed && e.misses >= Rasters::kMissesBeforeDirect) {
@@ -991,7 +1096,7 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
             e.direct = true;
         }
         if (e.direct) rs.release(e);
-        else if ((changed || !e.picture) && !paintPicture(s, cr, tint, m, fx, fy)) e.direct = true;
+        else if ((changed || !e.picture) && !paintPicture(s, paths, local, cr, tint, m, fx, fy)) e.direct = true;
     }
     if (e.direct || !e.picture) return false;
     cairo_save(cr);
@@ -1000,15 +1105,15 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
     PixelRect box{static_cast<int>(ix) + e.left, static_cast<int>(iy) + e.top,
                   cairo_image_surface_get_width(e.picture), cairo_image_surface_get_height(e.picture)};
     if (covering_ && grouped_ == 0)
-        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), covering_->opaquePart(&s).meet(box));
+        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), opaque ? opaque->meet(box) : PixelRect{});
     else
         cairo_paint(cr);
     cairo_restore(cr);
     return true;
 }
 
-bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m,
-                            double fx, double fy) {
+bool Renderer::paintPicture(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
+                            const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy) {
     Rasters& rs = *rasters_;
     Rasters::Entry& e = rs.entries[&s];
     // Refused: the old picture goes too, or a later drawing would copy it for the new look.
@@ -1016,7 +1121,6 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
         rs.release(e);
         return false;
     };
-    Rect local = s.contentBounds();
     if (local.empty()) return refuse();
     Matrix at{m.xx, m.yx, m.xy, m.yy, fx, fy};
     Rect box = at.transformRect(local);
@@ -1031,31 +1135,43 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
     if (area > Rasters::kLargestPlain && plainFigures(s, m)) return refuse();
     // A view entered again makes its figures anew: the picture of the same drawing, kept
     // from the figure that went, has exactly the pixels a new one would get.
-    if (rs.takeSpare(e, s, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
-                     static_cast<int>(h)))
+    Rasters::Key key = &s;
+    std::size_t hash = Rasters::drawingHash(paths, m, fx, fy, static_cast<int>(w), static_cast<int>(h));
+    if (rs.takeSpare(e, paths, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+                     static_cast<int>(h)) ||
+        rs.share(e, paths, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+                 static_cast<int>(h), hash)) {
+        rs.noteMade(key, hash);
         return true;
-    bool reuse = e.picture && cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
+    }
+    // A picture shared with another shape keeps its pixels: this one gets a new one.
+    bool reuse = e.picture && cairo_surface_get_reference_count(e.picture) == 1 &&
+                 cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
     if (!reuse) {
         rs.release(e);
         if (area > Rasters::kMaxPixels) return false;
         rs.makeRoom(area);
-        e.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+        e.picture = uncleared(static_cast<int>(w), static_cast<int>(h));
+        if (!e.picture) return false;
         rs.pixels += area;
     }
-    cairo_t* pc = cairo_create(e.picture);
-    if (reuse) {
-        cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
-        cairo_paint(pc);
-        cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
-    }
-    cairo_set_antialias(pc, cairo_get_antialias(cr));
     cairo_matrix_t pm = m;
     pm.x0 = fx - left;
     pm.y0 = fy - top;
+    cairo_t* pc = cairo_create(e.picture);
+    // What an opaque rectangle fills wholly needs no clearing first: its fill replaces
+    // whatever is there, and what is drawn before it there is drawn over.
+    PixelRect all{0, 0, static_cast<int>(w), static_cast<int>(h)};
+    cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
+    for (const PixelRect& band : around(all, filledWholly(paths, pm, tint).meet(all)))
+        cairo_rectangle(pc, band.x, band.y, band.width, band.height);
+    cairo_fill(pc);
+    cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
+    cairo_set_antialias(pc, cairo_get_antialias(cr));
     cairo_set_matrix(pc, &pm);
-    drawShape(s, pc, tint);
+    drawPaths(paths, pc, tint);
     cairo_destroy(pc);
-    e.paths = s.paths();
+    e.paths = paths;
     e.tint = tint;
     e.xx = m.xx;
     e.yx = m.yx;
@@ -1065,6 +1181,7 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
     e.fy = fy;
     e.left = static_cast<int>(left);
     e.top = static_cast<int>(top);
+    rs.noteMade(key, hash);
     return true;
 }
 

@@ -226,6 +226,42 @@ TEST_F(ChangedArea, AFigureCrossingTheRimOfALargeSoftLightGivesTheWholeDrawingsP
     }
 }
 
+// A room's backdrop the size of the stage: a wall of stripes with fractional and see-through
+// edges, a lamp's light, the lines of a floor and an outlined skirting, with a cover over part
+// of it. Redrawn rectangles cut through all of them.
+TEST_F(ChangedArea, AFigureCrossingALargeStripedBackdropGivesTheWholeDrawingsPixels) {
+    std::vector<Path> figures = {rect(0, 0, 160, 60, 0xE8DCC2)};
+    for (int i = 0; i < 8; ++i) figures.push_back(rect(i * 20 + 0.3, 0, 9.45, 60, 0xDDD1B8, i % 2 ? 1 : 0.7));
+    figures.push_back(rect(0, 60, 160, 60, 0xA77D57));
+    for (int i = 1; i < 4; ++i) {
+        Path line;
+        line.kind = Path::Kind::Polyline;
+        line.points = {{0, 60 + i * 10.0}, {160, 60 + i * 10.0 + 7.5}};
+        line.stroke = {true, 0x8A6A4A, 1, 1.5};
+        figures.push_back(line);
+    }
+    figures.push_back(figure(Path::Kind::Ellipse, 30.2, 12.7, 36, 24, 0xF0E8D7, 0.8));  // a lamp's light
+    Path skirting = rect(0, 57.6, 160, 2.4, 0x8A5A36);
+    skirting.stroke = {true, 0x2B2622, 1, 1};
+    figures.push_back(skirting);
+    auto wall = shape(figures);
+    wall->setScaleX(1.3);
+    wall->setScaleY(1.3);
+    wall->setX(-8.25);
+    wall->setY(-8);
+    stage().addChildAt(wall, 1);
+    auto cover = shape({rect(0, 0, 50, 40, 0x404040)}, 100, 10);
+    stage().addChild(cover);
+    ASSERT_TRUE(frame());
+    for (int i = 0; i < 40; ++i) {
+        box->setX(5 + i * 3.7);
+        box->setY(20 + i * 2.1);
+        if (i == 20) cover->setX(cover->x() - 33.3);
+        if (i == 30) cover->setVisible(false);
+        ASSERT_TRUE(frame()) << "frame " << i;
+    }
+}
+
 TEST_F(ChangedArea, ATickingClockCostsTheAreaOfItsText) {
     clock->setText("0:1");
     ASSERT_TRUE(frame());

@@ -202,6 +202,60 @@ TEST_F(Renderer_, ChangedFiguresAreDrawnAnew) {
     EXPECT_EQ(pic->countOf(kRed), 0);
 }
 
+// A picture made again for new figures starts from what the old ones left in it: only what an
+// opaque rectangle of the new ones fills wholly may keep the old pixels until it is drawn.
+TEST_F(Renderer_, APictureMadeAgainKeepsNothingOfItsOldFigures) {
+    struct Case {
+        const char* what;
+        std::vector<Path> figures;
+        double alpha = 1;  // the shape's own
+    };
+    const Case cases[] = {
+        {"an opaque card on part of a pixel", {rect(0.5, 0.5, 39, 29.4, kBlue)}},
+        {"a see-through card", {rect(0, 0, 40, 30, kBlue, 0.5)}},
+        {"an opaque card faded as a whole", {rect(0, 0, 40, 30, kBlue)}, 0.5},
+        {"a soft light under a small opaque card",
+         {figure(Path::Kind::Ellipse, 0, 0, 40, 30, kGreen, 0.5), rect(10.25, 10, 20, 10.5, kBlue)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        auto card = shape({rect(0, 0, 40, 30, kRed)}, 20, 10);
+        stage().addChild(card);
+        picture();
+        picture();  // kept as it is: its next change is not one of a run
+        card->clear();
+        for (const Path& p : c.figures) card->addPath(p);
+        card->setAlpha(c.alpha);
+        EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
+    }
+}
+
+// Shapes drawn exactly alike (the inventory's slots) share one picture; one of them drawn
+// otherwise later gets a picture of its own and leaves the others' pixels as they were.
+TEST_F(Renderer_, ShapesDrawnAlikeShareAPictureUntilOneChanges) {
+    auto slot = [] {
+        Path p = figure(Path::Kind::RoundRect, 0, 0, 30, 24, kBlue, 0.8);
+        p.radius = 5;
+        p.stroke = {true, 0x202020, 1, 2};
+        return p;
+    };
+    std::vector<std::shared_ptr<Shape>> slots;
+    for (int i = 0; i < 3; ++i) {
+        slots.push_back(shape({slot()}, 10 + i * 40, 20.5));
+        stage().addChild(slots.back());
+    }
+    EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
+    picture();
+    slots[0]->clear();
+    Path red = slot();
+    red.fill.rgb = kRed;
+    slots[0]->addPath(red);  // the same size: its picture would be drawn again in place
+    auto pic = picture();
+    EXPECT_EQ(differing(*pic, *drawDirect(stage())), 0);
+    EXPECT_EQ(renderer.cachedPictures(), 3u);
+}
+
 TEST_F(Renderer_, SomethingAlwaysMovingIsDrawnDirectly) {
     auto still = shape({rect(0, 0, 10, 10, kRed)});
     auto sliding = shape({rect(0, 0, 10, 10, kBlue)}, 20, 20);
