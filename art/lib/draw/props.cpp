@@ -461,7 +461,7 @@ void plaque(Sketch& s, const Box& b, const Palette& p) {
     s.noOutline();
     s.round(b.r(1, 8, 100, 100), b.area.height / 2, kBlack, 0.15);
     s.outline();
-    s.round(b.r(0, 0, 100, 100), b.area.height / 2, p.paper, 0.95);
+    s.round(b.r(0, 0, 100, 100), b.area.height / 2, p.paper);
 }
 
 void panelCard(Sketch& s, const Box& b, const Palette& p) {
