@@ -748,14 +748,29 @@ bool reaches(const Rect* place, const std::vector<PixelRect>& rects) {
 }
 }  // namespace
 
-bool Renderer::outsideRedraw(const Rect& local, cairo_t* cr, const std::vector<PixelRect>& rects) const {
+namespace {
+// The device pixels around `local` at cr's transform, grown by `edge` pixels.
+PixelRect deviceBox(const Rect& local, cairo_t* cr, double edge) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    Rect r = Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.transformRect(local);
-    PixelRect p = pixelsAround(grown(r, 2, 2));
-    for (auto& q : rects)
+    return pixelsAround(grown(Matrix{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}.transformRect(local), edge, edge));
+}
+}  // namespace
+
+bool Renderer::unseen(const Rect& local, cairo_t* cr) const {
+    if (!redrawn_ && !clipBox_) return false;
+    PixelRect p = deviceBox(local, cr, 2);  // strokes' and soft edges' reach
+    if (clipBox_ && !clipBox_->intersects(p)) return true;
+    if (!redrawn_) return false;
+    for (auto& q : *redrawn_)
         if (q.intersects(p)) return false;
     return true;
+}
+
+// Only ever narrowed to a box holding the clip: leaving out what lies wholly outside it
+// changes no pixel.
+void Renderer::narrowClipBox(const Rect& local, cairo_t* cr) {
+    if (clipBox_) clipBox_ = clipBox_->meet(deviceBox(local, cr, 1));
 }
 
 void Renderer::draw(const Stage& stage, cairo_t* cr, double sx, double sy) {
@@ -772,6 +787,7 @@ void Renderer::drawStage(const Stage& stage, cairo_t* cr, double sx, double sy) 
     unitX_ = sx;
     unitY_ = sy;
     clipTo(cr, {0, 0, stage.stageWidth(), stage.stageHeight()});
+    clipBox_ = deviceBox({0, 0, stage.stageWidth(), stage.stageHeight()}, cr, 1);
     // Under a backdrop that fills every pixel drawn, the stage's own colour never shows.
     double x1, y1, x2, y2;
     cairo_save(cr);
@@ -795,6 +811,7 @@ void Renderer::drawStage(const Stage& stage, cairo_t* cr, double sx, double sy) 
     covering_ = nullptr;  // drawn over everything
     if (lifted) drawLifted(*lifted, cr);
     caching_ = false;
+    clipBox_.reset();
     cairo_restore(cr);
 }
 
@@ -884,11 +901,11 @@ void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransf
 
 void Renderer::drawInner(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint) {
     if (auto* s = dynamic_cast<const Shape*>(&o)) {
-        if (redrawn_ && outsideRedraw(s->contentBounds(), cr, *redrawn_)) return;
+        if (unseen(s->contentBounds(), cr)) return;
         if (!showsAnything(*s, tint)) return;
         if (!caching_ || !drawCachedShape(*s, cr, tint)) drawShape(*s, cr, tint);
     } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
-        if (redrawn_ && outsideRedraw(t->contentBounds(), cr, *redrawn_)) return;
+        if (unseen(t->contentBounds(), cr)) return;
         drawText(*t, cr, tint);
     } else if (auto* c = dynamic_cast<const Container*>(&o)) {
         if (!c->clipRect()) {
@@ -897,7 +914,10 @@ void Renderer::drawInner(const DisplayObject& o, cairo_t* cr, const ColorTransfo
         }
         cairo_save(cr);
         clipTo(cr, *c->clipRect());
+        std::optional<PixelRect> outer = clipBox_;
+        narrowClipBox(*c->clipRect(), cr);
         drawChildren(*c, cr, tint);
+        clipBox_ = outer;
         cairo_restore(cr);
     }
 }

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -83,8 +84,13 @@ private:
     bool paintPicture(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
                       const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy);
 
-    // Whether a figure or text at cr's transform lies outside what drawChanges redraws.
-    bool outsideRedraw(const Rect& local, cairo_t* cr, const std::vector<PixelRect>& rects) const;
+    // Whether a figure or text at cr's transform lies outside what is drawn: the parts
+    // drawChanges redraws, the stage, its containers' clips (a slot scrolled out of the
+    // inventory's window).
+    bool unseen(const Rect& local, cairo_t* cr) const;
+    // The device pixels the stage and the containers' clips leave open, while a stage is drawn.
+    std::optional<PixelRect> clipBox_;
+    void narrowClipBox(const Rect& local, cairo_t* cr);
 
     // Where things were drawn by the last drawChanges, and the picture it drew into.
     struct Placed {
