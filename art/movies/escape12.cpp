@@ -6,6 +6,7 @@
 // frame, which carries what they uncover as `mc`. Dials start on frame 1 and show the number of
 // their frame; a tile shows picture k on frame k. The way on from a room is an arrow inside the
 // clip of the puzzle that opens it, so each room's puzzles stand on the way out.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -479,11 +480,31 @@ struct Spot {
     bool onTop = false;   // the clip holds the way on: drawn above its spot, in the cell's corner
 };
 
+// The stands of a row of cells as one figure: the room keeps one picture a row, not one a
+// stand. The stands lie apart and under everything of their row, so the look is the same.
+void rowOfStands(LevelArt& a, const char* view, int row, const std::vector<int>& cols) {
+    rt::Rect first = cell(cols.front(), row), last = cell(cols.back(), row);
+    double w = last.x + last.width - first.x;
+    std::string key = "e12/stands";
+    for (int col : cols) key += "/" + std::to_string(col);
+    a.addProp(view, key, {first.x, first.y, w, first.height}, [&cols, first](Sketch& s, const Box&, const Palette& p) {
+        for (int col : cols) {
+            rt::Rect box = cell(col, 0);
+            standUnder(s, Box{{box.x - first.x, 0, box.width, box.height}}, p);
+        }
+    });
+}
+
 void room(LevelArt& a, const char* view, const char* caption, const Clips& c, std::initializer_list<Spot> spots) {
     a.caption(view, caption);
+    std::map<int, std::vector<int>> stands;  // columns by row
+    for (const auto& s : spots) stands[s.row].push_back(s.col);
+    for (auto& [row, cols] : stands) {
+        std::sort(cols.begin(), cols.end());
+        rowOfStands(a, view, row, cols);
+    }
     for (const auto& s : spots) {
         rt::Rect box = cell(s.col, s.row);
-        a.addProp(view, "e12/stand", box, standUnder);
         if (!*s.clip) {
             a.addSpot(view, s.zoom, box, std::string("e12/spot/") + s.zoom, [](Sketch& k, const Box& b, const Palette& p) {
                 draw::noteOnWall(k, Box{b.r(25, 5, 50, 70)}, p, 3);
