@@ -1051,7 +1051,11 @@ void Renderer::drawPaths(std::span<const Path> paths, cairo_t* cr, const ColorTr
 // picture itself is opaque (`opaque`: there its pixels replace those under it, as blending
 // them would).
 void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque) {
-    if (hidden.empty() && opaque.empty()) {
+    // Each band is a fill of its own, some ten thousand instructions whatever its size: a
+    // small saving is not worth splitting for. The whole copy gives the same pixels (what is
+    // hidden is drawn over later; an opaque pixel blended is the pixel itself).
+    constexpr long kWorthSplitting = 128 * 128;
+    if (box.meet(hidden).area() + box.meet(opaque).area() < kWorthSplitting) {
         cairo_paint(cr);
         return;
     }
