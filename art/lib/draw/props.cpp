@@ -49,8 +49,11 @@ void window(Sketch& s, const Box& b, const Palette& p, bool night) {
 
 void closeUpBackdrop(Sketch& s, const Box& b, const Palette& p) {
     s.noOutline();
-    s.rect(b.r(0, 0, 100, 100), lighter(p.wall, 0.1));
-    s.ellipse(b.r(10, 10, 80, 75), lighter(p.wall, 0.35), 0.6);
+    const std::uint32_t wall = lighter(p.wall, 0.1);
+    s.rect(b.r(0, 0, 100, 100), wall);
+    // The pale spot is opaque in the colour it shows over the wall: the same look, and a
+    // translucent figure this size would be blended pixel by pixel in every close-up's first frame.
+    s.ellipse(b.r(10, 10, 80, 75), mix(wall, lighter(p.wall, 0.35), 0.6));
     s.rect(b.r(0, 86, 100, 14), p.floor);
     s.rect(b.r(0, 85, 100, 1.5), darker(p.wood, 0.1));
     s.outline();
