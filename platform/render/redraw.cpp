@@ -73,6 +73,16 @@ PixelRect pixelsAround(const Rect& r) {
     return {l, t, whole(std::ceil(r.right())) - l, whole(std::ceil(r.bottom())) - t};
 }
 
+PixelRect pixelsInside(const Rect& r) {
+    if (r.empty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) ||
+        !std::isfinite(r.bottom()))
+        return {};
+    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    int l = whole(std::ceil(r.x)), t = whole(std::ceil(r.y));
+    int w = whole(std::floor(r.right())) - l, h = whole(std::floor(r.bottom())) - t;
+    return w > 0 && h > 0 ? PixelRect{l, t, w, h} : PixelRect{};
+}
+
 void DrawnPlaces::measure(const Stage& stage, const Matrix& device, double unitX, double unitY, DrawnPlaces* last) {
     places_.clear();
     glows_.clear();
@@ -140,16 +150,6 @@ namespace {
 
 bool squareToAxes(const Matrix& m) { return m.b == 0 && m.c == 0; }
 
-// The whole pixels inside r.
-PixelRect pixelsInside(const Rect& r) {
-    if (r.empty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) ||
-        !std::isfinite(r.bottom()))
-        return {};
-    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
-    int l = whole(std::ceil(r.x)), t = whole(std::ceil(r.y));
-    int w = whole(std::floor(r.right())) - l, h = whole(std::floor(r.bottom())) - t;
-    return w > 0 && h > 0 ? PixelRect{l, t, w, h} : PixelRect{};
-}
 
 bool inside(const PixelRect& inner, const PixelRect& outer) {
     return !inner.empty() && inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&

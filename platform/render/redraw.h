@@ -37,6 +37,8 @@ struct PixelRect {
 
 // The smallest whole-pixel rectangle around r (empty when r is empty or not finite).
 PixelRect pixelsAround(const Rect& r);
+// The whole pixels inside r (empty when none).
+PixelRect pixelsInside(const Rect& r);
 
 // Where everything on a stage is drawn in one picture, in device pixels: each shown object's
 // box with its strokes, glow and the soft edge of its figures. Boxes are generous (a rotated

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -319,17 +318,11 @@ bool plainFigures(const Shape& s, const cairo_matrix_t& m) {
 PixelRect filledWholly(const std::vector<Path>& paths, const cairo_matrix_t& m, const ColorTransform& tint) {
     PixelRect best;
     if (m.xy != 0 || m.yx != 0) return best;
+    Matrix at{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
     for (const Path& p : paths) {
         if (p.kind != Path::Kind::Rect || !p.fill.on || channel(p.fill.alpha * 255, tint.alphaMultiplier, tint.alphaOffset) < 255)
             continue;
-        double x1 = m.xx * p.x + m.x0, x2 = m.xx * (p.x + p.width) + m.x0;
-        double y1 = m.yy * p.y + m.y0, y2 = m.yy * (p.y + p.height) + m.y0;
-        double l = std::ceil(std::min(x1, x2)), r = std::floor(std::max(x1, x2));
-        double t = std::ceil(std::min(y1, y2)), b = std::floor(std::max(y1, y2));
-        if (!(r > l && b > t) || !std::isfinite(l + r + t + b) || std::max(std::abs(l), std::abs(r)) > 1e6 ||
-            std::max(std::abs(t), std::abs(b)) > 1e6)
-            continue;
-        PixelRect inner{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t)};
+        PixelRect inner = pixelsInside(at.transformRect({p.x, p.y, p.width, p.height}));
         if (inner.area() > best.area()) best = inner;
     }
     return best;
@@ -433,8 +426,6 @@ struct Renderer::Rasters {
         bool owned = false;  // made by a shared_ptr: the owner tells when it is gone
     };
 
-    using Key = const Shape*;
-
     Entry& entryFor(const Shape& s) {
         Entry& e = entries[&s];
         std::weak_ptr<const Object> owner = s.weak_from_this();
@@ -490,6 +481,8 @@ struct Renderer::Rasters {
     }
     static constexpr long kMostSparePixels = (4L << 20) / 4;  // 4 MB
 
+    // takeSpare and share give e a picture already made of the drawing e describes (judged
+    // by drawCachedShape just before): only the picture and its place are set.
     bool takeSpare(Entry& e, const std::vector<Path>& paths, const ColorTransform& tint, const cairo_matrix_t& m,
                    double fx, double fy, int left, int top, int w, int h) {
         for (auto it = spares.begin(); it != spares.end(); ++it) {
@@ -499,9 +492,6 @@ struct Renderer::Rasters {
                 continue;
             release(e);
             e.picture = it->picture;
-            e.paths = paths;
-            e.tint = tint;
-            e.xx = m.xx, e.yx = m.yx, e.xy = m.xy, e.yy = m.yy, e.fx = fx, e.fy = fy;
             e.left = left;
             e.top = top;
             spares.erase(it);
@@ -513,7 +503,7 @@ struct Renderer::Rasters {
     // Pictures made, by what they hold (drawingHash), for a shape drawn exactly as another
     // one still kept: the slots of the inventory bar, the same button twice. Such pictures
     // are shared (Cairo counts their references) and never drawn into again.
-    std::unordered_map<std::size_t, std::vector<Key>> made;
+    std::unordered_map<std::size_t, std::vector<const Shape*>> made;
 
     static std::size_t drawingHash(const std::vector<Path>& paths, const cairo_matrix_t& m, double fx, double fy, int w,
                                    int h) {
@@ -525,7 +515,7 @@ struct Renderer::Rasters {
                 mixIn(x);
         return v;
     }
-    void noteMade(const Key& k, std::size_t hash) {
+    void noteMade(const Shape* k, std::size_t hash) {
         auto& keys = made[hash];
         if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
     }
@@ -534,7 +524,7 @@ struct Renderer::Rasters {
                double fy, int left, int top, int w, int h, std::size_t hash) {
         auto found = made.find(hash);
         if (found == made.end()) return false;
-        for (const Key& k : found->second) {
+        for (const Shape* k : found->second) {
             auto it = entries.find(k);
             if (it == entries.end() || &it->second == &e) continue;
             const Entry& o = it->second;
@@ -544,9 +534,6 @@ struct Renderer::Rasters {
             release(e);
             e.picture = cairo_surface_reference(o.picture);
             pixels += static_cast<long>(w) * h;
-            e.paths = paths;
-            e.tint = tint;
-            e.xx = m.xx, e.yx = m.yx, e.xy = m.xy, e.yy = m.yy, e.fx = fx, e.fy = fy;
             e.left = left;
             e.top = top;
             return true;
@@ -647,7 +634,7 @@ struct Renderer::Rasters {
     }
     static constexpr long kTrimPixels = (4L << 20) / 4;  // 4 MB
 
-    std::unordered_map<Key, Entry> entries;
+    std::unordered_map<const Shape*, Entry> entries;
     long pixels = 0;
 };
 
@@ -1031,12 +1018,10 @@ void drawStroke(cairo_t* cr, const Path& p, const ColorTransform& tint) {
 
 }  // namespace
 
-void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) { drawPaths(s.paths(), cr, tint); }
-
-void Renderer::drawPaths(std::span<const Path> paths, cairo_t* cr, const ColorTransform& tint) {
+void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
     // Even-odd, as the art's figures and the stroke rings expect.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    for (const Path& p : paths) {
+    for (const Path& p : s.paths()) {
         if (p.fill.on && p.kind != Path::Kind::Polyline) {
             tracePath(cr, p);
             setSource(cr, p.fill.rgb, p.fill.alpha, tint);
@@ -1081,20 +1066,7 @@ void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& h
 bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    const PixelRect* opaque = nullptr;
-    PixelRect own;
-    if (covering_ && grouped_ == 0) {
-        own = covering_->opaquePart(&s);
-        opaque = &own;
-    }
-    return drawKept(s, s.paths(), s.contentBounds(), cr, tint, m, opaque);
-}
-
-// Copies a shape's figures from their kept picture, making the picture first when they look
-// different from last time. False: draw them directly instead. `opaque`: where the picture
-// is opaque itself (see copyPicture), null when unknown.
-bool Renderer::drawKept(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
-                        const ColorTransform& tint, const cairo_matrix_t& m, const PixelRect* opaque) {
+    const std::vector<Path>& paths = s.paths();
     Rasters& rs = *rasters_;
     std::uint64_t now = texts_->drawing;
     double ix = std::floor(m.x0), iy = std::floor(m.y0);
@@ -1120,7 +1092,7 @@ bool Renderer::drawKept(const Shape& s, const std::vector<Path>& paths, const Re
             e.direct = true;
         }
         if (e.direct) rs.release(e);
-        else if ((changed || !e.picture) && !paintPicture(s, paths, local, cr, tint, m, fx, fy)) e.direct = true;
+        else if ((changed || !e.picture) && !paintPicture(s, cr, tint, m, fx, fy)) e.direct = true;
     }
     if (e.direct || !e.picture) return false;
     cairo_save(cr);
@@ -1129,15 +1101,18 @@ bool Renderer::drawKept(const Shape& s, const std::vector<Path>& paths, const Re
     PixelRect box{static_cast<int>(ix) + e.left, static_cast<int>(iy) + e.top,
                   cairo_image_surface_get_width(e.picture), cairo_image_surface_get_height(e.picture)};
     if (covering_ && grouped_ == 0)
-        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), opaque ? opaque->meet(box) : PixelRect{});
+        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), covering_->opaquePart(&s).meet(box));
     else
         cairo_paint(cr);
     cairo_restore(cr);
     return true;
 }
 
-bool Renderer::paintPicture(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
-                            const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy) {
+// Makes (or takes) the picture of a shape that drawCachedShape has just described in its entry.
+bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
+                            double fy) {
+    const std::vector<Path>& paths = s.paths();
+    const Rect local = s.contentBounds();
     Rasters& rs = *rasters_;
     Rasters::Entry& e = rs.entries[&s];
     // Refused: the old picture goes too, or a later drawing would copy it for the new look.
@@ -1159,13 +1134,12 @@ bool Renderer::paintPicture(const Shape& s, const std::vector<Path>& paths, cons
     if (area > Rasters::kLargestPlain && plainFigures(s, m)) return refuse();
     // A view entered again makes its figures anew: the picture of the same drawing, kept
     // from the figure that went, has exactly the pixels a new one would get.
-    Rasters::Key key = &s;
     std::size_t hash = Rasters::drawingHash(paths, m, fx, fy, static_cast<int>(w), static_cast<int>(h));
     if (rs.takeSpare(e, paths, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                      static_cast<int>(h)) ||
         rs.share(e, paths, tint, m, fx, fy, static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                  static_cast<int>(h), hash)) {
-        rs.noteMade(key, hash);
+        rs.noteMade(&s, hash);
         return true;
     }
     // A picture shared with another shape keeps its pixels: this one gets a new one.
@@ -1193,19 +1167,11 @@ bool Renderer::paintPicture(const Shape& s, const std::vector<Path>& paths, cons
     cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
     cairo_set_antialias(pc, cairo_get_antialias(cr));
     cairo_set_matrix(pc, &pm);
-    drawPaths(paths, pc, tint);
+    drawShape(s, pc, tint);
     cairo_destroy(pc);
-    e.paths = paths;
-    e.tint = tint;
-    e.xx = m.xx;
-    e.yx = m.yx;
-    e.xy = m.xy;
-    e.yy = m.yy;
-    e.fx = fx;
-    e.fy = fy;
     e.left = static_cast<int>(left);
     e.top = static_cast<int>(top);
-    rs.noteMade(key, hash);
+    rs.noteMade(&s, hash);
     return true;
 }
 

@@ -10,7 +10,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@ class Shape;
 class Stage;
 class TextField;
 struct GlowFilter;
-struct Path;
 
 class Renderer {
 public:
@@ -76,13 +74,10 @@ private:
     void drawGlowing(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint);
     void drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
     void drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint);
-    void drawPaths(std::span<const Path> paths, cairo_t* cr, const ColorTransform& tint);
     bool drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
-    bool drawKept(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
-                  const ColorTransform& tint, const cairo_matrix_t& m, const PixelRect* opaque);
     void copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque);
-    bool paintPicture(const Shape& s, const std::vector<Path>& paths, const Rect& local, cairo_t* cr,
-                      const ColorTransform& tint, const cairo_matrix_t& m, double fx, double fy);
+    bool paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
+                      double fy);
 
     // Whether a figure or text at cr's transform lies outside what is drawn: the parts
     // drawChanges redraws, the stage, its containers' clips (a slot scrolled out of the

@@ -41,22 +41,14 @@ bool under(const DisplayObject& o, const Stage* stage) {
     return top == stage;
 }
 
-// The clips still to run their first frame script, in display order: a walk of the tree,
-// made only when something joined the stage.
-void collectPending(DisplayObject& o, std::vector<MovieClipPtr>& out) {
+// The clips that `keep` picks, in display order: a walk of the whole tree (for the clips
+// still to run their first frame script, made only when something joined the stage).
+void collectClips(DisplayObject& o, std::vector<MovieClipPtr>& out, bool (MovieClip::*keep)() const) {
     Container* k = o.asContainer();
     if (!k) return;
     MovieClip* c = o.asMovieClip();
-    if (c && c->frameOnePending()) out.push_back(c->self<MovieClip>());
-    for (auto& child : k->children()) collectPending(*child, out);
-}
-
-void collectMoving(DisplayObject& o, std::vector<MovieClipPtr>& out) {
-    Container* k = o.asContainer();
-    if (!k) return;
-    MovieClip* c = o.asMovieClip();
-    if (c && c->isMoving()) out.push_back(c->self<MovieClip>());
-    for (auto& child : k->children()) collectMoving(*child, out);
+    if (c && (c->*keep)()) out.push_back(c->self<MovieClip>());
+    for (auto& child : k->children()) collectClips(*child, out, keep);
 }
 
 // Where an object stands in display order: the index of each ancestor among its siblings,
@@ -79,7 +71,7 @@ std::vector<MovieClipPtr> Runtime::movingClips() {
         if (under(*c, stage_.get())) here.push_back(c);
     std::vector<MovieClipPtr> clips;
     if (here.size() > kSortMovingAtMost) {
-        collectMoving(*stage_, clips);
+        collectClips(*stage_, clips, &MovieClip::isMoving);
         return clips;
     }
     std::vector<std::pair<std::vector<int>, MovieClip*>> placed;
@@ -244,7 +236,7 @@ void Runtime::runFrameScripts() {
     // With nothing joined to the stage since the last look, no walk of the tree is needed.
     for (int round = 0; round < kFrameOneRounds && stage_->takeJoined(); ++round) {
         std::vector<MovieClipPtr> pending;
-        collectPending(*stage_, pending);
+        collectClips(*stage_, pending, &MovieClip::frameOnePending);
         if (pending.empty()) break;
         for (auto& c : pending)
             if (c->onStage()) guarded("frame script", [&] { c->runPendingFrameOne(); });
