@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/render/painters.h"
 #include "platform/runtime/container.h"
 #include "platform/runtime/movie_clip.h"
 #include "platform/runtime/runtime.h"
@@ -702,6 +704,7 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
     }
 
     bool part = !(rects.size() == 1 && rects[0] == frame);
+    planAndPaint(stage, cr, sx, sy, rects, part);
     // One rectangle at a time: under a single box, Cairo composites exactly as it does
     // unclipped (a clip of several boxes takes another path that rounds differently).
     for (auto& r : rects) {
@@ -723,6 +726,40 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
     }
     endFrame();
     return rects;
+}
+
+// A drawing of much of the stage (a view entered, a level begun) makes many pictures at once.
+// It is walked first without drawing, to judge every shape it meets as the drawing will and
+// note the pictures it needs; those are painted side by side, and the drawing that follows
+// only copies them. A small redraw makes few pictures, and the walk would cost more than it
+// saves.
+void Renderer::planAndPaint(const Stage& stage, cairo_t* cr, double sx, double sy, const std::vector<PixelRect>& rects,
+                            bool part) {
+    long area = 0;
+    for (const PixelRect& r : rects) area += r.area();
+    const Placed& p = *placed_;
+    long stageArea = static_cast<long>(std::abs(p.width * p.xx * p.height * p.yy));
+    if (Painters::shared().helpers() == 0 || area * 4 < stageArea) return;
+    std::vector<Painting> planned;
+    planned_ = &planned;
+    for (const PixelRect& r : rects) {
+        std::vector<PixelRect> one{r};
+        redrawn_ = part ? &one : nullptr;
+        drawStage(stage, cr, sx, sy);
+        redrawn_ = nullptr;
+    }
+    planned_ = nullptr;
+    // The largest first, so no large one is left to start last.
+    std::sort(planned.begin(), planned.end(), [](const Painting& a, const Painting& b) {
+        auto size = [](const Painting& q) {
+            return static_cast<long>(cairo_image_surface_get_width(q.picture)) * cairo_image_surface_get_height(q.picture);
+        };
+        return size(a) > size(b);
+    });
+    std::vector<std::function<void()>> work;
+    work.reserve(planned.size());
+    for (const Painting& q : planned) work.emplace_back([&q] { paint(q); });
+    Painters::shared().runAll(work);
 }
 
 namespace {
@@ -782,7 +819,7 @@ void Renderer::drawStage(const Stage& stage, cairo_t* cr, double sx, double sy) 
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     cairo_restore(cr);
     covering_ = &placed_->places;
-    if (!covering_->covers(pixelsAround({x1, y1, x2 - x1, y2 - y1}))) {
+    if (!planned_ && !covering_->covers(pixelsAround({x1, y1, x2 - x1, y2 - y1}))) {
         std::uint32_t bg = stage.color();
         cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
         cairo_paint(cr);
@@ -877,7 +914,9 @@ void Renderer::drawObject(const DisplayObject& o, cairo_t* cr, const ColorTransf
     bool group = o.alpha() < 1 && needsGroup(o) && parentTint.alphaOffset == 0;
     ColorTransform own = group ? o.colorTransform() : withAlpha(o.colorTransform(), o.alpha());
     ColorTransform tint = concat(parentTint, own);
-    if (group)
+    if (planned_)
+        drawInner(o, cr, tint);
+    else if (group)
         drawGrouped(o, cr, tint, o.alpha());
     else if (!o.filters().empty())
         drawGlowing(o, cr, tint);
@@ -890,9 +929,13 @@ void Renderer::drawInner(const DisplayObject& o, cairo_t* cr, const ColorTransfo
     if (auto* s = dynamic_cast<const Shape*>(&o)) {
         if (unseen(s->contentBounds(), cr)) return;
         if (!showsAnything(*s, tint)) return;
-        if (!caching_ || !drawCachedShape(*s, cr, tint)) drawShape(*s, cr, tint);
+        if (planned_) {
+            if (caching_) drawCachedShape(*s, cr, tint);
+        } else if (!caching_ || !drawCachedShape(*s, cr, tint)) {
+            drawShape(*s, cr, tint);
+        }
     } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
-        if (unseen(t->contentBounds(), cr)) return;
+        if (planned_ || unseen(t->contentBounds(), cr)) return;
         drawText(*t, cr, tint);
     } else if (auto* c = dynamic_cast<const Container*>(&o)) {
         if (!c->clipRect()) {
@@ -1095,6 +1138,7 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
         else if ((changed || !e.picture) && !paintPicture(s, cr, tint, m, fx, fy)) e.direct = true;
     }
     if (e.direct || !e.picture) return false;
+    if (planned_) return true;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, e.picture, ix + e.left, iy + e.top);
@@ -1156,23 +1200,33 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
     cairo_matrix_t pm = m;
     pm.x0 = fx - left;
     pm.y0 = fy - top;
-    cairo_t* pc = cairo_create(e.picture);
-    // What an opaque rectangle fills wholly needs no clearing first: its fill replaces
-    // whatever is there, and what is drawn before it there is drawn over.
     PixelRect all{0, 0, static_cast<int>(w), static_cast<int>(h)};
-    cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
-    for (const PixelRect& band : around(all, filledWholly(paths, pm, tint).meet(all)))
-        cairo_rectangle(pc, band.x, band.y, band.width, band.height);
-    cairo_fill(pc);
-    cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
-    cairo_set_antialias(pc, cairo_get_antialias(cr));
-    cairo_set_matrix(pc, &pm);
-    drawShape(s, pc, tint);
-    cairo_destroy(pc);
+    Painting job{cairo_surface_reference(e.picture), &s, tint, pm, cairo_get_antialias(cr),
+                 filledWholly(paths, pm, tint).meet(all)};
+    if (planned_)
+        planned_->push_back(job);
+    else
+        paint(job);
     e.left = static_cast<int>(left);
     e.top = static_cast<int>(top);
     rs.noteMade(&s, hash);
     return true;
+}
+
+void Renderer::paint(const Painting& p) {
+    cairo_t* pc = cairo_create(p.picture);
+    // What an opaque rectangle fills wholly needs no clearing first: its fill replaces
+    // whatever is there, and what is drawn before it there is drawn over.
+    PixelRect all{0, 0, cairo_image_surface_get_width(p.picture), cairo_image_surface_get_height(p.picture)};
+    cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
+    for (const PixelRect& band : around(all, p.filled)) cairo_rectangle(pc, band.x, band.y, band.width, band.height);
+    cairo_fill(pc);
+    cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
+    cairo_set_antialias(pc, p.antialias);
+    cairo_set_matrix(pc, &p.matrix);
+    drawShape(*p.shape, pc, p.tint);
+    cairo_destroy(pc);
+    cairo_surface_destroy(p.picture);
 }
 
 void Renderer::drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint) {

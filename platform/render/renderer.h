@@ -72,12 +72,29 @@ private:
     void drawChildren(const Container& c, cairo_t* cr, const ColorTransform& tint);
     void drawGrouped(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint, double alpha);
     void drawGlowing(const DisplayObject& o, cairo_t* cr, const ColorTransform& tint);
-    void drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
+    static void drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
     void drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint);
     bool drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
     void copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque);
     bool paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
                       double fy);
+
+    // A picture to paint: made ready by paintPicture, painted at once or, while a drawing is
+    // planned, after the plan with the others side by side (platform/render/painters.h).
+    struct Painting {
+        cairo_surface_t* picture;  // a reference of its own
+        const Shape* shape;
+        ColorTransform tint;
+        cairo_matrix_t matrix;  // figures to the picture's pixels
+        cairo_antialias_t antialias;
+        PixelRect filled;  // what an opaque figure fills wholly: not cleared first
+    };
+    static void paint(const Painting& p);
+    // While set, a drawing is only planned: shapes are judged and their new pictures noted
+    // here, and nothing is drawn (the drawing proper follows).
+    std::vector<Painting>* planned_ = nullptr;
+    void planAndPaint(const Stage& stage, cairo_t* cr, double sx, double sy, const std::vector<PixelRect>& rects,
+                      bool part);
 
     // Whether a figure or text at cr's transform lies outside what is drawn: the parts
     // drawChanges redraws, the stage, its containers' clips (a slot scrolled out of the

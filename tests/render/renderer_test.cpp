@@ -130,6 +130,29 @@ TEST_F(Renderer_, KeptPicturesMatchDirectDrawing) {
     EXPECT_EQ(differing(*picture(), *drawDirect(stage())), 0);
 }
 
+// A drawing of the whole stage paints its new pictures side by side before copying them: the
+// pixels are exactly those of pictures painted one by one as they are met.
+TEST_F(Renderer_, PicturesPaintedSideBySideAreThoseMadeOneByOne) {
+    buildGoldenScene(stage());
+    for (int i = 0; i < 24; ++i) {
+        Path spot = figure(Path::Kind::Ellipse, 0, 0, 9 + i % 5, 7 + i % 3, (0x102030u * static_cast<unsigned>(i + 1)) & 0xFFFFFFu, 0.7);
+        spot.stroke = {true, 0x000000, 1, 1.5};
+        stage().addChild(shape({spot, rect(2, 2, 4, 4, kWhite)}, 4 + (i % 8) * 19.3, 4 + (i / 8) * 37.6));
+    }
+    auto oneByOne = picture();
+    Renderer sideBySide;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, oneByOne->width(), oneByOne->height());
+    cairo_t* cr = cairo_create(s);
+    sideBySide.drawChanges(stage(), cr, 1, 1, runtime.takeChanges());
+    cairo_destroy(cr);
+    Picture drawn(s);
+    EXPECT_EQ(sideBySide.cachedPictures(), renderer.cachedPictures());
+    int off = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) off += drawn.rgb(x, y) != oneByOne->rgb(x, y);
+    EXPECT_EQ(off, 0);
+}
+
 // A kept picture is copied only where nothing opaque is drawn over it later, and without
 // blending where it is opaque itself; what shows must stay what a direct drawing shows.
 TEST_F(Renderer_, PicturesCopiedInPartsMatchDirectDrawing) {
