@@ -705,6 +705,9 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
 
     bool part = !(rects.size() == 1 && rects[0] == frame);
     planAndPaint(stage, cr, sx, sy, rects, part);
+    // Within the stage's whole pixels its colour or its backdrop replaces every pixel: the
+    // surround is painted only beside it.
+    PixelRect inside = pixelsInside(stageBox);
     // One rectangle at a time: under a single box, Cairo composites exactly as it does
     // unclipped (a clip of several boxes takes another path that rounds differently).
     for (auto& r : rects) {
@@ -714,10 +717,14 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
         cairo_identity_matrix(cr);
         cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         cairo_clip(cr);
+        std::vector<PixelRect> beside = around(r, inside.meet(r));
+        if (!beside.empty()) {
+            cairo_set_source_rgb(cr, ((surround >> 16) & 0xFF) / 255.0, ((surround >> 8) & 0xFF) / 255.0,
+                                 (surround & 0xFF) / 255.0);
+            for (const PixelRect& b : beside) cairo_rectangle(cr, b.x, b.y, b.width, b.height);
+            cairo_fill(cr);
+        }
         cairo_set_matrix(cr, &user);
-        cairo_set_source_rgb(cr, ((surround >> 16) & 0xFF) / 255.0, ((surround >> 8) & 0xFF) / 255.0,
-                             (surround & 0xFF) / 255.0);
-        cairo_paint(cr);
         std::vector<PixelRect> one{r};
         redrawn_ = part ? &one : nullptr;
         drawStage(stage, cr, sx, sy);

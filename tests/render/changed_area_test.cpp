@@ -262,6 +262,40 @@ TEST_F(ChangedArea, AFigureCrossingALargeStripedBackdropGivesTheWholeDrawingsPix
     }
 }
 
+// The window shows the stage scaled to fit, at a place of part of a pixel: the pixels of its
+// rim, partly the stage's and partly the surround's, and all the others are redrawn as a new
+// picture drawn whole has them.
+TEST_F(ChangedArea, AStageAtPartOfAPixelRedrawsItsRimAsAWholeDrawing) {
+    constexpr std::uint32_t kSurround = 0x801020;
+    auto drawInto = [&](Renderer& r, cairo_surface_t* s) {
+        cairo_t* cr = cairo_create(s);
+        cairo_translate(cr, 20.5, 10.25);
+        r.drawChanges(stage(), cr, 1.3, 1.3, runtime.takeChanges(), kSurround);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+    };
+    Renderer keeping;
+    Picture kept(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 260, 190));
+    drawInto(keeping, kept.surface());
+    const std::function<void()> changes[] = {
+        [&] { box->setX(-10); },           // across the stage's left rim
+        [&] { box->setY(110.3); },         // and its lower one
+        [&] { stage().setColor(0x102010); },  // the whole picture
+        [&] { box->setX(140); },
+    };
+    for (const auto& change : changes) {
+        change();
+        drawInto(keeping, kept.surface());
+        Renderer fresh;
+        Picture whole(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 260, 190));
+        drawInto(fresh, whole.surface());
+        int off = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) off += kept.rgb(x, y) != whole.rgb(x, y);
+        EXPECT_EQ(off, 0);
+    }
+}
+
 TEST_F(ChangedArea, ATickingClockCostsTheAreaOfItsText) {
     clock->setText("0:1");
     ASSERT_TRUE(frame());
