@@ -127,11 +127,14 @@ void tracePoints(cairo_t* cr, const std::vector<Point>& pts, bool closed) {
     if (closed) cairo_close_path(cr);
 }
 
-// The outline of a rectangle, round rectangle or ellipse as a ring to fill: the area within
-// half the stroke width of the figure's edge, which is what a stroke with round joins covers.
-// Filling it is several times cheaper than Cairo's general stroker.
-bool traceOutlineRing(cairo_t* cr, const Path& p, double h) {
-    Path outer = p, inner = p;
+// The figures an outline of half-width h runs between: the figure grown by h, and shrunk by
+// h (hollow when something is left inside). False for figures without such an outline
+// (polygons, lines).
+bool outlineEdges(const Path& p, double h, Path& outer, Path& inner, bool& hollow) {
+    if (p.kind != Path::Kind::Rect && p.kind != Path::Kind::RoundRect && p.kind != Path::Kind::Ellipse) return false;
+    if (p.kind == Path::Kind::Ellipse && (p.width <= 0 || p.height <= 0)) return false;
+    outer = p;
+    inner = p;
     outer.x -= h;
     outer.y -= h;
     outer.width += 2 * h;
@@ -140,27 +143,39 @@ bool traceOutlineRing(cairo_t* cr, const Path& p, double h) {
     inner.y += h;
     inner.width -= 2 * h;
     inner.height -= 2 * h;
-    bool hollow = inner.width > 0 && inner.height > 0;
-    cairo_new_path(cr);
-    switch (p.kind) {
-        case Path::Kind::Rect:
-            outer.radius = h;
-            traceRoundRect(cr, outer);
-            if (hollow) cairo_rectangle(cr, inner.x, inner.y, inner.width, inner.height);
-            return true;
-        case Path::Kind::RoundRect:
-            outer.radius = std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2) + h;
-            inner.radius = std::max(std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2) - h, 0.0);
-            traceRoundRect(cr, outer);
-            if (hollow) traceRoundRect(cr, inner);
-            return true;
-        case Path::Kind::Ellipse:
-            if (p.width <= 0 || p.height <= 0) return false;
-            traceEllipse(cr, outer);
-            if (hollow) traceEllipse(cr, inner);
-            return true;
-        default: return false;
+    hollow = inner.width > 0 && inner.height > 0;
+    double radius = std::clamp(p.radius, 0.0, std::min(p.width, p.height) / 2);
+    if (p.kind == Path::Kind::Rect) {
+        outer.kind = Path::Kind::RoundRect;  // round joins round the corners outside
+        outer.radius = h;
+    } else if (p.kind == Path::Kind::RoundRect) {
+        outer.radius = radius + h;
+        inner.radius = std::max(radius - h, 0.0);
     }
+    return true;
+}
+
+// Adds a rectangle, round rectangle or ellipse to the current path.
+void traceFigure(cairo_t* cr, const Path& p) {
+    switch (p.kind) {
+        case Path::Kind::Rect: cairo_rectangle(cr, p.x, p.y, p.width, p.height); break;
+        case Path::Kind::RoundRect: traceRoundRect(cr, p); break;
+        case Path::Kind::Ellipse: traceEllipse(cr, p); break;
+        default: break;
+    }
+}
+
+// The outline of a rectangle, round rectangle or ellipse as a ring to fill: the area within
+// half the stroke width of the figure's edge, which is what a stroke with round joins covers.
+// Filling it is several times cheaper than Cairo's general stroker.
+bool traceOutlineRing(cairo_t* cr, const Path& p, double h) {
+    Path outer, inner;
+    bool hollow = false;
+    if (!outlineEdges(p, h, outer, inner, hollow)) return false;
+    cairo_new_path(cr);
+    traceFigure(cr, outer);
+    if (hollow) traceFigure(cr, inner);
+    return true;
 }
 
 void tracePath(cairo_t* cr, const Path& p) {
@@ -1068,10 +1083,37 @@ void drawStroke(cairo_t* cr, const Path& p, const ColorTransform& tint) {
 
 }  // namespace
 
+namespace {
+
+// A figure filled and outlined, both opaque, as two fills: the figure grown by the outline's
+// half-width in the outline's colour, then the figure shrunk by it in the fill's. That is the
+// fill with the outline's ring over it, for two curves instead of three: the same pixels but
+// for a few levels on some edge pixels. An outline under two pixels wide keeps the ring: it
+// may not wholly cover the fill's own soft edge.
+bool drawSolidOutlined(cairo_t* cr, const Path& p, const ColorTransform& tint) {
+    auto opaque = [&](double alpha) { return channel(alpha * 255, tint.alphaMultiplier, tint.alphaOffset) >= 255; };
+    if (!p.fill.on || !p.stroke.on || !opaque(p.fill.alpha) || !opaque(p.stroke.alpha)) return false;
+    double h = p.stroke.width / 2;
+    Path outer, inner;
+    bool hollow = false;
+    if (h < userLength(cr, 1) || !outlineEdges(p, h, outer, inner, hollow) || !hollow) return false;
+    cairo_new_path(cr);
+    traceFigure(cr, outer);
+    setSource(cr, p.stroke.rgb, p.stroke.alpha, tint);
+    cairo_fill(cr);
+    traceFigure(cr, inner);
+    setSource(cr, p.fill.rgb, p.fill.alpha, tint);
+    cairo_fill(cr);
+    return true;
+}
+
+}  // namespace
+
 void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint) {
     // Even-odd, as the art's figures and the stroke rings expect.
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     for (const Path& p : s.paths()) {
+        if (drawSolidOutlined(cr, p, tint)) continue;
         if (p.fill.on && p.kind != Path::Kind::Polyline) {
             tracePath(cr, p);
             setSource(cr, p.fill.rgb, p.fill.alpha, tint);

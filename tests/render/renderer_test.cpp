@@ -469,6 +469,66 @@ TEST_F(Renderer_, FiguresFillAndStroke) {
     EXPECT_EQ(pic->rgb(132, 28), kWhite);
 }
 
+// A filled figure's outline is drawn as rings and fills of its own (not Cairo's stroker), and
+// as two fills when both are opaque: what shows is what Cairo's fill and round-joined stroke
+// show, but for the rounding of the soft edges.
+TEST_F(Renderer_, OutlinedFiguresLookAsAFillAndAStroke) {
+    struct Case {
+        const char* what;
+        Path::Kind kind;
+        double radius, width, scale, fillAlpha, strokeAlpha;
+    };
+    const Case cases[] = {
+        {"a square", Path::Kind::Rect, 0, 4, 1, 1, 1},
+        {"a square, scaled", Path::Kind::Rect, 0, 3, 2.5, 1, 1},
+        {"a card with round corners", Path::Kind::RoundRect, 6, 4, 1, 1, 1},
+        {"a round board", Path::Kind::Ellipse, 0, 5, 1.3, 1, 1},
+        {"a faded fill", Path::Kind::RoundRect, 6, 4, 1, 0.5, 1},
+        {"a faded outline", Path::Kind::Rect, 0, 4, 1, 1, 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Path f = figure(c.kind, 0, 0, 30, 30, 0xC08040, c.fillAlpha);
+        f.radius = c.radius;
+        f.stroke = {true, 0x203060, c.strokeAlpha, c.width};
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        stage().addChild(shape({f}, 10.3, 8.6));
+        auto drawn = picture(c.scale);
+
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawn->width(), drawn->height());
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, c.scale, c.scale);
+        cairo_translate(cr, 10.3, 8.6);
+        if (c.kind == Path::Kind::Ellipse)
+            cairo_arc(cr, 15, 15, 15, 0, 2 * M_PI);
+        else if (c.radius > 0) {
+            double r = c.radius;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 30 - r, r, r, -M_PI / 2, 0);
+            cairo_arc(cr, 30 - r, 30 - r, r, 0, M_PI / 2);
+            cairo_arc(cr, r, 30 - r, r, M_PI / 2, M_PI);
+            cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+            cairo_close_path(cr);
+        } else {
+            cairo_rectangle(cr, 0, 0, 30, 30);
+        }
+        cairo_set_source_rgba(cr, 0xC0 / 255.0, 0x80 / 255.0, 0x40 / 255.0, c.fillAlpha);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0x20 / 255.0, 0x30 / 255.0, 0x60 / 255.0, c.strokeAlpha);
+        cairo_set_line_width(cr, c.width);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        Picture want(s);
+        int off = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x) off += !near(drawn->rgb(x, y), want.rgb(x, y), 12);
+        EXPECT_LE(off, 2);
+    }
+}
+
 TEST_F(Renderer_, TextStaysInItsBoxAndAligns) {
     stage().setColor(0x000000);
     auto wide = label("WWWWWWWWWWWWWWWWWWWW", 0, 0, 40, 20, kWhite, 16);
