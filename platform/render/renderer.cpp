@@ -1126,8 +1126,9 @@ void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint
 // Copies a picture (the source, at `box`) pixel by pixel, so it may be done in parts: not
 // where an opaque fill drawn later covers it (`hidden`), and without blending where the
 // picture itself is opaque (`opaque`: there its pixels replace those under it, as blending
-// them would).
-void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque) {
+// them would). Pieces outside `within`, a box holding what the clip lets through, are left out.
+void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque,
+                           const PixelRect& within) {
     // Each band is a fill of its own, some ten thousand instructions whatever its size: a
     // small saving is not worth splitting for. The whole copy gives the same pixels (what is
     // hidden is drawn over later; an opaque pixel blended is the pixel itself).
@@ -1136,8 +1137,13 @@ void Renderer::copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& h
         cairo_paint(cr);
         return;
     }
-    auto fill = [cr](const PixelRect& r) {
-        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    // Whether a pixel is split off is decided on the whole picture, never on the clip, so a
+    // partial and a whole drawing copy each pixel the same way (at the stage's soft rim the
+    // ways round differently).
+    auto fill = [cr, &within](const PixelRect& r) {
+        PixelRect q = r.meet(within);
+        if (q.empty()) return;
+        cairo_rectangle(cr, q.x, q.y, q.width, q.height);
         cairo_fill(cr);
     };
     for (const PixelRect& band : around(box, hidden)) {
@@ -1193,9 +1199,14 @@ bool Renderer::drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform
     cairo_set_source_surface(cr, e.picture, ix + e.left, iy + e.top);
     PixelRect box{static_cast<int>(ix) + e.left, static_cast<int>(iy) + e.top,
                   cairo_image_surface_get_width(e.picture), cairo_image_surface_get_height(e.picture)};
-    if (covering_ && grouped_ == 0)
-        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), covering_->opaquePart(&s).meet(box));
-    else
+    if (covering_ && grouped_ == 0) {
+        // The pieces of a split copy outside the clip are left out: a small rectangle redrawn
+        // (a clock's text) fills only the pieces it meets.
+        PixelRect within = box;
+        if (redrawn_ && redrawn_->size() == 1) within = within.meet(redrawn_->front());
+        if (clipBox_) within = within.meet(*clipBox_);
+        copyPicture(cr, box, covering_->hiddenPart(&s).meet(box), covering_->opaquePart(&s).meet(box), within);
+    } else
         cairo_paint(cr);
     cairo_restore(cr);
     return true;

@@ -75,7 +75,8 @@ private:
     static void drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
     void drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint);
     bool drawCachedShape(const Shape& s, cairo_t* cr, const ColorTransform& tint);
-    void copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque);
+    void copyPicture(cairo_t* cr, const PixelRect& box, const PixelRect& hidden, const PixelRect& opaque,
+                     const PixelRect& within);
     bool paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& tint, const cairo_matrix_t& m, double fx,
                       double fy);
 
