@@ -1,9 +1,5 @@
 #include "platform/render/painters.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -58,12 +54,6 @@ struct Painters::State {
 Painters& Painters::shared() {
     // Never destroyed: its helpers wait to the end, and nothing at exit waits for them.
     static Painters* painters = new Painters([] {
-#ifdef __GLIBC__
-        // Every thread allocates from the one heap. A helper's own would keep what Cairo
-        // takes for a large faint figure's mask (megabytes) after it is freed, where the
-        // main heap gives it back when a level is left (some 4 MB of the window's memory).
-        mallopt(M_ARENA_MAX, 1);
-#endif
         int cores = static_cast<int>(std::thread::hardware_concurrency());
         return std::clamp(cores - 1, 0, 3);
     }());
