@@ -719,7 +719,7 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
     }
 
     bool part = !(rects.size() == 1 && rects[0] == frame);
-    planAndPaint(stage, cr, sx, sy, rects, part);
+    planAndPaint(stage, cr, sx, sy, rects, frame, part);
     // Within the stage's whole pixels its colour or its backdrop replaces every pixel: the
     // surround is painted only beside it.
     PixelRect inside = pixelsInside(stageBox);
@@ -740,14 +740,20 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
             cairo_fill(cr);
         }
         cairo_set_matrix(cr, &user);
-        std::vector<PixelRect> one{r};
-        redrawn_ = part ? &one : nullptr;
-        drawStage(stage, cr, sx, sy);
-        redrawn_ = nullptr;
+        drawStagePart(stage, cr, sx, sy, r, part);
         cairo_restore(cr);
     }
     endFrame();
     return rects;
+}
+
+// Draws (or plans) the stage within one of drawChanges' rectangles; `part` when the
+// rectangles are not the whole picture.
+void Renderer::drawStagePart(const Stage& stage, cairo_t* cr, double sx, double sy, const PixelRect& r, bool part) {
+    std::vector<PixelRect> one{r};
+    redrawn_ = part ? &one : nullptr;
+    drawStage(stage, cr, sx, sy);
+    redrawn_ = nullptr;
 }
 
 // A drawing of much of the stage (a view entered, a level begun) makes many pictures at once.
@@ -756,20 +762,13 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
 // only copies them. A small redraw makes few pictures, and the walk would cost more than it
 // saves.
 void Renderer::planAndPaint(const Stage& stage, cairo_t* cr, double sx, double sy, const std::vector<PixelRect>& rects,
-                            bool part) {
+                            const PixelRect& frame, bool part) {
     long area = 0;
     for (const PixelRect& r : rects) area += r.area();
-    const Placed& p = *placed_;
-    long stageArea = static_cast<long>(std::abs(p.width * p.xx * p.height * p.yy));
-    if (Painters::shared().helpers() == 0 || area * 4 < stageArea) return;
+    if (Painters::shared().helpers() == 0 || area * 4 < frame.area()) return;
     std::vector<Painting> planned;
     planned_ = &planned;
-    for (const PixelRect& r : rects) {
-        std::vector<PixelRect> one{r};
-        redrawn_ = part ? &one : nullptr;
-        drawStage(stage, cr, sx, sy);
-        redrawn_ = nullptr;
-    }
+    for (const PixelRect& r : rects) drawStagePart(stage, cr, sx, sy, r, part);
     planned_ = nullptr;
     // The largest first, so no large one is left to start last.
     std::sort(planned.begin(), planned.end(), [](const Painting& a, const Painting& b) {
@@ -952,7 +951,7 @@ void Renderer::drawInner(const DisplayObject& o, cairo_t* cr, const ColorTransfo
         if (unseen(s->contentBounds(), cr)) return;
         if (!showsAnything(*s, tint)) return;
         if (planned_) {
-            if (caching_) drawCachedShape(*s, cr, tint);
+            drawCachedShape(*s, cr, tint);  // only stage drawings are planned, and they keep pictures
         } else if (!caching_ || !drawCachedShape(*s, cr, tint)) {
             drawShape(*s, cr, tint);
         }

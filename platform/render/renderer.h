@@ -60,6 +60,7 @@ public:
 
 private:
     void drawStage(const Stage& stage, cairo_t* cr, double sx, double sy);
+    void drawStagePart(const Stage& stage, cairo_t* cr, double sx, double sy, const PixelRect& r, bool part);
     void endFrame();
     const DisplayObject* liftedDrag(const Stage& stage) const;
     void drawLifted(const DisplayObject& o, cairo_t* cr);
@@ -95,7 +96,7 @@ private:
     // here, and nothing is drawn (the drawing proper follows).
     std::vector<Painting>* planned_ = nullptr;
     void planAndPaint(const Stage& stage, cairo_t* cr, double sx, double sy, const std::vector<PixelRect>& rects,
-                      bool part);
+                      const PixelRect& frame, bool part);
 
     // Whether a figure or text at cr's transform lies outside what is drawn: the parts
     // drawChanges redraws, the stage, its containers' clips (a slot scrolled out of the
