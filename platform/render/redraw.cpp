@@ -61,23 +61,23 @@ void mergeOverlaps(std::vector<PixelRect>& rects) {
     }
 }
 
+bool finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.right()) && std::isfinite(r.bottom());
+}
+
+// Far outside any picture: clamped before the conversion to int.
+int whole(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
+
 }  // namespace
 
 PixelRect pixelsAround(const Rect& r) {
-    if (r.empty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) ||
-        !std::isfinite(r.bottom()))
-        return {};
-    // Far outside any picture: clamped before the conversion to int.
-    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    if (r.empty() || !finite(r)) return {};
     int l = whole(std::floor(r.x)), t = whole(std::floor(r.y));
     return {l, t, whole(std::ceil(r.right())) - l, whole(std::ceil(r.bottom())) - t};
 }
 
 PixelRect pixelsInside(const Rect& r) {
-    if (r.empty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) ||
-        !std::isfinite(r.bottom()))
-        return {};
-    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    if (r.empty() || !finite(r)) return {};
     int l = whole(std::ceil(r.x)), t = whole(std::ceil(r.y));
     int w = whole(std::floor(r.right())) - l, h = whole(std::floor(r.bottom())) - t;
     return w > 0 && h > 0 ? PixelRect{l, t, w, h} : PixelRect{};
