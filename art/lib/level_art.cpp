@@ -169,6 +169,15 @@ void LevelArt::addNote(const std::string& view, rt::Rect sheet, const std::vecto
     draw::addLines(gameMc_, lines, {sheet.x + 24, sheet.y + 20, sheet.width - 48, sheet.height - 40}, style, f, f);
 }
 
+void LevelArt::addNote(const std::string& view, const std::vector<std::string>& lines, double y) {
+    addNote(view, {220, y - 40, 700, 100 + static_cast<double>(lines.size()) * 44.0}, lines, draw::type::body);
+}
+
+void LevelArt::instructions(const std::vector<std::string>& lines) {
+    int inst = frameOf("inst");
+    textLines(gameMc_, lines, 140, 300, 1000, draw::type::body, inst, inst, palette_.ink);
+}
+
 // ---- the frames -------------------------------------------------------------------------------------
 
 void LevelArt::addTitleFrames() {

@@ -99,6 +99,11 @@ public:
     void addNote(const std::string& view, rt::Rect sheet, const std::vector<std::string>& lines,
                  double size = draw::type::body);
 
+    // A note of lines on a sheet across the middle of a view, its first line near y.
+    void addNote(const std::string& view, const std::vector<std::string>& lines, double y);
+    // The instructions: lines of words on the "inst" frame.
+    void instructions(const std::vector<std::string>& lines);
+
     // The heads-up set, then the movie: "Escape<N>", main symbol "Escape<N>.timeline".
     rt::MoviePtr finish();
 

@@ -213,4 +213,95 @@ Fit fitInto(rt::Rect drawn, rt::Rect area, double minScale, double maxScale) {
             area.y + area.height / 2 - (drawn.y + drawn.height / 2) * scale, scale};
 }
 
+// ---- a level's kit ---------------------------------------------------------------------------------
+
+std::string LevelKit::thing(MovieBuilder& mb, int picture, double size) const {
+    return objectClip(mb, looks_.objects.at(picture), size);
+}
+
+PlaceBuilder LevelKit::card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first,
+                            int last) const {
+    return placeCard(clip, looks_.palette, {x, y, w, h}, tone, first, last);
+}
+
+PlaceBuilder LevelKit::words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size,
+                             int first, int last) const {
+    return words(clip, text, x, y, w, size, first, last, looks_.boldWords);
+}
+
+PlaceBuilder LevelKit::words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size,
+                             int first, int last, bool bold) const {
+    return placeWords(clip, looks_.palette, text, x, y, w, size, first, last, bold);
+}
+
+PlaceBuilder LevelKit::words(ClipBuilder& clip, const std::string& words, rt::Rect box, double size, int first,
+                             int last) const {
+    TextStyle style{size, looks_.palette.ink, looks_.boldWords};
+    return onFrames(clip.place(text(clip.movie(), words, box.width, box.height, style)).at(box.x, box.y), first, last);
+}
+
+PlaceBuilder LevelKit::prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const PropFn& draw, int first,
+                            int last) const {
+    return placeProp(clip, looks_.palette, key, box, draw, first, last);
+}
+
+std::string LevelKit::propShape(MovieBuilder& mb, const std::string& key, double w, double h,
+                                const PropFn& draw) const {
+    return draw::propShape(mb, key, w, h, looks_.palette, draw);
+}
+
+PlaceBuilder LevelKit::offered(ClipBuilder& clip, int picture, double x, double y, int frame) const {
+    return clip.place(thing(clip.movie(), picture, looks_.offeredSize))
+        .at(x, y)
+        .onFrame(frame ? frame : clip.frames())
+        .name(looks_.offeredName(picture));
+}
+
+PlaceBuilder LevelKit::offered(ClipBuilder& clip, int picture, double x, double y, const std::string& name) const {
+    return offered(clip, picture, x, y).name(name);
+}
+
+PlaceBuilder LevelKit::dropArea(ClipBuilder& clip, const std::string& key, rt::Rect box, int first, int last) const {
+    return clip.place(spotClip(clip.movie(), key, box.width, box.height, looks_.palette))
+        .at(box.x, box.y)
+        .span(first, last)
+        .name("hit");
+}
+
+ClipBuilder LevelKit::opening(MovieBuilder& mb, const std::string& id, int frames) const {
+    auto clip = mb.clip(id, std::max(2, frames > 0 ? frames : looks_.openFrames));
+    clip.stop(1).stop(clip.frames()).label(2, looks_.play);
+    if (!looks_.rest.empty()) clip.label(1, looks_.rest);
+    return clip;
+}
+
+ClipBuilder LevelKit::opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenLook& look,
+                             int frames) const {
+    auto clip = opening(mb, id, frames);
+    drawOpening(clip, looks_.palette, id, {0, 0, w, h}, look, looks_.backing);
+    return clip;
+}
+
+std::string LevelKit::dial(MovieBuilder& mb, const std::string& id, int faces) const {
+    if (!mb.has(id)) digitDial(mb, id, faces, 1, 60, 80);
+    return id;
+}
+
+void LevelKit::dialsOn(ClipBuilder& clip, const std::string& plateKey, rt::Rect plate, const std::string& dialSymbol,
+                       const std::string& prefix, int dials, double pitch, int frame) const {
+    prop(clip, plateKey, plate, [dials](Sketch& s, const Box& b, const Palette& p) { dialPlate(s, b, p, dials); },
+         frame, frame);
+    // A dial is 60 x 80; the row stands in the middle of the plate.
+    dialRow(clip, dialSymbol, prefix, dials, plate.x + (plate.width - dials * pitch) / 2 + 10,
+            plate.y + (plate.height - 80) / 2, pitch, frame);
+}
+
+ClipBuilder LevelKit::dialLock(MovieBuilder& mb, const std::string& id, double w, double h, const OpenLook& look,
+                               const std::string& plateKey, rt::Rect plate, const std::string& dialSymbol,
+                               const std::string& prefix, int dials, double pitch) const {
+    auto clip = opener(mb, id, w, h, look);
+    dialsOn(clip, plateKey, plate, dialSymbol, prefix, dials, pitch);
+    return clip;
+}
+
 }  // namespace art::draw

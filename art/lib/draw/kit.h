@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "art/lib/builder.h"
 #include "art/lib/draw/layout.h"
@@ -13,6 +15,7 @@
 #include "art/lib/draw/objects.h"
 #include "art/lib/draw/props.h"
 #include "art/lib/draw/sketch.h"
+#include "art/lib/pieces.h"
 
 namespace art::draw {
 
@@ -68,6 +71,113 @@ void addLines(ClipBuilder& clip, const std::vector<std::string>& lines, rt::Rect
 rt::Rect drawnBounds(const rt::Movie& movie, const std::string& symbol, int frame = 1);
 // The same over every frame of a clip (an open lid, a swung door, what it uncovers).
 rt::Rect drawnBoundsOfAllFrames(const rt::Movie& movie, const std::string& symbol);
+
+// ---- a level's kit ---------------------------------------------------------------------------------
+
+// What binds the kit to one level: its palette, its objects' pictures, how its clips open and
+// name what they uncover, and where its furniture stands in a clip's box (in percent, as Box::r
+// takes it: each level stands its chests and safes a little differently).
+struct LevelLooks {
+    Palette palette;
+    std::map<int, ObjectLook> objects;
+    // An opening clip rests on frame 1 (labelled `rest` when given) and plays from `play` (frame 2).
+    std::string rest;
+    std::string play = "a1";
+    int openFrames = 6;
+    bool backing = true;     // an opening clip's thing stands on a light card of the wall's tone
+    bool boldWords = false;  // the level's words on things
+    // The instance name of what an opened clip uncovers, by its picture, and its size.
+    std::function<std::string(int picture)> offeredName = [](int) { return std::string("oc"); };
+    double offeredSize = art::kObjectSize;
+    rt::Rect chestIn{10, 30, 80, 66};
+    rt::Rect safeIn{5, 5, 90, 90};
+    int drawerRows = 2;
+    rt::Rect drawersIn{10, 10, 80, 86};
+    rt::Rect cupboardIn{15, 5, 70, 90};
+    rt::Rect doorIn{20, 2, 60, 96};
+    rt::Rect hatchIn{15, 15, 70, 70};
+};
+
+// The helpers a level's art draws with, bound to its looks: a level makes one and draws its
+// rooms, views and clips through it.
+class LevelKit {
+public:
+    explicit LevelKit(LevelLooks looks) : looks_(std::move(looks)) {}
+
+    const Palette& palette() const { return looks_.palette; }
+    const std::map<int, ObjectLook>& objects() const { return looks_.objects; }
+
+    // An object's picture as a clip centred on its origin.
+    std::string thing(MovieBuilder& mb, int picture, double size = art::kObjectSize) const;
+    // A rounded card of one tone, on frames first..last (0: all).
+    PlaceBuilder card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0,
+                      int last = 0) const;
+    // One line of words from (x, y) fitted to the width w, in the level's weight or in `bold`.
+    PlaceBuilder words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size,
+                       int first = 0, int last = 0) const;
+    PlaceBuilder words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size,
+                       int first, int last, bool bold) const;
+    // Words fitted to a box.
+    PlaceBuilder words(ClipBuilder& clip, const std::string& text, rt::Rect box, double size, int first = 0,
+                       int last = 0) const;
+    // A prop in the level's palette placed into a clip, and the same as a shape of w x h.
+    PlaceBuilder prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const PropFn& draw, int first = 0,
+                      int last = 0) const;
+    std::string propShape(MovieBuilder& mb, const std::string& key, double w, double h, const PropFn& draw) const;
+    // What an opened clip uncovers, on its last frame (or `frame`), under the level's name for
+    // it or under `name`.
+    PlaceBuilder offered(ClipBuilder& clip, int picture, double x, double y, int frame = 0) const;
+    PlaceBuilder offered(ClipBuilder& clip, int picture, double x, double y, const std::string& name) const;
+    // A drop area `hit` over art drawn beneath it, on frames first..last.
+    PlaceBuilder dropArea(ClipBuilder& clip, const std::string& key, rt::Rect box, int first = 1, int last = 1) const;
+
+    // ---- the makers of clips that open ----
+    // A clip that rests on frame 1, plays from frame 2 and stops open on its last frame.
+    ClipBuilder opening(MovieBuilder& mb, const std::string& id, int frames = 0) const;
+    // The same with `look` drawn over w x h: shut on frames 1 .. N-1, open on N.
+    ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenLook& look,
+                       int frames = 0) const;
+    // The level's furniture that opens, standing in its box.
+    OpenLook chestLook(std::uint32_t color = 0) const { return draw::chestLook(color, looks_.chestIn); }
+    OpenLook safeLook() const { return draw::safeLook(looks_.safeIn); }
+    OpenLook drawersLook() const { return draw::drawersLook(looks_.drawerRows, looks_.drawersIn); }
+    OpenLook cupboardLook() const { return draw::cupboardLook(looks_.cupboardIn); }
+    OpenLook doorLook() const { return draw::doorLook(looks_.doorIn); }
+    OpenLook hatchLook() const { return draw::hatchLook(looks_.hatchIn); }
+    ClipBuilder chest(MovieBuilder& mb, const std::string& id, double w, double h, std::uint32_t color = 0) const {
+        return opener(mb, id, w, h, chestLook(color));
+    }
+    ClipBuilder safe(MovieBuilder& mb, const std::string& id, double w, double h) const {
+        return opener(mb, id, w, h, safeLook());
+    }
+    ClipBuilder drawers(MovieBuilder& mb, const std::string& id, double w, double h) const {
+        return opener(mb, id, w, h, drawersLook());
+    }
+    ClipBuilder cupboard(MovieBuilder& mb, const std::string& id, double w, double h) const {
+        return opener(mb, id, w, h, cupboardLook());
+    }
+    ClipBuilder door(MovieBuilder& mb, const std::string& id, double w, double h) const {
+        return opener(mb, id, w, h, doorLook());
+    }
+    ClipBuilder hatch(MovieBuilder& mb, const std::string& id, double w, double h) const {
+        return opener(mb, id, w, h, hatchLook());
+    }
+
+    // ---- dial locks ----
+    // A dial of `faces` digit faces (frame k shows k), made once under `id`.
+    std::string dial(MovieBuilder& mb, const std::string& id, int faces) const;
+    // A lock's dials, named prefix1 ..., `pitch` apart in the middle of a plate (prop `plateKey`)
+    // drawn on `plate`, on one frame.
+    void dialsOn(ClipBuilder& clip, const std::string& plateKey, rt::Rect plate, const std::string& dialSymbol,
+                 const std::string& prefix, int dials, double pitch = 80, int frame = 1) const;
+    // A dial lock that opens: the thing over w x h, its dials on a plate on frame 1.
+    ClipBuilder dialLock(MovieBuilder& mb, const std::string& id, double w, double h, const OpenLook& look,
+                         const std::string& plateKey, rt::Rect plate, const std::string& dialSymbol,
+                         const std::string& prefix, int dials, double pitch = 80) const;
+
+private:
+    LevelLooks looks_;
+};
 
 // Where a thing drawn as `drawn` (in its own coordinates) is placed to stand large in the
 // middle of `area`: the corner of its placement and its scale, which grows it to fill the area
