@@ -53,79 +53,32 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(frame), size);
-}
-
-// A rounded card in a tone, on frames first..last (0: all).
-void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
-    draw::placeCard(clip, palette(), {x, y, w, h}, tone, first, last);
-}
-
-void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
-           int last = 0) {
-    draw::placeWords(clip, palette(), text, x, y, w, size, first, last, true);
-}
-
-// A prop drawn as a clip's picture on frames first..last.
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    draw::placeProp(clip, palette(), key, box, fn, first, last);
-}
-
-// The open clip's uncovered object.
-void offered(ClipBuilder& clip, int picture, double x, double y) {
-    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name("oc");
-}
-
-// The drop area of a target, on frame 1 (or first..last).
-void dropArea(ClipBuilder& clip, const std::string& key, rt::Rect box, int first = 1, int last = 1) {
-    clip.place(draw::spotClip(clip.movie(), key, box.width, box.height, palette())).at(box.x, box.y).span(first, last)
-        .name("hit");
-}
-
-// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const draw::OpenLook& look,
-                   int frames = kOpenFrames) {
-    auto clip = art::opening(mb, id, frames);
-    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
-    return clip;
-}
-
-using draw::chestLook;
-using draw::safeLook;
-using draw::drawersLook;
-using draw::cupboardLook;
-using draw::doorLook;
-
-std::string dialSymbol(MovieBuilder& mb) {
-    const std::string id = "e13/dial";
-    if (!mb.has(id)) digitDial(mb, id, kDialFrames, 1, 60, 80);
-    return id;
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k({.palette = palette(), .objects = objectLooks(), .boldWords = true});
+    return k;
 }
 
 // A dial lock: dials n1 ... on a plate on `frame`, frame k of a dial showing k.
 void dialsOn(ClipBuilder& clip, int dials, double w, int frame) {
-    prop(clip, "e13/plate" + std::to_string(dials), {20, 120, w - 40, 110},
-         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, frame, frame);
-    dialRow(clip, dialSymbol(clip.movie()), "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80, frame);
+    kit().dialsOn(clip, "e13/plate" + std::to_string(dials), {20, 120, w - 40, 110},
+                  kit().dial(clip.movie(), "e13/dial", kDialFrames), "n", dials, 80, frame);
 }
 
 ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const draw::OpenLook& look) {
     double w = 420, h = 360;
-    auto clip = opener(mb, id, w, h, look);
+    auto clip = kit().opener(mb, id, w, h, look);
     dialsOn(clip, dials, w, 1);
     return clip;
 }
-
 // A slot of a board: empty on frame 1, filling on 2, the object in place on 3.
 std::string slotClip(MovieBuilder& mb, int picture) {
     std::string id = "e13/slot" + std::to_string(picture);
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 3);
     c.stop(1).stop(3);
-    prop(c, "e13/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
-    c.place(thing(mb, picture, 50)).at(50, 50).onFrame(2);
-    c.place(thing(mb, picture, 80)).at(50, 50).onFrame(3);
+    kit().prop(c, "e13/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    c.place(kit().thing(mb, picture, 50)).at(50, 50).onFrame(2);
+    c.place(kit().thing(mb, picture, 80)).at(50, 50).onFrame(3);
     return id;
 }
 
@@ -136,10 +89,10 @@ ClipBuilder boardClip(MovieBuilder& mb, const std::string& id, const Board& boar
     const double w = 620, h = 380;
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames);
-    card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
-    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); }, 1,
+    kit().card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+    kit().prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); }, 1,
          frames - 1);
-    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
+    kit().prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
          frames, frames);
     int n = static_cast<int>(board.slots.size());
     double pitch = (w - 40) / n;
@@ -148,8 +101,8 @@ ClipBuilder boardClip(MovieBuilder& mb, const std::string& id, const Board& boar
             .at(20 + (k - 1) * pitch + (pitch - 100) / 2, 40)
             .span(1, slotsLast)
             .name("n" + std::to_string(k));
-    dropArea(clip, id + "/hit", {w / 2 - 90, 160, 180, 180});
-    offered(clip, reward, w / 2, 240);
+    kit().dropArea(clip, id + "/hit", {w / 2 - 90, 160, 180, 180});
+    kit().offered(clip, reward, w / 2, 240);
     return clip;
 }
 
@@ -166,79 +119,79 @@ Clips buildClips(MovieBuilder& mb) {
                                                                          {"zm4_mc", 4},   {"zm5_mc", 5},  {"zm12_mc", 13},
                                                                          {"zm18_mc", 16}, {"zm21_mc", 19}, {"zm22_mc", 20},
                                                                          {"zm33_mc", 28}, {"zm36_mc", 7}})
-        id[name] = thing(mb, picture, 120);
+        id[name] = kit().thing(mb, picture, 120);
     {  // zoom6: the tap over the basin fills the jar.
-        auto clip = opener(mb, "e13/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e13/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::socket(s, Box{b.r(40, 10, 20, 20)}, pal, 1);
             draw::wire(s, Box{b.r(48, 30, 4, open ? 40 : 10)}, 0x6fa3c7, open);
             draw::crate(s, Box{b.r(15, 70, 70, 28)}, pal);
         });
-        dropArea(clip, "e13/zm6/hit", {110, 180, 200, 160});
-        offered(clip, pictures::jar2, 210, 200);
+        kit().dropArea(clip, "e13/zm6/hit", {110, 180, 200, 160});
+        kit().offered(clip, pictures::jar2, 210, 200);
         id["zm6_mc"] = clip.id();
     }
     auto lockWith = [&](const std::string& name, int dials, const draw::OpenLook& look, int picture) {
         auto clip = lockClip(mb, "e13/" + name, dials, look);
-        offered(clip, picture, 210, 260);
+        kit().offered(clip, picture, 210, 260);
         id[name] = clip.id();
     };
-    lockWith("zm7_mc", 4, chestLook(0xb8463c), 9);
-    lockWith("zm9_mc", 4, safeLook(), 10);
-    lockWith("zm17_mc", 3, chestLook(0x3d6fb9), 15);
-    lockWith("zm26_mc", 3, safeLook(), pictures::cluePaper);
-    lockWith("zm27_mc", 3, chestLook(0x5a9e6f), pictures::knife);
-    lockWith("zm29_mc", 4, chestLook(0x7d5cb0), 25);
-    lockWith("zm35_mc", 4, safeLook(), pictures::moneyBag);
+    lockWith("zm7_mc", 4, kit().chestLook(0xb8463c), 9);
+    lockWith("zm9_mc", 4, kit().safeLook(), 10);
+    lockWith("zm17_mc", 3, kit().chestLook(0x3d6fb9), 15);
+    lockWith("zm26_mc", 3, kit().safeLook(), pictures::cluePaper);
+    lockWith("zm27_mc", 3, kit().chestLook(0x5a9e6f), pictures::knife);
+    lockWith("zm29_mc", 4, kit().chestLook(0x7d5cb0), 25);
+    lockWith("zm35_mc", 4, kit().safeLook(), pictures::moneyBag);
     auto tapWith = [&](const std::string& name, const draw::OpenLook& look, int picture) {
-        auto clip = opener(mb, "e13/" + name, 420, 360, look);
-        offered(clip, picture, 210, 200);
+        auto clip = kit().opener(mb, "e13/" + name, 420, 360, look);
+        kit().offered(clip, picture, 210, 200);
         id[name] = clip.id();
     };
-    tapWith("zm10_mc", drawersLook(), pictures::crowbar);
-    tapWith("zm19_mc", cupboardLook(), 17);
+    tapWith("zm10_mc", kit().drawersLook(), pictures::crowbar);
+    tapWith("zm19_mc", kit().cupboardLook(), 17);
     tapWith("zm28_mc", [](Sketch& s, const Box& b, const Palette& pal, bool open) {
         draw::hatch(s, Box{b.r(15, 10, 70, 80)}, pal, open);
     }, pictures::cigar);
-    tapWith("zm32_mc", drawersLook(), 27);
+    tapWith("zm32_mc", kit().drawersLook(), 27);
     {  // zoom11: the nailed crate, prised open by the crowbar.
-        auto clip = opener(mb, "e13/zm11", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e13/zm11", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::crate(s, Box{b.r(10, open ? 50 : 20, 80, open ? 46 : 76)}, pal);
         });
-        dropArea(clip, "e13/zm11/hit", {110, 100, 200, 200});
-        offered(clip, 12, 210, 120);
+        kit().dropArea(clip, "e13/zm11/hit", {110, 100, 200, 200});
+        kit().offered(clip, 12, 210, 120);
         id["zm11_mc"] = clip.id();
     }
     {  // zoom31: the sack, cut open by the knife.
-        auto clip = opener(mb, "e13/zm31", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e13/zm31", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::cushion(s, Box{b.r(10, open ? 60 : 20, 80, open ? 36 : 70)}, pal);
         });
-        dropArea(clip, "e13/zm31/hit", {110, 100, 200, 200});
-        offered(clip, 26, 210, 120);
+        kit().dropArea(clip, "e13/zm31/hit", {110, 100, 200, 200});
+        kit().offered(clip, 26, 210, 120);
         id["zm31_mc"] = clip.id();
     }
     // The doors of the first two rooms: a key opens each.
     for (const char* name : {"zm15_mc", "zm24_mc"}) {
-        auto clip = opener(mb, std::string("e13/") + name, 360, 520, doorLook());
-        dropArea(clip, std::string("e13/") + name + "/hit", {110, 160, 140, 200});
+        auto clip = kit().opener(mb, std::string("e13/") + name, 360, 520, kit().doorLook());
+        kit().dropArea(clip, std::string("e13/") + name + "/hit", {110, 160, 140, 200});
         id[name] = clip.id();
     }
-    id["zm13_mc"] = boardClip(mb, "e13/zm13", kBoards[0], kOpenFrames, kOpenFrames - 1, chestLook(0x6fd0e6), pictures::key1).id();
-    id["zm20_mc"] = boardClip(mb, "e13/zm20", kBoards[1], kOpenFrames, kOpenFrames - 1, cupboardLook(), 18).id();
+    id["zm13_mc"] = boardClip(mb, "e13/zm13", kBoards[0], kOpenFrames, kOpenFrames - 1, kit().chestLook(0x6fd0e6), pictures::key1).id();
+    id["zm20_mc"] = boardClip(mb, "e13/zm20", kBoards[1], kOpenFrames, kOpenFrames - 1, kit().cupboardLook(), 18).id();
     {  // zoom23: the wheels' board, then lock 4 with its code on frame 2, then the key.
-        auto clip = boardClip(mb, "e13/zm23", kBoards[2], 7, 1, safeLook(), pictures::key2);
+        auto clip = boardClip(mb, "e13/zm23", kBoards[2], 7, 1, kit().safeLook(), pictures::key2);
         clip.stop(kLock4Frame).label(3, "a1");
-        card(clip, 0, 0, 620, 380, draw::lighter(p.metal, 0.4), kLock4Frame, kLock4Frame);
+        kit().card(clip, 0, 0, 620, 380, draw::lighter(p.metal, 0.4), kLock4Frame, kLock4Frame);
         dialsOn(clip, 4, 620, kLock4Frame);
-        card(clip, 160, 260, 300, 70, p.paper, kLock4Frame, kLock4Frame);
-        words(clip, codeText(kAnswer23), 160, 270, 300, draw::type::title, kLock4Frame, kLock4Frame);
+        kit().card(clip, 160, 260, 300, 70, p.paper, kLock4Frame, kLock4Frame);
+        kit().words(clip, codeText(kAnswer23), 160, 270, 300, draw::type::title, kLock4Frame, kLock4Frame);
         id["zm23_mc"] = clip.id();
     }
     {  // zoom34: the balls placed (frame 1), tapped (frame 2), then their run shows lock 8's code.
         constexpr int frames = 8;
         auto clip = mb.clip("e13/zm34", frames);
         clip.stop(1).stop(kBallsTapFrame).stop(frames);
-        card(clip, 0, 0, 620, 380, draw::lighter(p.wood, 0.5));
-        prop(clip, "e13/balltray", {20, 220, 580, 140}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().card(clip, 0, 0, 620, 380, draw::lighter(p.wood, 0.5));
+        kit().prop(clip, "e13/balltray", {20, 220, 580, 140}, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::shelf(s, b, pal, 1);
         });
         auto tapBall = [&](int k) {
@@ -254,76 +207,76 @@ Clips buildClips(MovieBuilder& mb) {
         for (int k = 1; k <= kBalls; ++k) {
             int picture = kBoards[3].slots[static_cast<std::size_t>(k - 1)].picture;
             double x = 95 + (k - 1) * 143.0;
-            clip.place(thing(mb, picture, 90)).at(x, 150).onFrame(1).name("n" + std::to_string(k));
+            clip.place(kit().thing(mb, picture, 90)).at(x, 150).onFrame(1).name("n" + std::to_string(k));
             clip.place(tapBall(k)).at(x, 150).onFrame(kBallsTapFrame).name("n" + std::to_string(k)).button();
         }
-        dropArea(clip, "e13/zm34/hit", {120, 60, 380, 180});
+        kit().dropArea(clip, "e13/zm34/hit", {120, 60, 380, 180});
         for (int f = kBallsRunFrom; f <= frames; ++f)
             for (int k = 1; k <= kBalls; ++k) {
                 int picture = kBoards[3].slots[static_cast<std::size_t>(k - 1)].picture;
                 double lift = f < frames ? (f - kBallsRunFrom) * 12.0 * ((k % 2) ? 1 : -1) : 0;
-                clip.place(thing(mb, picture, 70)).at(95 + (k - 1) * 143.0, 150 + lift).onFrame(f);
+                clip.place(kit().thing(mb, picture, 70)).at(95 + (k - 1) * 143.0, 150 + lift).onFrame(f);
             }
-        card(clip, 160, 40, 300, 60, p.paper, frames, frames);
-        words(clip, codeText(kAnswer35), 160, 46, 300, draw::type::title, frames, frames);
+        kit().card(clip, 160, 40, 300, 60, p.paper, frames, frames);
+        kit().words(clip, codeText(kAnswer35), 160, 46, 300, draw::type::title, frames, frames);
         id["zm34_mc"] = clip.id();
     }
     {  // iner1: the pot put together, the seeds sown, the water poured, the flower with lock 1's code.
         auto clip = mb.clip("e13/in1", pot::frames);
         clip.stop(pot::pieces).stop(pot::whole).stop(pot::rest).stop(pot::frames);
-        card(clip, 0, 0, 600, 460, draw::lighter(p.wall, 0.4));
+        kit().card(clip, 0, 0, 600, 460, draw::lighter(p.wall, 0.4));
         for (int k = 1; k <= kPotPieces; ++k)
-            clip.place(thing(mb, k, 110)).at(180 + ((k - 1) % 2) * 240.0, 140 + ((k - 1) / 2) * 180.0).onFrame(pot::pieces)
+            clip.place(kit().thing(mb, k, 110)).at(180 + ((k - 1) % 2) * 240.0, 140 + ((k - 1) / 2) * 180.0).onFrame(pot::pieces)
                 .name("n" + std::to_string(k));
-        prop(clip, "e13/pot", {190, 200, 220, 220},
+        kit().prop(clip, "e13/pot", {190, 200, 220, 220},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Pot, 0xb8643c, 0}); },
              pot::whole, pot::frames);
-        dropArea(clip, "e13/in1/hit", {190, 160, 220, 260}, pot::whole, pot::rest);
+        kit().dropArea(clip, "e13/in1/hit", {190, 160, 220, 260}, pot::whole, pot::rest);
         for (int step = 0; step < 4; ++step) {
             int first = pot::seedsFrom + step * 18, last = std::min(first + 17, pot::rest - 1);
-            clip.place(thing(mb, pictures::seeds, 60)).at(300, 60 + step * 40.0).span(first, last);
+            clip.place(kit().thing(mb, pictures::seeds, 60)).at(300, 60 + step * 40.0).span(first, last);
         }
-        prop(clip, "e13/soil", {215, 214, 170, 26}, [](Sketch& s, const Box& b, const Palette&) {
+        kit().prop(clip, "e13/soil", {215, 214, 170, 26}, [](Sketch& s, const Box& b, const Palette&) {
             s.ellipse(b.r(0, 0, 100, 100), 0x6b4a33);
         }, pot::rest, pot::frames);
-        clip.place(thing(mb, pictures::jar2, 110)).at(430, 120).rotation(-40).span(pot::jarFrom, pot::frames - 1);
-        prop(clip, "e13/flower", {240, 30, 120, 190},
+        clip.place(kit().thing(mb, pictures::jar2, 110)).at(430, 120).rotation(-40).span(pot::jarFrom, pot::frames - 1);
+        kit().prop(clip, "e13/flower", {240, 30, 120, 190},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Flower, 0xe0566b, 0}); },
              pot::frames, pot::frames);
-        card(clip, 400, 40, 180, 60, p.paper, pot::frames, pot::frames);
-        words(clip, codeText(kAnswer1), 400, 46, 180, draw::type::heading, pot::frames, pot::frames);
+        kit().card(clip, 400, 40, 180, 60, p.paper, pot::frames, pot::frames);
+        kit().words(clip, codeText(kAnswer1), 400, 46, 180, draw::type::heading, pot::frames, pot::frames);
         id["in1_mc"] = clip.id();
     }
     {  // iner2: the paper unfolds to lock 6's code.
         auto clip = art::opening(mb, "e13/in2", 4);
-        card(clip, 0, 0, 600, 300, p.paper);
-        prop(clip, "e13/folded", {200, 60, 200, 180},
+        kit().card(clip, 0, 0, 600, 300, p.paper);
+        kit().prop(clip, "e13/folded", {200, 60, 200, 180},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Paper, 0xe9d8a6, 1}); },
              1, 3);
-        words(clip, codeText(kAnswer27), 0, 120, 600, draw::type::title, 4, 4);
+        kit().words(clip, codeText(kAnswer27), 0, 120, 600, draw::type::title, 4, 4);
         id["in2_mc"] = clip.id();
     }
     {  // iner4: the money bag opens on the way out.
         auto clip = art::opening(mb, "e13/in4", 8);
-        card(clip, 0, 0, 600, 360, draw::lighter(p.wall, 0.4));
-        prop(clip, "e13/bag", {180, 60, 240, 240},
+        kit().card(clip, 0, 0, 600, 360, draw::lighter(p.wall, 0.4));
+        kit().prop(clip, "e13/bag", {180, 60, 240, 240},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Gold, 0xc9a46a, 0}); }, 1,
              7);
         for (int k = 0; k < 5; ++k)
-            prop(clip, "e13/coin", {150 + k * 60.0, 220 - k * 14.0, 60, 60},
+            kit().prop(clip, "e13/coin", {150 + k * 60.0, 220 - k * 14.0, 60, 60},
                  [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Coin}); }, 2 + k, 8);
         id["in4_mc"] = clip.id();
     }
     {  // iner5: the packet tears open; the seeds lie inside.
         auto clip = art::opening(mb, "e13/in5", kOpenFrames);
-        card(clip, 0, 0, 600, 360, draw::lighter(p.wall, 0.4));
-        prop(clip, "e13/packet", {200, 40, 200, 200},
+        kit().card(clip, 0, 0, 600, 360, draw::lighter(p.wall, 0.4));
+        kit().prop(clip, "e13/packet", {200, 40, 200, 200},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::FishFood, 0x5f9a52, 0}); },
              1, kOpenFrames - 1);
-        prop(clip, "e13/packetopen", {120, 40, 160, 160},
+        kit().prop(clip, "e13/packetopen", {120, 40, 160, 160},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::FishFood, 0x5f9a52, 1}); },
              kOpenFrames, kOpenFrames);
-        offered(clip, pictures::seeds, 400, 200);
+        kit().offered(clip, pictures::seeds, 400, 200);
         id["in5_mc"] = clip.id();
     }
     return c;
@@ -431,10 +384,6 @@ void rooms(LevelArt& a, const Clips& c) {
 
 // ---- close-ups and inner views ------------------------------------------------------------------
 
-void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 260) {
-    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
-}
-
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A piece of a pot", "A piece of a pot", "A piece of a pot", "A piece of a pot", "A jar", "The basin",
@@ -463,9 +412,9 @@ void closeUps(LevelArt& a, const Clips& c) {
         a.addToView("zoom" + std::to_string(n), c.id.at(name)).at(390, 110).name(name);
     }
     a.addToView("zoom21", button(a.movie(), "The other wheel", 220, 60)).at(900, 660).name("zoom21A").button();
-    note(a, "zoom8", {"The safe by the shelf:", codeText(kAnswer2)});
-    note(a, "zoom16", {"The blue chest:", codeText(kAnswer17)});
-    note(a, "zoom25", {"The safe in the study:", codeText(kAnswer26)});
+    a.addNote("zoom8", {"The safe by the shelf:", codeText(kAnswer2)}, 260);
+    a.addNote("zoom16", {"The blue chest:", codeText(kAnswer17)}, 260);
+    a.addNote("zoom25", {"The safe in the study:", codeText(kAnswer26)}, 260);
     a.addProp("zoom14", "e13/bigpainting", {320, 140, 500, 420}, [](Sketch& s, const Box& b, const Palette& p) {
         draw::painting(s, b, p, 0x5a9e6f);
     });
@@ -492,19 +441,17 @@ void innerViews(LevelArt& a, const Clips& c) {
     onTray("iner4", "in4_mc").button();
     onTray("iner5", "in5_mc").button();
     // The band of the cigar carries lock 7's code.
-    a.addToView("iner3", thing(a.movie(), pictures::cigar, 240)).at(570, 300);
+    a.addToView("iner3", kit().thing(a.movie(), pictures::cigar, 240)).at(570, 300);
     a.addNote("iner3", {320, 430, 500, 190}, {"The band reads:", codeText(kAnswer29)}, draw::type::heading);
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap the furniture to look closer; take what you find into the bar.",
-               "Drag an object from the bar onto the place it fits; each finds its own slot.",
-               "Press the pot pieces, a paper or a packet in the bar to look at it.",
-               "Tap dials to turn them; the right numbers open the lock at once.",
-               "When the balls are placed, tap each of them once."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap the furniture to look closer; take what you find into the bar.",
+         "Drag an object from the bar onto the place it fits; each finds its own slot.",
+         "Press the pot pieces, a paper or a packet in the bar to look at it.",
+         "Tap dials to turn them; the right numbers open the lock at once.",
+         "When the balls are placed, tap each of them once."});
 }
 
 }  // namespace
