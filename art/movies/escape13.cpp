@@ -54,7 +54,11 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
 }
 
 const draw::LevelKit& kit() {
-    static const draw::LevelKit k({.palette = palette(), .objects = objectLooks(), .boldWords = true});
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.boldWords = true;
+        return draw::LevelKit(looks);
+    }();
     return k;
 }
 

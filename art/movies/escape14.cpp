@@ -49,64 +49,25 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(frame), size);
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.play = "p1";
+        looks.boldWords = true;
+        looks.offeredName = [](int) { return std::string("mc"); };
+        looks.hatchIn = {15, 10, 70, 80};
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
 
-// A rounded card in a tone, on frames first..last (0: all).
-void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
-    draw::placeCard(clip, palette(), {x, y, w, h}, tone, first, last);
-}
-
-void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
-           int last = 0) {
-    draw::placeWords(clip, palette(), text, x, y, w, size, first, last, true);
-}
-
-// A prop drawn as a clip's picture on frames first..last.
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    draw::placeProp(clip, palette(), key, box, fn, first, last);
-}
-
-// An uncovered object on the clip's last frame.
-void offered(ClipBuilder& clip, int picture, double x, double y, const std::string& name = "mc") {
-    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name(name);
-}
-
-// A clip that opens: closed on frame 1, from "p1" (frame 2) to its last frame, open there.
-ClipBuilder opening14(MovieBuilder& mb, const std::string& id, int frames = kOpenFrames) {
-    auto clip = mb.clip(id, std::max(2, frames));
-    clip.stop(1).stop(clip.frames()).label(2, "p1");
-    return clip;
-}
-
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const draw::OpenLook& look,
-                   int frames = kOpenFrames) {
-    auto clip = opening14(mb, id, frames);
-    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
-    return clip;
-}
-
-using draw::chestLook;
-using draw::safeLook;
-using draw::drawersLook;
-using draw::cupboardLook;
-using draw::doorLook;
-draw::OpenLook hatchLook() { return draw::hatchLook({15, 10, 70, 80}); }
-
-std::string dialSymbol(MovieBuilder& mb, int faces) {
-    const std::string id = "e14/dial" + std::to_string(faces);
-    if (!mb.has(id)) digitDial(mb, id, faces, 1, 60, 80);
-    return id;
-}
+std::string dialSymbol(MovieBuilder& mb, int faces) { return kit().dial(mb, "e14/dial" + std::to_string(faces), faces); }
 
 // A dial lock: dials n1 ... on a plate on frame 1, frame k of a dial showing k.
 void dialsOn(ClipBuilder& clip, int dials, double w) {
-    prop(clip, "e14/plate" + std::to_string(dials), {20, 120, w - 40, 110},
-         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
-    dialRow(clip, dialSymbol(clip.movie(), kDialFrames), "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80, 1);
+    kit().dialsOn(clip, "e14/plate" + std::to_string(dials), {20, 120, w - 40, 110}, dialSymbol(clip.movie(), kDialFrames),
+                  "n", dials);
 }
-
 // A key spot on a door's frame 1.
 void keySpot(ClipBuilder& clip, const std::string& key, rt::Rect box) {
     clip.place(draw::spotClip(clip.movie(), key, box.width, box.height, palette(),
@@ -121,9 +82,9 @@ std::string socketClip(MovieBuilder& mb, const std::string& id, int picture) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 4);
     c.stop(1).stop(4);
-    prop(c, "e14/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
-    c.place(thing(mb, picture, 50)).at(50, 50).span(2, 3);
-    c.place(thing(mb, picture, 80)).at(50, 50).onFrame(4);
+    kit().prop(c, "e14/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    c.place(kit().thing(mb, picture, 50)).at(50, 50).span(2, 3);
+    c.place(kit().thing(mb, picture, 80)).at(50, 50).onFrame(4);
     return id;
 }
 
@@ -155,9 +116,9 @@ struct Clips {
 void buildLocks(MovieBuilder& mb, Clips& c) {
     const double w = 420, h = 360;
     {  // zoom7: a safe whose button checks the dials; open, it uncovers the way down to main3.
-        auto clip = opening14(mb, "e14/m2zm7", 3);
-        card(clip, 0, 0, w, h, draw::lighter(palette().metal, 0.4));
-        prop(clip, "e14/m2zm7/shut", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+        auto clip = kit().opening(mb, "e14/m2zm7", 3);
+        kit().card(clip, 0, 0, w, h, draw::lighter(palette().metal, 0.4));
+        kit().prop(clip, "e14/m2zm7/shut", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, false);
         }, 1, 1);
         dialsOn(clip, 4, w);
@@ -168,49 +129,49 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
         c.id["m2zm7"] = clip.id();
     }
     auto lockWith = [&](const std::string& name, int dials, const draw::OpenLook& look, int picture) {
-        auto clip = opener(mb, "e14/" + name, w, h, look);
+        auto clip = kit().opener(mb, "e14/" + name, w, h, look);
         dialsOn(clip, dials, w);
-        if (picture) offered(clip, picture, 210, 260);
+        if (picture) kit().offered(clip, picture, 210, 260);
         c.id[name] = clip.id();
     };
-    lockWith("m3zm13", 4, chestLook(0x6fd0e6), 0);
-    lockWith("m7zm32", 4, chestLook(0xc9503c), 0);
-    lockWith("m9zm41", 3, safeLook(), pictures::key1);
+    lockWith("m3zm13", 4, kit().chestLook(0x6fd0e6), 0);
+    lockWith("m7zm32", 4, kit().chestLook(0xc9503c), 0);
+    lockWith("m9zm41", 3, kit().safeLook(), pictures::key1);
 }
 
 void buildOpeners(MovieBuilder& mb, Clips& c) {
     const double w = 420, h = 360;
     auto withObject = [&](const std::string& name, const draw::OpenLook& look, int picture) {
-        auto clip = opener(mb, "e14/" + name, w, h, look);
-        offered(clip, picture, 210, 200);
+        auto clip = kit().opener(mb, "e14/" + name, w, h, look);
+        kit().offered(clip, picture, 210, 200);
         c.id[name] = clip.id();
         return clip;
     };
-    withObject("m1zm1", chestLook(0xd4a73a), pictures::crown);
-    withObject("m2zm4", drawersLook(), pictures::button1);
-    withObject("m2zm25", cupboardLook(), pictures::button2);
-    withObject("m7zm33", chestLook(0x5a9e6f), pictures::magnifier);
-    withObject("m3zm14", safeLook(), pictures::key2);
-    withObject("m4zm18", drawersLook(), pictures::key3);
-    withObject("m5zm22", chestLook(0x9a3b3b), pictures::heart);
-    withObject("m7zm31", cupboardLook(), pictures::key4);
-    withObject("m10zm38", chestLook(0x8d9aa6), pictures::sword);
-    withObject("m8zm39", hatchLook(), pictures::arrow);
+    withObject("m1zm1", kit().chestLook(0xd4a73a), pictures::crown);
+    withObject("m2zm4", kit().drawersLook(), pictures::button1);
+    withObject("m2zm25", kit().cupboardLook(), pictures::button2);
+    withObject("m7zm33", kit().chestLook(0x5a9e6f), pictures::magnifier);
+    withObject("m3zm14", kit().safeLook(), pictures::key2);
+    withObject("m4zm18", kit().drawersLook(), pictures::key3);
+    withObject("m5zm22", kit().chestLook(0x9a3b3b), pictures::heart);
+    withObject("m7zm31", kit().cupboardLook(), pictures::key4);
+    withObject("m10zm38", kit().chestLook(0x8d9aa6), pictures::sword);
+    withObject("m8zm39", kit().hatchLook(), pictures::arrow);
     {  // zoom3: the arrow opens the box; three pieces lie inside.
-        auto clip = opener(mb, "e14/m2zm3", w, h, chestLook(0xc98a4b));
-        offered(clip, pictures::piece1, 110, 220, "mc");
-        offered(clip, pictures::piece2, 210, 220, "mc1");
-        offered(clip, pictures::piece3, 310, 220, "mc2");
+        auto clip = kit().opener(mb, "e14/m2zm3", w, h, kit().chestLook(0xc98a4b));
+        kit().offered(clip, pictures::piece1, 110, 220, "mc");
+        kit().offered(clip, pictures::piece2, 210, 220, "mc1");
+        kit().offered(clip, pictures::piece3, 310, 220, "mc2");
         c.id["m2zm3"] = clip.id();
     }
     // The doors: a key on the spot `a1` opens each (zoom40's door takes it anywhere).
     for (const char* name : {"m1zm2", "m2zm5", "m4zm19", "m8zm40"}) {
-        auto clip = opener(mb, std::string("e14/") + name, 360, 520, doorLook());
+        auto clip = kit().opener(mb, std::string("e14/") + name, 360, 520, kit().doorLook());
         if (std::string(name) != "m8zm40") keySpot(clip, std::string("e14/keyspot"), {230, 240, 60, 60});
         c.id[name] = clip.id();
     }
     {  // zoom15: opened with a tap, it shows three buttons; the left one is right.
-        auto clip = opener(mb, "e14/m3zm15", w, h, hatchLook());
+        auto clip = kit().opener(mb, "e14/m3zm15", w, h, kit().hatchLook());
         const std::uint32_t tones[] = {0x5a9e6f, 0x3d6fb9, 0xc9503c};
         for (int k = 1; k <= kChoiceButtons; ++k) {
             auto b = twoFrames(mb, "e14/choice" + std::to_string(k), 80, 80, tones[k - 1], draw::lighter(tones[k - 1], 0.5));
@@ -219,14 +180,14 @@ void buildOpeners(MovieBuilder& mb, Clips& c) {
         c.id["m3zm15"] = clip.id();
     }
     {  // main3's box the three pieces open; inside, a1 lights once zoom15's hatch is open.
-        auto clip = opener(mb, "e14/m3zm12", w, h, chestLook(0x7d5cb0));
+        auto clip = kit().opener(mb, "e14/m3zm12", w, h, kit().chestLook(0x7d5cb0));
         auto inside = twoFrames(mb, "e14/m3zm12in", 120, 60, 0x4a4440, 0x5a9e6f, false);
         clip.place(inside).at(150, 230).onFrame(clip.frames()).name("a1");
         c.id["m3zm12"] = clip.id();
     }
     {  // the sockets of zoom9 and zoom10.
         auto plate = mb.clip("e14/m3zm9", 1);
-        card(plate, 0, 0, w, h, draw::lighter(palette().wood, 0.4));
+        kit().card(plate, 0, 0, w, h, draw::lighter(palette().wood, 0.4));
         plate.place(socketClip(mb, "e14/sock9a", pictures::piece1)).at(80, 120).name("a1");
         plate.place(socketClip(mb, "e14/sock9b", pictures::piece2)).at(240, 120).name("a2");
         c.id["m3zm9"] = plate.id();
@@ -235,31 +196,31 @@ void buildOpeners(MovieBuilder& mb, Clips& c) {
     {  // zoom27: the panel of the shape and the two buttons; open, an injection and the medicine.
         auto clip = mb.clip("e14/m6zm27", 2);
         clip.stop(1).stop(2);
-        card(clip, 0, 0, w, h, draw::lighter(palette().metal, 0.4));
+        kit().card(clip, 0, 0, w, h, draw::lighter(palette().metal, 0.4));
         const int parts[] = {pictures::shape, pictures::button1, pictures::button2};
         for (int k = 1; k <= 3; ++k) {
             clip.place(draw::spotClip(mb, "e14/panelhole", 100, 100, palette(),
                                       [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); }))
                 .at(40 + (k - 1) * 130.0, 100)
                 .onFrame(1);
-            clip.place(thing(mb, parts[k - 1], 80)).at(90 + (k - 1) * 130.0, 150).onFrame(1).name("a" + std::to_string(k));
+            clip.place(kit().thing(mb, parts[k - 1], 80)).at(90 + (k - 1) * 130.0, 150).onFrame(1).name("a" + std::to_string(k));
         }
-        prop(clip, "e14/m6zm27/open", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e14/m6zm27/open", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, p, true);
         }, 2, 2);
-        offered(clip, pictures::injection, 150, 220, "mc");
-        offered(clip, pictures::medicine, 270, 220, "mc1");
+        kit().offered(clip, pictures::injection, 150, 220, "mc");
+        kit().offered(clip, pictures::medicine, 270, 220, "mc1");
         c.id["m6zm27"] = clip.id();
     }
     {  // zoom28: what the panel held.
         auto clip = mb.clip("e14/m6zm28", 2);
         clip.stop(1).stop(2);
-        card(clip, 0, 0, w, h, draw::lighter(palette().wood, 0.4));
-        prop(clip, "e14/m6zm28/shelf", {20, 240, w - 40, 100}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().card(clip, 0, 0, w, h, draw::lighter(palette().wood, 0.4));
+        kit().prop(clip, "e14/m6zm28/shelf", {20, 240, w - 40, 100}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::shelf(s, b, p, 1);
         });
-        offered(clip, pictures::injection, 140, 200, "mc");
-        offered(clip, pictures::medicine, 280, 200, "mc1");
+        kit().offered(clip, pictures::injection, 140, 200, "mc");
+        kit().offered(clip, pictures::medicine, 280, 200, "mc1");
         c.id["m6zm28"] = clip.id();
     }
 }
@@ -272,28 +233,28 @@ void buildMagnified(MovieBuilder& mb, Clips& c) {
     {
         auto clip = mb.clip("e14/m7zm34", runFrames);
         clip.stop(1).stop(runFrames);
-        card(clip, 0, 0, w, h, palette().paper);
-        prop(clip, "e14/faint", {60, 120, 300, 120}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().card(clip, 0, 0, w, h, palette().paper);
+        kit().prop(clip, "e14/faint", {60, 120, 300, 120}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::noteOnWall(s, b, p, 3);
         }, 1, 1);
-        card(clip, 40, 100, 340, 160, draw::lighter(palette().paper, 0.3), 2, runFrames);
-        words(clip, codeText(kAnswer32), 40, 150, 340, draw::type::title, 2, runFrames);
-        clip.place(thing(mb, pictures::magnifier, 120)).at(60, 80).tweenTo(runFrames, {340, 80}).span(2, runFrames);
+        kit().card(clip, 40, 100, 340, 160, draw::lighter(palette().paper, 0.3), 2, runFrames);
+        kit().words(clip, codeText(kAnswer32), 40, 150, 340, draw::type::title, 2, runFrames);
+        clip.place(kit().thing(mb, pictures::magnifier, 120)).at(60, 80).tweenTo(runFrames, {340, 80}).span(2, runFrames);
         c.id["m7zm34"] = clip.id();
     }
     {
         const int frames = runFrames + 2;
         auto clip = mb.clip("e14/m7zm36", frames);
         clip.stop(1).stop(2).stop(frames).label(2, "s2");
-        card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
-        prop(clip, "e14/m7zm36/shut", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+        kit().prop(clip, "e14/m7zm36/shut", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, false, 0x3d6fb9);
         }, 1, 1);
-        prop(clip, "e14/m7zm36/open", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e14/m7zm36/open", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, true, 0x3d6fb9);
         }, 2, frames);
-        card(clip, 20, 20, 380, 90, palette().paper, 3, frames);
-        words(clip, codeText(kSequence, " "), 20, 45, 380, draw::type::body, 3, frames);
+        kit().card(clip, 20, 20, 380, 90, palette().paper, 3, frames);
+        kit().words(clip, codeText(kSequence, " "), 20, 45, 380, draw::type::body, 3, frames);
         c.id["m7zm36"] = clip.id();
     }
 }
@@ -313,15 +274,15 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
                  draw::tile(s, b, pal, tone);
              }))
                 .onFrame(f);
-            words(tile, std::to_string(f), 0, 20, 76, draw::type::heading, f, f);
+            kit().words(tile, std::to_string(f), 0, 20, 76, draw::type::heading, f, f);
         }
         auto board = mb.clip("e14/m4zm17", 2);
         board.stop(1).stop(2);
-        card(board, 0, 0, 360, 360, draw::lighter(p.wood, 0.3));
+        kit().card(board, 0, 0, 360, 360, draw::lighter(p.wood, 0.3));
         for (int k = 1; k <= kSwapTiles; ++k)
             board.place(tileId).at(12 + ((k - 1) % 4) * 86.0, 12 + ((k - 1) / 4) * 86.0).onFrame(1).name(
                 "n" + std::to_string(k));
-        prop(board, "e14/m4zm17/open", {0, 0, 360, 360}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().prop(board, "e14/m4zm17/open", {0, 0, 360, 360}, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::drawers(s, Box{b.r(10, 10, 80, 86)}, pal, 2, true);
         }, 2, 2);
         c.id["m4zm17"] = board.id();
@@ -329,12 +290,12 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
     {
         auto cell = mb.clip("e14/pegcell", 2);
         cell.stop(1).stop(2);
-        prop(cell, "e14/peghole", {0, 0, 70, 70}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().prop(cell, "e14/peghole", {0, 0, 70, 70}, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::socket(s, b, pal, 0);
         });
         cell.place(draw::objectShape(mb, {draw::Thing::Ball, 0xc9503c, 0}, 50)).at(35, 35).onFrame(1);
         auto board = mb.clip("e14/puz10", 1);
-        card(board, 0, 0, 420, 540, draw::lighter(p.wood, 0.3));
+        kit().card(board, 0, 0, 420, 540, draw::lighter(p.wood, 0.3));
         // Rows of 2, 4, 4, 4 and 2 cells; the short rows stand over the middle two.
         const int rowOf[] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};
         const int colOf[] = {0, 1, 2, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 1, 2};
@@ -346,7 +307,7 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
     {
         auto puzzle = mb.clip("e14/m10zm37", 2);
         puzzle.stop(1).stop(2);
-        card(puzzle, 0, 0, 460, 380, draw::lighter(p.metal, 0.4));
+        kit().card(puzzle, 0, 0, 460, 380, draw::lighter(p.metal, 0.4));
         puzzle.place(dialSymbol(mb, kSequenceDialFrames)).at(60, 60).onFrame(1).name("n1").button();
         auto check = draw::spotClip(mb, "e14/check", 90, 90, p, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::padButton(s, b, pal, false);
@@ -359,11 +320,11 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
                 .name("l" + std::to_string(k));
         auto progress = mb.clip("e14/progress", kProgressFrames);
         progress.stopOnEveryFrame();
-        card(progress, 0, 0, 360, 40, 0x4a4440);
+        kit().card(progress, 0, 0, 360, 40, 0x4a4440);
         for (int step = 1; step <= 9; ++step)
-            card(progress, 4, 4, 352.0 * step / 9, 32, 0x5a9e6f, 10 * step, step == 9 ? kProgressFrames : 10 * step + 9);
+            kit().card(progress, 4, 4, 352.0 * step / 9, 32, 0x5a9e6f, 10 * step, step == 9 ? kProgressFrames : 10 * step + 9);
         puzzle.place(progress.id()).at(50, 220).onFrame(1).name("m");
-        prop(puzzle, "e14/m10zm37/open", {0, 0, 460, 380}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().prop(puzzle, "e14/m10zm37/open", {0, 0, 460, 380}, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::safe(s, Box{b.r(5, 5, 90, 90)}, pal, true);
         }, 2, 2);
         c.id["m10zm37"] = puzzle.id();
@@ -377,36 +338,36 @@ void buildScenes(MovieBuilder& mb, Clips& c) {
         constexpr int s2 = 8, p2 = 9, s3 = 16;
         auto mummy = mb.clip("e14/mummy", s3);
         mummy.label(1, "s1").label(s2, "s2").label(p2, "p2").label(s3, "s3").stop(1).stop(s2).stop(s3);
-        prop(mummy, "e14/sarcophagus", {0, 0, 200, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().prop(mummy, "e14/sarcophagus", {0, 0, 200, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
             s.round(b.r(10, 0, 80, 100), b.len(30), pal.wood);
             s.round(b.r(20, 6, 60, 88), b.len(24), 0xe9d8a6);
             s.ellipse(b.r(30, 8, 40, 16), 0xd9c48f);
         });
         for (int f = 2; f <= s3; ++f)
-            mummy.place(thing(mb, pictures::sword, 90)).at(100, 200).rotation(f < s2 ? f * 10.0 : 70).onFrame(f);
-        mummy.place(thing(mb, pictures::treatedHeart, 60)).at(100, 150).span(p2, s3);
+            mummy.place(kit().thing(mb, pictures::sword, 90)).at(100, 200).rotation(f < s2 ? f * 10.0 : 70).onFrame(f);
+        mummy.place(kit().thing(mb, pictures::treatedHeart, 60)).at(100, 150).span(p2, s3);
         auto num = twoFrames(mb, "e14/mummynum", 60, 30, 0x4a4440, 0xf2c230, false);
         mummy.place(num).at(70, 330).name("num");
         c.id["mummy"] = mummy.id();
     }
     // The injection chain: the medicine takes the injection, the heart the filled one.
     auto chain = [&](const std::string& name, int before, int gives) {
-        auto clip = opening14(mb, "e14/" + name);
-        card(clip, 0, 0, 500, 360, draw::lighter(p.wall, 0.4));
-        clip.place(thing(mb, before, 200)).at(250, 170);
+        auto clip = kit().opening(mb, "e14/" + name);
+        kit().card(clip, 0, 0, 500, 360, draw::lighter(p.wall, 0.4));
+        clip.place(kit().thing(mb, before, 200)).at(250, 170);
         for (int f = 2; f < clip.frames(); ++f)
-            clip.place(thing(mb, pictures::injection, 90)).at(420 - f * 20.0, 120).onFrame(f);
-        offered(clip, gives, 420, 280);
+            clip.place(kit().thing(mb, pictures::injection, 90)).at(420 - f * 20.0, 120).onFrame(f);
+        kit().offered(clip, gives, 420, 280);
         c.id[name] = clip.id();
     };
     chain("iner1mc", pictures::medicine, pictures::filledInjection);
     chain("iner2mc", pictures::heart, pictures::treatedHeart);
     for (const char* name : {"iner7mc", "iner9mc"})
-        c.id[name] = opener(mb, std::string("e14/") + name, 420, 360, drawersLook()).id();
+        c.id[name] = kit().opener(mb, std::string("e14/") + name, 420, 360, kit().drawersLook()).id();
     {  // The keypad: keys n1 ... n9 and the four lights of b.
         auto mobile = mb.clip("e14/mobile", 2);
         mobile.stop(1).stop(2);
-        card(mobile, 0, 0, 300, 420, p.metal);
+        kit().card(mobile, 0, 0, 300, 420, p.metal);
         auto key = draw::spotClip(mb, "e14/key", 70, 70, p, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::padButton(s, b, pal, false);
         });
@@ -418,18 +379,18 @@ void buildScenes(MovieBuilder& mb, Clips& c) {
             lights.place(twoFrames(mb, "e14/light", 30, 30, 0x5a9e6f, 0x5a9e6f)).at((k - 1) * 50.0, 0).name(
                 "a" + std::to_string(k));
         mobile.place(lights.id()).at(60, 40).onFrame(1).name("b");
-        card(mobile, 20, 20, 260, 380, 0x5a9e6f, 2, 2);
+        kit().card(mobile, 20, 20, 260, 380, 0x5a9e6f, 2, 2);
         c.id["mobile"] = mobile.id();
     }
     {  // zoom42: the rod lies on a stand.
         auto stand = mb.clip("e14/m9zm42", 1);
-        prop(stand, "e14/stand", {0, 100, 300, 80}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().prop(stand, "e14/stand", {0, 100, 300, 80}, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::shelf(s, b, pal, 1);
         });
-        stand.place(thing(mb, pictures::rod, 120)).at(150, 70).name("mc");
+        stand.place(kit().thing(mb, pictures::rod, 120)).at(150, 70).name("mc");
         c.id["m9zm42"] = stand.id();
     }
-    c.id["m6zm26"] = thing(mb, pictures::shape, 120);
+    c.id["m6zm26"] = kit().thing(mb, pictures::shape, 120);
 }
 
 // ---- the rooms -------------------------------------------------------------------------------
@@ -547,10 +508,6 @@ void rooms(LevelArt& a, const Clips& c) {
 
 // ---- close-ups and inner views ------------------------------------------------------------------
 
-void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 260) {
-    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
-}
-
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A golden chest", "The door", "A wooden box", "Two drawers", "The door", "An oil lamp", "A safe",
@@ -575,7 +532,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         auto lock1 = a.movie().clip("e14/lock1", 2);
         lock1.stop(1).stop(2);
         for (int f = 1; f <= 2; ++f)
-            prop(lock1, "e14/lock1/" + std::to_string(f), {0, 0, 90, 90},
+            kit().prop(lock1, "e14/lock1/" + std::to_string(f), {0, 0, 90, 90},
                  [f](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p, f == 2); }, f, f);
         a.addToView("zoom7", lock1.id()).at(700, 300).name("lock1").button();
     }
@@ -587,10 +544,10 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addToView("zoom26", c.id.at("m6zm26")).at(580, 400).scale(1.4).name("m6zm26");
     a.addToView("zoom42", c.id.at("m9zm42")).at(350, 250).scale(1.4).name("m9zm42");
     // The clues: zoom7's code, zoom13's, the order the tiles want, the button the choice wants.
-    note(a, "zoom29", {"The safe in the hall:", codeText(kAnswer7)});
-    note(a, "zoom11", {"The blue chest:", codeText(kAnswer13)});
-    note(a, "zoom8", {"The tiles, in their order:", "1  2  3  4", "5  6  7  8", "9  10  11  12", "13  14  15  16"}, 220);
-    note(a, "zoom35", {"The mummy sleeps until its heart", "is given back."});
+    a.addNote("zoom29", {"The safe in the hall:", codeText(kAnswer7)}, 260);
+    a.addNote("zoom11", {"The blue chest:", codeText(kAnswer13)}, 260);
+    a.addNote("zoom8", {"The tiles, in their order:", "1  2  3  4", "5  6  7  8", "9  10  11  12", "13  14  15  16"}, 220);
+    a.addNote("zoom35", {"The mummy sleeps until its heart", "is given back."}, 260);
     a.addToView("zoom12", c.id.at("m3zm12")).at(kClipX, kClipY).name("m3zm12");
     a.addNote("zoom12", {660, 160, 420, 150}, {"Of three buttons,", "the left one is true."}, draw::type::body);
     a.addProp("zoom6", "e14/biglamp", {420, 140, 300, 460}, [](Sketch& s, const Box& b, const Palette& p) {
@@ -622,7 +579,7 @@ void innerViews(LevelArt& a, const Clips& c) {
     onTray("iner1", "iner1mc");
     onTray("iner2", "iner2mc");
     // The crown's band carries zoom41's code.
-    a.addToView("iner3", thing(a.movie(), pictures::crown, 220)).at(570, 300);
+    a.addToView("iner3", kit().thing(a.movie(), pictures::crown, 220)).at(570, 300);
     a.addNote("iner3", {320, 430, 500, 190}, {"Engraved inside the band:", codeText(kAnswer41)}, draw::type::heading);
     a.addProp("iner4", "e14/vase", {470, 200, 240, 400}, draw::vase);
     a.addProp("iner5", "e14/bell", {440, 220, 300, 360}, draw::bell);
@@ -633,14 +590,12 @@ void innerViews(LevelArt& a, const Clips& c) {
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap the furniture to look closer; take what you find into the bar.",
-               "Drag an object onto the place it fits. Press the crown, heart or medicine to look at it.",
-               "Tap dials to turn them; the safe in the hall opens with its round button.",
-               "Tiles: tap two to swap them. Pegs: a peg jumps over a peg into a hole.",
-               "The dial with the lamps: turn it to each number in turn and press its button."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap the furniture to look closer; take what you find into the bar.",
+         "Drag an object onto the place it fits. Press the crown, heart or medicine to look at it.",
+         "Tap dials to turn them; the safe in the hall opens with its round button.",
+         "Tiles: tap two to swap them. Pegs: a peg jumps over a peg into a hole.",
+         "The dial with the lamps: turn it to each number in turn and press its button."});
 }
 
 }  // namespace

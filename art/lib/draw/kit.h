@@ -78,6 +78,9 @@ rt::Rect drawnBoundsOfAllFrames(const rt::Movie& movie, const std::string& symbo
 // name what they uncover, and where its furniture stands in a clip's box (in percent, as Box::r
 // takes it: each level stands its chests and safes a little differently).
 struct LevelLooks {
+    LevelLooks(const Palette& levelPalette, std::map<int, ObjectLook> looks)
+        : palette(levelPalette), objects(std::move(looks)) {}
+
     Palette palette;
     std::map<int, ObjectLook> objects;
     // An opening clip rests on frame 1 (labelled `rest` when given) and plays from `play` (frame 2).
