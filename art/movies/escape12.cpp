@@ -50,58 +50,27 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(frame), size);
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.play = "p1";
+        looks.boldWords = true;
+        looks.offeredName = [](int) { return std::string("mc"); };
+        looks.chestIn = {10, 40, 80, 56};
+        looks.safeIn = {8, 40, 84, 56};
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
 
-// A rounded card in a tone, on frames first..last (0: all).
-void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
-    draw::placeCard(clip, palette(), {x, y, w, h}, tone, first, last);
-}
-
-void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
-           int last = 0) {
-    draw::placeWords(clip, palette(), text, x, y, w, size, first, last, true);
-}
-
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    draw::placeProp(clip, palette(), key, box, fn, first, last);
-}
-
-// The open clip's uncovered object.
-void offered(ClipBuilder& clip, int picture, double x, double y) {
-    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name("mc");
-}
-
-// A clip that opens: shut on 1, "p1" from frame 2, open on its last frame.
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h,
-                   const draw::OpenLook& look, int frames = kOpenFrames) {
-    auto clip = mb.clip(id, frames);
-    clip.stop(1).stop(frames).label(2, "p1");
-    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
-    return clip;
-}
-
-draw::OpenLook chestLook(std::uint32_t color) { return draw::chestLook(color, {10, 40, 80, 56}); }
-draw::OpenLook safeLook() { return draw::safeLook({8, 40, 84, 56}); }
-
-std::string dialSymbol(MovieBuilder& mb, int faces) {
-    std::string id = "e12/dial" + std::to_string(faces);
-    if (!mb.has(id)) digitDial(mb, id, faces, 1, 60, 80);
-    return id;
-}
+std::string dialSymbol(MovieBuilder& mb, int faces) { return kit().dial(mb, "e12/dial" + std::to_string(faces), faces); }
 
 // A dial lock: dials n1 ... on a plate above the chest or safe it opens.
-ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials,
-                     const draw::OpenLook& look) {
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const draw::OpenLook& look) {
     double w = std::max(420.0, 80 + dials * 80.0), h = 380;
-    auto clip = opener(mb, id, w, h, look);
-    prop(clip, "e12/plate" + std::to_string(dials), {20, 20, w - 40, 110},
-         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
-    dialRow(clip, dialSymbol(mb, kDialFrames), "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 35, 80);
-    return clip;
+    return kit().dialLock(mb, id, w, h, look, "e12/plate" + std::to_string(dials), {20, 20, w - 40, 110},
+                          dialSymbol(mb, kDialFrames), "n", dials);
 }
-
 // Picture k of the tiles: a colour of its own and the number k (frame `empty` is the gap).
 std::string tileFace(MovieBuilder& mb, int k, double size, int empty = 0) {
     char id[48];
@@ -137,7 +106,7 @@ std::string goalPicture(MovieBuilder& mb, const std::string& id, const std::vect
                         const std::vector<int>& frames, int empty, double w, double h) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 1);
-    card(c, 0, 0, w, h, palette().paper);
+    kit().card(c, 0, 0, w, h, palette().paper);
     for (std::size_t k = 0; k < frames.size(); ++k)
         c.place(tileFace(mb, frames[k], 44, empty)).at(at[k].first, at[k].second);
     return id;
@@ -158,10 +127,10 @@ std::string padButtonClip(MovieBuilder& mb, int number, bool lights) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, lights ? 2 : 1);
     c.stopOnEveryFrame();
-    prop(c, "e12/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); },
+    kit().prop(c, "e12/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); },
          1, 1);
     if (lights)
-        prop(c, "e12/padlit", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p, true); },
+        kit().prop(c, "e12/padlit", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p, true); },
              2, 2);
     c.place(draw::text(mb, std::to_string(number), 64, 40, {draw::type::heading, palette().ink, true})).at(0, 12);
     return id;
@@ -184,56 +153,56 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
     const Palette& p = palette();
     for (auto [name, picture] : std::vector<std::pair<const char*, int>>{
              {"m1zm1", 1}, {"m1zm2", 2}, {"m1zm3", 3}, {"m1zm7", 6}, {"m1zm8", 17}})
-        id[name] = thing(mb, picture, 120);
+        id[name] = kit().thing(mb, picture, 120);
     {  // zoom4: three stone places on a board; the green ball behind it.
         auto place = [&](int k) {
             auto c = mb.clip("e12/stoneplace" + std::to_string(k), 4);
             c.stop(1).stop(4);
-            prop(c, "e12/socket", {0, 0, 110, 110}, [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
-            c.place(thing(mb, k, 60)).at(55, 55).scale(0.4).onFrame(2);
-            c.place(thing(mb, k, 60)).at(55, 55).scale(0.7).onFrame(3);
-            c.place(thing(mb, k, 90)).at(55, 55).onFrame(4);
+            kit().prop(c, "e12/socket", {0, 0, 110, 110}, [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
+            c.place(kit().thing(mb, k, 60)).at(55, 55).scale(0.4).onFrame(2);
+            c.place(kit().thing(mb, k, 60)).at(55, 55).scale(0.7).onFrame(3);
+            c.place(kit().thing(mb, k, 90)).at(55, 55).onFrame(4);
             return c.id();
         };
-        auto clip = opener(mb, "e12/zm4", 600, 340, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e12/zm4", 600, 340, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::hatch(s, Box{b.r(30, 50, 40, 46)}, pal, open);
         });
         for (int k = 1; k <= 3; ++k)
             clip.place(place(k)).at(60 + (k - 1) * 180.0, 30).span(1, clip.frames() - 1).name("a" + std::to_string(k));
-        offered(clip, 4, 300, 250);
+        kit().offered(clip, 4, 300, 250);
         id["m1zm4"] = clip.id();
     }
     {  // zoom5: three linked dials under the plate that shows where they must stand.
-        auto clip = opener(mb, "e12/zm5", 460, 380, chestLook(0x8d6e4a));
-        card(clip, 60, 12, 340, 60, p.paper, 1, 1);
-        words(clip, codeText(kLinkedTarget), 60, 22, 340, draw::type::heading, 1, 1);
+        auto clip = kit().opener(mb, "e12/zm5", 460, 380, kit().chestLook(0x8d6e4a));
+        kit().card(clip, 60, 12, 340, 60, p.paper, 1, 1);
+        kit().words(clip, codeText(kLinkedTarget), 60, 22, 340, draw::type::heading, 1, 1);
         dialRow(clip, dialSymbol(mb, kLinkedFrames), "n", kLinkedDials, 110, 90, 90);
-        offered(clip, 12, 230, 290);
+        kit().offered(clip, 12, 230, 290);
         id["m1zm5"] = clip.id();
     }
     {  // zoom6: two buttons on a drawer.
-        auto clip = opener(mb, "e12/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e12/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::drawers(s, Box{b.r(10, 40, 80, 56)}, pal, 1, open);
         });
         buttons(clip, kTwoButtons, 2, 130, 40, false);
-        offered(clip, 5, 210, 280);
+        kit().offered(clip, 5, 210, 280);
         id["m1zm6"] = clip.id();
     }
     {  // zoom9: the rod's socket opens a panel that shows the balls of zoom10; solved, it shows
        // the code of zoom19 and the way to the next room.
         auto panel = mb.clip("e12/zm9panel", 3);
         panel.stopOnEveryFrame();
-        card(panel, 0, 0, 380, 200, draw::darker(p.metal, 0.2));
+        kit().card(panel, 0, 0, 380, 200, draw::darker(p.metal, 0.2));
         for (int k = 1; k <= 3; ++k) {
             const int ball[] = {5, 6, 4};
-            prop(panel, "e12/ballhole", {30 + (k - 1) * 120.0, 50, 90, 90},
+            kit().prop(panel, "e12/ballhole", {30 + (k - 1) * 120.0, 50, 90, 90},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 1); }, 1, 2);
-            panel.place(thing(mb, ball[k - 1], 70)).at(75 + (k - 1) * 120.0, 95).span(1, 2).name("a" + std::to_string(k));
+            panel.place(kit().thing(mb, ball[k - 1], 70)).at(75 + (k - 1) * 120.0, 95).span(1, 2).name("a" + std::to_string(k));
         }
-        card(panel, 20, 20, 340, 100, p.paper, 3, 3);
-        words(panel, codeText(kAnswer19), 20, 40, 340, draw::type::title, 3, 3);
+        kit().card(panel, 20, 20, 340, 100, p.paper, 3, 3);
+        kit().words(panel, codeText(kAnswer19), 20, 40, 340, draw::type::title, 3, 3);
         panel.place(arrowSymbol(mb, true)).at(130, 130).onFrame(3).name("main2").button();
-        auto clip = opener(mb, "e12/zm9", 460, 420, [](Sketch& s, const Box& b, const Palette& pal, bool) {
+        auto clip = kit().opener(mb, "e12/zm9", 460, 420, [](Sketch& s, const Box& b, const Palette& pal, bool) {
             draw::socket(s, Box{b.r(40, 4, 20, 14)}, pal, 2);
         });
         clip.place(panel.id()).at(40, 90).onFrame(clip.frames()).name("p1");
@@ -242,12 +211,12 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
     {  // zoom10: three ball places, then eleven cells drawn at half size, then the solved board.
         auto clip = mb.clip("e12/zm10", 6);
         clip.stop(1).stop(2).stop(6);
-        card(clip, 0, 0, 700, 460, draw::darker(p.wood, 0.1));
+        kit().card(clip, 0, 0, 700, 460, draw::darker(p.wood, 0.1));
         for (int k = 1; k <= 3; ++k) {
             const int ball[] = {5, 6, 4};
-            prop(clip, "e12/ballplace", {80 + (k - 1) * 200.0, 150, 140, 140},
+            kit().prop(clip, "e12/ballplace", {80 + (k - 1) * 200.0, 150, 140, 140},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 1); }, 1, 1);
-            clip.place(thing(mb, ball[k - 1], 110)).at(150 + (k - 1) * 200.0, 220).onFrame(1).name("a" + std::to_string(k));
+            clip.place(kit().thing(mb, ball[k - 1], 110)).at(150 + (k - 1) * 200.0, 220).onFrame(1).name("a" + std::to_string(k));
         }
         std::string cell = tileClip(mb, "e12/slidecell", kSlideEmpty, 180, kSlideEmpty);
         // b1 above the grid's middle column, b11 below it; the grid b2 ... b10 in rows of three.
@@ -261,7 +230,7 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
         std::vector<std::pair<double, double>> small;
         for (auto [x, y] : at) small.push_back({x * 0.5 + 10, y * 0.5 + 10});
         clip.place(goalPicture(mb, "e12/goal10", small, kSlideGoal, kSlideEmpty, 180, 240)).at(460, 100).onFrame(2);
-        prop(clip, "e12/zm10solved", {440, 100, 220, 260},
+        kit().prop(clip, "e12/zm10solved", {440, 100, 220, 260},
              [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); }, 3, 6);
         id["m1zm10"] = clip.id();
     }
@@ -269,23 +238,23 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
 
 void mainTwoClips(MovieBuilder& mb, Clips& id) {
     const Palette& p = palette();
-    id["m2mc1"] = thing(mb, 8, 90);
-    id["m2zm13"] = thing(mb, 9, 120);
+    id["m2mc1"] = kit().thing(mb, 8, 90);
+    id["m2zm13"] = kit().thing(mb, 9, 120);
     {
-        auto clip = opener(mb, "e12/zm11", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e12/zm11", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, pal, open);
         });
-        offered(clip, 7, 210, 200);
+        kit().offered(clip, 7, 210, 200);
         id["m2zm11"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e12/zm14", 4, chestLook(0x5a9e6f));
-        offered(clip, 10, 210, 290);
+        auto clip = lockClip(mb, "e12/zm14", 4, kit().chestLook(0x5a9e6f));
+        kit().offered(clip, 10, 210, 290);
         id["m2zm14"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e12/zm16", 4, safeLook());
-        offered(clip, 11, 210, 290);
+        auto clip = lockClip(mb, "e12/zm16", 4, kit().safeLook());
+        kit().offered(clip, 11, 210, 290);
         id["m2zm16"] = clip.id();
     }
     // zoom17: five button places, then seven tiles, then the way to the third room. The close-up
@@ -293,19 +262,19 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
     auto board17 = [&](const std::string& key, bool roomCopy) {
         auto places = mb.clip(key + "places", 1);
         for (int k = 1; k <= 5; ++k) {
-            prop(places, "e12/buttonplace", {(k - 1) * 110.0, 0, 90, 90},
+            kit().prop(places, "e12/buttonplace", {(k - 1) * 110.0, 0, 90, 90},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
-            if (roomCopy) places.place(thing(mb, 6 + k, 70)).at(45 + (k - 1) * 110.0, 45).name("a" + std::to_string(k));
+            if (roomCopy) places.place(kit().thing(mb, 6 + k, 70)).at(45 + (k - 1) * 110.0, 45).name("a" + std::to_string(k));
         }
         auto clip = mb.clip(key, 3);
         clip.stop(1).stop(2).stop(3);
-        card(clip, 0, 0, 700, 440, draw::darker(p.metal, 0.15));
+        kit().card(clip, 0, 0, 700, 440, draw::darker(p.metal, 0.15));
         if (roomCopy) {
             clip.place(places.id()).at(80, 170).onFrame(1).name("p1");
         } else {
             clip.place(places.id()).at(80, 170).onFrame(1);
             for (int k = 1; k <= 5; ++k)
-                clip.place(thing(mb, 6 + k, 70)).at(125 + (k - 1) * 110.0, 215).onFrame(1).name("a" + std::to_string(k));
+                clip.place(kit().thing(mb, 6 + k, 70)).at(125 + (k - 1) * 110.0, 215).onFrame(1).name("a" + std::to_string(k));
         }
         std::string tile = tileClip(mb, "e12/tile7", kSwapTiles, 100);
         // A square b2 b1 / b4 b3 with b5 beside b3, and b7 and b6 below, each between its two
@@ -318,7 +287,7 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
         std::vector<std::pair<double, double>> small;
         for (auto [x, y] : at) small.push_back({x * 0.44 + 10, y * 0.44 + 10});
         clip.place(goalPicture(mb, "e12/goal17", small, kSwapGoal, 0, 220, 210)).at(460, 110).onFrame(2);
-        prop(clip, "e12/zm17open", {200, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
+        kit().prop(clip, "e12/zm17open", {200, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
              3, 3);
         clip.place(arrowSymbol(mb, true)).at(290, 370).onFrame(3).name("dmain3").button();
         return clip.id();
@@ -333,58 +302,58 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
         auto wheel = mb.clip("e12/wheel", kWheelFrames);
         wheel.stop(1).stop(kWheelFrames);
         for (int f = 1; f <= kWheelFrames; ++f)
-            wheel.place(thing(mb, 20, 150)).at(0, 0).rotation((f - 1) * 24.0).onFrame(f);
-        auto box = opener(mb, "e12/zm18box", 220, 200, chestLook(0xd9a441));
-        offered(box, 15, 110, 130);
+            wheel.place(kit().thing(mb, 20, 150)).at(0, 0).rotation((f - 1) * 24.0).onFrame(f);
+        auto box = kit().opener(mb, "e12/zm18box", 220, 200, kit().chestLook(0xd9a441));
+        kit().offered(box, 15, 110, 130);
         auto clip = mb.clip("e12/zm18", 1);
-        card(clip, 0, 0, 640, 420, draw::lighter(p.wall, 0.3));
+        kit().card(clip, 0, 0, 640, 420, draw::lighter(p.wall, 0.3));
         clip.place(wheel.id()).at(160, 170).name("wheel");
         clip.place(box.id()).at(380, 60).name("a1");
         buttons(clip, kTwoButtons, 2, 100, 320, false);
         id["m3zm18"] = clip.id();
     }
     {  // zoom19: open, it shows the code of zoom20.
-        auto clip = lockClip(mb, "e12/zm19", 3, safeLook());
-        card(clip, 60, 170, 300, 80, p.paper, clip.frames(), clip.frames());
-        words(clip, codeText(kAnswer20), 60, 182, 300, draw::type::title, clip.frames(), clip.frames());
+        auto clip = lockClip(mb, "e12/zm19", 3, kit().safeLook());
+        kit().card(clip, 60, 170, 300, 80, p.paper, clip.frames(), clip.frames());
+        kit().words(clip, codeText(kAnswer20), 60, 182, 300, draw::type::title, clip.frames(), clip.frames());
         id["m3zm19"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e12/zm20", 4, chestLook(0x3d6fb9));
-        offered(clip, 13, 210, 290);
+        auto clip = lockClip(mb, "e12/zm20", 4, kit().chestLook(0x3d6fb9));
+        kit().offered(clip, 13, 210, 290);
         id["m3zm20"] = clip.id();
     }
     auto board12 = [&](const char* key, int picture, std::uint32_t tone) {
-        auto clip = opener(mb, key, 420, 420, chestLook(tone));
+        auto clip = kit().opener(mb, key, 420, 420, kit().chestLook(tone));
         buttons(clip, kTwelveButtons, 4, 50, 20, true);
-        if (picture) offered(clip, picture, 210, 330);
+        if (picture) kit().offered(clip, picture, 210, 330);
         return clip;
     };
     id["m3zm23"] = board12("e12/zm23", 18, 0x8d6e4a).id();
     {
-        auto clip = opener(mb, "e12/zm24", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e12/zm24", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::socket(s, Box{b.r(40, 8, 20, 20)}, pal, 2);
             if (open) draw::lever(s, Box{b.r(42, 0, 16, 30)}, pal, true);
             draw::drawers(s, Box{b.r(10, 40, 80, 56)}, pal, 1, open);
         });
-        offered(clip, 14, 210, 300);
+        kit().offered(clip, 14, 210, 300);
         id["m3zm24"] = clip.id();
     }
     id["m3zm25"] = board12("e12/zm25", 16, 0x7d5cb0).id();
     {  // zoom26: two buttons; open, it shows the code of zoom27.
-        auto clip = opener(mb, "e12/zm26", 420, 380, chestLook(0xc9503c));
+        auto clip = kit().opener(mb, "e12/zm26", 420, 380, kit().chestLook(0xc9503c));
         buttons(clip, kTwoButtons, 2, 130, 40, false);
-        card(clip, 60, 170, 300, 80, p.paper, clip.frames(), clip.frames());
-        words(clip, codeText(kAnswer27), 60, 182, 300, draw::type::title, clip.frames(), clip.frames());
+        kit().card(clip, 60, 170, 300, 80, p.paper, clip.frames(), clip.frames());
+        kit().words(clip, codeText(kAnswer27), 60, 182, 300, draw::type::title, clip.frames(), clip.frames());
         id["m3zm26"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e12/zm27", 4, chestLook(0x6f7d6a));
-        offered(clip, 19, 210, 290);
+        auto clip = lockClip(mb, "e12/zm27", 4, kit().chestLook(0x6f7d6a));
+        kit().offered(clip, 19, 210, 290);
         id["m3zm27"] = clip.id();
     }
     {  // zoom28: the key opens the door to the last room.
-        auto clip = opener(mb, "e12/zm28", 360, 460, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e12/zm28", 360, 460, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::door(s, b, pal, open);
         });
         clip.place(arrowSymbol(mb, true)).at(120, 200).onFrame(clip.frames()).name("main4").button();
@@ -395,12 +364,12 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
 void mainFourClips(MovieBuilder& mb, Clips& id) {
     const Palette& p = palette();
     {
-        auto clip = lockClip(mb, "e12/zm30", 5, chestLook(0xb8463c));
-        offered(clip, 20, 240, 290);
+        auto clip = lockClip(mb, "e12/zm30", 5, kit().chestLook(0xb8463c));
+        kit().offered(clip, 20, 240, 290);
         id["m4zm30"] = clip.id();
     }
     {  // zoom31: the axle takes the wheel.
-        auto clip = opener(mb, "e12/zm31", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e12/zm31", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::socket(s, Box{b.r(35, 30, 30, 30)}, pal, 2);
             if (open) draw::drawThing(s, Box{b.r(20, 15, 60, 60)}, {draw::Thing::Wheel});
         });
@@ -409,23 +378,23 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
     {  // zoom33: seven cells, a ring of six and one beside it; solved, the lock turns.
         auto clip = mb.clip("e12/zm33", 6);
         clip.stop(1).stop(6);
-        card(clip, 0, 0, 640, 440, draw::darker(p.wood, 0.1));
+        kit().card(clip, 0, 0, 640, 440, draw::darker(p.wood, 0.1));
         std::string cell = tileClip(mb, "e12/ringcell", kRingCells, 90, kRingEmpty);
         const std::vector<std::pair<double, double>> at = {{220, 40}, {340, 100}, {340, 230},
                                                            {220, 290}, {100, 230}, {100, 100}, {220, 165}};
         for (int k = 1; k <= kRingCells; ++k)
             clip.place(cell).at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second)
                 .span(1, 5).name("c" + std::to_string(k)).button();
-        prop(clip, "e12/zm33open", {460, 140, 150, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::safe(s, b, pal, true); },
+        kit().prop(clip, "e12/zm33open", {460, 140, 150, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::safe(s, b, pal, true); },
              6, 6);
         id["m4zm33"] = clip.id();
     }
     {  // main4's way out: the door shut, then opening.
         auto clip = mb.clip("e12/exit", 12);
         clip.stop(1).stop(12);
-        prop(clip, "e12/exitshut", {0, 0, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
+        kit().prop(clip, "e12/exitshut", {0, 0, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
              1, 6);
-        prop(clip, "e12/exitopen", {0, 0, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
+        kit().prop(clip, "e12/exitopen", {0, 0, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
              7, 12);
         id["exit"] = clip.id();
     }
@@ -433,10 +402,10 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
         auto clip = mb.clip("e12/scene", 14);
         clip.label(1, "s1").label(8, "s2").label(9, "p2").label(14, "s3");
         clip.stop(1).stop(8).stop(14);
-        prop(clip, "e12/machine", {0, 120, 160, 140}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
+        kit().prop(clip, "e12/machine", {0, 120, 160, 140}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
         for (int f = 1; f <= 8; ++f)
-            clip.place(thing(mb, 20, 110)).at(80, 110).rotation((f - 1) * 45.0).onFrame(f);
-        prop(clip, "e12/gateshut", {200, 0, 140, 260}, [](Sketch& s, const Box& b, const Palette& pal) { draw::grate(s, b, pal); },
+            clip.place(kit().thing(mb, 20, 110)).at(80, 110).rotation((f - 1) * 45.0).onFrame(f);
+        kit().prop(clip, "e12/gateshut", {200, 0, 140, 260}, [](Sketch& s, const Box& b, const Palette& pal) { draw::grate(s, b, pal); },
              1, 8);
         id["m4mc1"] = clip.id();
     }
@@ -453,9 +422,9 @@ void innerClips(MovieBuilder& mb, Clips& id) {
     auto mask = [&](const char* key, int picture, std::string_view order) {
         auto clip = mb.clip(key, 4);
         clip.stop(1).stop(4).label(2, "p1");
-        card(clip, 0, 0, 600, 320, p.paper);
-        clip.place(thing(mb, picture, 220)).at(300, 160).span(1, 3).scale(1.0);
-        words(clip, pressText(order, "  "), 0, 130, 600, draw::type::title, 4, 4);
+        kit().card(clip, 0, 0, 600, 320, p.paper);
+        clip.place(kit().thing(mb, picture, 220)).at(300, 160).span(1, 3).scale(1.0);
+        kit().words(clip, pressText(order, "  "), 0, 130, 600, draw::type::title, 4, 4);
         return clip.id();
     };
     id["iner3mc"] = mask("e12/in3", 15, kOrder23);
@@ -622,14 +591,12 @@ void innerViews(LevelArt& a, const Clips& c) {
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap a spot to look closer; arrows lead on once a room's puzzles open them.",
-               "Drag an object from the bar to where it belongs; press a paper or a mask to read it.",
-               "Tap dials to turn them; in the three-dial box each tap turns two dials.",
-               "Press buttons in the order a clue gives; tap two neighbouring tiles to swap them.",
-               "To slide, tap a piece and then an empty cell beside it."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap a spot to look closer; arrows lead on once a room's puzzles open them.",
+         "Drag an object from the bar to where it belongs; press a paper or a mask to read it.",
+         "Tap dials to turn them; in the three-dial box each tap turns two dials.",
+         "Press buttons in the order a clue gives; tap two neighbouring tiles to swap them.",
+         "To slide, tap a piece and then an empty cell beside it."});
 }
 
 }  // namespace
