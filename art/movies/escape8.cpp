@@ -46,81 +46,28 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(frame), size);
-}
-
-// A rounded card in a tone, on frames first..last (0: all).
-void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
-    char key[64];
-    std::snprintf(key, sizeof key, "e8/card/%06x", static_cast<unsigned>(tone));
-    auto shape = draw::propShape(clip.movie(), key, w, h, palette(), [tone](Sketch& s, const Box& b, const Palette&) {
-        s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone);
-    });
-    auto p = clip.place(shape).at(x, y);
-    if (first > 0) p.span(first, last);
-}
-
-void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
-           int last = 0, bool bold = false) {
-    auto t = draw::text(clip.movie(), text, w, size * 1.5, {size, palette().ink, bold});
-    auto p = clip.place(t).at(x, y);
-    if (first > 0) p.span(first, last);
-}
-
-// A prop drawn as a clip's picture on frames first..last.
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0,
-          int last = 0) {
-    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
-    if (first > 0) p.span(first, last);
-}
-
-// The open clip's uncovered object.
-void offered(ClipBuilder& clip, int picture, double x, double y) {
-    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name("oc");
-}
-
-// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N: the thing itself,
-// on no card, so that a room's copy shows the thing standing there.
-using OpenFn = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenFn& look,
-                   int frames = kOpenFrames) {
-    auto clip = art::opening(mb, id, frames);
-    prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); },
-         1, frames - 1);
-    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
-         frames, frames);
-    return clip;
-}
-
-OpenFn chestLook(std::uint32_t color = 0) {
-    return [color](Sketch& s, const Box& b, const Palette& p, bool open) {
-        draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, open, color);
-    };
-}
-OpenFn safeLook() {
-    return [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, open); };
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.backing = false;  // the thing itself, on no card: a room's copy shows it standing there
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
 
 // A dial lock: dials n1 ... on a plate, frame k of a dial showing k.
-ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int faces, const OpenFn& look) {
+ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int faces, const draw::OpenLook& look) {
     double w = std::max(420.0, 80 + dials * 80.0), h = 360;
-    auto clip = opener(mb, id, w, h, look);
-    prop(clip, "e8/plate" + std::to_string(dials), {20, 120, w - 40, 110},
-         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
-    std::string dial = "e8/dial" + std::to_string(faces);
-    if (!mb.has(dial)) digitDial(mb, dial, faces, 1, 60, 80);
-    dialRow(clip, dial, "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80);
-    return clip;
+    return kit().dialLock(mb, id, w, h, look, "e8/plate" + std::to_string(dials), {20, 120, w - 40, 110},
+                          kit().dial(mb, "e8/dial" + std::to_string(faces), faces), "n", dials);
 }
-
 // A cell of a board that takes something: empty on frame 1, lit on 2 .. last-1, filled on the last.
 std::string place(MovieBuilder& mb, const std::string& id, int picture) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 3);
     c.stop(1).stop(3);
-    prop(c, "e8/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
-    c.place(thing(mb, picture, 70)).at(50, 50).onFrame(3);
+    kit().prop(c, "e8/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    c.place(kit().thing(mb, picture, 70)).at(50, 50).onFrame(3);
     return id;
 }
 
@@ -155,7 +102,7 @@ std::string goalPicture(MovieBuilder& mb, const std::string& id, const std::vect
                         const std::vector<int>& frames) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 1);
-    card(c, 0, 0, 60 + 3 * 56.0, 40 + rows.size() * 56.0, palette().paper);
+    kit().card(c, 0, 0, 60 + 3 * 56.0, 40 + rows.size() * 56.0, palette().paper);
     std::size_t k = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         double left = 30 + (3 - rows[r]) * 28.0;
@@ -175,7 +122,7 @@ std::string padButtonClip(MovieBuilder& mb, int number) {
     std::string id = "e8/button" + std::to_string(number);
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 1);
-    prop(c, "e8/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); });
+    kit().prop(c, "e8/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); });
     c.place(draw::text(mb, std::to_string(number), 64, 40, {draw::type::heading, palette().ink, true})).at(0, 12);
     return id;
 }
@@ -196,9 +143,9 @@ Clips buildClips(MovieBuilder& mb) {
     // Loose objects are clips of their own picture.
     for (auto [name, picture] : std::vector<std::pair<const char*, int>>{
              {"zm1_mc", 1}, {"zm2_mc", 2}, {"zm3_mc", 3}, {"zm10_mc", 8}, {"zm26_mc", 19}})
-        id[name] = thing(mb, picture, 120);
+        id[name] = kit().thing(mb, picture, 120);
     {  // zoom4: three symbol places; the key lies in the opened panel.
-        auto clip = opener(mb, "e8/zm4", 560, 320, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e8/zm4", 560, 320, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             if (open) draw::hatch(s, Box{b.r(30, 20, 40, 70)}, pal, true);
         });
         const int symbolOf[] = {2, 1, 3};  // place n1 takes symbol 2, n2 symbol 1
@@ -207,34 +154,34 @@ Clips buildClips(MovieBuilder& mb) {
                 .at(60 + (k - 1) * 170.0, 110)
                 .span(1, clip.frames() - 1)
                 .name("n" + std::to_string(k));
-        offered(clip, 4, 280, 200);
+        kit().offered(clip, 4, 280, 200);
         id["zm4_mc"] = clip.id();
     }
-    id["zm5_mc"] = opener(mb, "e8/zm5", 420, 360, chestLook(p.metal)).id();
+    id["zm5_mc"] = kit().opener(mb, "e8/zm5", 420, 360, kit().chestLook(p.metal)).id();
     {
-        auto clip = opener(mb, "e8/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e8/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::drawers(s, Box{b.r(10, 10, 80, 86)}, pal, 2, open);
         });
-        offered(clip, 5, 210, 120);
+        kit().offered(clip, 5, 210, 120);
         id["zm6_mc"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e8/zm7", 8, kDialFrames7, chestLook());
-        offered(clip, 6, 360, 240);
+        auto clip = lockClip(mb, "e8/zm7", 8, kDialFrames7, kit().chestLook());
+        kit().offered(clip, 6, 360, 240);
         id["zm7_mc"] = clip.id();
     }
     {  // zoom8: sixteen buttons; the solved picture is the code of zoom9.
         auto clip = mb.clip("e8/zm8", 2);
         clip.stop(1).stop(2);
-        card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.2));
+        kit().card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.2));
         buttonsGrid(clip, kButtons8, 4, 60, 60, 1);
-        card(clip, 40, 120, 340, 180, p.paper, 2, 2);
-        words(clip, codeText(kAnswer9), 40, 180, 340, draw::type::title, 2, 2, true);
+        kit().card(clip, 40, 120, 340, 180, p.paper, 2, 2);
+        kit().words(clip, codeText(kAnswer9), 40, 180, 340, draw::type::title, 2, 2, true);
         id["zm8_mc"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e8/zm9", 4, kDialFrames9, safeLook());
-        offered(clip, 7, 210, 250);
+        auto clip = lockClip(mb, "e8/zm9", 4, kDialFrames9, kit().safeLook());
+        kit().offered(clip, 7, 210, 250);
         id["zm9_mc"] = clip.id();
     }
     {  // zoom11: ten cells, three pieces, the gen button; frame 2 the keyhole.
@@ -242,9 +189,9 @@ Clips buildClips(MovieBuilder& mb) {
         cellClip.stopOnEveryFrame();
         const std::uint32_t tones[] = {p.paper, 0x5a9e6f, 0x3d6fb9, 0xc9503c};
         for (int f = 1; f <= 4; ++f) {
-            card(cellClip, 0, 0, 70, 170, tones[f - 1], f, f);
-            if (f == 3) card(cellClip, 0, 0, 70, 85, p.paper, f, f);     // the lower half filled
-            if (f == 4) card(cellClip, 0, 85, 70, 85, p.paper, f, f);    // the upper half filled
+            kit().card(cellClip, 0, 0, 70, 170, tones[f - 1], f, f);
+            if (f == 3) kit().card(cellClip, 0, 0, 70, 85, p.paper, f, f);     // the lower half filled
+            if (f == 4) kit().card(cellClip, 0, 85, 70, 85, p.paper, f, f);    // the upper half filled
         }
         auto area = mb.clip("e8/fillarea", 1);
         area.place(draw::propShape(mb, "e8/fillmark", 20, 20, p, [](Sketch& s, const Box& b, const Palette& pal) {
@@ -256,97 +203,97 @@ Clips buildClips(MovieBuilder& mb) {
         auto pieceClip = [&](int k, std::uint32_t tone, double h) {
             auto pc = mb.clip("e8/piece" + std::to_string(k), 2);
             pc.stopOnEveryFrame();
-            card(pc, 0, 0, 30, h, tone, 1, 1);
-            card(pc, 0, 0, 30, h, draw::lighter(tone, 0.6), 2, 2);
+            kit().card(pc, 0, 0, 30, h, tone, 1, 1);
+            kit().card(pc, 0, 0, 30, h, draw::lighter(tone, 0.6), 2, 2);
             return pc.id();
         };
         auto clip = mb.clip("e8/zm11", 6);
         clip.stop(1).stop(2).stop(6);
-        card(clip, 0, 0, 840, 480, draw::lighter(p.wall, 0.3));
+        kit().card(clip, 0, 0, 840, 480, draw::lighter(p.wall, 0.3));
         for (int k = 1; k <= kFillCells; ++k)
             clip.place(cellClip.id()).at(20 + (k - 1) * 82.0, 30).onFrame(1).name("clip" + std::to_string(k));
         clip.place(pieceClip(1, 0xc9503c, 30)).at(180, 330).onFrame(1).name("i1").button();
         clip.place(pieceClip(2, 0x5a9e6f, 30)).at(400, 330).onFrame(1).name("i2").button();
         clip.place(pieceClip(3, 0x3d6fb9, 30)).at(620, 330).onFrame(1).name("i3").button();
         clip.place(draw::wordButtonClip(mb, "Again", 90, 50, p)).at(730, 410).onFrame(1).name("gen").button();
-        prop(clip, "e8/keyhole11", {320, 120, 200, 260},
+        kit().prop(clip, "e8/keyhole11", {320, 120, 200, 260},
              [](Sketch& s, const Box& b, const Palette& pal) { draw::safe(s, b, pal, false); }, 2, 5);
-        prop(clip, "e8/keyhole11open", {320, 120, 200, 260},
+        kit().prop(clip, "e8/keyhole11open", {320, 120, 200, 260},
              [](Sketch& s, const Box& b, const Palette& pal) { draw::safe(s, b, pal, true); }, 6, 6);
-        offered(clip, 9, 420, 250);
+        kit().offered(clip, 9, 420, 250);
         id["zm11_mc"] = clip.id();
     }
     {  // zoom12: nine tiles; the solved picture carries the code of zoom13.
         auto clip = mb.clip("e8/zm12", 2);
         clip.stop(1).stop(2);
-        card(clip, 0, 0, 560, 420, draw::darker(p.wood, 0.1));
+        kit().card(clip, 0, 0, 560, 420, draw::darker(p.wood, 0.1));
         std::string tile = tileClip(mb, "e8/tile9", 9, 100);
         for (int k = 1; k <= 9; ++k)
             clip.place(tile).at(30 + ((k - 1) % 3) * 110.0, 40 + ((k - 1) / 3) * 110.0).onFrame(1).name("i" + std::to_string(k)).button();
         std::vector<int> goal(9, 0);
         for (auto g : kGoal12) goal[static_cast<std::size_t>(g.tile - 1)] = g.frame;
         clip.place(goalPicture(mb, "e8/goal12", {3, 3, 3}, goal)).at(370, 80).scale(0.7).onFrame(1);
-        card(clip, 40, 120, 480, 180, p.paper, 2, 2);
-        words(clip, codeText(kAnswer13), 40, 180, 480, draw::type::title, 2, 2, true);
+        kit().card(clip, 40, 120, 480, 180, p.paper, 2, 2);
+        kit().words(clip, codeText(kAnswer13), 40, 180, 480, draw::type::title, 2, 2, true);
         id["zm12_mc"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e8/zm13", 4, kDialFrames13, chestLook(0xb8463c));
-        offered(clip, 10, 210, 250);
+        auto clip = lockClip(mb, "e8/zm13", 4, kDialFrames13, kit().chestLook(0xb8463c));
+        kit().offered(clip, 10, 210, 250);
         id["zm13_mc"] = clip.id();
     }
     {  // zoom14: twelve cells, the swatch and the message; frame 2 solved with the money.
         auto cellClip = mb.clip("e8/memcell", kColourFrames);
         cellClip.stopOnEveryFrame();
         const std::uint32_t colours[] = {p.paper, 0xe0566b, 0xf2c230, 0x5a9e6f, 0x3d6fb9, 0x7d5cb0, 0xc98a4b};
-        for (int f = 1; f <= kColourFrames; ++f) card(cellClip, 0, 0, 90, 90, colours[f - 1], f, f);
+        for (int f = 1; f <= kColourFrames; ++f) kit().card(cellClip, 0, 0, 90, 90, colours[f - 1], f, f);
         auto clip = mb.clip("e8/zm14", 2);
         clip.stop(1).stop(2);
-        card(clip, 0, 0, 720, 460, draw::darker(p.metal, 0.25));
+        kit().card(clip, 0, 0, 720, 460, draw::darker(p.metal, 0.25));
         for (int k = 1; k <= kMemoryCells; ++k)
             clip.place(cellClip.id()).at(30 + ((k - 1) % 4) * 110.0, 30 + ((k - 1) / 4) * 110.0).onFrame(1)
                 .name("i" + std::to_string(k)).button();
         clip.place(cellClip.id()).at(540, 120).onFrame(1).name("color");
         addText(clip, "txt", {480, 260, 220, 60}, "", draw::type::label).onFrame(1);
-        card(clip, 0, 0, 720, 460, p.paper, 2, 2);
-        offered(clip, 11, 360, 230);
+        kit().card(clip, 0, 0, 720, 460, p.paper, 2, 2);
+        kit().offered(clip, 11, 360, 230);
         id["zm14_mc"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e8/zm16", 5, kDialFrames16, safeLook());
-        offered(clip, 12, 240, 250);
+        auto clip = lockClip(mb, "e8/zm16", 5, kDialFrames16, kit().safeLook());
+        kit().offered(clip, 12, 240, 250);
         id["zm16_mc"] = clip.id();
     }
     {  // zoom17: the stand shows 0 to 4 moneys on frames 1 to 5, then opens.
         auto clip = mb.clip("e8/zm17", 9);
         clip.stop(1).stop(2).stop(3).stop(4).stop(5).stop(9);
-        card(clip, 0, 0, 620, 400, draw::lighter(p.wall, 0.3));
-        prop(clip, "e8/stand", {60, 220, 500, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::shelf(s, b, pal, 1); },
+        kit().card(clip, 0, 0, 620, 400, draw::lighter(p.wall, 0.3));
+        kit().prop(clip, "e8/stand", {60, 220, 500, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::shelf(s, b, pal, 1); },
              1, 8);
         for (int k = 1; k <= kMoneys; ++k) {
-            prop(clip, "e8/moneyplace", {70 + (k - 1) * 100.0, 140, 64, 64},
+            kit().prop(clip, "e8/moneyplace", {70 + (k - 1) * 100.0, 140, 64, 64},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, 1, 8);
-            if (k <= 4) clip.place(thing(mb, 7, 70)).at(102 + (k - 1) * 100.0, 172).span(k + 1, 8);
+            if (k <= 4) clip.place(kit().thing(mb, 7, 70)).at(102 + (k - 1) * 100.0, 172).span(k + 1, 8);
         }
-        prop(clip, "e8/standopen", {160, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
+        kit().prop(clip, "e8/standopen", {160, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
              9, 9);
-        offered(clip, 13, 310, 200);
+        kit().offered(clip, 13, 310, 200);
         id["zm17_mc"] = clip.id();
     }
     {  // zoom18: the keyhole of the way out.
-        auto clip = opener(mb, "e8/zm18", 360, 480, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e8/zm18", 360, 480, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::door(s, b, pal, open);
         });
         id["zm18_mc"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e8/zm19", 5, kDialFrames19, chestLook(0x3d6fb9));
-        offered(clip, 14, 240, 250);
+        auto clip = lockClip(mb, "e8/zm19", 5, kDialFrames19, kit().chestLook(0x3d6fb9));
+        kit().offered(clip, 14, 240, 250);
         id["zm19_mc"] = clip.id();
     }
     {  // zoom20: thirteen tiles in rows of 3, 2, 3, 2, 3.
         auto clip = art::opening(mb, "e8/zm20", 4);
-        card(clip, 0, 0, 420, 470, draw::darker(p.wood, 0.1));
+        kit().card(clip, 0, 0, 420, 470, draw::darker(p.wood, 0.1));
         std::string tile = tileClip(mb, "e8/tile13", kTiles20, 80);
         const int rows[] = {3, 2, 3, 2, 3};
         int k = 1;
@@ -354,37 +301,37 @@ Clips buildClips(MovieBuilder& mb) {
             for (int col = 0; col < rows[r]; ++col, ++k)
                 clip.place(tile).at(40 + (3 - rows[r]) * 50.0 + col * 120.0, 20 + r * 88.0).span(1, 3)
                     .name("i" + std::to_string(k)).button();
-        offered(clip, 15, 210, 230);
+        kit().offered(clip, 15, 210, 230);
         id["zm20_mc"] = clip.id();
     }
     {  // zoom21: the lever's socket; with the lever in, the code of zoom22 shows.
-        auto clip = opener(mb, "e8/zm21", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e8/zm21", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::socket(s, Box{b.r(30, 50, 40, 40)}, pal, 2);
             if (open) draw::lever(s, Box{b.r(35, 10, 30, 60)}, pal, true);
         });
-        card(clip, 40, 20, 340, 70, p.paper, clip.frames(), clip.frames());
-        words(clip, codeText(kAnswer22), 40, 30, 340, draw::type::title, clip.frames(), clip.frames(), true);
+        kit().card(clip, 40, 20, 340, 70, p.paper, clip.frames(), clip.frames());
+        kit().words(clip, codeText(kAnswer22), 40, 30, 340, draw::type::title, clip.frames(), clip.frames(), true);
         id["zm21_mc"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e8/zm22", 4, kDialFrames22, chestLook(0x5a9e6f));
-        offered(clip, 16, 210, 250);
+        auto clip = lockClip(mb, "e8/zm22", 4, kDialFrames22, kit().chestLook(0x5a9e6f));
+        kit().offered(clip, 16, 210, 250);
         id["zm22_mc"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e8/zm24", 4, kDialFrames24, chestLook(0x7d5cb0));
-        offered(clip, 17, 210, 250);
+        auto clip = lockClip(mb, "e8/zm24", 4, kDialFrames24, kit().chestLook(0x7d5cb0));
+        kit().offered(clip, 17, 210, 250);
         id["zm24_mc"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e8/zm25", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e8/zm25", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, pal, open);
         });
-        offered(clip, 18, 210, 200);
+        kit().offered(clip, 18, 210, 200);
         id["zm25_mc"] = clip.id();
     }
     {  // zoom27: three bell places, a glass when all three ring.
-        auto clip = opener(mb, "e8/zm27", 560, 340, [](Sketch& s, const Box& b, const Palette& pal, bool) {
+        auto clip = kit().opener(mb, "e8/zm27", 560, 340, [](Sketch& s, const Box& b, const Palette& pal, bool) {
             draw::shelf(s, Box{b.r(5, 60, 90, 36)}, pal, 1);
         });
         for (int k = 1; k <= 3; ++k)
@@ -392,13 +339,13 @@ Clips buildClips(MovieBuilder& mb) {
                 .at(60 + (k - 1) * 170.0, 100)
                 .span(1, clip.frames() - 1)
                 .name("n" + std::to_string(k));
-        offered(clip, 20, 280, 170);
+        kit().offered(clip, 20, 280, 170);
         id["zm27_mc"] = clip.id();
     }
     {  // zoom28: nine buttons, then the board of seven tiles, then the key.
         auto clip = mb.clip("e8/zm28", 5);
         clip.stop(1).stop(2).stop(5);
-        card(clip, 0, 0, 620, 420, draw::darker(p.metal, 0.2));
+        kit().card(clip, 0, 0, 620, 420, draw::darker(p.metal, 0.2));
         buttonsGrid(clip, kButtons28, 3, 190, 90, 1);
         std::string tile = tileClip(mb, "e8/tile9", 9, 100);
         for (int k = kFirstTile28; k <= kLastTile28; ++k)
@@ -407,28 +354,28 @@ Clips buildClips(MovieBuilder& mb) {
         std::vector<int> goal(9, 0);
         for (auto g : kGoal28) goal[static_cast<std::size_t>(g.tile - 1)] = g.frame;
         clip.place(goalPicture(mb, "e8/goal28", {3, 3, 3}, goal)).at(390, 90).scale(0.7).onFrame(2);
-        prop(clip, "e8/zm28open", {160, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
+        kit().prop(clip, "e8/zm28open", {160, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
              3, 5);
-        offered(clip, 21, 310, 210);
+        kit().offered(clip, 21, 310, 210);
         id["zm28_mc"] = clip.id();
     }
     {  // zoom30: the way out opens.
         auto clip = mb.clip("e8/zm30", 12);
         clip.stop(1).stop(12);
-        card(clip, 0, 0, 700, 500, draw::lighter(p.wall, 0.2));
-        prop(clip, "e8/exitshut", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
+        kit().card(clip, 0, 0, 700, 500, draw::lighter(p.wall, 0.2));
+        kit().prop(clip, "e8/exitshut", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
              1, 6);
-        prop(clip, "e8/exitopen", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
+        kit().prop(clip, "e8/exitopen", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
              7, 12);
         id["zm30_mc"] = clip.id();
     }
     {  // iner1: the folded paper opens on a tap to the code of zoom7.
         auto clip = art::opening(mb, "e8/in1", 4);
-        card(clip, 0, 0, 600, 300, p.paper);
-        prop(clip, "e8/folded", {170, 20, 260, 260}, [](Sketch& s, const Box& b, const Palette&) {
+        kit().card(clip, 0, 0, 600, 300, p.paper);
+        kit().prop(clip, "e8/folded", {170, 20, 260, 260}, [](Sketch& s, const Box& b, const Palette&) {
             draw::drawThing(s, b, {draw::Thing::Paper});
         }, 1, 3);
-        words(clip, codeText(kAnswer7), 0, 120, 600, draw::type::title, 4, 4, true);
+        kit().words(clip, codeText(kAnswer7), 0, 120, 600, draw::type::title, 4, 4, true);
         id["in1_mc"] = clip.id();
     }
     return c;
@@ -571,10 +518,6 @@ void rooms(LevelArt& a, const Clips& c) {
          {3, 1});
 }
 
-void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 220) {
-    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
-}
-
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A symbol", "A symbol", "A symbol", "Three places", "A locked box", "A drawer", "A chest", "Sixteen buttons",
@@ -608,9 +551,9 @@ void closeUps(LevelArt& a, const Clips& c) {
     }
     a.addToView("zoom21", button(a.movie(), "The green chest", 220, 60)).at(900, 660).name("zoom21A").button();
     // The code of zoom16 is torn in two: the first part in the workshop, the rest in the parlour.
-    note(a, "zoom15", {codeText(kAnswer16, "  ", 0, 3) + "  ..."});
-    note(a, "zoom31", {"...  " + codeText(kAnswer16, "  ", 3)});
-    note(a, "zoom23", {codeText(kAnswer24)});
+    a.addNote("zoom15", {codeText(kAnswer16, "  ", 0, 3) + "  ..."}, 220);
+    a.addNote("zoom31", {"...  " + codeText(kAnswer16, "  ", 3)}, 220);
+    a.addNote("zoom23", {codeText(kAnswer24)}, 220);
     // The order of the thirteen tiles, drawn.
     std::vector<int> order;
     for (int k = 1; k <= kTiles20; ++k) order.push_back(k);
@@ -635,23 +578,21 @@ void innerViews(LevelArt& a, const Clips& c) {
     std::vector<std::string> parts = {order.substr(0, 5), order.substr(6, 5), order.substr(12)};
     for (int k = 1; k <= 3; ++k) {
         auto part = a.movie().clip("e8/glasspart" + std::to_string(k), 1);
-        part.place(thing(a.movie(), k == 1 ? 14 : k == 2 ? 16 : 20, 160)).at(100, 100);
-        words(part, parts[static_cast<std::size_t>(k - 1)], 0, 200, 200, draw::type::title, 0, 0, true);
+        part.place(kit().thing(a.movie(), k == 1 ? 14 : k == 2 ? 16 : 20, 160)).at(100, 100);
+        kit().words(part, parts[static_cast<std::size_t>(k - 1)], 0, 200, 200, draw::type::title, 0, 0, true);
         // Side by side across the tray.
         a.addToView("iner4", part.id()).at(295 + (k - 1) * 190.0, 302).scale(0.85).name("n" + std::to_string(k));
     }
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap a spot to look closer; the arrows lead to the next room.",
-               "Tap an object to take it; drag it from the bar to where it belongs.",
-               "Press a paper or a glass in the bar to read it; \"close\" returns.",
-               "Tap dials to turn them; tap two neighbouring tiles to swap them.",
-               "Drag the pieces onto the cells until every cell is full.",
-               "Watch the colours, then tap the two cells of the colour shown."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap a spot to look closer; the arrows lead to the next room.",
+         "Tap an object to take it; drag it from the bar to where it belongs.",
+         "Press a paper or a glass in the bar to read it; \"close\" returns.",
+         "Tap dials to turn them; tap two neighbouring tiles to swap them.",
+         "Drag the pieces onto the cells until every cell is full.",
+         "Watch the colours, then tap the two cells of the colour shown."});
 }
 
 }  // namespace
