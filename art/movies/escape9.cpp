@@ -60,53 +60,26 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(picture), size);
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.backing = false;
+        looks.offeredName = [](int) { return std::string("mc"); };
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
-
-void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
-    draw::placeCard(clip, palette(), {x, y, w, h}, tone, first, last);
-}
-
-void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
-           int last = 0, bool bold = false) {
-    draw::placeWords(clip, palette(), text, x, y, w, size, first, last, bold);
-}
-
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    draw::placeProp(clip, palette(), key, box, fn, first, last);
-}
-
-// What an opened clip uncovers, named `name`, on its last frame.
-void offered(ClipBuilder& clip, int picture, double x, double y, const std::string& name = "mc") {
-    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name(name);
-}
-
-// A clip that opens, drawn shut on frames 1 .. N-1 and open on N.
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const draw::OpenLook& look,
-                   int frames = kOpenFrames) {
-    auto clip = art::opening(mb, id, frames);
-    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look, false);
-    return clip;
-}
-
-using draw::chestLook;
-using draw::safeLook;
 
 // A dial lock: dials n1 ... on a plate over its body, frame k of a dial showing k.
 ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int faces, const draw::OpenLook& look,
                      std::uint32_t plateTone) {
     double w = std::max(420.0, 80 + dials * 80.0), h = 360;
-    auto clip = opener(mb, id, w, h, look);
-    card(clip, 10, 110, w - 20, 130, plateTone, 1, 1);
-    prop(clip, "e9/plate" + std::to_string(dials), {20, 120, w - 40, 110},
-         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
-    std::string dial = "e9/dial" + std::to_string(faces);
-    if (!mb.has(dial)) digitDial(mb, dial, faces, 1, 60, 80);
-    dialRow(clip, dial, "n", dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80);
+    auto clip = kit().opener(mb, id, w, h, look);
+    kit().card(clip, 10, 110, w - 20, 130, plateTone, 1, 1);
+    kit().dialsOn(clip, "e9/plate" + std::to_string(dials), {20, 120, w - 40, 110},
+                  kit().dial(mb, "e9/dial" + std::to_string(faces), faces), "n", dials);
     return clip;
 }
-
 // ---- the pieces of the boards ------------------------------------------------------------------
 
 // The four emblems of the pair matching (r1 ... r4) as the clue paper draws them too.
@@ -122,8 +95,8 @@ std::string emblemCard(MovieBuilder& mb, int k) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, kMatchedFrame);
     c.stopOnEveryFrame();
-    prop(c, "e9/emblemback", {0, 0, 90, 90}, [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), 10, p.paper); });
-    prop(c, "e9/emblemlit", {0, 0, 90, 90}, [](Sketch& s, const Box& b, const Palette&) {
+    kit().prop(c, "e9/emblemback", {0, 0, 90, 90}, [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), 10, p.paper); });
+    kit().prop(c, "e9/emblemlit", {0, 0, 90, 90}, [](Sketch& s, const Box& b, const Palette&) {
         s.round(b.r(0, 0, 100, 100), 10, 0xbfe3b4);
     }, kMatchedFrame, kMatchedFrame);
     c.place(draw::objectShape(mb, emblem(k), 70)).at(45, 45);
@@ -135,7 +108,7 @@ std::string numberCard(MovieBuilder& mb, int n) {
     std::string id = "e9/numbercard" + std::to_string(n);
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 1);
-    prop(c, "e9/numberback", {0, 0, 70, 70}, [](Sketch& s, const Box& b, const Palette& p) {
+    kit().prop(c, "e9/numberback", {0, 0, 70, 70}, [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), 8, draw::lighter(p.wood, 0.5));
     });
     c.place(draw::text(mb, std::to_string(n), 70, 40, {draw::type::heading, palette().ink, true})).at(0, 14);
@@ -149,12 +122,12 @@ std::string slideCell(MovieBuilder& mb) {
     if (mb.has(id)) return id;
     auto mark = mb.clip("e9/slidemark", 2);
     mark.stopOnEveryFrame();
-    prop(mark, "e9/slidemarkon", {0, 0, 56, 56}, [](Sketch& s, const Box& b, const Palette&) {
+    kit().prop(mark, "e9/slidemarkon", {0, 0, 56, 56}, [](Sketch& s, const Box& b, const Palette&) {
         s.frame(b.r(2, 2, 96, 96), 0xffffff, 4, 8);
     }, 2, 2);
     auto c = mb.clip(id, 5);
     c.stopOnEveryFrame();
-    prop(c, "e9/slidehole", {0, 0, 56, 56}, [](Sketch& s, const Box& b, const Palette& p) {
+    kit().prop(c, "e9/slidehole", {0, 0, 56, 56}, [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.wood, 0.1));
     });
     for (int f = 2; f <= 5; ++f) {
@@ -212,8 +185,8 @@ std::string colourCell(MovieBuilder& mb) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, kColourEmpty);
     c.stopOnEveryFrame();
-    for (int f = 1; f <= 3; ++f) card(c, 0, 0, 60, 60, kColourTones[f], f, f);
-    prop(c, "e9/colourhole", {0, 0, 60, 60}, [](Sketch& s, const Box& b, const Palette& p) {
+    for (int f = 1; f <= 3; ++f) kit().card(c, 0, 0, 60, 60, kColourTones[f], f, f);
+    kit().prop(c, "e9/colourhole", {0, 0, 60, 60}, [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.35));
     }, kColourEmpty, kColourEmpty);
     return id;
@@ -255,7 +228,7 @@ std::string buttonSlot(MovieBuilder& mb, std::uint32_t tone, int picture) {
         s.circle(b.at(50, 50), b.len(36), draw::darker(p.metal, 0.3));
     }));
     for (int f = 2; f <= kFillFrames; ++f)
-        c.place(thing(mb, picture, 70)).at(45, 45).onFrame(f).scale(static_cast<double>(f - 1) / (kFillFrames - 1));
+        c.place(kit().thing(mb, picture, 70)).at(45, 45).onFrame(f).scale(static_cast<double>(f - 1) / (kFillFrames - 1));
     return id;
 }
 
@@ -269,7 +242,7 @@ std::string padButtonClip(MovieBuilder& mb, int number) {
     std::string id = "e9/button" + std::to_string(number);
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 1);
-    prop(c, "e9/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); });
+    kit().prop(c, "e9/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); });
     c.place(draw::text(mb, std::to_string(number), 64, 40, {draw::type::heading, palette().ink, true})).at(0, 12);
     return id;
 }
@@ -283,12 +256,12 @@ void statueClip(MovieBuilder& mb, Clips& c) {
         s.round(b.r(30, 26, 40, 36), 10, 0xd8d2c4);                 // shoulders
         if (open) s.rect(b.r(40, 70, 20, 18), draw::darker(p.metal, 0.5));
     };
-    auto clip = opener(mb, "e9/statue", 520, 420, look);
+    auto clip = kit().opener(mb, "e9/statue", 520, 420, look);
     std::string dial = "e9/dial" + std::to_string(lock.dialFrames);
     if (!mb.has(dial)) digitDial(mb, dial, lock.dialFrames, 1, 60, 80);
-    card(clip, 50, 250, 420, 100, draw::darker(palette().metal, 0.2), 1, 1);
+    kit().card(clip, 50, 250, 420, 100, draw::darker(palette().metal, 0.2), 1, 1);
     dialRow(clip, dial, "n", static_cast<int>(lock.answer.size()), 70, 260, 80);
-    offered(clip, pictures::blue2, 260, 330);
+    kit().offered(clip, pictures::blue2, 260, 330);
     c.id["statue"] = clip.id();
 }
 
@@ -298,105 +271,105 @@ Clips buildClips(MovieBuilder& mb) {
     const Palette& p = palette();
     statueClip(mb, c);
     // The dial locks of the close-ups, each in a tone of its own that its clue names.
-    id["puzz4"] = lockClip(mb, "e9/puzz4", 4, kLocks[1].dialFrames, safeLook(), 0xc9503c).id();
+    id["puzz4"] = lockClip(mb, "e9/puzz4", 4, kLocks[1].dialFrames, kit().safeLook(), 0xc9503c).id();
     {
-        auto clip = lockClip(mb, "e9/puzz7", 4, kLocks[2].dialFrames, chestLook(0x7d5cb0), 0x7d5cb0);
-        offered(clip, pictures::green2, 210, 250);
+        auto clip = lockClip(mb, "e9/puzz7", 4, kLocks[2].dialFrames, kit().chestLook(0x7d5cb0), 0x7d5cb0);
+        kit().offered(clip, pictures::green2, 210, 250);
         id["puzz7"] = clip.id();
     }
-    id["puzz9"] = lockClip(mb, "e9/puzz9", 4, kLocks[3].dialFrames, safeLook(), 0x3d6fb9).id();
+    id["puzz9"] = lockClip(mb, "e9/puzz9", 4, kLocks[3].dialFrames, kit().safeLook(), 0x3d6fb9).id();
     {  // main4's copy of the blue safe: it opens there once the close-up's lock is open.
-        auto clip = lockClip(mb, "e9/mpuzz9", 4, kLocks[3].dialFrames, safeLook(), 0x3d6fb9);
-        offered(clip, pictures::green3, 150, 310);
-        offered(clip, pictures::cluePaper, 290, 310, "mc1");
+        auto clip = lockClip(mb, "e9/mpuzz9", 4, kLocks[3].dialFrames, kit().safeLook(), 0x3d6fb9);
+        kit().offered(clip, pictures::green3, 150, 310);
+        kit().offered(clip, pictures::cluePaper, 290, 310, "mc1");
         id["room/puzz9"] = clip.id();
     }
-    id["puzz18"] = lockClip(mb, "e9/puzz18", 4, kLocks[4].dialFrames, safeLook(), 0xf2c230).id();
+    id["puzz18"] = lockClip(mb, "e9/puzz18", 4, kLocks[4].dialFrames, kit().safeLook(), 0xf2c230).id();
     {
-        auto clip = lockClip(mb, "e9/mpuzz18", 4, kLocks[4].dialFrames, safeLook(), 0xf2c230);
-        offered(clip, pictures::pink4, 210, 310);
+        auto clip = lockClip(mb, "e9/mpuzz18", 4, kLocks[4].dialFrames, kit().safeLook(), 0xf2c230);
+        kit().offered(clip, pictures::pink4, 210, 310);
         id["room/puzz18"] = clip.id();
     }
     // The clips opened by a tap.
     {
-        auto clip = opener(mb, "e9/puzz2", 420, 360, chestLook(0x8a5a36));
-        offered(clip, pictures::green1, 210, 200);
+        auto clip = kit().opener(mb, "e9/puzz2", 420, 360, kit().chestLook(0x8a5a36));
+        kit().offered(clip, pictures::green1, 210, 200);
         id["puzz2"] = clip.id();
     }
-    id["puzz5"] = opener(mb, "e9/puzz5", 420, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+    id["puzz5"] = kit().opener(mb, "e9/puzz5", 420, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
         draw::cupboard(s, Box{b.r(15, 5, 70, 90)}, pal, open);
     }).id();
     {
-        auto clip = opener(mb, "e9/puzz8", 420, 360, chestLook(0x5a9e6f));
-        offered(clip, pictures::pink2, 210, 200);
+        auto clip = kit().opener(mb, "e9/puzz8", 420, 360, kit().chestLook(0x5a9e6f));
+        kit().offered(clip, pictures::pink2, 210, 200);
         id["puzz8"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e9/puzz11", 420, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e9/puzz11", 420, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::drawers(s, Box{b.r(10, 10, 80, 86)}, pal, 3, open);
         });
-        offered(clip, pictures::pink3, 210, 110);
+        kit().offered(clip, pictures::pink3, 210, 110);
         id["puzz11"] = clip.id();
     }
     {  // puzz6: a painting that swings aside to the code of the blue safe.
         auto clip = mb.clip("e9/puzz6", kOpenFrames);
         clip.stop(1).stop(kOpenFrames);
-        card(clip, 0, 0, 420, 320, draw::lighter(p.wall, 0.2), kOpenFrames, kOpenFrames);
-        words(clip, codeText(kLocks[3].answer), 20, 130, 380, draw::type::title, kOpenFrames, kOpenFrames, true);
+        kit().card(clip, 0, 0, 420, 320, draw::lighter(p.wall, 0.2), kOpenFrames, kOpenFrames);
+        kit().words(clip, codeText(kLocks[3].answer), 20, 130, 380, draw::type::title, kOpenFrames, kOpenFrames, true);
         for (int f = 1; f < kOpenFrames; ++f)
-            prop(clip, "e9/painting6", {0, 0, 420, 320},
+            kit().prop(clip, "e9/painting6", {0, 0, 420, 320},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::painting(s, b, pal, 0x3d6fb9); }, f, f);
         id["puzz6"] = clip.id();
     }
     {  // mpuzz4: a wall hatch that opens once the red safe is open.
-        auto clip = opener(mb, "e9/mpuzz4", 300, 300, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e9/mpuzz4", 300, 300, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::hatch(s, b, pal, open);
         });
-        offered(clip, pictures::pink1, 150, 150);
+        kit().offered(clip, pictures::pink1, 150, 150);
         id["mpuzz4"] = clip.id();
     }
     {  // puzz3: four emblems, twenty numbered cards; matched, the box below opens to the key.
         auto clip = mb.clip("e9/puzz3", kOpenFrames);
         clip.stop(1).stop(kOpenFrames);
-        card(clip, 0, 0, 780, 520, draw::darker(p.wood, 0.15));
+        kit().card(clip, 0, 0, 780, 520, draw::darker(p.wood, 0.15));
         for (int k = 1; k <= 4; ++k)
             clip.place(emblemCard(mb, k)).at(20 + (k - 1) * 110.0, 20).onFrame(1).name("r" + std::to_string(k)).button();
         for (int n = 1; n <= kPairCards; ++n)
             clip.place(numberCard(mb, n)).at(20 + ((n - 1) % 10) * 76.0, 150 + ((n - 1) / 10) * 80.0).onFrame(1)
                 .name("i" + std::to_string(n)).button();
         auto lid = mb.clip("e9/puzz3lid", 1);
-        prop(lid, "e9/puzz3lidface", {0, 0, 300, 150}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().prop(lid, "e9/puzz3lidface", {0, 0, 300, 150}, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::chest(s, b, pal, false, 0x8a5a36);
         });
         clip.place(lid.id()).at(480, 340).span(1, kOpenFrames - 1).name("wopen");
-        prop(clip, "e9/puzz3open", {240, 320, 300, 180},
+        kit().prop(clip, "e9/puzz3open", {240, 320, 300, 180},
              [](Sketch& s, const Box& b, const Palette& pal) { draw::chest(s, b, pal, true, 0x8a5a36); }, kOpenFrames,
              kOpenFrames);
-        offered(clip, pictures::key, 390, 420);
+        kit().offered(clip, pictures::key, 390, 420);
         id["puzz3"] = clip.id();
     }
     {  // puzz16: twelve buttons; pressed in order, the panel opens to blue button 1.
-        auto clip = opener(mb, "e9/puzz16", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e9/puzz16", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             s.round(b.r(0, 0, 100, 100), 12, draw::darker(pal.metal, 0.2));
             if (open) draw::hatch(s, Box{b.r(25, 20, 50, 60)}, pal, true);
         });
         for (int k = 1; k <= kSequenceButtons; ++k)
             clip.place(padButtonClip(mb, k)).at(60 + ((k - 1) % 4) * 80.0, 50 + ((k - 1) / 4) * 90.0).onFrame(1)
                 .name("n" + std::to_string(k)).button();
-        offered(clip, pictures::blue1, 210, 180);
+        kit().offered(clip, pictures::blue1, 210, 180);
         id["puzz16"] = clip.id();
     }
     {  // puzz14: the sliding board; its last frame shows the tokens home and the passage.
         constexpr double pitch = 62;
         auto clip = mb.clip("e9/puzz14", 2);
         clip.stop(1).stop(2);
-        card(clip, 0, 0, 8 * pitch, 8 * pitch, draw::lighter(p.wood, 0.2));
+        kit().card(clip, 0, 0, 8 * pitch, 8 * pitch, draw::lighter(p.wood, 0.2));
         for (const auto& g : kSlideGoal) {  // each end cell ringed in the colour of the token it wants
             rt::Point at = slidePlace(g.cell, pitch);
             std::uint32_t tone = kTokenTones[g.frame];
             char key[32];
             std::snprintf(key, sizeof key, "e9/endring%d", g.frame);
-            prop(clip, key, {at.x - 4, at.y - 4, 64, 64}, [tone](Sketch& s, const Box& b, const Palette&) {
+            kit().prop(clip, key, {at.x - 4, at.y - 4, 64, 64}, [tone](Sketch& s, const Box& b, const Palette&) {
                 s.round(b.r(0, 0, 100, 100), 10, tone);
             }, 1, 1);
         }
@@ -416,7 +389,7 @@ Clips buildClips(MovieBuilder& mb) {
         constexpr double pitch = 74;
         auto clip = mb.clip("e9/puzz19", kBoardFrames);
         clip.stopOnEveryFrame();
-        card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.15));
+        kit().card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.15));
         const std::uint32_t tones[] = {kBlue, kGreen, kPink};
         for (std::size_t colour = 0; colour < kColourSlots.size(); ++colour) {
             const auto& cs = kColourSlots[colour];
@@ -435,7 +408,7 @@ Clips buildClips(MovieBuilder& mb) {
         id["puzz19"] = clip.id();
     }
     {  // The door of main1: the key opens it on the passage to the third room.
-        auto clip = opener(mb, "e9/doorMc", 220, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+        auto clip = kit().opener(mb, "e9/doorMc", 220, 420, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::door(s, b, pal, open);
             if (!open) s.circle(b.at(80, 55), b.len(5), draw::kInk);
         });
@@ -445,9 +418,9 @@ Clips buildClips(MovieBuilder& mb) {
     {  // The final door of main11.
         auto clip = mb.clip("e9/fdoorMc", 12);
         clip.stop(1).stop(12);
-        prop(clip, "e9/exitshut", {0, 0, 240, 440}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
+        kit().prop(clip, "e9/exitshut", {0, 0, 240, 440}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
              1, 6);
-        prop(clip, "e9/exitopen", {0, 0, 240, 440}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
+        kit().prop(clip, "e9/exitopen", {0, 0, 240, 440}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
              7, 12);
         id["fdoorMc"] = clip.id();
     }
@@ -622,10 +595,6 @@ void rooms(LevelArt& a, const Clips& c) {
     (void)p;
 }
 
-void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 220) {
-    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
-}
-
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A note", "A small box", "Emblems and numbers", "A red safe", "A cupboard", "A painting", "A purple chest",
@@ -646,11 +615,11 @@ void closeUps(LevelArt& a, const Clips& c) {
              {"zoom19", "puzz19", 360, 150}})
         a.addToView(view, c.id.at(name)).at(x, y).name(name);
     // The red safe's code torn in two: the first half in the hall, the rest in the bedroom.
-    note(a, "zoom1", {"The red safe:", codeText(kLocks[1].answer, "  ", 0, 2) + "  . ."});
-    note(a, "zoom17", {"The red safe:", ". .  " + codeText(kLocks[1].answer, "  ", 2)});
-    note(a, "zoom12", {"The twelve buttons:", pressText(kSequence, "  ")});
-    note(a, "zoom13", {"The yellow safe:", codeText(kLocks[4].answer)});
-    note(a, "zoom25", {"The purple chest:", codeText(kLocks[2].answer)});
+    a.addNote("zoom1", {"The red safe:", codeText(kLocks[1].answer, "  ", 0, 2) + "  . ."}, 220);
+    a.addNote("zoom17", {"The red safe:", ". .  " + codeText(kLocks[1].answer, "  ", 2)}, 220);
+    a.addNote("zoom12", {"The twelve buttons:", pressText(kSequence, "  ")}, 220);
+    a.addNote("zoom13", {"The yellow safe:", codeText(kLocks[4].answer)}, 220);
+    a.addNote("zoom25", {"The purple chest:", codeText(kLocks[2].answer)}, 220);
     // Both boards' goals.
     a.addToView("zoom15", slidePicture(a.movie(), "e9/slidegoal", kSlideGoal, 40)).at(120, 180);
     a.addToView("zoom15", colourPicture(a.movie(), "e9/colourgoal", kColourGoal, 56)).at(640, 220);
@@ -676,13 +645,13 @@ void innerView(LevelArt& a) {
     a.caption("iner1", "The clue paper");
     a.addClose("iner1");
     auto paper = a.movie().clip("e9/cluepaper", 1);
-    card(paper, 0, 0, 640, 420, palette().paper);
+    kit().card(paper, 0, 0, 640, 420, palette().paper);
     for (int k = 1; k <= 4; ++k) {
         std::string pair(kPairs[static_cast<std::size_t>(k - 1)]);
         std::string number = pair.substr(pair.find('i') + 1);
         double x = 40 + ((k - 1) % 2) * 310.0, y = 40 + ((k - 1) / 2) * 190.0;
         paper.place(draw::objectShape(a.movie(), emblem(k), 110)).at(x + 60, y + 70);
-        words(paper, "= " + number, x + 130, y + 40, 140, draw::type::title, 0, 0, true);
+        kit().words(paper, "= " + number, x + 130, y + 40, 140, draw::type::title, 0, 0, true);
     }
     // The paper large in the middle of the tray.
     const std::string& id = paper.id();
@@ -692,14 +661,12 @@ void innerView(LevelArt& a) {
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap a spot to look closer; the arrows lead on to the next room.",
-               "Tap an object to take it; drag it from the bar to where it belongs.",
-               "Tap dials to turn them. Tap an emblem, then the number it belongs to.",
-               "Tokens and colours: tap one, then an empty place next to it to move it.",
-               "Bring the nine buttons to the colour board of the way out."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap a spot to look closer; the arrows lead on to the next room.",
+         "Tap an object to take it; drag it from the bar to where it belongs.",
+         "Tap dials to turn them. Tap an emblem, then the number it belongs to.",
+         "Tokens and colours: tap one, then an empty place next to it to move it.",
+         "Bring the nine buttons to the colour board of the way out."});
 }
 
 }  // namespace
