@@ -50,65 +50,33 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(frame), size);
-}
-
 std::string objName(int picture) { return "obj" + std::to_string(picture); }
 
-// A rounded card in a tone, on frames first..last (0: all).
-void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
-    draw::placeCard(clip, palette(), {x, y, w, h}, tone, first, last);
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.offeredName = objName;  // what an open clip uncovers
+        looks.safeIn = {8, 8, 84, 84};
+        looks.drawerRows = 3;
+        looks.drawersIn = {10, 8, 80, 88};
+        looks.doorIn = {25, 4, 50, 92};
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
-
-void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
-           int last = 0, bool bold = false) {
-    draw::placeWords(clip, palette(), text, x, y, w, size, first, last, bold);
-}
-
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    draw::placeProp(clip, palette(), key, box, fn, first, last);
-}
-
-// What an open clip uncovers, on its last frame.
-void offered(ClipBuilder& clip, int picture, double x, double y) {
-    clip.place(thing(clip.movie(), picture)).at(x, y).onFrame(clip.frames()).name(objName(picture));
-}
-
-
-// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
-ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const draw::OpenLook& look,
-                   int frames = kOpenFrames) {
-    auto clip = art::opening(mb, id, frames);
-    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
-    return clip;
-}
-
-using draw::chestLook;
-draw::OpenLook safeLook() { return draw::safeLook({8, 8, 84, 84}); }
-draw::OpenLook drawersLook() { return draw::drawersLook(3, {10, 8, 80, 88}); }
-using draw::cupboardLook;
-using draw::hatchLook;
-draw::OpenLook doorLook() { return draw::doorLook({25, 4, 50, 92}); }
 
 // A dial lock: dials q1 ... on a plate over the closed prop; frame k of a dial shows k.
 ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const draw::OpenLook& look) {
     double w = std::max(420.0, 80 + dials * 80.0), h = 360;
-    auto clip = opener(mb, id, w, h, look);
-    prop(clip, "e10/plate" + std::to_string(dials), {20, 120, w - 40, 110},
-         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
-    std::string dial = "e10/dial";
-    if (!mb.has(dial)) digitDial(mb, dial, kDialFrames, 1, 60, 80);
-    dialRow(clip, dial, std::string(kDialPrefix), dials, 40 + (w - 80 - dials * 80.0) / 2 + 10, 135, 80);
-    return clip;
+    return kit().dialLock(mb, id, w, h, look, "e10/plate" + std::to_string(dials), {20, 120, w - 40, 110},
+                          kit().dial(mb, "e10/dial", kDialFrames), std::string(kDialPrefix), dials);
 }
-
 // A clip of one frame showing an object: a board's sub-slot.
 std::string subSlot(MovieBuilder& mb, int picture, double size) {
     std::string id = "e10/subslot/" + std::to_string(picture);
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 1);
-    c.place(thing(mb, picture, size));
+    c.place(kit().thing(mb, picture, size));
     return id;
 }
 
@@ -123,9 +91,9 @@ std::string sequenceButton(MovieBuilder& mb, int number) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 2);
     c.stopOnEveryFrame();
-    prop(c, "e10/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); },
+    kit().prop(c, "e10/padbutton", {0, 0, 64, 64}, [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p); },
          1, 1);
-    prop(c, "e10/padbuttondown", {0, 0, 64, 64},
+    kit().prop(c, "e10/padbuttondown", {0, 0, 64, 64},
          [](Sketch& s, const Box& b, const Palette& p) { draw::padButton(s, b, p, true); }, 2, 2);
     c.place(draw::text(mb, std::to_string(number), 64, 40, {draw::type::heading, palette().ink, true})).at(0, 12);
     return id;
@@ -151,7 +119,7 @@ std::string weightClip(MovieBuilder& mb, int n, bool onPan) {
 std::string balanceClip(MovieBuilder& mb) {
     const Palette& p = palette();
     auto clip = art::opening(mb, "e10/balance", 5);
-    prop(clip, "e10/balancebody", {-260, -150, 540, 350}, [](Sketch& s, const Box& b, const Palette& q) {
+    kit().prop(clip, "e10/balancebody", {-260, -150, 540, 350}, [](Sketch& s, const Box& b, const Palette& q) {
         s.round(b.r(46, 8, 8, 70), 3, q.wood);                     // the post
         s.round(b.r(5, 20, 90, 4), 2, draw::darker(q.metal, 0.2));  // the beam
         s.round(b.r(36, 76, 28, 6), 3, q.wood);                    // the foot
@@ -159,7 +127,7 @@ std::string balanceClip(MovieBuilder& mb) {
     }, 1, 4);
     for (int side = 0; side < 2; ++side) {
         double x = side == 0 ? -230 : 70;
-        prop(clip, "e10/pan", {x, -60, 160, 50}, [](Sketch& s, const Box& b, const Palette& q) {
+        kit().prop(clip, "e10/pan", {x, -60, 160, 50}, [](Sketch& s, const Box& b, const Palette& q) {
             s.polygon(b.pts({{0, 30}, {100, 30}, {85, 100}, {15, 100}}), draw::lighter(q.metal, 0.2));
         }, 1, 1);
         // The drop target of the pan: clear of every home and of the other pan.
@@ -183,9 +151,9 @@ std::string balanceClip(MovieBuilder& mb) {
         const auto& w = kWeights[static_cast<std::size_t>(n - 1)];
         clip.place(weightClip(mb, n, false)).at(w.homeX, w.homeY).onFrame(1).name("w" + std::to_string(n));
     }
-    prop(clip, "e10/balanceopen", {-140, -120, 280, 280},
+    kit().prop(clip, "e10/balanceopen", {-140, -120, 280, 280},
          [](Sketch& s, const Box& b, const Palette& q) { draw::hatch(s, b, q, true); }, 5, 5);
-    offered(clip, 21, 0, 20);
+    kit().offered(clip, 21, 0, 20);
     return clip.id();
 }
 
@@ -196,58 +164,58 @@ Clips buildClips(MovieBuilder& mb) {
 
     // Clips opened by a tap, and what they hold.
     {
-        auto clip = opener(mb, "e10/puz1", 420, 360, chestLook(0xb8463c));
-        offered(clip, 1, 150, 200);
-        offered(clip, 2, 270, 200);
+        auto clip = kit().opener(mb, "e10/puz1", 420, 360, kit().chestLook(0xb8463c));
+        kit().offered(clip, 1, 150, 200);
+        kit().offered(clip, 2, 270, 200);
         id["puz1"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz2", 420, 360, drawersLook());
-        offered(clip, 3, 150, 90);
-        offered(clip, 4, 270, 90);
+        auto clip = kit().opener(mb, "e10/puz2", 420, 360, kit().drawersLook());
+        kit().offered(clip, 3, 150, 90);
+        kit().offered(clip, 4, 270, 90);
         id["puz2"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz3", 420, 360, cupboardLook());
-        offered(clip, 5, 160, 160);
-        offered(clip, 6, 260, 160);
+        auto clip = kit().opener(mb, "e10/puz3", 420, 360, kit().cupboardLook());
+        kit().offered(clip, 5, 160, 160);
+        kit().offered(clip, 6, 260, 160);
         id["puz3"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz4", 420, 360, hatchLook());
-        offered(clip, 7, 210, 180);
+        auto clip = kit().opener(mb, "e10/puz4", 420, 360, kit().hatchLook());
+        kit().offered(clip, 7, 210, 180);
         id["puz4"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz11", 420, 360, drawersLook());
-        offered(clip, 14, 210, 90);
+        auto clip = kit().opener(mb, "e10/puz11", 420, 360, kit().drawersLook());
+        kit().offered(clip, 14, 210, 90);
         id["puz11"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz13", 420, 360, chestLook(0x5a9e6f));
-        offered(clip, 16, 210, 200);
+        auto clip = kit().opener(mb, "e10/puz13", 420, 360, kit().chestLook(0x5a9e6f));
+        kit().offered(clip, 16, 210, 200);
         id["puz13"] = clip.id();
     }
-    id["puz16"] = opener(mb, "e10/puz16", 420, 360, hatchLook()).id();
+    id["puz16"] = kit().opener(mb, "e10/puz16", 420, 360, kit().hatchLook()).id();
     {
-        auto clip = opener(mb, "e10/puz17", 420, 360, chestLook(0x3d6fb9));
-        offered(clip, 18, 210, 200);
+        auto clip = kit().opener(mb, "e10/puz17", 420, 360, kit().chestLook(0x3d6fb9));
+        kit().offered(clip, 18, 210, 200);
         id["puz17"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz26", 420, 360, cupboardLook());
-        offered(clip, 26, 210, 160);
+        auto clip = kit().opener(mb, "e10/puz26", 420, 360, kit().cupboardLook());
+        kit().offered(clip, 26, 210, 160);
         id["puz26"] = clip.id();
     }
 
     // Clips that wait for an object.
     {
-        auto clip = opener(mb, "e10/puz6", 420, 360, chestLook(p.metal));
-        offered(clip, 9, 210, 200);
+        auto clip = kit().opener(mb, "e10/puz6", 420, 360, kit().chestLook(p.metal));
+        kit().offered(clip, 9, 210, 200);
         id["puz6"] = clip.id();
     }
     {  // The grate's loose bar, where the broom stick levers it.
-        auto clip = opener(mb, "e10/puz8", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
+        auto clip = kit().opener(mb, "e10/puz8", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
             if (open) draw::hatch(s, Box{b.r(15, 15, 70, 70)}, q, true);
             else draw::grate(s, Box{b.r(15, 15, 70, 70)}, q);
         });
@@ -256,19 +224,19 @@ Clips buildClips(MovieBuilder& mb) {
             s.round(b.r(20, 0, 60, 100), 6, draw::darker(q.metal, 0.5));
         }));
         clip.place(bar.id()).at(300, 110).onFrame(1).name("hit1");
-        offered(clip, 11, 210, 180);
+        kit().offered(clip, 11, 210, 180);
         id["puz8"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz14", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
+        auto clip = kit().opener(mb, "e10/puz14", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
             if (open) draw::hatch(s, Box{b.r(15, 20, 70, 70)}, q, true);
             else draw::crate(s, Box{b.r(15, 20, 70, 70)}, q);
         });
-        offered(clip, 17, 210, 200);
+        kit().offered(clip, 17, 210, 200);
         id["puz14"] = clip.id();
     }
     {  // The small door: open, it shows the hatch that leads further in.
-        auto clip = opener(mb, "e10/puz15", 420, 360, doorLook());
+        auto clip = kit().opener(mb, "e10/puz15", 420, 360, kit().doorLook());
         auto inside = draw::spotClip(mb, "e10/innerhatch", 120, 120, p, [](Sketch& s, const Box& b, const Palette& q) {
             draw::hatch(s, b, q, false);
         });
@@ -276,12 +244,12 @@ Clips buildClips(MovieBuilder& mb) {
         id["puz15"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz19", 420, 360, safeLook());
-        offered(clip, 20, 210, 190);
+        auto clip = kit().opener(mb, "e10/puz19", 420, 360, kit().safeLook());
+        kit().offered(clip, 20, 210, 190);
         id["puz19"] = clip.id();
     }
     {  // The screen: the remote wakes it and it shows the code of the blue chest.
-        auto clip = opener(mb, "e10/puz22", 520, 360, [](Sketch& s, const Box& b, const Palette& q, bool on) {
+        auto clip = kit().opener(mb, "e10/puz22", 520, 360, [](Sketch& s, const Box& b, const Palette& q, bool on) {
             draw::screen(s, Box{b.r(8, 6, 84, 70)}, q, on);
         });
         auto sw = mb.clip("e10/switch", 1);
@@ -290,61 +258,61 @@ Clips buildClips(MovieBuilder& mb) {
             s.round(b.r(30, 20, 40, 60), 4, q.accent);
         }));
         clip.place(sw.id()).at(235, 300).name("switch1");
-        card(clip, 110, 90, 300, 90, p.paper, clip.frames(), clip.frames());
-        words(clip, codeText(kLocks[1].answer), 110, 108, 300, draw::type::title, clip.frames(), clip.frames(), true);
+        kit().card(clip, 110, 90, 300, 90, p.paper, clip.frames(), clip.frames());
+        kit().words(clip, codeText(kLocks[1].answer), 110, 108, 300, draw::type::title, clip.frames(), clip.frames(), true);
         id["puz22"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/puz24", 420, 360, chestLook(0x7d5cb0));
-        offered(clip, 23, 210, 200);
+        auto clip = kit().opener(mb, "e10/puz24", 420, 360, kit().chestLook(0x7d5cb0));
+        kit().offered(clip, 23, 210, 200);
         id["puz24"] = clip.id();
     }
     {  // The way out.
         auto clip = mb.clip("e10/puz27", 12);
         clip.stop(1).stop(12).label(2, "a1");
-        card(clip, 0, 0, 420, 460, draw::lighter(p.wall, 0.2));
-        prop(clip, "e10/exitshut", {60, 10, 300, 440}, [](Sketch& s, const Box& b, const Palette& q) { draw::door(s, b, q, false); },
+        kit().card(clip, 0, 0, 420, 460, draw::lighter(p.wall, 0.2));
+        kit().prop(clip, "e10/exitshut", {60, 10, 300, 440}, [](Sketch& s, const Box& b, const Palette& q) { draw::door(s, b, q, false); },
              1, 6);
-        prop(clip, "e10/exitopen", {60, 10, 300, 440}, [](Sketch& s, const Box& b, const Palette& q) { draw::door(s, b, q, true); },
+        kit().prop(clip, "e10/exitopen", {60, 10, 300, 440}, [](Sketch& s, const Box& b, const Palette& q) { draw::door(s, b, q, true); },
              7, 12);
         id["puz27"] = clip.id();
     }
 
     // The three dial locks.
     {
-        auto clip = lockClip(mb, "e10/puz12", 3, safeLook());
-        offered(clip, 15, 210, 250);
+        auto clip = lockClip(mb, "e10/puz12", 3, kit().safeLook());
+        kit().offered(clip, 15, 210, 250);
         id["puz12"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e10/puz23", 4, chestLook(0x3d6fb9));
-        offered(clip, 22, 210, 250);
+        auto clip = lockClip(mb, "e10/puz23", 4, kit().chestLook(0x3d6fb9));
+        kit().offered(clip, 22, 210, 250);
         id["puz23"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e10/puz25", 5, chestLook(0xc98a4b));
-        offered(clip, 24, 240, 250);
+        auto clip = lockClip(mb, "e10/puz25", 5, kit().chestLook(0xc98a4b));
+        kit().offered(clip, 24, 240, 250);
         id["puz25"] = clip.id();
     }
 
     {  // The ball board: a socket for each ball; the balls placed show in their sockets.
-        auto clip = opener(mb, "e10/puz5", 560, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
+        auto clip = kit().opener(mb, "e10/puz5", 560, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
             if (open) draw::hatch(s, Box{b.r(30, 40, 40, 50)}, q, true);
         });
         const auto& board = kBoards[0];
         for (int k = 1; k <= 6; ++k) {
             double x = 40 + (k - 1) * 82.0;
-            prop(clip, "e10/ballsocket", {x, 60, 70, 70},
+            kit().prop(clip, "e10/ballsocket", {x, 60, 70, 70},
                  [](Sketch& s, const Box& b, const Palette& q) { draw::socket(s, b, q, 0); }, 1, clip.frames() - 1);
             int ball = board.objects[static_cast<std::size_t>(k - 1)];
             clip.place(subSlot(mb, ball, 60)).at(x + 35, 95).onFrame(1).name("i" + std::to_string(k));
         }
-        offered(clip, 8, 280, 250);
+        kit().offered(clip, 8, 280, 250);
         id["puz5"] = clip.id();
     }
     {  // The ten buttons and the handle N11 that opens the panel once they were pressed right.
         auto clip = art::opening(mb, "e10/puz10", kOpenFrames);
-        card(clip, 0, 0, 460, 400, draw::darker(p.metal, 0.2));
+        kit().card(clip, 0, 0, 460, 400, draw::darker(p.metal, 0.2));
         for (int k = 1; k <= kSequenceButtons; ++k)
             clip.place(sequenceButton(mb, k))
                 .at(40 + ((k - 1) % 5) * 80.0, 40 + ((k - 1) / 5) * 90.0)
@@ -356,25 +324,25 @@ Clips buildClips(MovieBuilder& mb) {
             s.circle(b.at(15, 50), b.len(14), draw::darker(q.accent, 0.3));
         });
         clip.place(handle).at(170, 280).onFrame(1).name("N11");
-        prop(clip, "e10/puz10open", {120, 60, 220, 280}, [](Sketch& s, const Box& b, const Palette& q) { draw::hatch(s, b, q, true); },
+        kit().prop(clip, "e10/puz10open", {120, 60, 220, 280}, [](Sketch& s, const Box& b, const Palette& q) { draw::hatch(s, b, q, true); },
              2, kOpenFrames);
-        offered(clip, 13, 230, 200);
+        kit().offered(clip, 13, 230, 200);
         id["puz10"] = clip.id();
     }
     {  // The sealed box: the lighter melts the wax ("a2"), the broken key opens it ("a3").
         auto clip = mb.clip("e10/puz18", 9);
         clip.label(1, "a1").label(5, "a2").label(9, "a3").stop(1).stop(5).stop(9);
-        card(clip, 0, 0, 420, 360, draw::lighter(p.wall, 0.3));
-        prop(clip, "e10/puz18shut", {0, 0, 420, 360}, [](Sketch& s, const Box& b, const Palette& q) {
+        kit().card(clip, 0, 0, 420, 360, draw::lighter(p.wall, 0.3));
+        kit().prop(clip, "e10/puz18shut", {0, 0, 420, 360}, [](Sketch& s, const Box& b, const Palette& q) {
             draw::chest(s, Box{b.r(10, 30, 80, 66)}, q, false, 0x8d6e4b);
         }, 1, 8);
         for (int f = 1; f <= 4; ++f)  // the wax melts away
-            prop(clip, "e10/wax" + std::to_string(f), {170, 150 + f * 8.0, 80, 70 - f * 14.0},
+            kit().prop(clip, "e10/wax" + std::to_string(f), {170, 150 + f * 8.0, 80, 70 - f * 14.0},
                  [](Sketch& s, const Box& b, const Palette&) { s.round(b.r(0, 0, 100, 100), 10, 0xc9503c); }, f, f);
-        prop(clip, "e10/puz18open", {0, 0, 420, 360}, [](Sketch& s, const Box& b, const Palette& q) {
+        kit().prop(clip, "e10/puz18open", {0, 0, 420, 360}, [](Sketch& s, const Box& b, const Palette& q) {
             draw::chest(s, Box{b.r(10, 30, 80, 66)}, q, true, 0x8d6e4b);
         }, 9, 9);
-        offered(clip, 19, 210, 200);
+        kit().offered(clip, 19, 210, 200);
         id["puz18"] = clip.id();
     }
     id["puz20"] = balanceClip(mb);
@@ -382,71 +350,71 @@ Clips buildClips(MovieBuilder& mb) {
     // Inner views.
     {  // The clue paper unfolds to the order of the balls in their sockets.
         auto clip = art::opening(mb, "e10/paper", 4);
-        card(clip, 0, 0, 600, 300, p.paper);
-        prop(clip, "e10/folded", {200, 60, 200, 180},
+        kit().card(clip, 0, 0, 600, 300, p.paper);
+        kit().prop(clip, "e10/folded", {200, 60, 200, 180},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Paper}); }, 1, 3);
         const auto& board = kBoards[0];
         for (int k = 1; k <= 6; ++k)
-            clip.place(thing(mb, board.objects[static_cast<std::size_t>(k - 1)], 70))
+            clip.place(kit().thing(mb, board.objects[static_cast<std::size_t>(k - 1)], 70))
                 .at(90 + (k - 1) * 84.0, 150)
                 .onFrame(4);
         id["paper"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/bucket", 420, 360, [](Sketch& s, const Box& b, const Palette&, bool open) {
+        auto clip = kit().opener(mb, "e10/bucket", 420, 360, [](Sketch& s, const Box& b, const Palette&, bool open) {
             draw::drawThing(s, Box{b.r(25, open ? 30 : 15, 50, 70)}, {draw::Thing::Pot, 0x6e7378});
         }, 4);
-        offered(clip, 27, 210, 90);
+        kit().offered(clip, 27, 210, 90);
         id["bucket"] = clip.id();
     }
     {  // The paper piece; with the other half laid on it, the order of the ten buttons shows.
         auto clip = mb.clip("e10/paper1", 4);
         clip.stop(1).stop(4);
-        card(clip, 0, 0, 600, 300, draw::lighter(p.wall, 0.3));
-        prop(clip, "e10/halfpaper", {100, 40, 200, 220},
+        kit().card(clip, 0, 0, 600, 300, draw::lighter(p.wall, 0.3));
+        kit().prop(clip, "e10/halfpaper", {100, 40, 200, 220},
              [](Sketch& s, const Box& b, const Palette& q) { s.round(b.r(0, 0, 100, 100), 6, q.paper); }, 1, 3);
-        prop(clip, "e10/otherhalf", {300, 40, 200, 220},
+        kit().prop(clip, "e10/otherhalf", {300, 40, 200, 220},
              [](Sketch& s, const Box& b, const Palette&) { s.round(b.r(0, 0, 100, 100), 6, 0xcfe3f0); }, 2, 3);
-        card(clip, 100, 40, 400, 220, p.paper, 4, 4);
-        words(clip, pressText(kSequence, "  "), 100, 120, 400, draw::type::title, 4, 4, true);
+        kit().card(clip, 100, 40, 400, 220, p.paper, 4, 4);
+        kit().words(clip, pressText(kSequence, "  "), 100, 120, 400, draw::type::title, 4, 4, true);
         id["paper1"] = clip.id();
     }
     {  // The bottle: its label, unrolled, carries the code of the brown chest.
-        auto clip = opener(mb, "e10/bottle", 500, 360, [](Sketch& s, const Box& b, const Palette&, bool open) {
+        auto clip = kit().opener(mb, "e10/bottle", 500, 360, [](Sketch& s, const Box& b, const Palette&, bool open) {
             draw::drawThing(s, Box{b.r(open ? 5 : 30, 10, 40, 80)}, {draw::Thing::Flask, 0x6fa3c7});
         }, 4);
-        card(clip, 220, 120, 260, 90, p.paper, 4, 4);
-        words(clip, codeText(kLocks[2].answer), 220, 140, 260, draw::type::title, 4, 4, true);
+        kit().card(clip, 220, 120, 260, 90, p.paper, 4, 4);
+        kit().words(clip, codeText(kLocks[2].answer), 220, 140, 260, draw::type::title, 4, 4, true);
         id["bottle"] = clip.id();
     }
     {
-        auto clip = opener(mb, "e10/battery", 420, 360, chestLook(0x8d6e4b), 4);
-        offered(clip, 28, 160, 200);
-        offered(clip, 29, 260, 200);
+        auto clip = kit().opener(mb, "e10/battery", 420, 360, kit().chestLook(0x8d6e4b), 4);
+        kit().offered(clip, 28, 160, 200);
+        kit().offered(clip, 29, 260, 200);
         id["battery"] = clip.id();
     }
     {  // The glass: the two clay pieces go in (frame 2), a press moulds them into the clay.
         auto clip = mb.clip("e10/glass", 5);
         clip.stop(1).stop(2).stop(5).label(2, "a1");
-        card(clip, 0, 0, 420, 360, draw::lighter(p.wall, 0.3));
-        clip.place(thing(mb, 26, 260)).at(210, 180).span(1, 4);
+        kit().card(clip, 0, 0, 420, 360, draw::lighter(p.wall, 0.3));
+        clip.place(kit().thing(mb, 26, 260)).at(210, 180).span(1, 4);
         clip.place(subSlot(mb, 28, 80)).at(170, 200).onFrame(1).name("i1");
         clip.place(subSlot(mb, 29, 80)).at(250, 200).onFrame(1).name("i2");
         clip.place(subSlot(mb, 28, 80)).at(170, 200).span(2, 3);
         clip.place(subSlot(mb, 29, 80)).at(250, 200).span(2, 3);
-        clip.place(thing(mb, 30, 90)).at(210, 200).onFrame(4);
-        clip.place(thing(mb, 26, 200)).at(110, 180).onFrame(5);
-        offered(clip, 30, 300, 200);
+        clip.place(kit().thing(mb, 30, 90)).at(210, 200).onFrame(4);
+        clip.place(kit().thing(mb, 26, 200)).at(110, 180).onFrame(5);
+        kit().offered(clip, 30, 300, 200);
         id["glass"] = clip.id();
     }
     {  // The box of the three diamonds.
-        auto clip = opener(mb, "e10/box", 480, 360, chestLook(0xc98a4b), 5);
+        auto clip = kit().opener(mb, "e10/box", 480, 360, kit().chestLook(0xc98a4b), 5);
         for (int k = 1; k <= 3; ++k)
             clip.place(subSlot(mb, kBoards[2].objects[static_cast<std::size_t>(k - 1)], 70))
                 .at(120 + (k - 1) * 120.0, 150)
                 .onFrame(1)
                 .name("i" + std::to_string(k));
-        offered(clip, 25, 240, 200);
+        kit().offered(clip, 25, 240, 200);
         id["box"] = clip.id();
     }
     return c;
@@ -551,10 +519,6 @@ void rooms(LevelArt& a, const Clips& c) {
 
 // ---- close-ups and inner views ------------------------------------------------------------------
 
-void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 260) {
-    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
-}
-
 // A clip in the middle of its view.
 void centred(LevelArt& a, const std::string& view, const Clips& c, const std::string& clip, double w,
              double scale = 1.2, double y = 150) {
@@ -587,7 +551,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addObject("zoom7", objName(pictures::broomStick), pictures::broomStick, 570, 420, 200);
     a.addObject("zoom9", objName(pictures::dustbin), pictures::dustbin, 570, 420, 200);
     // The poster of the attic: what each pan must carry.
-    note(a, "zoom20", {"Left pan: " + std::to_string(kLeftTarget), "Right pan: " + std::to_string(kRightTarget)});
+    a.addNote("zoom20", {"Left pan: " + std::to_string(kLeftTarget), "Right pan: " + std::to_string(kRightTarget)}, 260);
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
@@ -608,7 +572,7 @@ void innerViews(LevelArt& a, const Clips& c) {
         a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
     }
     // The CD's face carries the code of the safe.
-    a.addToView("iner4", thing(a.movie(), pictures::cd, 240)).at(570, 310);
+    a.addToView("iner4", kit().thing(a.movie(), pictures::cd, 240)).at(570, 310);
     a.addNote("iner4", {320, 460, 500, 150}, {codeText(kLocks[0].answer)}, draw::type::title);
 }
 
@@ -627,14 +591,12 @@ std::string fish(MovieBuilder& mb) {
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap a spot to look closer; the doors of the hall lead to the rooms.",
-               "Tap an object to take it; drag it from the bar to where it belongs.",
-               "Press a paper, a box or the glass in the bar to look at it; \"close\" returns.",
-               "Tap dials to turn them; press the buttons in the right order, then the handle.",
-               "Drag weights onto the pans of the balance; tap a weight on a pan to take it off."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap a spot to look closer; the doors of the hall lead to the rooms.",
+         "Tap an object to take it; drag it from the bar to where it belongs.",
+         "Press a paper, a box or the glass in the bar to look at it; \"close\" returns.",
+         "Tap dials to turn them; press the buttons in the right order, then the handle.",
+         "Drag weights onto the pans of the balance; tap a weight on a pan to take it off."});
 }
 
 }  // namespace
