@@ -71,55 +71,32 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int frame, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(frame), size);
-}
-
 std::string pt(int picture) { return "pt" + std::to_string(picture); }
 
-// A rounded card in a tone, on frames first..last (0: all).
-void card(ClipBuilder& clip, double x, double y, double w, double h, std::uint32_t tone, int first = 0, int last = 0) {
-    draw::placeCard(clip, palette(), {x, y, w, h}, tone, first, last);
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.offeredName = pt;  // what a clip uncovers
+        looks.offeredSize = 100;
+        looks.chestIn = {15, 35, 70, 60};
+        looks.safeIn = {20, 8, 60, 88};
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
 
-void words(ClipBuilder& clip, const std::string& text, double x, double y, double w, double size, int first = 0,
-           int last = 0, bool bold = false) {
-    draw::placeWords(clip, palette(), text, x, y, w, size, first, last, bold);
-}
-
-// A prop drawn as a clip's picture on frames first..last.
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    draw::placeProp(clip, palette(), key, box, fn, first, last);
-}
-
-// What a clip uncovers, offered on one frame (0: its last).
-void offered(ClipBuilder& clip, int picture, double x, double y, int frame = 0) {
-    clip.place(thing(clip.movie(), picture, 100)).at(x, y).onFrame(frame ? frame : clip.frames()).name(pt(picture));
-}
-
-// A clip that opens, drawn as a prop shut on frames 1 .. N-1 and open on N.
+// A mechanism that opens, drawn full size.
 ClipBuilder opener(MovieBuilder& mb, const std::string& id, const draw::OpenLook& look, int frames = kOpenFrames,
                    double w = kClipW, double h = kClipH) {
-    auto clip = art::opening(mb, id, frames);
-    draw::drawOpening(clip, palette(), id, {0, 0, w, h}, look);
-    return clip;
+    return kit().opener(mb, id, w, h, look, frames);
 }
-
-draw::OpenLook chestLook(std::uint32_t color = 0) { return draw::chestLook(color, {15, 35, 70, 60}); }
-draw::OpenLook safeLook() { return draw::safeLook({20, 8, 60, 88}); }
 
 // The dials of a lock on a plate, frame k of a dial showing k.
 void lockDials(ClipBuilder& clip, int dials) {
-    MovieBuilder& mb = clip.movie();
     double w = 80 + dials * 90.0;
-    double x = (kClipW - w) / 2;
-    prop(clip, "e11/plate" + std::to_string(dials), {x, 40, w, 120},
-         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
-    std::string dial = "e11/dial";
-    if (!mb.has(dial)) digitDial(mb, dial, kDialFrames, 1, 60, 80);
-    dialRow(clip, dial, "n", dials, x + 50, 60, 90);
+    kit().dialsOn(clip, "e11/plate" + std::to_string(dials), {(kClipW - w) / 2, 40, w, 120},
+                  kit().dial(clip.movie(), "e11/dial", kDialFrames), "n", dials, 90);
 }
-
 ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const draw::OpenLook& look) {
     auto clip = opener(mb, id, look);
     lockDials(clip, dials);
@@ -131,9 +108,9 @@ ClipBuilder animated(MovieBuilder& mb, const std::string& id, int frames,
                      const std::function<void(Sketch&, const Box&, const Palette&, int)>& look) {
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames);
-    card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+    kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
     for (int f = 1; f <= frames; ++f)
-        prop(clip, id + "/" + std::to_string(f), {0, 0, kClipW, kClipH},
+        kit().prop(clip, id + "/" + std::to_string(f), {0, 0, kClipW, kClipH},
              [look, f](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, f); }, f, f);
     return clip;
 }
@@ -158,15 +135,15 @@ std::string cardFace(MovieBuilder& mb, int pair) {
     std::uint32_t tone = tones[pair - 1];
     auto c = mb.clip(id, 3);
     c.stopOnEveryFrame();
-    card(c, 0, 0, 96, 96, draw::darker(palette().wood, 0.1), 1, 1);
-    prop(c, "e11/cardback", {12, 12, 72, 72}, [](Sketch& s, const Box& b, const Palette& p) {
+    kit().card(c, 0, 0, 96, 96, draw::darker(palette().wood, 0.1), 1, 1);
+    kit().prop(c, "e11/cardback", {12, 12, 72, 72}, [](Sketch& s, const Box& b, const Palette& p) {
         s.circle(b.at(50, 50), b.len(30), draw::lighter(p.wood, 0.4));
     }, 1, 1);
-    card(c, 0, 0, 96, 96, palette().paper, 2, 2);
-    card(c, 0, 0, 96, 96, draw::lighter(0x5a9e6f, 0.6), 3, 3);
+    kit().card(c, 0, 0, 96, 96, palette().paper, 2, 2);
+    kit().card(c, 0, 0, 96, 96, draw::lighter(0x5a9e6f, 0.6), 3, 3);
     char key[48];
     std::snprintf(key, sizeof key, "e11/cardface/%d", pair);
-    prop(c, key, {8, 8, 80, 80}, [pair, tone](Sketch& s, const Box& b, const Palette&) {
+    kit().prop(c, key, {8, 8, 80, 80}, [pair, tone](Sketch& s, const Box& b, const Palette&) {
         draw::drawThing(s, b, {Thing::Symbol, tone, pair});
     }, 2, 3);
     return id;
@@ -177,7 +154,7 @@ std::string tileClip(MovieBuilder& mb) {
     if (mb.has(id)) return id;
     auto mark = mb.clip("e11/tilemark", 2);
     mark.stopOnEveryFrame();
-    prop(mark, "e11/tilering", {0, 0, 96, 96}, [](Sketch& s, const Box& b, const Palette&) {
+    kit().prop(mark, "e11/tilering", {0, 0, 96, 96}, [](Sketch& s, const Box& b, const Palette&) {
         s.frame(b.r(3, 3, 94, 94), 0xf6d04d, b.len(6));
     }, 2, 2);
     auto c = mb.clip(id, 3);
@@ -187,7 +164,7 @@ std::string tileClip(MovieBuilder& mb) {
         char key[48];
         std::snprintf(key, sizeof key, "e11/tileface/%d", f);
         std::uint32_t tone = kinds[f - 1];
-        prop(c, key, {0, 0, 96, 96}, [tone, f](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(c, key, {0, 0, 96, 96}, [tone, f](Sketch& s, const Box& b, const Palette& p) {
             draw::tile(s, b, p, tone);
             draw::drawThing(s, Box{b.r(20, 20, 60, 60)}, {Thing::Shape, draw::lighter(tone, 0.5), f});
         }, f, f);
@@ -198,39 +175,39 @@ std::string tileClip(MovieBuilder& mb) {
 
 void buildLocks(MovieBuilder& mb, Clips& c) {
     {
-        auto clip = lockClip(mb, "e11/mc2", 3, chestLook(0x3d6fb9));
-        offered(clip, pictures::cutter, 350, 330);
+        auto clip = lockClip(mb, "e11/mc2", 3, kit().chestLook(0x3d6fb9));
+        kit().offered(clip, pictures::cutter, 350, 330);
         c.id["mc2"] = clip.id();
     }
     {  // mc7: the lock opens on the fuse holder; the fuse lights the box.
         auto clip = mb.clip("e11/mc7", 6);
         clip.stop(1).stop(3).stop(6).label(2, "a1").label(3, "w1");
-        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
-        prop(clip, "e11/mc7/shut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        kit().prop(clip, "e11/mc7/shut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, false);
         }, 1, 2);
         lockDials(clip, 4);
-        prop(clip, "e11/mc7/holder", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e11/mc7/holder", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
             draw::socket(s, Box{b.r(44, 50, 12, 16)}, p, 1);
         }, 3, 4);
-        prop(clip, "e11/mc7/lit", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e11/mc7/lit", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
             draw::drawThing(s, Box{b.r(42, 46, 16, 22)}, {Thing::Bulb, 0xfff0a8});
             draw::lamp(s, Box{b.r(40, 4, 20, 28)}, p, true);
         }, 5, 6);
-        offered(clip, pictures::fuse22, 350, 300, 3);
+        kit().offered(clip, pictures::fuse22, 350, 300, 3);
         c.id["mc7"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e11/mc15", 4, safeLook());
-        offered(clip, pictures::bwire4, 290, 330);
-        offered(clip, pictures::bwire5, 410, 330);
+        auto clip = lockClip(mb, "e11/mc15", 4, kit().safeLook());
+        kit().offered(clip, pictures::bwire4, 290, 330);
+        kit().offered(clip, pictures::bwire5, 410, 330);
         c.id["mc15"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e11/mc22", 4, chestLook(0x5a9e6f));
-        offered(clip, pictures::key, 350, 330);
+        auto clip = lockClip(mb, "e11/mc22", 4, kit().chestLook(0x5a9e6f));
+        kit().offered(clip, pictures::key, 350, 330);
         c.id["mc22"] = clip.id();
     }
 }
@@ -242,26 +219,26 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
             s.rect(b.r(30, 24, 40, 46), open ? draw::lighter(0x6fa3c7, 0.7) : draw::lighter(0x6fa3c7, 0.4));
             if (open) s.line({b.at(34, 30), b.at(48, 50), b.at(40, 66)}, 0xffffff, b.len(2));
         });
-        offered(clip, pictures::wire, 350, 260);
+        kit().offered(clip, pictures::wire, 350, 260);
         c.id["mc3"] = clip.id();
     }
     {  // mc5: a panel held by screws ("s1"), its wires behind ("s2" on frame 75), cut at the end.
         auto clip = mb.clip("e11/mc5", 80);
         clip.stop(1).stop(kMc5CutterFrame).stop(80).label(1, "s1").label(kMc5CutterFrame, "s2");
-        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
-        prop(clip, "e11/mc5/screwed", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        kit().prop(clip, "e11/mc5/screwed", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(25, 15, 50, 70), b.len(3), p.metal);
             for (auto [x, y] : {std::pair{29.0, 19.0}, {71.0, 19.0}, {29.0, 81.0}, {71.0, 81.0}})
                 s.circle(b.at(x, y), b.len(3), draw::darker(p.metal, 0.4));
         }, 1, 40);
-        prop(clip, "e11/mc5/loose", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e11/mc5/loose", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(35, 25, 50, 70), b.len(3), p.metal);
         }, 41, 74);
-        prop(clip, "e11/mc5/wires", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e11/mc5/wires", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(25, 15, 50, 70), b.len(3), draw::darker(p.metal, 0.5));
             draw::wire(s, Box{b.r(32, 25, 36, 50)}, 0xc9503c, true);
         }, kMc5CutterFrame, 79);
-        prop(clip, "e11/mc5/cut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e11/mc5/cut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(25, 15, 50, 70), b.len(3), draw::darker(p.metal, 0.5));
             draw::wire(s, Box{b.r(32, 25, 36, 20)}, 0xc9503c, false);
             draw::wire(s, Box{b.r(32, 55, 36, 20)}, 0xc9503c, false);
@@ -276,8 +253,8 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
             s.round(b.r(10, 8, 80, 84), b.len(4), draw::darker(p.metal, 0.3));
             draw::screen(s, Box{b.r(16, 14, 68, 60)}, p, f > 1 && f % 2 == 0);
         });
-        card(clip, 140, 150, 420, 110, palette().paper, 12, 12);
-        words(clip, codeText(kLocks[2].answer), 140, 170, 420, draw::type::title, 12, 12, true);
+        kit().card(clip, 140, 150, 420, 110, palette().paper, 12, 12);
+        kit().words(clip, codeText(kLocks[2].answer), 140, 170, 420, draw::type::title, 12, 12, true);
         c.id["mc11"] = clip.id();
     }
     c.id["mc12"] = animated(mb, "e11/mc12", 4, [](Sketch& s, const Box& b, const Palette& p, int f) {
@@ -290,10 +267,10 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
         });
         auto light = mb.clip("e11/switchlight", 2);
         light.stopOnEveryFrame();
-        prop(light, "e11/switchlight/on", {0, 0, 40, 40}, [](Sketch& s, const Box& b, const Palette&) {
+        kit().prop(light, "e11/switchlight/on", {0, 0, 40, 40}, [](Sketch& s, const Box& b, const Palette&) {
             s.circle(b.at(50, 50), b.len(40), 0xf6d04d);
         }, 2, 2);
-        prop(light, "e11/switchlight/off", {0, 0, 40, 40}, [](Sketch& s, const Box& b, const Palette&) {
+        kit().prop(light, "e11/switchlight/off", {0, 0, 40, 40}, [](Sketch& s, const Box& b, const Palette&) {
             s.circle(b.at(50, 50), b.len(40), 0x5a5f64);
         }, 1, 1);
         clip.place(light.id()).at(330, 30).name("sw");
@@ -317,8 +294,8 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
                 .name((k <= kPairs ? "N" : "S") + std::to_string(pair))
                 .button();
         }
-        offered(clip, pictures::bwire7, 290, 250);
-        offered(clip, pictures::bwire6, 410, 250);
+        kit().offered(clip, pictures::bwire7, 290, 250);
+        kit().offered(clip, pictures::bwire6, 410, 250);
         c.id["mc16"] = clip.id();
     }
 }
@@ -329,17 +306,17 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             draw::crate(s, Box{b.r(25, 30, 50, 60)}, p);
             if (!open) s.line({b.at(20, 55), b.at(80, 55)}, 0xc9a46a, b.len(6)).line({b.at(50, 26), b.at(50, 94)}, 0xc9a46a, b.len(6));
         });
-        offered(clip, pictures::symbol11, 350, 240);
+        kit().offered(clip, pictures::symbol11, 350, 240);
         c.id["mc20"] = clip.id();
     }
     {  // mc23: the keyhole `key` of a box.
-        auto clip = opener(mb, "e11/mc23", chestLook(0xb8463c));
+        auto clip = opener(mb, "e11/mc23", kit().chestLook(0xb8463c));
         auto key = mb.clip("e11/keyhole", 1);
-        prop(key, "e11/keyhole/shape", {0, 0, 40, 60}, [](Sketch& s, const Box& b, const Palette&) {
+        kit().prop(key, "e11/keyhole/shape", {0, 0, 40, 60}, [](Sketch& s, const Box& b, const Palette&) {
             s.circle(b.at(50, 30), b.len(26), 0x1e1e24).rect(b.r(38, 40, 24, 50), 0x1e1e24);
         });
         clip.place(key.id()).at(330, 300).span(1, kOpenFrames - 1).name("key");
-        offered(clip, pictures::symbol13, 350, 250);
+        kit().offered(clip, pictures::symbol13, 350, 250);
         c.id["mc23"] = clip.id();
     }
     {  // mc24: four holders, one per symbol; all four open the board.
@@ -351,13 +328,13 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= 4; ++k) {
             auto holder = mb.clip("e11/holder" + std::to_string(k), 6);
             holder.stop(1).stop(6);
-            prop(holder, "e11/holdersocket", {0, 0, 120, 120},
+            kit().prop(holder, "e11/holdersocket", {0, 0, 120, 120},
                  [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
             for (int f = 2; f <= 6; ++f)
-                holder.place(thing(mb, symbols[k - 1], 90)).at(60, 60).onFrame(f).scale(0.4 + f * 0.1);
+                holder.place(kit().thing(mb, symbols[k - 1], 90)).at(60, 60).onFrame(f).scale(0.4 + f * 0.1);
             clip.place(holder.id()).at(70 + (k - 1) * 145.0, 180).span(1, kOpenFrames - 1).name("st" + std::to_string(k));
         }
-        offered(clip, pictures::funnel14, 350, 260);
+        kit().offered(clip, pictures::funnel14, 350, 260);
         c.id["mc24"] = clip.id();
     }
     c.id["mc25"] = opener(mb, "e11/mc25", [](Sketch& s, const Box& b, const Palette& p, bool open) {
@@ -375,22 +352,22 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
                 .span(1, kOpenFrames - 1)
                 .name("n" + std::to_string(k))
                 .button();
-        offered(clip, pictures::hammer, 350, 300);
+        kit().offered(clip, pictures::hammer, 350, 300);
         c.id["mc26"] = clip.id();
     }
     {  // mc30: the vice takes the Rod, the Hammer and the Can, then gives the Funnel and the Can.
         auto clip = mb.clip("e11/mc30", 7);
         clip.label(1, "b1").label(3, "b2").label(5, "b3").label(7, "b4").stop(1).stop(3).stop(5).stop(7);
-        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
-        prop(clip, "e11/mc30/bench", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        kit().prop(clip, "e11/mc30/bench", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::table(s, Box{b.r(5, 60, 90, 36)}, p);
             s.rect(b.r(40, 30, 20, 30), draw::darker(p.metal, 0.2));
         });
         const int fed[] = {pictures::rod, pictures::hammer, pictures::can24};
         for (int k = 0; k < 3; ++k)
-            clip.place(thing(mb, fed[k], 90)).at(150 + k * 200.0, 240).span(3 + 2 * k, 7);
-        offered(clip, pictures::funnel29, 250, 110);
-        offered(clip, pictures::can27, 450, 110);
+            clip.place(kit().thing(mb, fed[k], 90)).at(150 + k * 200.0, 240).span(3 + 2 * k, 7);
+        kit().offered(clip, pictures::funnel29, 250, 110);
+        kit().offered(clip, pictures::can27, 450, 110);
         c.id["mc30"] = clip.id();
     }
     {  // mc31: the knob `m` and four lamps q1 ... q4.
@@ -404,7 +381,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             char key[40];
             std::snprintf(key, sizeof key, "e11/knob/%d", f);
             double angle = (f - 1) * 3.14159 / 2;
-            prop(knob, key, {0, 0, 140, 140}, [angle](Sketch& s, const Box& b, const Palette& p) {
+            kit().prop(knob, key, {0, 0, 140, 140}, [angle](Sketch& s, const Box& b, const Palette& p) {
                 s.circle(b.at(50, 50), b.len(44), draw::darker(p.metal, 0.3));
                 s.line({b.at(50, 50), b.at(50 + 36 * std::sin(angle), 50 - 36 * std::cos(angle))}, 0xf6d04d, b.len(8));
             }, f, f);
@@ -412,52 +389,52 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         clip.place(knob.id()).at(280, 260).span(1, kOpenFrames - 1).name("m");
         auto lamp = mb.clip("e11/sweeplamp", 2);
         lamp.stopOnEveryFrame();
-        prop(lamp, "e11/sweeplamp/dark", {0, 0, 80, 110}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(lamp, "e11/sweeplamp/dark", {0, 0, 80, 110}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::lamp(s, b, p, false);
         }, 1, 1);
-        prop(lamp, "e11/sweeplamp/lit", {0, 0, 80, 110}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(lamp, "e11/sweeplamp/lit", {0, 0, 80, 110}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::lamp(s, b, p, true);
         }, 2, 2);
         for (int k = 1; k <= kLamps; ++k)
             clip.place(lamp.id()).at(150 + (k - 1) * 110.0, 80).span(1, kOpenFrames - 1).name("q" + std::to_string(k));
-        offered(clip, pictures::battery19, 350, 260);
+        kit().offered(clip, pictures::battery19, 350, 260);
         c.id["mc31"] = clip.id();
     }
     {  // mc32: the battery box takes its Battery and four wires, then gives the charged Battery.
         auto clip = mb.clip("e11/mc32", 12);
         for (int k = 1; k <= 6; ++k) clip.label(2 * k, "f" + std::to_string(k)).stop(2 * k);
-        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
-        prop(clip, "e11/mc32/box", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        kit().prop(clip, "e11/mc32/box", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.metal, 0.1));
             for (int k = 0; k < 4; ++k) draw::socket(s, Box{b.r(18 + k * 18.0, 70, 12, 14)}, p, 1);
         });
-        clip.place(thing(mb, pictures::battery19, 120)).at(350, 180).span(4, 11);
+        clip.place(kit().thing(mb, pictures::battery19, 120)).at(350, 180).span(4, 11);
         const std::uint32_t tones[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f, 0xf2c230};
         for (int k = 0; k < 4; ++k) {
             char key[40];
             std::snprintf(key, sizeof key, "e11/mc32/wire%d", k);
             std::uint32_t tone = tones[k];
-            prop(clip, key, {150 + k * 126.0, 260, 80, 90},
+            kit().prop(clip, key, {150 + k * 126.0, 260, 80, 90},
                  [tone](Sketch& s, const Box& b, const Palette&) { draw::wire(s, b, tone, true); }, 6 + 2 * k > 12 ? 12 : 6 + 2 * k, 12);
         }
-        offered(clip, pictures::battery20, 350, 180);
+        kit().offered(clip, pictures::battery20, 350, 180);
         c.id["mc32"] = clip.id();
     }
     {  // mc33: the way out, a door that opens on a tap and runs on a generator.
         auto clip = mb.clip("e11/mc33", 9);
         for (int k = 1; k <= 5; ++k) clip.label(2 * k - 1, "p" + std::to_string(k)).stop(2 * k - 1);
-        card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
-        prop(clip, "e11/mc33/door", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
+        kit().prop(clip, "e11/mc33/door", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
         }, 1, 2);
-        prop(clip, "e11/mc33/engine", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e11/mc33/engine", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
             s.round(b.r(50, 40, 44, 50), b.len(4), draw::darker(p.metal, 0.2));
             draw::socket(s, Box{b.r(56, 48, 12, 14)}, p, 2);
             draw::socket(s, Box{b.r(76, 48, 12, 14)}, p, 1);
         }, 3, 9);
         const int fed[] = {pictures::battery20, pictures::funnel29, pictures::can27};
-        for (int k = 0; k < 3; ++k) clip.place(thing(mb, fed[k], 80)).at(420 + k * 90.0, 380).span(5 + 2 * k, 9);
+        for (int k = 0; k < 3; ++k) clip.place(kit().thing(mb, fed[k], 80)).at(420 + k * 90.0, 380).span(5 + 2 * k, 9);
         c.id["mc33"] = clip.id();
     }
     c.id["mc34"] = animated(mb, "e11/mc34", 20, [](Sketch& s, const Box& b, const Palette& p, int f) {
@@ -475,17 +452,17 @@ void buildInnerClips(MovieBuilder& mb, Clips& c) {
     for (auto [name, shown, yields] : {Inner{"mci1", pictures::wire, pictures::cutWire}, Inner{"mci2", pictures::fuse22, pictures::fuse28},
                                        Inner{"mci3", pictures::ironRod, pictures::rod}, Inner{"mci4", pictures::can18, pictures::can24}}) {
         auto clip = art::opening(mb, std::string("e11/") + name, kOpenFrames);
-        card(clip, 0, 0, kClipW, kClipH, palette().paper);
-        clip.place(thing(mb, shown, 240)).at(350, 250).span(1, kOpenFrames - 1);
-        offered(clip, yields, 350, 250);
+        kit().card(clip, 0, 0, kClipW, kClipH, palette().paper);
+        clip.place(kit().thing(mb, shown, 240)).at(350, 250).span(1, kOpenFrames - 1);
+        kit().offered(clip, yields, 350, 250);
         c.id[name] = clip.id();
     }
     {  // mci5: the folded paper opens on a tap to the order of the lamps.
         auto clip = art::opening(mb, "e11/mci5", kOpenFrames);
-        card(clip, 0, 0, kClipW, kClipH, palette().paper);
-        clip.place(thing(mb, pictures::cluePaper, 240)).at(350, 250).span(1, kOpenFrames - 1);
-        words(clip, "Turn the knob and wake the lamps", 40, 140, 620, draw::type::heading, kOpenFrames, kOpenFrames, true);
-        words(clip, "in turn: 1  2  3  4", 40, 230, 620, draw::type::title, kOpenFrames, kOpenFrames, true);
+        kit().card(clip, 0, 0, kClipW, kClipH, palette().paper);
+        clip.place(kit().thing(mb, pictures::cluePaper, 240)).at(350, 250).span(1, kOpenFrames - 1);
+        kit().words(clip, "Turn the knob and wake the lamps", 40, 140, 620, draw::type::heading, kOpenFrames, kOpenFrames, true);
+        kit().words(clip, "in turn: 1  2  3  4", 40, 230, 620, draw::type::title, kOpenFrames, kOpenFrames, true);
         c.id["mci5"] = clip.id();
     }
     {  // The intro: a figure wakes in the cellar and walks to the door.
@@ -529,7 +506,7 @@ void room(LevelArt& a, const std::string& view, const char* caption, const Clips
         std::string clip = s.clip;
         if (clip.rfind("pt", 0) == 0) {
             int picture = std::atoi(clip.c_str() + 2);
-            a.addRoomCopy(view, thing(a.movie(), picture, 100), clip, box.x + box.width / 2, box.y + box.height / 2, 0.9);
+            a.addRoomCopy(view, kit().thing(a.movie(), picture, 100), clip, box.x + box.width / 2, box.y + box.height / 2, 0.9);
             a.addSpot(view, zoom, box);
         } else if (!clip.empty()) {
             a.addRoomCopy(view, c.id.at(clip), clip, box.x + 6, box.y + 20, 0.235);
@@ -588,10 +565,6 @@ void rooms(LevelArt& a, const Clips& c) {
          3, 1);
 }
 
-void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines, double y = 220) {
-    a.addNote(view, {220, y - 40, 700, 100 + lines.size() * 44.0}, lines, draw::type::body);
-}
-
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A note", "A blue chest", "A glass case", "A shelf", "A panel", "A note", "A safe", "A painting",
@@ -614,21 +587,21 @@ void closeUps(LevelArt& a, const Clips& c) {
                                                                {29, 18}, {35, 26}, {36, 25}}) {
         std::string zoom = "zoom" + std::to_string(n);
         a.addProp(zoom, "e11/closeuptable", {280, 430, 600, 250}, draw::table);
-        a.addToView(zoom, thing(a.movie(), picture, 140)).at(580, 400).name(pt(picture));
+        a.addToView(zoom, kit().thing(a.movie(), picture, 140)).at(580, 400).name(pt(picture));
     }
-    note(a, "zoom1", {codeText(kLocks[0].answer)});
-    note(a, "zoom6", {codeText(kLocks[1].answer)});
-    note(a, "zoom21", {codeText(kLocks[3].answer)});
+    a.addNote("zoom1", {codeText(kLocks[0].answer)}, 220);
+    a.addNote("zoom6", {codeText(kLocks[1].answer)}, 220);
+    a.addNote("zoom21", {codeText(kLocks[3].answer)}, 220);
     // The kinds the twelve tiles must show, row by row.
     auto goal = a.movie().clip("e11/goal26", 1);
-    card(goal, 0, 0, 380, 470, a.palette().paper);
+    kit().card(goal, 0, 0, 380, 470, a.palette().paper);
     static const std::uint32_t kinds[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f};
     for (int k = 1; k <= kTiles; ++k) {
         int kind = kTileTarget[static_cast<std::size_t>(k - 1)];
         char key[40];
         std::snprintf(key, sizeof key, "e11/goalface/%d", kind);
         std::uint32_t tone = kinds[kind - 1];
-        prop(goal, key, {30 + ((k - 1) % 3) * 110.0, 20 + ((k - 1) / 3) * 110.0, 96, 96},
+        kit().prop(goal, key, {30 + ((k - 1) % 3) * 110.0, 20 + ((k - 1) / 3) * 110.0, 96, 96},
              [tone, kind](Sketch& s, const Box& b, const Palette& p) {
                  draw::tile(s, b, p, tone);
                  draw::drawThing(s, Box{b.r(20, 20, 60, 60)}, {Thing::Shape, draw::lighter(tone, 0.5), kind});
@@ -654,14 +627,12 @@ void innerViews(LevelArt& a, const Clips& c) {
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap a spot to look closer; the arrows lead to the next room.",
-               "Tap an object to take it; drag it from the bar to where it belongs.",
-               "Press a wire, fuse, rod, can or paper in the bar to work on it.",
-               "Turn cards two at a time to find the pairs; swap tiles beside each other.",
-               "Turn the knob to wake the lamps in turn; feed the machines one by one."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap a spot to look closer; the arrows lead to the next room.",
+         "Tap an object to take it; drag it from the bar to where it belongs.",
+         "Press a wire, fuse, rod, can or paper in the bar to work on it.",
+         "Turn cards two at a time to find the pairs; swap tiles beside each other.",
+         "Turn the knob to wake the lamps in turn; feed the machines one by one."});
 }
 
 }  // namespace
