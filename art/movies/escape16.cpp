@@ -49,40 +49,29 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(picture), size);
-}
-
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    draw::placeProp(clip, palette(), key, box, fn, first, last);
-}
-
-void words(ClipBuilder& clip, const std::string& text, rt::Rect box, double size, int first = 0, int last = 0) {
-    auto p = clip.place(draw::text(clip.movie(), text, box.width, box.height, {size, palette().ink, true})).at(box.x, box.y);
-    if (first > 0) p.span(first, last);
-}
-
-void offered(ClipBuilder& clip, int picture, double x, double y) {
-    clip.place(thing(clip.movie(), picture, 110)).at(x, y).onFrame(clip.frames()).name("oc");
-}
-
-// A clip that waits on "s1" and plays from "s2" to its open last frame.
-ClipBuilder stages(MovieBuilder& mb, const std::string& id, int frames = kOpenFrames) {
-    auto clip = mb.clip(id, frames);
-    clip.label(1, "s1").label(2, "s2").stop(1).stop(frames);
-    return clip;
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.rest = "s1";  // a clip waits on "s1" and plays from "s2" to its open last frame
+        looks.play = "s2";
+        looks.openFrames = kOpenFrames;
+        looks.backing = false;
+        looks.boldWords = true;
+        looks.offeredSize = 110;
+        looks.chestIn = {15, 30, 70, 60};
+        looks.safeIn = {25, 28, 50, 68};
+        looks.drawersIn = {15, 30, 70, 66};
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
 
 using Look = draw::OpenLook;
 
 // The thing shut on frames 1 .. N-1 and open on N, drawn over the clip's box.
 ClipBuilder opener(MovieBuilder& mb, const std::string& id, const Look& look, int frames = kOpenFrames) {
-    auto clip = stages(mb, id, frames);
-    draw::drawOpening(clip, palette(), id, {0, 0, kClipW, kClipH}, look, false);
-    return clip;
+    return kit().opener(mb, id, kClipW, kClipH, look, frames);
 }
-
-draw::OpenLook chestLook(std::uint32_t color) { return draw::chestLook(color, {15, 30, 70, 60}); }
 
 // A number lock: dials N1 ... on a plate on frame 1.
 ClipBuilder numberLock(MovieBuilder& mb, const NumberLock& lock, const Look& look) {
@@ -90,26 +79,22 @@ ClipBuilder numberLock(MovieBuilder& mb, const NumberLock& lock, const Look& loo
     int dials = static_cast<int>(lock.answer.size());
     double pitch = 80, w = dials * pitch;
     double x = (kClipW - w) / 2;
-    prop(clip, "e16/plate" + std::to_string(dials), {x - 20, 20, w + 40, 110},
-         [dials](Sketch& s, const Box& b, const Palette& p) { draw::dialPlate(s, b, p, dials); }, 1, 1);
-    std::string dial = "e16/dial";
-    if (!mb.has(dial)) digitDial(mb, dial, kDialFrames, 1, 60, 80);
-    dialRow(clip, dial, std::string(kDialPrefix), dials, x + 10, 35, pitch);
-    offered(clip, lock.gives, kClipW / 2, kClipH / 2 + 60);
+    kit().dialsOn(clip, "e16/plate" + std::to_string(dials), {x - 20, 20, w + 40, 110},
+                  kit().dial(mb, "e16/dial", kDialFrames), std::string(kDialPrefix), dials, pitch);
+    kit().offered(clip, lock.gives, kClipW / 2, kClipH / 2 + 60);
     return clip;
 }
-
 // A board that takes several objects: each place shows its object once it is in.
 ClipBuilder board(MovieBuilder& mb, const std::string& id, const std::vector<int>& pictures, const Look& look, int gives) {
     auto clip = opener(mb, id, look);
     double pitch = kClipW / (static_cast<double>(pictures.size()) + 1);
     for (std::size_t k = 0; k < pictures.size(); ++k) {
         double x = pitch * static_cast<double>(k + 1);
-        prop(clip, "e16/place", {x - 40, 150, 80, 80}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); },
+        kit().prop(clip, "e16/place", {x - 40, 150, 80, 80}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); },
              1, 1);
-        clip.place(thing(mb, pictures[k], 76)).at(x, 190).onFrame(1).name(std::string(kPiecePrefix) + std::to_string(k + 1));
+        clip.place(kit().thing(mb, pictures[k], 76)).at(x, 190).onFrame(1).name(std::string(kPiecePrefix) + std::to_string(k + 1));
     }
-    offered(clip, gives, kClipW / 2, kClipH / 2 + 40);
+    kit().offered(clip, gives, kClipW / 2, kClipH / 2 + 40);
     return clip;
 }
 
@@ -159,21 +144,21 @@ Clips buildClips(MovieBuilder& mb) {
     auto& id = c.id;
     const Palette& pal = palette();
     for (const auto& offer : kOffers)
-        if (offer.holder.empty()) id[std::string(offer.clip)] = thing(mb, offer.picture, 130);
+        if (offer.holder.empty()) id[std::string(offer.clip)] = kit().thing(mb, offer.picture, 130);
 
     const std::uint32_t lockTones[] = {0xb8463c, 0, 0, 0x3d6fb9, 0x5a9e6f};
     for (std::size_t k = 0; k < kLocks.size(); ++k) {
         const NumberLock& lock = kLocks[k];
-        Look look = k == 1   ? Look([](Sketch& s, const Box& b, const Palette& p, bool open) { draw::safe(s, Box{b.r(25, 28, 50, 68)}, p, open); })
-                    : k == 2 ? Look([](Sketch& s, const Box& b, const Palette& p, bool open) { draw::drawers(s, Box{b.r(15, 30, 70, 66)}, p, 2, open); })
-                             : chestLook(lockTones[k]);
+        Look look = k == 1   ? kit().safeLook()
+                    : k == 2 ? kit().drawersLook()
+                             : kit().chestLook(lockTones[k]);
         id[std::string(lock.clip)] = numberLock(mb, lock, look).id();
     }
     {  // plant1: a spade digs the pot; a statue was buried in it.
         auto clip = opener(mb, "e16/plant1", [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::plant(s, Box{b.r(open ? 8 : 30, 10, 40, 86)}, p);
         });
-        offered(clip, pictures::statue1, kClipW * 0.7, kClipH * 0.7);
+        kit().offered(clip, pictures::statue1, kClipW * 0.7, kClipH * 0.7);
         id["plant1"] = clip.id();
     }
     {  // plant2: watered, it flowers, and the tag on its pot reads the red chest's code.
@@ -181,9 +166,9 @@ Clips buildClips(MovieBuilder& mb) {
             draw::plant(s, Box{b.r(30, open ? 4 : 30, 40, open ? 92 : 66)}, p);
             if (open) draw::drawThing(s, Box{b.r(40, 2, 20, 22)}, {draw::Thing::Flower, 0xe0566b, 0});
         });
-        prop(clip, "e16/tag", {470, 330, 250, 90}, [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), 10, p.paper); },
+        kit().prop(clip, "e16/tag", {470, 330, 250, 90}, [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), 10, p.paper); },
              kOpenFrames, kOpenFrames);
-        words(clip, "Red chest: " + codeText(kLocks[0].answer), {480, 350, 230, 50}, draw::type::body, kOpenFrames, kOpenFrames);
+        kit().words(clip, "Red chest: " + codeText(kLocks[0].answer), {480, 350, 230, 50}, draw::type::body, kOpenFrames, kOpenFrames);
         id["plant2"] = clip.id();
     }
     {  // plant3: the stick pushes the creeper aside, and the niche behind it opens the way to the statue.
@@ -196,7 +181,7 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // The statue the creeper hid, as the cellar shows it: the way to its close-up is on it.
         auto clip = mb.clip("e16/statue1room", 1);
-        clip.place(thing(mb, pictures::statue5, 90));
+        clip.place(kit().thing(mb, pictures::statue5, 90));
         clip.place(draw::spotClip(mb, "", 90, 90, pal)).at(-45, -45).name("zoom35").button();
         id["statue1room"] = clip.id();
     }
@@ -204,7 +189,7 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = opener(mb, "e16/stone1", [](Sketch& s, const Box& b, const Palette&, bool open) {
             draw::drawThing(s, Box{b.r(open ? 2 : 25, open ? 40 : 20, 50, 60)}, {draw::Thing::Stone, 0x8d8a84, 0});
         });
-        offered(clip, pictures::statue3, kClipW * 0.62, kClipH * 0.55);
+        kit().offered(clip, pictures::statue3, kClipW * 0.62, kClipH * 0.55);
         id["stone1"] = clip.id();
     }
     id["mushroomwood"] = board(mb, "e16/mushroomwood", {11, 12, 13, 14}, [](Sketch& s, const Box& b, const Palette& p, bool open) {
@@ -229,17 +214,17 @@ Clips buildClips(MovieBuilder& mb) {
         if (std::string(name) == "door1")  // the garden door opens on the cellar stairs
             clip.place(draw::spotClip(mb, "", 296, 500, pal)).at(kClipW * 0.3, 10).onFrame(kOpenFrames).name("main3").button();
         else
-            offered(clip, pictures::statue6, kClipW / 2, kClipH / 2);
+            kit().offered(clip, pictures::statue6, kClipW / 2, kClipH / 2);
         id[name] = clip.id();
     }
     {  // The parrot on its perch: the ladder reaches it, the key sets it free.
         auto clip = mb.clip("e16/parrot", kParrotFrames);
         clip.label(1, "s1").label(2, "s2").label(3, "s3").label(kParrotFrames - 1, "off").stop(1).stop(2).stop(kParrotFrames);
-        prop(clip, "e16/perch", {300, 40, 160, 480}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e16/perch", {300, 40, 160, 480}, [](Sketch& s, const Box& b, const Palette& p) {
             s.rect(b.r(44, 10, 12, 90), p.wood);
             s.rect(b.r(0, 10, 100, 4), p.wood);
         });
-        prop(clip, "e16/cage", {280, 20, 200, 180}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e16/cage", {280, 20, 200, 180}, [](Sketch& s, const Box& b, const Palette& p) {
             for (double x : {10.0, 30.0, 50.0, 70.0, 90.0}) s.line({b.at(x, 10), b.at(x, 100)}, p.metal, b.len(3));
             s.round(b.r(0, 0, 100, 14), 6, p.metal);
         }, 1, 2);
@@ -247,14 +232,14 @@ Clips buildClips(MovieBuilder& mb) {
             double lift = f <= 2 ? 0 : (f - 2) * 30.0;
             char key[32];
             std::snprintf(key, sizeof key, "e16/bird%d", f <= 2 ? 0 : 1);
-            prop(clip, key, {320, 60 - lift, 120, 120}, [f](Sketch& s, const Box& b, const Palette&) {
+            kit().prop(clip, key, {320, 60 - lift, 120, 120}, [f](Sketch& s, const Box& b, const Palette&) {
                 s.ellipse(b.r(20, 30, 60, 60), 0x3fa34d);
                 s.circle(b.at(62, 28), b.len(16), 0x3fa34d);
                 s.polygon(b.pts({{72, 24}, {92, 32}, {74, 40}}), 0xf2c230);
                 if (f > 2) s.polygon(b.pts({{30, 40}, {0, 10}, {40, 50}}), 0xc9503c);
             }, f, f);
         }
-        clip.place(thing(mb, pictures::ladder, 300)).at(380, 330).span(2, kParrotFrames);
+        clip.place(kit().thing(mb, pictures::ladder, 300)).at(380, 330).span(2, kParrotFrames);
         id["parrot"] = clip.id();
     }
     {  // The wood path over the pond: a plank at each stage; at the end the garden door.
@@ -262,12 +247,12 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e16/woodpath", frames);
         for (int f = 1; f <= frames; ++f) clip.label(f, "s" + std::to_string(f));
         clip.stop(1).stop(4).stop(7).stop(frames);
-        prop(clip, "e16/pond", {0, 200, kClipW, 240}, [](Sketch& s, const Box& b, const Palette&) {
+        kit().prop(clip, "e16/pond", {0, 200, kClipW, 240}, [](Sketch& s, const Box& b, const Palette&) {
             s.ellipse(b.r(0, 10, 100, 80), 0x6fa3c7);
         });
         for (int k = 1; k <= 3; ++k) {
             int from = 3 * k - 1;  // plank k shows from s2, s5, s8
-            prop(clip, "e16/plank", {60 + (k - 1) * 200.0, 280, 190, 70}, [](Sketch& s, const Box& b, const Palette& p) {
+            kit().prop(clip, "e16/plank", {60 + (k - 1) * 200.0, 280, 190, 70}, [](Sketch& s, const Box& b, const Palette& p) {
                 s.round(b.r(0, 0, 100, 100), b.len(10), p.wood);
             }, from, frames);
         }
@@ -290,7 +275,7 @@ Clips buildClips(MovieBuilder& mb) {
             clip.place(cell).at(60 + (k - 1) * 80.0, 140).onFrame(1).name("n" + std::to_string(k));
             clip.place(cell).at(60 + (k - 1) * 80.0, 300).onFrame(1).name("s" + std::to_string(k));
         }
-        offered(clip, pictures::key2, kClipW / 2, kClipH / 2 + 40);
+        kit().offered(clip, pictures::key2, kClipW / 2, kClipH / 2 + 40);
         id["puzzle1"] = clip.id();
     }
     {  // The scroll of the inner view: rolled, it unrolls on a tap to the rows' order.
@@ -303,7 +288,7 @@ Clips buildClips(MovieBuilder& mb) {
             double w = 120 + (f - 1) * 112.0;  // the sheet's width; open, it holds both rows
             char key[32];
             std::snprintf(key, sizeof key, "e16/sheet%d", f);
-            prop(clip, key, {(kClipW - w) / 2 - 20, 30, w + 40, 460}, [f, w](Sketch& s, const Box& b, const Palette&) {
+            kit().prop(clip, key, {(kClipW - w) / 2 - 20, 30, w + 40, 460}, [f, w](Sketch& s, const Box& b, const Palette&) {
                 auto at = [&b](double x, double y, double width, double height) {
                     return rt::Rect{b.area.x + x, b.area.y + y, width, height};
                 };
@@ -482,14 +467,12 @@ void innerView(LevelArt& a, const Clips& c) {
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap a spot to look closer; the arrows lead to the next room.",
-               "Tap an object to take it; drag it from the bar to where it belongs.",
-               "Press the scroll in the bar to read it; \"close\" returns.",
-               "Tap the dials to turn them: a lock opens once you have read all its clues.",
-               "Tap a piece, then an empty place of its own row, to move it."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap a spot to look closer; the arrows lead to the next room.",
+         "Tap an object to take it; drag it from the bar to where it belongs.",
+         "Press the scroll in the bar to read it; \"close\" returns.",
+         "Tap the dials to turn them: a lock opens once you have read all its clues.",
+         "Tap a piece, then an empty place of its own row, to move it."});
 }
 
 }  // namespace
