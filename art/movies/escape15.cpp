@@ -53,23 +53,17 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(picture), size);
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.boldWords = true;
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
-
-void prop(ClipBuilder& clip, const std::string& key, rt::Rect box, const draw::PropFn& fn, int first = 0, int last = 0) {
-    auto p = clip.place(draw::propShape(clip.movie(), key, box.width, box.height, palette(), fn)).at(box.x, box.y);
-    if (first > 0) p.span(first, last);
-}
-
-void words(ClipBuilder& clip, const std::string& text, rt::Rect box, double size, int first = 0, int last = 0) {
-    auto p = clip.place(draw::text(clip.movie(), text, box.width, box.height, {size, palette().ink, true})).at(box.x, box.y);
-    if (first > 0) p.span(first, last);
-}
-
 // An object lying in a clip on its last frame, under its own name.
 void lying(ClipBuilder& clip, int picture, const std::string& name, double x, double y, double size = 110) {
-    clip.place(thing(clip.movie(), picture, size)).at(x, y).onFrame(clip.frames()).name(name);
+    clip.place(kit().thing(clip.movie(), picture, size)).at(x, y).onFrame(clip.frames()).name(name);
 }
 
 // A clip that rests on frame 1 and plays from frame 2 to its last.
@@ -104,7 +98,7 @@ void drawnOpening(ClipBuilder& clip, const std::string& key, const Look& look, r
         double open = frames == 1 ? 0 : double(f - 1) / double(frames - 1);
         char k[64];
         std::snprintf(k, sizeof k, "%s/%d", key.c_str(), f);
-        prop(clip, k, box, [look, open](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, open); }, f, f);
+        kit().prop(clip, k, box, [look, open](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, open); }, f, f);
     }
 }
 
@@ -147,10 +141,10 @@ void studyClips(MovieBuilder& mb, Clips& c) {
         c.id["w2"] = pane.id();
         auto w = mb.clip("e15/windows", 2);
         w.label(1, "s1").label(2, "s2").stop(1).stop(2);
-        prop(w, "e15/window", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(w, "e15/window", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::window(s, Box{b.r(25, 5, 50, 90)}, p);
         });
-        w.place(thing(mb, pictures::rod, 220)).at(kClipW / 2, kClipH / 2).onFrame(1).name("rod");
+        w.place(kit().thing(mb, pictures::rod, 220)).at(kClipW / 2, kClipH / 2).onFrame(1).name("rod");
         w.place(pane.id()).at(kClipW / 2 - 150, kClipH / 2 - 150).onFrame(2).name("w2");
         c.id["windows"] = w.id();
     }
@@ -240,10 +234,10 @@ void yardClips(MovieBuilder& mb, Clips& c) {
     {  // The drag maze: a slot in a steel plate, four walls across it, four marks along it.
         auto m = mb.clip("e15/puzz3", 3);
         m.label(1, "s1").label(2, "s2").label(3, "s3").stop(1).stop(2).stop(3);
-        prop(m, "e15/mazeplate", {-20, -40, 760, 240}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(m, "e15/mazeplate", {-20, -40, 760, 240}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(0, 0, 100, 100), b.len(6), draw::lighter(p.metal, 0.3));
         });
-        prop(m, "e15/mazeempty", {200, 20, 300, 80}, [](Sketch& s, const Box& b, const Palette&) {
+        kit().prop(m, "e15/mazeempty", {200, 20, 300, 80}, [](Sketch& s, const Box& b, const Palette&) {
             s.circle(b.at(50, 50), b.len(40), 0x2a2a2a);
         }, 1, 1);
         // The outside of the slot: one shape around the slot's hole.
@@ -319,10 +313,10 @@ void yardClips(MovieBuilder& mb, Clips& c) {
     }
     {  // The bucket the stick stands in.
         auto b = mb.clip("e15/bucket", 1);
-        prop(b, "e15/bucketpail", {-90, -40, 180, 160}, [](Sketch& s, const Box& x, const Palette& p) {
+        kit().prop(b, "e15/bucketpail", {-90, -40, 180, 160}, [](Sketch& s, const Box& x, const Palette& p) {
             s.polygon(x.pts({{5, 10}, {95, 10}, {80, 100}, {20, 100}}), draw::darker(p.metal, 0.2));
         });
-        b.place(thing(mb, pictures::stick, 160)).at(0, -60).name("stick");
+        b.place(kit().thing(mb, pictures::stick, 160)).at(0, -60).name("stick");
         c.id["bucket"] = b.id();
     }
 }
@@ -379,7 +373,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         dialRow(mon, dial, "m", 7, 110, 180, 76, s[6]);
         mon.place(draw::wordButtonClip(mb, "OK", 160, 64, pal)).at(kClipW / 2 - 80, 330).onFrame(s[2]).name("okbtn");
         mon.place(draw::wordButtonClip(mb, "OK", 160, 64, pal)).at(kClipW / 2 - 80, 330).onFrame(s[6]).name("ok1btn");
-        prop(mon, "e15/cellsopen", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& k, const Box& b, const Palette&) {
+        kit().prop(mon, "e15/cellsopen", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& k, const Box& b, const Palette&) {
             k.circle(b.at(50, 50), b.len(45), 0x3fa34d);
         }, s[7], s[7]);
         c.id["monitor1"] = mon.id();
@@ -390,8 +384,8 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         for (int f = 1; f <= 5; ++f) mon.place(screenBack(mb, f == 1 ? "e15/screenoff" : "e15/screen", f > 1)).onFrame(f);
         const auto& code = kLocks[1].answer;
         std::vector<int> first(code.begin(), code.begin() + 12), second(code.begin() + 12, code.end());
-        words(mon, codeText(first), {60, 170, 620, 60}, draw::type::body, 4, 5);
-        words(mon, codeText(second), {60, 270, 620, 60}, draw::type::body, 4, 5);
+        kit().words(mon, codeText(first), {60, 170, 620, 60}, draw::type::body, 4, 5);
+        kit().words(mon, codeText(second), {60, 270, 620, 60}, draw::type::body, 4, 5);
         c.id["monitor3"] = mon.id();
     }
     {  // The four-dial lock of the disc.
@@ -442,7 +436,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
     {  // The slide: a centre, a ring of eight, four outer cells; two kinds of piece.
         auto panel = mb.clip("e15/mov_mc", 2);
         panel.stop(1).stop(2).label(2, "end");
-        prop(panel, "e15/slideplate", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(panel, "e15/slideplate", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.wood, 0.2));
         }, 1, 1);
         std::string cell = twoFrames(mb, "e15/slidecell", 64, 64, [](Sketch&, const Box&, const Palette&, bool) {}, 3);
@@ -473,7 +467,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             panel.place(piece.id()).at(at.x - 32, at.y - 32).onFrame(1).name("i" + std::to_string(k));
         }
         // The target, small, beside the board.
-        words(panel, "Make it so:", {500, 40, 220, 40}, draw::type::body, 1, 1);
+        kit().words(panel, "Make it so:", {500, 40, 220, 40}, draw::type::body, 1, 1);
         for (int k = 1; k <= kSlideCells; ++k) {
             rt::Point at = placeOf(k, 610, 300, 48);
             panel.place(draw::propShape(mb, "e15/slidegoal" + std::to_string(kSlideGoal[std::size_t(k - 1)]), 28, 28, palette(),
@@ -496,7 +490,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.metal, 0.3));
             if (t > 0.3) s.rect(b.r(35, 80, 30, 16 * t), draw::darker(p.wood, 0.4));
         });
-        prop(panel, "e15/starslot", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& s, const Box& b, const Palette&) {
+        kit().prop(panel, "e15/starslot", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& s, const Box& b, const Palette&) {
             s.polygon(b.pts({{50, 0}, {62, 38}, {100, 38}, {69, 60}, {81, 100}, {50, 76}, {19, 100}, {31, 60}, {0, 38}, {38, 38}}), 0x2a2a2a);
         }, 1, 1);
         auto node = mb.clip("e15/starnode", 2);
@@ -524,7 +518,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
     {  // The ball track: a band to follow, spikes along its edges, the goal at its end.
         auto track = mb.clip("e15/puzz16", 4);
         track.stop(1).stop(4);
-        prop(track, "e15/trackplate", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(track, "e15/trackplate", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(2, 2, 96, 96), b.len(4), draw::lighter(p.wood, 0.2));
         });
         track.place(draw::propShape(mb, "e15/trackband", 600, 80, pal, [](Sketch& s, const Box& b, const Palette& p) {
@@ -589,7 +583,7 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
             })).onFrame(f);
         for (int k = 1; k <= 6; ++k) board.place(socket.id()).at(70 + (k - 1) * 105.0, 60).onFrame(1).name("b" + std::to_string(k));
         dialRow(board, dialSymbol(mb), "i", 6, 150, 40, 76, 2);
-        words(board, "Code: " + codeText(kLocks[2].answer), {150, 140, 440, 50}, draw::type::body, 2, 2);
+        kit().words(board, "Code: " + codeText(kLocks[2].answer), {150, 140, 440, 50}, draw::type::body, 2, 2);
         lying(board, pictures::elgun, "elgun", kClipW / 2, kClipH / 2 + 40);
         c.id["rpuzz"] = board.id();
     }
@@ -654,7 +648,7 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
             rt::Point at = placeOf(k, 80, 60, 100);
             panel.place(cell.id()).at(at.x - 35, at.y - 35).onFrame(1).name("g" + std::to_string(k));
         }
-        words(panel, "Make it so:", {540, 30, 180, 40}, draw::type::body, 1, 1);
+        kit().words(panel, "Make it so:", {540, 30, 180, 40}, draw::type::body, 1, 1);
         for (int k = 1; k <= kSwapCells; ++k) {
             rt::Point at = placeOf(k, 560, 110, 36);
             panel.place(face(kSwapGoal[std::size_t(k - 1)], 30)).at(at.x - 15, at.y - 15).onFrame(1);
@@ -713,7 +707,7 @@ draw::PropFn noteOnWall() {
 void loose(LevelArt& a, const Clips& c, const std::string& view, const std::string& name, int picture, double x, double y,
            double size = 80) {
     (void)c;
-    a.addToView(view, thing(a.movie(), picture, size)).at(x, y).name(name);
+    a.addToView(view, kit().thing(a.movie(), picture, size)).at(x, y).name(name);
 }
 
 void rooms(LevelArt& a, const Clips& c) {
@@ -739,7 +733,7 @@ void rooms(LevelArt& a, const Clips& c) {
     copy(a, c, "main2", "puzz3", {40, 100, 300, 120});
     spotOver(a, "main2", "zoom11", {40, 100, 300, 120});
     a.addRoomCopy("main2", c.id.at("bucket"), "bucket", 120, 560, 0.5);
-    a.addToView("main2", thing(a.movie(), pictures::stick, 80)).at(120, 520).name("stick");
+    a.addToView("main2", kit().thing(a.movie(), pictures::stick, 80)).at(120, 520).name("stick");
     spotOver(a, "main2", "zoom9", {60, 470, 120, 150});
     loose(a, c, "main2", "balla", pictures::yball, 280, 580, 60);
     spotOver(a, "main2", "zoom10", {230, 530, 100, 100});
@@ -762,7 +756,7 @@ void rooms(LevelArt& a, const Clips& c) {
         spotOver(a, "main3", cells[k].zoom, box);
     }
     drawnSpot(a, "main3", "zoom14", {30, 440, 110, 130}, noteOnWall());
-    a.addToView("main3", thing(a.movie(), pictures::star, 60)).at(230, 520).name("star");
+    a.addToView("main3", kit().thing(a.movie(), pictures::star, 60)).at(230, 520).name("star");
     spotOver(a, "main3", "zoom17", {180, 470, 100, 100});
     copy(a, c, "main3", "man2", {830, 90, 300, 420});
     drawnSpot(a, "main3", "zoom13", {830, 540, 120, 80}, [](Sketch& s, const Box& b, const Palette& p) {
@@ -776,7 +770,7 @@ void rooms(LevelArt& a, const Clips& c) {
     const int diamonds[] = {pictures::diamond23, pictures::diamond24, pictures::diamond25};
     for (int k = 0; k < 3; ++k) {
         std::string name = "ball" + std::to_string(4 + k);
-        a.addToView("main4", thing(a.movie(), diamonds[k], 50)).at(320 + k * 110.0, 590).name(name);
+        a.addToView("main4", kit().thing(a.movie(), diamonds[k], 50)).at(320 + k * 110.0, 590).name(name);
         spotOver(a, "main4", "zoom" + std::to_string(26 + k), {280 + k * 110.0, 550, 80, 80});
     }
     copy(a, c, "main4", "rpuzz", {40, 100, 260, 200});
@@ -826,10 +820,10 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addToView("zoom11", c.id.at("puzz3")).at(kClipX, kClipY + 170).name("puzz3");
     a.addToView("zoom5", c.id.at("book")).at(kClipX + kClipW * 0.3, kClipY + kClipH * 0.25).scale(0.4).name("book");
     a.addToView("zoom9", c.id.at("bucket")).at(580, 460).name("bucket");
-    a.addToView("zoom10", thing(a.movie(), pictures::yball, 140)).at(580, 420).name("yball");
-    a.addToView("zoom17", thing(a.movie(), pictures::star, 140)).at(580, 420).name("star");
+    a.addToView("zoom10", kit().thing(a.movie(), pictures::yball, 140)).at(580, 420).name("yball");
+    a.addToView("zoom17", kit().thing(a.movie(), pictures::star, 140)).at(580, 420).name("star");
     for (int k = 0; k < 3; ++k)
-        a.addToView("zoom" + std::to_string(26 + k), thing(a.movie(), pictures::diamond23 + k, 130))
+        a.addToView("zoom" + std::to_string(26 + k), kit().thing(a.movie(), pictures::diamond23 + k, 130))
             .at(580, 420)
             .name("ball" + std::to_string(4 + k));
     // The switch grid's clue: the panel drawn with its six switches up.
@@ -930,14 +924,12 @@ void innerViews(LevelArt& a, const Clips& c) {
 }
 
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap a spot to look closer; drag things from the bar to where they belong.",
-               "Press a book, box or paper in the bar to look at it; \"close\" returns.",
-               "Drag the knob and the ball slowly along their paths without touching the edges.",
-               "Tap dials to turn them; a lock with an OK button checks only when it is pressed.",
-               "Tap a piece next to a free place to move it; lamps light in the right order."},
-              140, 300, 1000, draw::type::body, inst, inst, palette().ink);
+    a.instructions(
+        {"Tap a spot to look closer; drag things from the bar to where they belong.",
+         "Press a book, box or paper in the bar to look at it; \"close\" returns.",
+         "Drag the knob and the ball slowly along their paths without touching the edges.",
+         "Tap dials to turn them; a lock with an OK button checks only when it is pressed.",
+         "Tap a piece next to a free place to move it; lamps light in the right order."});
 }
 
 }  // namespace
