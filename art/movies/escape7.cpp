@@ -57,46 +57,41 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(picture), size);
-}
-
 std::string objName(int picture) { return "obj" + std::to_string(picture); }
 
-std::string prop(MovieBuilder& mb, const std::string& key, double w, double h, const draw::PropFn& fn) {
-    return draw::propShape(mb, key, w, h, palette(), fn);
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.backing = false;  // drawn on no card, so that its copy in a room shows the thing itself
+        looks.offeredName = objName;
+        looks.chestIn = {0, 0, 100, 70};
+        looks.safeIn = {15, 0, 70, 70};
+        looks.drawersIn = {10, 0, 80, 70};
+        looks.cupboardIn = {20, 0, 60, 100};
+        looks.hatchIn = {10, 10, 80, 80};
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
-
 
 // The card a clip stands on.
 void card(ClipBuilder& clip, int first, int last, bool lit = false) {
-    auto shape = prop(clip.movie(), lit ? "e7/card/lit" : "e7/card", kW, kH, [lit](Sketch& s, const Box& b, const Palette& p) {
+    auto shape = kit().propShape(clip.movie(), lit ? "e7/card/lit" : "e7/card", kW, kH, [lit](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), 12, lit ? p.paper : draw::lighter(p.wall, 0.35));
     });
     clip.place(shape).span(first, last);
 }
 
-using Look = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
+using Look = draw::OpenLook;
 
-// A clip that opens: the thing shut on frames 1 .. N-1, open on frame N, drawn on no card so
-// that its copy in a room shows the thing itself.
+// A clip that opens: the thing shut on frames 1 .. N-1, open on frame N, in the middle of the clip.
 ClipBuilder opens(MovieBuilder& mb, const std::string& id, const Look& look, int frames = kOpenFrames) {
-    auto clip = opening(mb, id, frames);
-    for (bool open : {false, true}) {
-        auto shape = prop(mb, id + (open ? "/open" : "/shut"), kW, kH, [look, open](Sketch& k, const Box& b, const Palette& p) {
-            look(k, Box{b.r(15, 10, 70, 85)}, p, open);
-        });
-        if (open)
-            clip.place(shape).onFrame(frames);
-        else
-            clip.place(shape).span(1, frames - 1);
-    }
-    return clip;
+    return kit().opener(mb, id, kW, kH, [look](Sketch& k, const Box& b, const Palette& p, bool open) {
+        look(k, Box{b.r(15, 10, 70, 85)}, p, open);
+    }, frames);
 }
 
-void reward(ClipBuilder& clip, int picture, double x = kW / 2, double y = kH / 2 + 20) {
-    clip.place(thing(clip.movie(), picture)).onFrame(clip.frames()).at(x, y).name(objName(picture));
-}
+void reward(ClipBuilder& clip, int picture, double x = kW / 2, double y = kH / 2 + 20) { kit().offered(clip, picture, x, y); }
 
 // A dial on the kit's face: frame N shows N.
 std::string dialSymbol(MovieBuilder& mb) {
@@ -104,7 +99,7 @@ std::string dialSymbol(MovieBuilder& mb) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, kDialFaces);
     c.stopOnEveryFrame();
-    c.place(prop(mb, "e7/dialface", 56, 76, draw::dialFace));
+    c.place(kit().propShape(mb, "e7/dialface", 56, 76, draw::dialFace));
     for (int f = 1; f <= kDialFaces; ++f)
         c.place(draw::text(mb, std::to_string(f), 56, 44, {draw::type::title, palette().ink, true}), 0, 16).onFrame(f);
     return id;
@@ -116,7 +111,7 @@ ClipBuilder lock(MovieBuilder& mb, const DialLock& l, const Look& look) {
     int dials = static_cast<int>(l.answer.size());
     double pitch = 62, w = dials * pitch;
     double x = (kW - w) / 2;
-    clip.place(prop(mb, "e7/plate" + std::to_string(dials), w + 20, 100, [dials](Sketch& s, const Box& b, const Palette& p) {
+    clip.place(kit().propShape(mb, "e7/plate" + std::to_string(dials), w + 20, 100, [dials](Sketch& s, const Box& b, const Palette& p) {
                    draw::dialPlate(s, b, p, dials);
                }))
         .at(x - 10, kH - 130)
@@ -126,23 +121,6 @@ ClipBuilder lock(MovieBuilder& mb, const DialLock& l, const Look& look) {
     for (std::size_t k = 0; k < l.gives.size(); ++k) reward(clip, l.gives[k], gap * static_cast<double>(k + 1));
     return clip;
 }
-
-Look chestLook(std::uint32_t color = 0) {
-    return [color](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, Box{b.r(0, 0, 100, 70)}, p, open, color); };
-}
-Look safeLook() {
-    return [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::safe(k, Box{b.r(15, 0, 70, 70)}, p, open); };
-}
-Look drawersLook() {
-    return [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::drawers(k, Box{b.r(10, 0, 80, 70)}, p, 2, open); };
-}
-Look cupboardLook() {
-    return [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::cupboard(k, Box{b.r(20, 0, 60, 100)}, p, open); };
-}
-Look hatchLook() {
-    return [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::hatch(k, Box{b.r(10, 10, 80, 80)}, p, open); };
-}
-
 // ---- the clips -----------------------------------------------------------------------------------
 
 struct Clips {
@@ -152,14 +130,14 @@ struct Clips {
 
 // The nine buttons N1 ... N9 on a panel; frame 2 of a button shows it pressed.
 std::string buttonPanel(MovieBuilder& mb) {
-    auto clip = opens(mb, "e7/puz12", drawersLook());
+    auto clip = opens(mb, "e7/puz12", kit().drawersLook());
     for (int k = 1; k <= kSequenceButtons; ++k) {
         // A button of its own for each number; frame 2 shows it pressed.
         std::string id = "e7/button" + std::to_string(k);
         auto b = mb.clip(id, 2);
         b.stopOnEveryFrame();
         for (int f = 1; f <= 2; ++f)
-            b.place(prop(mb, f == 1 ? "e7/button/up" : "e7/button/down", 80, 80,
+            b.place(kit().propShape(mb, f == 1 ? "e7/button/up" : "e7/button/down", 80, 80,
                          [f](Sketch& s, const Box& bx, const Palette& p) { draw::padButton(s, bx, p, f == 2); }))
                 .onFrame(f);
         b.place(draw::text(mb, std::to_string(k), 80, 50, {draw::type::title, palette().ink, true}), 0, 15).span(1, 2);
@@ -177,12 +155,12 @@ std::string device(MovieBuilder& mb) {
     clip.stop(1).stop(kDeviceAfterScrewdriver).stop(kDeviceArmed).stop(kDeviceThrown).stop(kDeviceFrames);
     clip.label(kDeviceSwitchFrame, std::string(kDeviceSwitchLabel));
     card(clip, 1, kDeviceFrames);
-    auto body = prop(mb, "e7/device", 420, 300, [](Sketch& s, const Box& b, const Palette& p) {
+    auto body = kit().propShape(mb, "e7/device", 420, 300, [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), 10, draw::darker(p.metal, 0.1));
         s.round(b.r(8, 10, 84, 50), 6, draw::darker(p.metal, 0.4));
     });
     clip.place(body, 90, 60).span(1, kDeviceFrames);
-    auto cover = prop(mb, "e7/devicecover", 360, 160, [](Sketch& s, const Box& b, const Palette& p) {
+    auto cover = kit().propShape(mb, "e7/devicecover", 360, 160, [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), 6, p.metal);
         for (double u : {6.0, 94.0})
             for (double v : {12.0, 88.0}) s.circle(b.at(u, v), b.len(5), draw::darker(p.metal, 0.3));
@@ -200,9 +178,9 @@ std::string device(MovieBuilder& mb) {
     toolIn.y = 100;
     Pose toolOut = toolIn;
     toolOut.x = 140;
-    clip.place(thing(mb, pictures::screwdriver)).span(2, kDeviceAfterScrewdriver - 1).key(2, toolIn).tweenTo(60, toolOut);
+    clip.place(kit().thing(mb, pictures::screwdriver)).span(2, kDeviceAfterScrewdriver - 1).key(2, toolIn).tweenTo(60, toolOut);
     auto lamp = [&](bool lit) {
-        return prop(mb, lit ? "e7/lamp/lit" : "e7/lamp", 60, 60, [lit](Sketch& s, const Box& b, const Palette&) {
+        return kit().propShape(mb, lit ? "e7/lamp/lit" : "e7/lamp", 60, 60, [lit](Sketch& s, const Box& b, const Palette&) {
             s.circle(b.at(50, 50), b.len(46), lit ? 0xffe49a : 0x3a3f45);
         });
     };
@@ -213,7 +191,7 @@ std::string device(MovieBuilder& mb) {
     auto lever = [&](const std::string& id, bool up) {
         if (mb.has(id)) return id;
         auto c = mb.clip(id, 1);
-        c.place(prop(mb, up ? "e7/lever/up" : "e7/lever/down", 70, 110,
+        c.place(kit().propShape(mb, up ? "e7/lever/up" : "e7/lever/down", 70, 110,
                      [up](Sketch& s, const Box& b, const Palette& p) {
                          draw::lever(s, b, p, up);
                          s.hitArea(b.r(0, 0, 100, 100));  // the whole switch takes the press
@@ -231,7 +209,7 @@ std::string symbolBoard(MovieBuilder& mb) {
     for (int k = 1; k <= 3; ++k) {
         auto s = mb.clip("e7/symbolplace" + std::to_string(k), 4);
         s.stop(1).stop(4);
-        s.place(prop(mb, "e7/socket" + std::to_string(k), 120, 120,
+        s.place(kit().propShape(mb, "e7/socket" + std::to_string(k), 120, 120,
                      [k](Sketch& sk, const Box& b, const Palette& p) { draw::socket(sk, b, p, k - 1); }))
             .span(1, 4);
         Pose small;
@@ -241,7 +219,7 @@ std::string symbolBoard(MovieBuilder& mb) {
         Pose full;
         full.x = 60;
         full.y = 60;
-        s.place(thing(mb, pictures::symbol1 + k - 1)).span(2, 4).key(2, small).tweenTo(4, full);
+        s.place(kit().thing(mb, pictures::symbol1 + k - 1)).span(2, 4).key(2, small).tweenTo(4, full);
     }
     auto clip = opens(mb, "e7/puz22", [](Sketch& k, const Box& b, const Palette& p, bool open) {
         k.round(b.r(0, 0, 100, 80), 8, open ? draw::darker(p.wood, 0.3) : p.wood);
@@ -268,12 +246,12 @@ std::string stagedBoard(MovieBuilder& mb) {
     auto inner = mb.clip("e7/board", 2);
     inner.stopOnEveryFrame();
     for (int f = 1; f <= 2; ++f)
-        inner.place(prop(mb, f == 1 ? "e7/board/dark" : "e7/board/lit", 520, 140, [f](Sketch& s, const Box& b, const Palette& p) {
+        inner.place(kit().propShape(mb, f == 1 ? "e7/board/dark" : "e7/board/lit", 520, 140, [f](Sketch& s, const Box& b, const Palette& p) {
                         s.round(b.r(0, 0, 100, 100), 8, f == 1 ? draw::darker(p.wood, 0.2) : draw::lighter(p.accent, 0.3));
                     }))
             .onFrame(f);
     clip.place(inner.id(), 40, 30).span(1, a8).name("board");
-    auto bar = thing(mb, pictures::metalBar, 120);
+    auto bar = kit().thing(mb, pictures::metalBar, 120);
     Pose outside;
     outside.x = 560;
     outside.y = 240;
@@ -288,11 +266,11 @@ std::string stagedBoard(MovieBuilder& mb) {
     raised.rotation = -40;
     Pose struck = raised;
     struck.rotation = 10;
-    clip.place(thing(mb, pictures::hammer, 100)).span(a2 + 1, a3 - 1).key(a2 + 1, raised).tweenTo(a3 - 1, struck);
+    clip.place(kit().thing(mb, pictures::hammer, 100)).span(a2 + 1, a3 - 1).key(a2 + 1, raised).tweenTo(a3 - 1, struck);
     const int threads[] = {pictures::thread1, pictures::thread2, pictures::thread3, pictures::thread4};
     for (int k = 0; k < 4; ++k) {
         std::uint32_t color = objectLooks().at(threads[k]).color;
-        clip.place(prop(mb, "e7/threadline" + std::to_string(k), 480, 10, [color](Sketch& s, const Box& b, const Palette&) {
+        clip.place(kit().propShape(mb, "e7/threadline" + std::to_string(k), 480, 10, [color](Sketch& s, const Box& b, const Palette&) {
                        s.line({b.at(0, 50), b.at(100, 50)}, color, 6);
                    }))
             .at(60, 320 + k * 18.0)
@@ -301,7 +279,7 @@ std::string stagedBoard(MovieBuilder& mb) {
     // The drop area: the whole board.
     clip.place(draw::spotClip(mb, "e7/boardhit", kW - 40, kH - 40, palette()), 20, 20).span(1, a8).name("hit");
     for (int k = 1; k <= 6; ++k)
-        clip.place(prop(mb, "e7/partlight", 40, 40, [](Sketch& s, const Box& b, const Palette&) { s.circle(b.at(50, 50), b.len(45), 0xffe49a); }))
+        clip.place(kit().propShape(mb, "e7/partlight", 40, 40, [](Sketch& s, const Box& b, const Palette&) { s.circle(b.at(50, 50), b.len(45), 0xffe49a); }))
             .at(60 + (k - 1) * 60.0, 60)
             .span(a3 + 4, a8)
             .name("i" + std::to_string(k));
@@ -324,12 +302,12 @@ std::string partsBoard(MovieBuilder& mb) {
     const int parts[] = {pictures::pillar, pictures::battery2, pictures::conductor, pictures::probe, pictures::battery1, pictures::fence};
     for (int k = 0; k < 6; ++k) {
         double x = 90 + (k % 3) * 210.0, y = 110 + (k / 3) * 170.0;
-        clip.place(prop(mb, "e7/partsocket", 120, 120, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 2); }))
+        clip.place(kit().propShape(mb, "e7/partsocket", 120, 120, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 2); }))
             .at(x - 60, y - 60)
             .span(1, kPartsFrames);
-        clip.place(thing(mb, parts[k])).at(x, y).span(1, kPartsFrames).name("i" + std::to_string(k + 1));
+        clip.place(kit().thing(mb, parts[k])).at(x, y).span(1, kPartsFrames).name("i" + std::to_string(k + 1));
     }
-    clip.place(prop(mb, "e7/partsglow", kW, kH, [](Sketch& s, const Box& b, const Palette&) { s.round(b.r(0, 0, 100, 100), 12, 0xffe49a, 0.35); }))
+    clip.place(kit().propShape(mb, "e7/partsglow", kW, kH, [](Sketch& s, const Box& b, const Palette&) { s.round(b.r(0, 0, 100, 100), 12, 0xffe49a, 0.35); }))
         .span(2, kPartsFrames);
     return clip.id();
 }
@@ -339,9 +317,9 @@ std::string exitDoor(MovieBuilder& mb) {
     auto clip = mb.clip("e7/puz25", kExitFrames);
     clip.stop(1).stop(kExitFrames);
     card(clip, 1, kExitFrames);
-    clip.place(prop(mb, "e7/exitdoor", 260, 380, [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, false); }), 170, 20)
+    clip.place(kit().propShape(mb, "e7/exitdoor", 260, 380, [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, false); }), 170, 20)
         .span(1, kExitFrames / 2);
-    clip.place(prop(mb, "e7/exitopen", 260, 380, [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }), 170, 20)
+    clip.place(kit().propShape(mb, "e7/exitopen", 260, 380, [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }), 170, 20)
         .span(kExitFrames / 2 + 1, kExitFrames);
     return clip.id();
 }
@@ -349,12 +327,12 @@ std::string exitDoor(MovieBuilder& mb) {
 Clips buildClips(MovieBuilder& mb) {
     Clips c;
     const std::map<std::string, Look> lockLooks = {
-        {"puzz2", chestLook()}, {"puz4", safeLook()}, {"puz7", chestLook(0xb8463c)}, {"puz10", drawersLook()},
-        {"puz18", cupboardLook()}};
+        {"puzz2", kit().chestLook()}, {"puz4", kit().safeLook()}, {"puz7", kit().chestLook(0xb8463c)}, {"puz10", kit().drawersLook()},
+        {"puz18", kit().cupboardLook()}};
     for (const auto& l : kLocks) c.byName[std::string(l.clip)] = lock(mb, l, lockLooks.at(std::string(l.clip))).id();
     const std::map<std::string, Look> tapLooks = {
-        {"puz8", chestLook(0x6fa3c7)}, {"puz13", hatchLook()}, {"puz15", drawersLook()}, {"puz20", chestLook(0x5a9e6f)},
-        {"puz21", safeLook()}};
+        {"puz8", kit().chestLook(0x6fa3c7)}, {"puz13", kit().hatchLook()}, {"puz15", kit().drawersLook()}, {"puz20", kit().chestLook(0x5a9e6f)},
+        {"puz21", kit().safeLook()}};
     for (const auto& t : kTapClips) {
         auto clip = opens(mb, "e7/" + std::string(t.clip), tapLooks.at(std::string(t.clip)));
         reward(clip, t.gives);
@@ -362,7 +340,7 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {
         // zoom5: the cabinet the opened safe of zoom4 sets going; it swings open by itself.
-        auto clip = opens(mb, "e7/puz5", cupboardLook(), 12);
+        auto clip = opens(mb, "e7/puz5", kit().cupboardLook(), 12);
         reward(clip, pictures::screwdriver);
         c.byName["puz5"] = clip.id();
     }
@@ -448,7 +426,7 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
         } else if (sp.object) {
             a.addProp(view, "e7/smalltable", r, tableProp);
             double top = r.y + r.height * 0.1;
-            a.addToView(view, thing(a.movie(), sp.object)).at(r.x + r.width / 2, top - 36).name(objName(sp.object));
+            a.addToView(view, kit().thing(a.movie(), sp.object)).at(r.x + r.width / 2, top - 36).name(objName(sp.object));
             a.addSpot(view, zoom, {r.x, top - 76, r.width, r.y + r.height - top + 76});
         } else {
             a.addSpot(view, zoom, r, "e7/spot/" + view + "/" + std::to_string(k), sp.draw);
@@ -586,7 +564,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     constexpr rt::Rect kStand{280, 412, 600, 268};
     for (auto [view, picture] : {std::pair{"zoom14", pictures::fence}, std::pair{"zoom19", pictures::symbol1}}) {
         a.addProp(view, "e7/closeupstand", kStand, draw::table);
-        std::string symbol = thing(a.movie(), picture, 200);
+        std::string symbol = kit().thing(a.movie(), picture, 200);
         double top = kStand.y + kStand.height * 0.1;
         a.addToView(view, symbol)
             .at(kStand.x + kStand.width / 2, top - draw::drawnBounds(a.movie().movie(), symbol).bottom())
