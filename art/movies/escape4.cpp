@@ -56,7 +56,6 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string picture(MovieBuilder& mb, int frame) { return draw::objectClip(mb, objectLooks().at(frame)); }
 
 // The four balls (frames 2 to 5) and the three wire pairs.
 constexpr std::uint32_t kBallColors[] = {0, 0, 0xd04848, 0x48a058, 0x4868d0, 0xe0b830};
@@ -111,13 +110,17 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& id, double w, double h,
     return clip;
 }
 
-Thing chestOf(std::uint32_t color = 0) {
-    return [color](draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::chest(s, b, p, o, color); };
+// The things that open fill their boxes.
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.chestIn = looks.safeIn = looks.drawersIn = looks.cupboardIn = looks.doorIn = looks.hatchIn = {0, 0, 100, 100};
+        looks.drawerRows = 1;
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
-void safeThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::safe(s, b, p, o); }
-void doorThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::door(s, b, p, o); }
-void cupboardThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::cupboard(s, b, p, o); }
-void drawerThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::drawers(s, b, p, 1, o); }
+
 void cushionThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
     if (o) draw::closeUpBackdrop(s, b, p);
     draw::cushion(s, b, p);
@@ -130,12 +133,6 @@ Thing objectThing(int picture) {
         draw::drawThing(s, square, objectLooks().at(picture));
         if (o) s.polygon(square.pts({{30, 40}, {45, 52}, {55, 44}, {70, 56}, {62, 66}, {38, 66}}), draw::kInk, 0.85);
     };
-}
-void hatchThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) { draw::hatch(s, b, p, o); }
-
-// The object a clip uncovers, on its last frame.
-void uncovers(ClipBuilder& clip, int object, double x, double y) {
-    clip.place(picture(clip.movie(), object)).at(x, y).onFrame(clip.frames()).name("oc");
 }
 
 // A dial lock of the level's tables: dials n1 ... on frame 1, what it guards on its last.
@@ -160,7 +157,7 @@ ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const Thing& th
 // A clip that takes a set of objects, each into its own place n1, n2, ...
 ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::vector<int>& objects) {
     double w = 80 + objects.size() * 160.0;
-    auto clip = opening(mb, id, w, 300, kOpenFrames, hatchThing);
+    auto clip = opening(mb, id, w, 300, kOpenFrames, kit().hatchLook());
     for (std::size_t k = 0; k < objects.size(); ++k) {
         std::string what = looksOf(objects[k]);
         std::string place = "e4/place/" + what;
@@ -172,13 +169,13 @@ ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::vector<i
                                     [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
                                         draw::socket(k, b, p, 0);
                                     }));
-            auto ghost = s.place(picture(mb, objects[k])).at(65, 65).onFrame(1);
+            auto ghost = s.place(kit().thing(mb, objects[k])).at(65, 65).onFrame(1);
             Pose faint;
             faint.x = 65;
             faint.y = 65;
             faint.alpha = 0.25;
             ghost.pose(faint);
-            auto settling = s.place(picture(mb, objects[k])).at(65, 65).span(2, 4);
+            auto settling = s.place(kit().thing(mb, objects[k])).at(65, 65).span(2, 4);
             Pose half = faint;
             half.alpha = 0.6;
             settling.key(2, half).tweenTo(4, Pose{65, 65});
@@ -190,7 +187,7 @@ ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::vector<i
 
 // A door that a key opens: its last frame leads on to the next room.
 ClipBuilder doorClip(MovieBuilder& mb, const std::string& id, const std::string& room) {
-    auto clip = opening(mb, id, 360, 420, kOpenFrames, doorThing);
+    auto clip = opening(mb, id, 360, 420, kOpenFrames, kit().doorLook());
     // The open doorway itself leads on (drawn beneath).
     clip.place(draw::spotClip(mb, "", 240, 320, palette())).at(60, 60).onFrame(clip.frames()).name(room).button();
     return clip;
@@ -347,7 +344,7 @@ std::string ballBoard(MovieBuilder& mb) {
             draw::hatch(k, b, p, true);
         }))
         .onFrame(kFrames);
-    uncovers(clip, l4::pictures::key2, 280, 300);
+    kit().offered(clip, l4::pictures::key2, 280, 300);
     return clip.id();
 }
 
@@ -394,7 +391,7 @@ std::string leverClip(MovieBuilder& mb) {
         const int starts[] = {9, 23, 36}, ends[] = {21, 34, 39};
         handle.key(starts[stage], from).tweenTo(ends[stage], to);
     }
-    uncovers(clip, l4::pictures::paper11, 230, 200);
+    kit().offered(clip, l4::pictures::paper11, 230, 200);
     return clip.id();
 }
 
@@ -505,7 +502,7 @@ std::string circuitClip(MovieBuilder& mb) {
     clip.place(panel("lit", board(true))).span(6, 8);
     clip.place(panel("open", [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) { draw::hatch(k, b, p, true); }))
         .onFrame(kFrames);
-    uncovers(clip, l4::pictures::toy2, 360, 280);
+    kit().offered(clip, l4::pictures::toy2, 360, 280);
     return clip.id();
 }
 
@@ -521,7 +518,7 @@ Clips buildClips(MovieBuilder& mb) {
     Clips c;
     auto& s = c.symbol;
     {
-        auto clip = opening(mb, "e4/zm1_mc", 420, 260, kOpenFrames, drawerThing);
+        auto clip = opening(mb, "e4/zm1_mc", 420, 260, kOpenFrames, kit().drawersLook());
         clip.place(draw::noteShape(mb, 340, 80, palette())).at(40, 100).onFrame(clip.frames());
         writeLines(clip, {"the wheel box " + code(l4::kLockZm2.answer)}, 0, 120, 420, 26, clip.frames(), clip.frames());
         s["zm1_mc"] = clip.id();
@@ -529,32 +526,32 @@ Clips buildClips(MovieBuilder& mb) {
     }
     auto lockWith = [&](const l4::LockData& lock, int picture, const Thing& thing) {
         auto clip = lockClip(mb, lock, thing);
-        uncovers(clip, picture, 30 + lock.answer.size() * 40.0, 170);
+        kit().offered(clip, picture, 30 + lock.answer.size() * 40.0, 170);
         s[lock.clip] = clip.id();
         c.size[lock.clip] = {60 + lock.answer.size() * 80.0, 260};
     };
-    lockWith(l4::kLockZm2, wheel1, chestOf(0xb08040));
-    lockWith(l4::kLockZm4, egg, chestOf(0x8a9a50));
-    lockWith(l4::kLockZm8, box, cupboardThing);
-    lockWith(l4::kLockZm13, scroll, chestOf(0x7a5030));
-    lockWith(l4::kLockZm16, toy1, chestOf(0xc05050));
-    lockWith(l4::kLockZm22, symbol1, safeThing);
-    lockWith(l4::kLockZm26, exitKey, safeThing);
+    lockWith(l4::kLockZm2, wheel1, kit().chestLook(0xb08040));
+    lockWith(l4::kLockZm4, egg, kit().chestLook(0x8a9a50));
+    lockWith(l4::kLockZm8, box, kit().cupboardLook());
+    lockWith(l4::kLockZm13, scroll, kit().chestLook(0x7a5030));
+    lockWith(l4::kLockZm16, toy1, kit().chestLook(0xc05050));
+    lockWith(l4::kLockZm22, symbol1, kit().safeLook());
+    lockWith(l4::kLockZm26, exitKey, kit().safeLook());
     {
         auto clip = setClip(mb, "e4/zm5_mc", {wheel1, wheel2, wheel3});
-        uncovers(clip, key1, 280, 180);
+        kit().offered(clip, key1, 280, 180);
         s["zm5_mc"] = clip.id();
         c.size["zm5_mc"] = {560, 300};
     }
     {
         auto clip = setClip(mb, "e4/zm18_mc", {toy1, toy2});
-        uncovers(clip, key3, 200, 180);
+        kit().offered(clip, key3, 200, 180);
         s["zm18_mc"] = clip.id();
         c.size["zm18_mc"] = {400, 300};
     }
     {
         auto clip = setClip(mb, "e4/zm24_mc", {symbol1, symbol2});
-        uncovers(clip, pin, 200, 180);
+        kit().offered(clip, pin, 200, 180);
         s["zm24_mc"] = clip.id();
         c.size["zm24_mc"] = {400, 300};
     }
@@ -566,7 +563,7 @@ Clips buildClips(MovieBuilder& mb) {
     s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "main4").id();
     {
         auto clip = opening(mb, "e4/zm7_mc", 420, 260, kOpenFrames, cushionThing);
-        uncovers(clip, knife, 210, 160);
+        kit().offered(clip, knife, 210, 160);
         s["zm7_mc"] = clip.id();
         c.size["zm7_mc"] = {420, 260};
     }
@@ -585,12 +582,12 @@ Clips buildClips(MovieBuilder& mb) {
         };
         clip.place(chestShape(false)).span(1, 13);
         clip.place(chestShape(true)).onFrame(kFrames);
-        auto knobIn = clip.place(picture(mb, knob)).span(2, 13);
+        auto knobIn = clip.place(kit().thing(mb, knob)).span(2, 13);
         Pose out{210, 120}, in{210, 186};
         out.alpha = 0.4;
         in.scaleX = in.scaleY = 0.6;
         knobIn.key(2, out).tweenTo(8, in).key(9, in);
-        clip.place(picture(mb, key2)).at(120, 170).onFrame(kFrames).name("oc");
+        clip.place(kit().thing(mb, key2)).at(120, 170).onFrame(kFrames).name("oc");
         // The ball board below the box: a small board of four balls leads to it.
         clip.place(draw::spotClip(mb, "e4boardspot", 170, 80, palette(),
                                   [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
@@ -611,35 +608,35 @@ Clips buildClips(MovieBuilder& mb) {
     c.size["zm15_mc"] = {460, 320};
     c.size["zm17_mc"] = {720, 520};
     {
-        auto clip = opening(mb, "e4/zm25_mc", 420, 260, kOpenFrames, chestOf(0x607080));
-        uncovers(clip, paper19, 210, 160);
+        auto clip = opening(mb, "e4/zm25_mc", 420, 260, kOpenFrames, kit().chestLook(0x607080));
+        kit().offered(clip, paper19, 210, 160);
         s["zm25_mc"] = clip.id();
         c.size["zm25_mc"] = {420, 260};
     }
     {
-        auto clip = opening(mb, "e4/zm27_mc", 420, 480, 12, doorThing);
+        auto clip = opening(mb, "e4/zm27_mc", 420, 480, 12, kit().doorLook());
         s["zm27_mc"] = clip.id();
         c.size["zm27_mc"] = {420, 480};
     }
     {
         auto clip = opening(mb, "e4/zm28_mc", 420, 260, kOpenFrames, cushionThing);
-        uncovers(clip, paper6, 210, 160);
+        kit().offered(clip, paper6, 210, 160);
         s["zm28_mc"] = clip.id();
         c.size["zm28_mc"] = {420, 260};
     }
     {
         auto clip = opening(mb, "e4/in1_mc", 460, 320, kOpenFrames, objectThing(egg));
-        uncovers(clip, wheel3, 230, 190);
+        kit().offered(clip, wheel3, 230, 190);
         s["in1_mc"] = clip.id();
     }
     {
-        auto clip = opening(mb, "e4/in4_mc", 460, 320, kOpenFrames, chestOf(0x9a7040));
-        uncovers(clip, sponge, 230, 190);
+        auto clip = opening(mb, "e4/in4_mc", 460, 320, kOpenFrames, kit().chestLook(0x9a7040));
+        kit().offered(clip, sponge, 230, 190);
         s["in4_mc"] = clip.id();
     }
     {
         auto clip = opening(mb, "e4/in5_mc", 460, 320, kOpenFrames, objectThing(sponge));
-        uncovers(clip, knob, 230, 190);
+        kit().offered(clip, knob, 230, 190);
         s["in5_mc"] = clip.id();
     }
     {
@@ -657,7 +654,7 @@ Clips buildClips(MovieBuilder& mb) {
     }
     for (auto [name, picture] : {std::pair{"zm14_mc", lever}, std::pair{"zm20_mc", paper15},
                                  std::pair{"zm23_mc", symbol2}, std::pair{"mn1_mc", wheel2}})
-        s[name] = art::picture(mb, picture);
+        s[name] = kit().thing(mb, picture);
     return c;
 }
 
