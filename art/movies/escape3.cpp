@@ -95,8 +95,15 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& 
     return clip;
 }
 
-void rewardOn(ClipBuilder& clip, int picture, double x, double y) {
-    clip.place(objectClip(clip.movie(), lookOf(picture))).onFrame(clip.frames()).at(x, y).name("mc");
+// The things that open fill their boxes; what a clip uncovers is its `mc`.
+const LevelKit& kit() {
+    static const LevelKit k = [] {
+        LevelLooks looks(pal(), objectLooks());
+        looks.offeredName = [](int) { return std::string("mc"); };
+        looks.chestIn = looks.safeIn = looks.drawersIn = looks.cupboardIn = {0, 0, 100, 100};
+        return LevelKit(looks);
+    }();
+    return k;
 }
 
 // A dial: frame f shows the number f on a dial face.
@@ -128,7 +135,7 @@ std::string lockClip(MovieBuilder& mb, const Lock& lock,
     std::string dial = dialSymbol(mb, dialFrames(lock));
     for (int k = 1; k <= dials; ++k)
         clip.place(dial, 50 + (k - 1) * 80.0, 90).onFrame(from).name("n" + num(k)).button();
-    if (lock.reward) rewardOn(clip, lock.reward, w / 2, h / 2 + 30);
+    if (lock.reward) kit().offered(clip, lock.reward, w / 2, h / 2 + 30);
     return clip.id();
 }
 
@@ -182,18 +189,7 @@ std::string ladder(MovieBuilder& mb, const std::string& id, const std::string& r
 
 // ---- the puzzle clips ------------------------------------------------------------------------
 
-using OpenProp = std::function<void(Sketch&, const Box&, const Palette&, bool)>;
-
-OpenProp safeProp() { return [](Sketch& sk, const Box& b, const Palette& p, bool open) { safe(sk, b, p, open); }; }
-OpenProp chestProp(std::uint32_t color = 0) {
-    return [color](Sketch& sk, const Box& b, const Palette& p, bool open) { chest(sk, b, p, open, color); };
-}
-OpenProp drawersProp() {
-    return [](Sketch& sk, const Box& b, const Palette& p, bool open) { drawers(sk, b, p, 2, open); };
-}
-OpenProp cupboardProp() {
-    return [](Sketch& sk, const Box& b, const Palette& p, bool open) { cupboard(sk, b, p, open); };
-}
+using OpenProp = OpenLook;
 
 struct Clips {
     std::map<std::string, std::string> symbol;  // instance name -> symbol
@@ -235,7 +231,7 @@ std::string coinSocket(MovieBuilder& mb) {
            150);
     propOn(clip, "e3/coinboxopen", 400, 300, [](Sketch& sk, const Box& b, const Palette& p) { chest(sk, b, p, true); }, 4,
            4);
-    rewardOn(clip, 10, 200, 170);
+    kit().offered(clip, 10, 200, 170);
     return clip.id();
 }
 
@@ -273,7 +269,7 @@ std::string swapBoard(MovieBuilder& mb) {
         clip.place(nodeSym.id(), kNodeAt[k][0], kNodeAt[k][1]).span(1, 3).name("i" + num(k)).button();
     propOn(clip, "e3/boardaside", 600, 480, [](Sketch& sk, const Box& b, const Palette& p) { cupboard(sk, b, p, true); },
            4, 4);
-    rewardOn(clip, 17, 300, 260);
+    kit().offered(clip, 17, 300, 260);
     return clip.id();
 }
 
@@ -316,7 +312,7 @@ std::string sequence(MovieBuilder& mb) {
     }
     propOn(clip, "e3/caseopen", 460, 300, [](Sketch& sk, const Box& b, const Palette& p) { chest(sk, b, p, true, p.metal); },
            kOpenFrames, kOpenFrames);
-    rewardOn(clip, 11, 230, 180);
+    kit().offered(clip, 11, 230, 180);
     return clip.id();
 }
 
@@ -380,18 +376,18 @@ Clips buildClips(MovieBuilder& mb) {
     Clips c;
     auto& sym = c.symbol;
     for (auto& p : kPickups)
-        if (p.clip.find('.') == std::string_view::npos) sym[s(p.clip)] = objectClip(mb, lookOf(p.picture));
+        if (p.clip.find('.') == std::string_view::npos) sym[s(p.clip)] = kit().thing(mb, p.picture);
     sym["m1zm4"] = starBoard(mb);
     sym["m1zm6"] = heartSocket(mb);
     const std::map<std::string, OpenProp> lockLooks = {
-        {"m1zm5", chestProp(0xd94a6a)}, {"m2zm11", cupboardProp()},       {"m3zm18", safeProp()},
-        {"m2zm23", drawersProp()},      {"m3zm27", chestProp(0xd4af37)},  {"m4zm32", drawersProp()},
-        {"m5zm33", chestProp()},        {"m5zm35", chestProp(0x8d9aa6)},  {"m5zm36", chestProp(0x6b8e5a)},
-        {"m5zm37", safeProp()},         {"m2zm14", safeProp()}};
+        {"m1zm5", kit().chestLook(0xd94a6a)}, {"m2zm11", kit().cupboardLook()},       {"m3zm18", kit().safeLook()},
+        {"m2zm23", kit().drawersLook()},      {"m3zm27", kit().chestLook(0xd4af37)},  {"m4zm32", kit().drawersLook()},
+        {"m5zm33", kit().chestLook()},        {"m5zm35", kit().chestLook(0x8d9aa6)},  {"m5zm36", kit().chestLook(0x6b8e5a)},
+        {"m5zm37", kit().safeLook()},         {"m2zm14", kit().safeLook()}};
     for (auto& l : kLocks) sym[s(l.clip)] = lockClip(mb, l, lockLooks.at(s(l.clip)));
     const std::map<std::string, OpenProp> lids = {
-        {"m2zm17", chestProp()},
-        {"m3zm19", cupboardProp()},
+        {"m2zm17", kit().chestLook()},
+        {"m3zm19", kit().cupboardLook()},
         {"m4zm25", [](Sketch& sk, const Box& b, const Palette& p, bool open) {
              vase(sk, open ? Box{b.r(10, 40, 80, 60)} : b, p);
          }},
@@ -402,7 +398,7 @@ Clips buildClips(MovieBuilder& mb) {
         auto it = lids.find(s(o.clip));
         if (it == lids.end()) continue;
         auto clip = opening(mb, "e3/" + s(o.clip), "e3/" + s(o.clip), 400, 300, it->second);
-        rewardOn(clip, o.reward, 200, 200);
+        kit().offered(clip, o.reward, 200, 200);
         sym[s(o.clip)] = clip.id();
     }
     auto symbolSlot = slotClip(mb, "e3/symbolslot", 2, {Thing::Symbol, 0xf7f1e3});
