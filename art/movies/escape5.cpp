@@ -62,9 +62,14 @@ std::map<int, draw::ObjectLook> objectLooks() {
     };
 }
 
-std::string objectOf(MovieBuilder& mb, int picture, double size = kObjectSize) {
-    static const auto looks = objectLooks();
-    return draw::objectClip(mb, looks.at(picture), size);
+// The furniture fills its box.
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.chestIn = looks.drawersIn = looks.cupboardIn = looks.hatchIn = {0, 0, 100, 100};
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
 
 // The objects that lie in a clip, placed on its frame `frame` from (x, y) along a row.
@@ -72,7 +77,7 @@ void placeObjects(ClipBuilder& c, const std::string& clip, int frame, double x, 
     int k = 0;
     for (const auto& h : kHidings)
         if (h.clip == clip)
-            c.place(objectOf(c.movie(), h.picture), x + pitch * k++, y).name(std::string(h.child)).onFrame(frame);
+            c.place(kit().thing(c.movie(), h.picture), x + pitch * k++, y).name(std::string(h.child)).onFrame(frame);
 }
 
 using Look = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
@@ -103,12 +108,12 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double 
 // The furniture that hides the bugs, one after another.
 Look furniture(int k) {
     switch (k % 6) {
-        case 0: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::chest(s, b, p, o); };
-        case 1: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::drawers(s, b, p, 3, o); };
-        case 2: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::cupboard(s, b, p, o); };
-        case 3: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::hatch(s, b, p, o); };
-        case 4: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::chest(s, b, p, o, 0x6f8fa6); };
-        default: return [](Sketch& s, const Box& b, const Palette& p, bool o) { draw::drawers(s, b, p, 2, o); };
+        case 0: return kit().chestLook();
+        case 1: return kit().drawersLook(3);
+        case 2: return kit().cupboardLook();
+        case 3: return kit().hatchLook();
+        case 4: return kit().chestLook(0x6f8fa6);
+        default: return kit().drawersLook(2);
     }
 }
 
@@ -245,7 +250,7 @@ void antTray(MovieBuilder& mb) {
     Pose above;
     above.y = -40;
     above.alpha = 0.3;
-    place.place(objectOf(mb, 2, 50), 45, 40).span(2, 5).pose(above).tweenTo(5, Pose{45, 40});
+    place.place(kit().thing(mb, 2, 50), 45, 40).span(2, 5).pose(above).tweenTo(5, Pose{45, 40});
     for (int k = 1; k <= kTrayPlaces; ++k)
         c.place(place.id(), 50 + (k - 1) * 120.0, 130).span(1, kOpenFrames - 1).name("i" + std::to_string(k));
     placeObjects(c, "puz7", kOpenFrames, 210, 170);
@@ -391,7 +396,7 @@ void roomClips(MovieBuilder& mb) {
         Pose above;
         above.y = -30;
         above.alpha = 0.2;
-        item.place(objectOf(mb, apple ? 5 : 10, 34), 25, 10).span(2, 5).pose(above).tweenTo(5, Pose{25, 10});
+        item.place(kit().thing(mb, apple ? 5 : 10, 34), 25, 10).span(2, 5).pose(above).tweenTo(5, Pose{25, 10});
         double x = apple ? (k - 1) * 44.0 : 40 + (k - kApples - 1) * 80.0, y = apple ? 326 : 366;
         man2.place(id, x, y).span(1, kMan2Frames - 1).name("i" + std::to_string(k));
     }
@@ -553,7 +558,7 @@ private:
                      });
     }
     void roomObject(const std::string& room, const std::string& child, int picture, double x, double y) {
-        art_.addToView(room, objectOf(art_.movie(), picture, 50)).at(x, y).name(child);
+        art_.addToView(room, kit().thing(art_.movie(), picture, 50)).at(x, y).name(child);
     }
     // A thing standing on the floor drawn as a prop, with a loose object on or by it and the
     // spot over both.

@@ -143,7 +143,8 @@ public:
     // The level's furniture that opens, standing in its box.
     OpenLook chestLook(std::uint32_t color = 0) const { return draw::chestLook(color, looks_.chestIn); }
     OpenLook safeLook() const { return draw::safeLook(looks_.safeIn); }
-    OpenLook drawersLook() const { return draw::drawersLook(looks_.drawerRows, looks_.drawersIn); }
+    // Drawers of the level's rows, or of `rows`.
+    OpenLook drawersLook(int rows = 0) const { return draw::drawersLook(rows ? rows : looks_.drawerRows, looks_.drawersIn); }
     OpenLook cupboardLook() const { return draw::cupboardLook(looks_.cupboardIn); }
     OpenLook doorLook() const { return draw::doorLook(looks_.doorIn); }
     OpenLook hatchLook() const { return draw::hatchLook(looks_.hatchIn); }
