@@ -55,12 +55,14 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     return looks;
 }
 
-std::string thing(MovieBuilder& mb, int picture, double size = kObjectSize) {
-    return draw::objectClip(mb, objectLooks().at(picture), size);
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k(draw::LevelLooks(palette(), objectLooks()));
+    return k;
 }
 
+// The level's props are keyed under "e6/".
 std::string prop(MovieBuilder& mb, const std::string& key, double w, double h, const draw::PropFn& fn) {
-    return draw::propShape(mb, "e6/" + key, w, h, palette(), fn);
+    return kit().propShape(mb, "e6/" + key, w, h, fn);
 }
 
 std::string words(MovieBuilder& mb, const std::string& text, double w, double h, double size = draw::type::heading,
@@ -89,7 +91,7 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& id, double w, double h,
 }
 
 void reward(ClipBuilder& clip, int picture, const std::string& name, double x, double y, int frame = 0) {
-    clip.place(thing(clip.movie(), picture)).at(x, y).name(name).onFrame(frame ? frame : clip.frames());
+    clip.place(kit().thing(clip.movie(), picture)).at(x, y).name(name).onFrame(frame ? frame : clip.frames());
 }
 
 // ---- dials, buttons and tiles ------------------------------------------------------------------
