@@ -58,11 +58,20 @@ int frameOfPickup(const std::string& child) {
     return it->second;
 }
 
-std::string thing(MovieBuilder& mb, const std::string& child) {
-    return draw::objectClip(mb, objectLooks().at(frameOfPickup(child)), kObjectSize);
+const draw::Palette& palette() { return draw::levelPalette(2); }
+
+// The things that open fill the middle of their clip's box, on no tray.
+const draw::LevelKit& kit() {
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.backing = false;
+        looks.chestIn = looks.safeIn = looks.drawersIn = looks.doorIn = {0, 0, 100, 100};
+        return draw::LevelKit(looks);
+    }();
+    return k;
 }
 
-const draw::Palette& palette() { return draw::levelPalette(2); }
+std::string thing(MovieBuilder& mb, const std::string& child) { return kit().thing(mb, frameOfPickup(child)); }
 
 using draw::Box;
 using draw::Palette;
@@ -138,21 +147,21 @@ std::string looks(MovieBuilder& mb, const std::string& id, double w, double h, c
 
 // A clip that opens: closed on frames 1 .. N-1 (a cover lifts from "a1" on), open on frame N.
 // What a clip that opens shows, closed and open, by its id.
-using OpenLook = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
+using draw::OpenLook;
 const OpenLook* openLookOf(const std::string& id) {
     static const std::map<std::string, OpenLook> looks = {
         {"e2/cloth", [](Sketch& k, const Box& b, const Palette& p, bool open) {
              if (!open) k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent);
          }},
-        {"e2/puz12", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open); }},
-        {"e2/puz16", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open, p.metal); }},
-        {"e2/puz18", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open, 0xb8463c); }},
-        {"e2/puz19", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::chest(k, b, p, open); }},
-        {"e2/puz22", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::safe(k, b, p, open); }},
-        {"e2/puz23", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, b, p, open); }},
-        {"e2/puz13", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, b, p, open); }},
+        {"e2/puz12", kit().chestLook()},
+        {"e2/puz16", kit().chestLook(palette().metal)},
+        {"e2/puz18", kit().chestLook(0xb8463c)},
+        {"e2/puz19", kit().chestLook()},
+        {"e2/puz22", kit().safeLook()},
+        {"e2/puz23", kit().doorLook()},
+        {"e2/puz13", kit().doorLook()},
         {"e2/puz24", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::vase(k, Box{b.r(25, 0, 50, 100)}, p); }},
-        {"e2/puz25", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::drawers(k, b, p, 2, open); }},
+        {"e2/puz25", kit().drawersLook()},
         {"e2/puz27", [](Sketch& k, const Box& b, const Palette& p, bool open) {
              if (!open) draw::crate(k, Box{b.r(15, 0, 70, 100)}, p);
          }},
@@ -178,20 +187,14 @@ const OpenLook* openLookOf(const std::string& id) {
 
 // A clip that opens: closed on frames 1 .. N-1 (from "a1" on the thing opens), open on frame N.
 ClipBuilder opening(MovieBuilder& mb, const std::string& id, double w, double h, int frames = kOpenFrames) {
-    auto clip = art::opening(mb, id, frames);
     if (const OpenLook* look = openLookOf(id)) {
         // The thing itself, shut, then open under what it holds.
-        for (bool isOpen : {false, true}) {
-            auto shape = draw::propShape(mb, id + (isOpen ? "/open" : "/shut"), w, h, palette(),
-                                         [look, isOpen](Sketch& k, const Box& b, const Palette& p) {
-                                             (*look)(k, Box{b.r(10, 18, 80, 78)}, p, isOpen);
-                                         });
-            if (isOpen) clip.place(shape).onFrame(frames);
-            else clip.place(shape).span(1, frames - 1);
-        }
-        return clip;
+        return kit().opener(mb, id, w, h, [look](Sketch& k, const Box& b, const Palette& p, bool isOpen) {
+            (*look)(k, Box{b.r(10, 18, 80, 78)}, p, isOpen);
+        }, frames);
     }
     // A board under a lid that lifts away as it opens.
+    auto clip = art::opening(mb, id, frames);
     tray(clip, w, h);
     auto lid = draw::propShape(mb, "e2/lid", w, h, palette(), [](Sketch& k, const Box& b, const Palette& p) {
         k.round(b.r(0, 0, 100, 100), std::min(14.0, b.len(8)), p.wood);
@@ -212,7 +215,7 @@ PlaceBuilder lastFrame(ClipBuilder& clip, const std::string& symbol) {
 
 void rewardOn(ClipBuilder& clip, const std::string& name, const std::string& what, double x, double y) {
     (void)what;  // the picture tells it
-    lastFrame(clip, thing(clip.movie(), name)).at(x, y).name(name);
+    kit().offered(clip, frameOfPickup(name), x, y, name);
 }
 
 // A dial on the kit's face: frame N shows N.
