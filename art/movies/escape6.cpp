@@ -56,7 +56,17 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
 }
 
 const draw::LevelKit& kit() {
-    static const draw::LevelKit k(draw::LevelLooks(palette(), objectLooks()));
+    static const draw::LevelKit k = [] {
+        draw::LevelLooks looks(palette(), objectLooks());
+        looks.play = "p1";  // a shutter lifts from "p1" on
+        looks.backing = false;
+        Pose squeezed;
+        squeezed.scaleY = 0.3;
+        squeezed.alpha = 0.4;
+        looks.shutGoesTo = squeezed;
+        looks.chestIn = {0, 0, 100, 100};
+        return draw::LevelKit(looks);
+    }();
     return k;
 }
 
@@ -72,23 +82,7 @@ std::string words(MovieBuilder& mb, const std::string& text, double w, double h,
 
 // ---- clips that open ---------------------------------------------------------------------------
 
-using Look = std::function<void(Sketch&, const Box&, const Palette&, bool open)>;
-
-// Shut on frames 1 .. N-1 (a shutter lifts from "p1" on), open on frame N.
-ClipBuilder opening(MovieBuilder& mb, const std::string& id, double w, double h, const Look& look,
-                    int frames = kOpenFrames) {
-    auto clip = mb.clip(id, frames);
-    clip.label(2, "p1").stop(1).stop(frames);
-    auto shut = prop(mb, id + "/shut", w, h, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); });
-    auto open = prop(mb, id + "/open", w, h, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); });
-    auto placed = clip.place(shut).span(1, frames - 1);
-    Pose squeezed;
-    squeezed.scaleY = 0.3;
-    squeezed.alpha = 0.4;
-    if (frames > 2) placed.key(2, Pose{}).tweenTo(frames - 1, squeezed);
-    clip.place(open).onFrame(frames);
-    return clip;
-}
+using Look = draw::OpenLook;
 
 void reward(ClipBuilder& clip, int picture, const std::string& name, double x, double y, int frame = 0) {
     clip.place(kit().thing(clip.movie(), picture)).at(x, y).name(name).onFrame(frame ? frame : clip.frames());
@@ -257,7 +251,7 @@ std::string exitPanel(MovieBuilder& mb) {
 }
 
 std::string exitDoor(MovieBuilder& mb) {
-    auto clip = opening(mb, "e6/m1door", 260, 420, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+    auto clip = kit().opener(mb, "e6/m1door", 260, 420, [](Sketch& s, const Box& b, const Palette& p, bool open) {
         draw::door(s, b, p, open);
     });
     // The door's small panel: plain, then lit once its board is solved.
@@ -326,7 +320,7 @@ Clips buildClips(MovieBuilder& mb) {
     c.m1zm3 = pressPanel(mb, "e6/m1zm3", kButtons3, "a", kPressFrames, {{"mc", pictures::orangeBall}});
     {
         // The tap clue: a shutter over a plate; tapped, it lifts from the code of the zoom21 lock.
-        auto clip = opening(mb, "e6/m1zm4", 520, 220, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/m1zm4", 520, 220, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             s.round(b.r(0, 0, 100, 100), 12, open ? draw::lighter(p.paper, 0.2) : p.wood);
             if (!open)
                 for (int i = 1; i < 5; ++i) s.line({b.at(5, i * 20.0), b.at(95, i * 20.0)}, draw::darker(p.wood, 0.3), 3);
@@ -339,14 +333,14 @@ Clips buildClips(MovieBuilder& mb) {
     c.box10 = coinBox(mb, "e6/m2zm10", 0x7d5cb0);
     c.box11 = coinBox(mb, "e6/m2zm11", 0xc9503c);
     {
-        auto clip = opening(mb, "e6/door", 240, 360, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/door", 240, 360, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::cupboard(s, b, p, open);
         });
         reward(clip, pictures::brownBall, "mc", 120, 200);
         c.door = clip.id();
     }
     {
-        auto clip = opening(mb, "e6/m2book", 220, 280, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/m2book", 220, 280, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             s.round(b.r(open ? 0 : 20, 0, open ? 100 : 60, 100), 6, 0x5d7fc4);
             if (open) s.rect(b.r(6, 6, 88, 88), draw::lighter(p.paper, 0.2));
         });
@@ -354,53 +348,50 @@ Clips buildClips(MovieBuilder& mb) {
         c.m2book = clip.id();
     }
     {
-        auto clip = opening(mb, "e6/m4door", 260, 400, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/m4door", 260, 400, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::hatch(s, b, p, open);
         });
         reward(clip, pictures::coin, "mc", 130, 220);
         c.m4door = clip.id();
     }
-    auto chestLook = [](std::uint32_t colour) {
-        return [colour](Sketch& s, const Box& b, const Palette& p, bool open) { draw::chest(s, b, p, open, colour); };
-    };
     {
-        auto clip = opening(mb, "e6/m3zm13", 360, 260, chestLook(0x5a9e6f));
+        auto clip = kit().opener(mb, "e6/m3zm13", 360, 260, kit().chestLook(0x5a9e6f));
         reward(clip, pictures::coin, "mc", 180, 190);
         c.m3zm13 = clip.id();
     }
     {
-        auto clip = opening(mb, "e6/m3zm14", 360, 260, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/m3zm14", 360, 260, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::drawers(s, b, p, 2, open);
         });
         reward(clip, pictures::coin, "mc1", 180, 190);
         c.m3zm14 = clip.id();
     }
     {
-        auto clip = opening(mb, "e6/m3zm15", 420, 260, chestLook(0xe2b13c));
+        auto clip = kit().opener(mb, "e6/m3zm15", 420, 260, kit().chestLook(0xe2b13c));
         reward(clip, pictures::coin, "mc", 140, 190);
         reward(clip, pictures::coin, "mc1", 280, 190);
         c.m3zm15 = clip.id();
     }
     {
-        auto clip = opening(mb, "e6/m6zm23", 360, 300, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/m6zm23", 360, 300, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::safe(s, b, p, open);
         });
         reward(clip, pictures::coin, "mc1", 180, 216);
         c.m6zm23 = clip.id();
     }
     {
-        auto drawer = opening(mb, "e6/m6zm22obj1", 260, 160, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto drawer = kit().opener(mb, "e6/m6zm22obj1", 260, 160, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::drawers(s, b, p, 1, open);
         });
         reward(drawer, pictures::coin, "mc", 130, 80);
-        auto clip = opening(mb, "e6/m6zm22", 420, 420, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/m6zm22", 420, 420, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::cupboard(s, b, p, open);
         });
         clip.place(drawer.id()).at(80, 240).name("obj1").onFrame(clip.frames());
         c.m6zm22 = clip.id();
     }
     {
-        auto clip = opening(mb, "e6/m2zm16", 400, 300, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/m2zm16", 400, 300, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             if (!open) draw::crate(s, b, p);
             else s.rect(b.r(0, 60, 100, 40), p.wood);
         });
@@ -409,7 +400,7 @@ Clips buildClips(MovieBuilder& mb) {
         c.m2zm16 = clip.id();
     }
     {
-        auto clip = opening(mb, "e6/m5zm20", 400, 300, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        auto clip = kit().opener(mb, "e6/m5zm20", 400, 300, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::grate(s, b, p);
             if (open) s.rect(b.r(5, 5, 90, 90), draw::darker(p.wall, 0.4));
         });

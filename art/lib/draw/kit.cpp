@@ -278,7 +278,17 @@ ClipBuilder LevelKit::opening(MovieBuilder& mb, const std::string& id, int frame
 ClipBuilder LevelKit::opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenLook& look,
                              int frames) const {
     auto clip = opening(mb, id, frames);
-    drawOpening(clip, looks_.palette, id, {0, 0, w, h}, look, looks_.backing);
+    if (!looks_.shutGoesTo) {
+        drawOpening(clip, looks_.palette, id, {0, 0, w, h}, look, looks_.backing);
+        return clip;
+    }
+    const int last = clip.frames();
+    if (looks_.backing) placeCard(clip, looks_.palette, {0, 0, w, h}, lighter(looks_.palette.wall, 0.3));
+    auto shut = prop(clip, id + "/shut", {0, 0, w, h},
+                     [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); }, 1, last - 1);
+    if (last > 2) shut.key(2, Pose{}).tweenTo(last - 1, *looks_.shutGoesTo);
+    prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
+         last, last);
     return clip;
 }
 

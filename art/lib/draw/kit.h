@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,9 @@ struct LevelLooks {
     std::string play = "a1";
     int openFrames = 6;
     bool backing = true;     // an opening clip's thing stands on a light card of the wall's tone
+    // Where the shut thing goes while the clip opens (from frame 2 to N-1): faded, squeezed;
+    // without it the shut thing stands still until the open one replaces it.
+    std::optional<Pose> shutGoesTo;
     bool boldWords = false;  // the level's words on things
     // The instance name of what an opened clip uncovers, by its picture, and its size.
     std::function<std::string(int picture)> offeredName = [](int) { return std::string("oc"); };
