@@ -84,31 +84,9 @@ void writeLines(ClipBuilder& clip, const std::vector<std::string>& lines, double
 }
 
 // How a thing that opens is drawn, shut or open, into its box.
-using Thing = std::function<void(draw::Sketch&, const draw::Box&, const draw::Palette&, bool open)>;
+using Thing = draw::OpenLook;
 
 const draw::Palette& palette() { return draw::levelPalette(l4::kLevel); }
-
-// A clip that opens: closed on frames 1 .. N-1 (the thing fades open from "a1" on), open on
-// frame N. The view's caption names it; the clip itself carries no words.
-ClipBuilder opening(MovieBuilder& mb, const std::string& id, double w, double h, int frames = kOpenFrames,
-                    const Thing& thing = {}) {
-    auto clip = mb.clip(id, frames);
-    clip.stop(1).stop(frames).label(2, "a1");
-    std::string key = id.substr(id.find('/') + 1);
-    auto drawn = [&](bool isOpen) {
-        return draw::propShape(mb, "e4" + key + (isOpen ? "/open" : "/shut"), w, h, palette(),
-                               [&](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-                                   if (thing) thing(s, b, p, isOpen);
-                                   else draw::closeUpBackdrop(s, b, p);
-                               });
-    };
-    auto shut = clip.place(drawn(false)).span(1, frames - 1);
-    Pose faded;
-    faded.alpha = 0.3;
-    shut.key(2, Pose{}).tweenTo(frames - 1, faded);
-    clip.place(drawn(true)).onFrame(frames);
-    return clip;
-}
 
 // The things that open fill their boxes.
 const draw::LevelKit& kit() {
@@ -116,6 +94,10 @@ const draw::LevelKit& kit() {
         draw::LevelLooks looks(palette(), objectLooks());
         looks.chestIn = looks.safeIn = looks.drawersIn = looks.cupboardIn = looks.doorIn = looks.hatchIn = {0, 0, 100, 100};
         looks.drawerRows = 1;
+        looks.backing = false;
+        Pose faded;  // a clip's thing fades open from "a1" on
+        faded.alpha = 0.3;
+        looks.shutGoesTo = faded;
         return draw::LevelKit(looks);
     }();
     return k;
@@ -139,8 +121,7 @@ Thing objectThing(int picture) {
 ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const Thing& thing) {
     int dials = static_cast<int>(lock.answer.size());
     double w = 60 + dials * 80.0;
-    auto clip = opening(mb, std::string("e4/") + lock.clip, w, 260, kOpenFrames,
-                        thing);
+    auto clip = kit().opener(mb, std::string("e4/") + lock.clip, w, 260, thing, kOpenFrames);
     clip.place(draw::propShape(mb, "e4plate" + std::to_string(dials), w - 40, 110, palette(),
                                [dials](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
                                    draw::dialPlate(s, b, p, dials);
@@ -157,7 +138,7 @@ ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const Thing& th
 // A clip that takes a set of objects, each into its own place n1, n2, ...
 ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::vector<int>& objects) {
     double w = 80 + objects.size() * 160.0;
-    auto clip = opening(mb, id, w, 300, kOpenFrames, kit().hatchLook());
+    auto clip = kit().opener(mb, id, w, 300, kit().hatchLook(), kOpenFrames);
     for (std::size_t k = 0; k < objects.size(); ++k) {
         std::string what = looksOf(objects[k]);
         std::string place = "e4/place/" + what;
@@ -187,7 +168,7 @@ ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::vector<i
 
 // A door that a key opens: its last frame leads on to the next room.
 ClipBuilder doorClip(MovieBuilder& mb, const std::string& id, const std::string& room) {
-    auto clip = opening(mb, id, 360, 420, kOpenFrames, kit().doorLook());
+    auto clip = kit().opener(mb, id, 360, 420, kit().doorLook(), kOpenFrames);
     // The open doorway itself leads on (drawn beneath).
     clip.place(draw::spotClip(mb, "", 240, 320, palette())).at(60, 60).onFrame(clip.frames()).name(room).button();
     return clip;
@@ -518,7 +499,7 @@ Clips buildClips(MovieBuilder& mb) {
     Clips c;
     auto& s = c.symbol;
     {
-        auto clip = opening(mb, "e4/zm1_mc", 420, 260, kOpenFrames, kit().drawersLook());
+        auto clip = kit().opener(mb, "e4/zm1_mc", 420, 260, kit().drawersLook(), kOpenFrames);
         clip.place(draw::noteShape(mb, 340, 80, palette())).at(40, 100).onFrame(clip.frames());
         writeLines(clip, {"the wheel box " + code(l4::kLockZm2.answer)}, 0, 120, 420, 26, clip.frames(), clip.frames());
         s["zm1_mc"] = clip.id();
@@ -562,7 +543,7 @@ Clips buildClips(MovieBuilder& mb) {
     c.size["zm19_mc"] = {360, 420};
     s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "main4").id();
     {
-        auto clip = opening(mb, "e4/zm7_mc", 420, 260, kOpenFrames, cushionThing);
+        auto clip = kit().opener(mb, "e4/zm7_mc", 420, 260, cushionThing, kOpenFrames);
         kit().offered(clip, knife, 210, 160);
         s["zm7_mc"] = clip.id();
         c.size["zm7_mc"] = {420, 260};
@@ -608,46 +589,45 @@ Clips buildClips(MovieBuilder& mb) {
     c.size["zm15_mc"] = {460, 320};
     c.size["zm17_mc"] = {720, 520};
     {
-        auto clip = opening(mb, "e4/zm25_mc", 420, 260, kOpenFrames, kit().chestLook(0x607080));
+        auto clip = kit().opener(mb, "e4/zm25_mc", 420, 260, kit().chestLook(0x607080), kOpenFrames);
         kit().offered(clip, paper19, 210, 160);
         s["zm25_mc"] = clip.id();
         c.size["zm25_mc"] = {420, 260};
     }
     {
-        auto clip = opening(mb, "e4/zm27_mc", 420, 480, 12, kit().doorLook());
+        auto clip = kit().opener(mb, "e4/zm27_mc", 420, 480, kit().doorLook(), 12);
         s["zm27_mc"] = clip.id();
         c.size["zm27_mc"] = {420, 480};
     }
     {
-        auto clip = opening(mb, "e4/zm28_mc", 420, 260, kOpenFrames, cushionThing);
+        auto clip = kit().opener(mb, "e4/zm28_mc", 420, 260, cushionThing, kOpenFrames);
         kit().offered(clip, paper6, 210, 160);
         s["zm28_mc"] = clip.id();
         c.size["zm28_mc"] = {420, 260};
     }
     {
-        auto clip = opening(mb, "e4/in1_mc", 460, 320, kOpenFrames, objectThing(egg));
+        auto clip = kit().opener(mb, "e4/in1_mc", 460, 320, objectThing(egg), kOpenFrames);
         kit().offered(clip, wheel3, 230, 190);
         s["in1_mc"] = clip.id();
     }
     {
-        auto clip = opening(mb, "e4/in4_mc", 460, 320, kOpenFrames, kit().chestLook(0x9a7040));
+        auto clip = kit().opener(mb, "e4/in4_mc", 460, 320, kit().chestLook(0x9a7040), kOpenFrames);
         kit().offered(clip, sponge, 230, 190);
         s["in4_mc"] = clip.id();
     }
     {
-        auto clip = opening(mb, "e4/in5_mc", 460, 320, kOpenFrames, objectThing(sponge));
+        auto clip = kit().opener(mb, "e4/in5_mc", 460, 320, objectThing(sponge), kOpenFrames);
         kit().offered(clip, knob, 230, 190);
         s["in5_mc"] = clip.id();
     }
     {
-        auto clip = opening(mb, "e4/in6_mc", 560, 320, kOpenFrames,
-                            [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool o) {
+        auto clip = kit().opener(mb, "e4/in6_mc", 560, 320, [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool o) {
                                 // Rolled up, then spread open as a sheet for its words.
                                 if (o)
                                     k.round(b.r(3, 5, 94, 90), b.len(4), p.paper);
                                 else
                                     objectThing(scroll)(k, b, p, false);
-                            });
+                            }, kOpenFrames);
         writeLines(clip, {"The lever turns three times.", "Put it in, then press it", "once for every turn."}, 0,
                    90, 560, 24, clip.frames(), clip.frames());
         s["in6_mc"] = clip.id();
