@@ -76,30 +76,16 @@ PlaceBuilder propOn(ClipBuilder& clip, const std::string& key, double w, double 
     return clip.place(propShape(clip.movie(), key, w, h, pal(), fn)).at(x, y).span(first, last);
 }
 
-// A clip that opens from "p1": the closed prop on frames from .. N-1 (it fades as it opens),
-// the open prop on frame N, which carries what it uncovers. `from` is where the closed look
-// starts (a lock that waits for a tap draws its own frame 1).
-ClipBuilder opening(MovieBuilder& mb, const std::string& id, const std::string& key, double w, double h,
-                    const std::function<void(Sketch&, const Box&, const Palette&, bool)>& prop,
-                    int frames = kOpenFrames, int from = 1) {
-    auto clip = mb.clip(id, frames);
-    clip.stop(1).stop(frames).label(from + 1, s(kOpenLabel));
-    auto closed = propOn(clip, key + "/closed", w, h, [prop](Sketch& sk, const Box& b, const Palette& p) {
-        prop(sk, b, p, false);
-    }, from, frames - 1);
-    Pose fading;
-    fading.alpha = 0.4;
-    closed.key(from + 1, Pose{}).tweenTo(frames - 1, fading);
-    propOn(clip, key + "/open", w, h, [prop](Sketch& sk, const Box& b, const Palette& p) { prop(sk, b, p, true); },
-           frames, frames);
-    return clip;
-}
-
 // The things that open fill their boxes; what a clip uncovers is its `mc`.
 const LevelKit& kit() {
     static const LevelKit k = [] {
         LevelLooks looks(pal(), objectLooks());
         looks.offeredName = [](int) { return std::string("mc"); };
+        looks.play = s(kOpenLabel);
+        looks.backing = false;
+        Pose fading;  // the closed thing fades as it opens
+        fading.alpha = 0.4;
+        looks.shutGoesTo = fading;
         looks.chestIn = looks.safeIn = looks.drawersIn = looks.cupboardIn = {0, 0, 100, 100};
         return LevelKit(looks);
     }();
@@ -124,7 +110,7 @@ std::string lockClip(MovieBuilder& mb, const Lock& lock,
     int dials = static_cast<int>(lock.answer.size());
     double w = 80 + dials * 80.0, h = 300;
     int from = lock.tapFirst ? 2 : 1;
-    auto clip = opening(mb, "e3/" + s(lock.clip), "e3/" + s(lock.clip), w, h, prop, kOpenFrames + from - 1, from);
+    auto clip = kit().opener(mb, "e3/" + s(lock.clip), w, h, prop, kOpenFrames + from - 1, from);
     if (lock.tapFirst) {
         clip.stop(2);
         // A cover hides the dials until it is tapped aside.
@@ -347,7 +333,7 @@ std::string boy(MovieBuilder& mb) {
 
 // A thing examined in an inner view that opens at a tap and shows a clue.
 std::string innerClip(MovieBuilder& mb, const std::string& id, const OpenProp& prop, const std::vector<std::string>& shown) {
-    auto clip = opening(mb, id, id, 640, 320, prop);
+    auto clip = kit().opener(mb, id, 640, 320, prop);
     clip.place(noteShape(mb, 440, 160, pal())).at(100, 80).onFrame(clip.frames());
     addLines(clip, shown, {120, 95, 400, 130}, {type::heading, kInk}, clip.frames(), clip.frames());
     return clip.id();
@@ -397,7 +383,7 @@ Clips buildClips(MovieBuilder& mb) {
     for (auto& o : kOpenings) {
         auto it = lids.find(s(o.clip));
         if (it == lids.end()) continue;
-        auto clip = opening(mb, "e3/" + s(o.clip), "e3/" + s(o.clip), 400, 300, it->second);
+        auto clip = kit().opener(mb, "e3/" + s(o.clip), 400, 300, it->second);
         kit().offered(clip, o.reward, 200, 200);
         sym[s(o.clip)] = clip.id();
     }

@@ -268,25 +268,21 @@ PlaceBuilder LevelKit::dropArea(ClipBuilder& clip, const std::string& key, rt::R
         .name("hit");
 }
 
-ClipBuilder LevelKit::opening(MovieBuilder& mb, const std::string& id, int frames) const {
+ClipBuilder LevelKit::opening(MovieBuilder& mb, const std::string& id, int frames, int from) const {
     auto clip = mb.clip(id, std::max(2, frames > 0 ? frames : looks_.openFrames));
-    clip.stop(1).stop(clip.frames()).label(2, looks_.play);
+    clip.stop(1).stop(clip.frames()).label(from + 1, looks_.play);
     if (!looks_.rest.empty()) clip.label(1, looks_.rest);
     return clip;
 }
 
 ClipBuilder LevelKit::opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenLook& look,
-                             int frames) const {
-    auto clip = opening(mb, id, frames);
-    if (!looks_.shutGoesTo) {
-        drawOpening(clip, looks_.palette, id, {0, 0, w, h}, look, looks_.backing);
-        return clip;
-    }
+                             int frames, int from) const {
+    auto clip = opening(mb, id, frames, from);
     const int last = clip.frames();
     if (looks_.backing) placeCard(clip, looks_.palette, {0, 0, w, h}, lighter(looks_.palette.wall, 0.3));
     auto shut = prop(clip, id + "/shut", {0, 0, w, h},
-                     [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); }, 1, last - 1);
-    if (last > 2) shut.key(2, Pose{}).tweenTo(last - 1, *looks_.shutGoesTo);
+                     [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); }, from, last - 1);
+    if (looks_.shutGoesTo && last > from + 1) shut.key(from + 1, Pose{}).tweenTo(last - 1, *looks_.shutGoesTo);
     prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
          last, last);
     return clip;

@@ -139,11 +139,13 @@ public:
     PlaceBuilder dropArea(ClipBuilder& clip, const std::string& key, rt::Rect box, int first = 1, int last = 1) const;
 
     // ---- the makers of clips that open ----
-    // A clip that rests on frame 1, plays from frame 2 and stops open on its last frame.
-    ClipBuilder opening(MovieBuilder& mb, const std::string& id, int frames = 0) const;
-    // The same with `look` drawn over w x h: shut on frames 1 .. N-1, open on N.
+    // A clip that rests on frame 1, plays from frame from + 1 (2) and stops open on its last
+    // frame (frames 0: the level's count).
+    ClipBuilder opening(MovieBuilder& mb, const std::string& id, int frames = 0, int from = 1) const;
+    // The same with `look` drawn over w x h: shut on frames from .. N-1, open on N. A clip that
+    // shows something else first (a cover to tap aside) starts its shut thing later.
     ClipBuilder opener(MovieBuilder& mb, const std::string& id, double w, double h, const OpenLook& look,
-                       int frames = 0) const;
+                       int frames = 0, int from = 1) const;
     // The level's furniture that opens, standing in its box.
     OpenLook chestLook(std::uint32_t color = 0) const { return draw::chestLook(color, looks_.chestIn); }
     OpenLook safeLook() const { return draw::safeLook(looks_.safeIn); }
