@@ -152,4 +152,100 @@ TEST(DrawingKit, EveryLevelHasItsOwnPalette) {
     EXPECT_EQ(&levelPalette(0), &levelPalette(1)) << "an unknown level gets the first";
 }
 
+// ---- a level's kit ---------------------------------------------------------------------------
+
+const rt::ClipDef& clipOf(art::MovieBuilder& mb, const std::string& id) {
+    return std::get<rt::ClipDef>(mb.movie().find(id)->def);
+}
+
+const rt::Placement* placementOf(const rt::ClipDef& clip, const std::string& symbolPart) {
+    for (auto& p : clip.placements)
+        if (p.symbol.find(symbolPart) != std::string::npos) return &p;
+    return nullptr;
+}
+
+LevelKit kitWith(bool fades, std::string offered = "oc") {
+    LevelLooks looks(levelPalette(3), {{1, {Thing::Key}}, {2, {Thing::Coin}}});
+    looks.play = "p1";
+    looks.backing = false;
+    looks.offeredName = [offered](int) { return offered; };
+    if (fades) {
+        art::Pose faded;
+        faded.alpha = 0.4;
+        looks.shutGoesTo = faded;
+    }
+    return LevelKit(looks);
+}
+
+// What the room engine relies on in a clip that opens: it rests on frame 1, plays from the
+// level's label, stops open on its last frame and carries what it uncovers there.
+TEST(LevelKit, AnOpeningClipIsShutUntilItsLastFrameAndOffersItsObjectThere) {
+    struct Case {
+        const char* what;
+        int frames, from;
+        bool fades;
+    };
+    const Case cases[] = {
+        {"still, from frame 1", 6, 1, false},
+        {"fading, from frame 1", 6, 1, true},
+        {"a cover tapped aside first", 7, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        art::MovieBuilder mb("Kit");
+        LevelKit kit = kitWith(c.fades);
+        auto clip = kit.opener(mb, "t/chest", 400, 300, kit.chestLook(), c.frames, c.from);
+        kit.offered(clip, 2, 200, 150);
+        const rt::ClipDef& def = clipOf(mb, "t/chest");
+        EXPECT_EQ(def.frames, c.frames);
+        EXPECT_EQ(def.frameOfLabel("p1"), c.from + 1);
+        const rt::Placement* shut = placementOf(def, "t/chest/shut");
+        const rt::Placement* open = placementOf(def, "t/chest/open");
+        ASSERT_TRUE(shut && open);
+        EXPECT_EQ(shut->first, c.from);
+        EXPECT_EQ(shut->last, c.frames - 1);
+        EXPECT_EQ(open->first, c.frames);
+        EXPECT_EQ(open->last, c.frames);
+        // Fading, the shut thing is whole when the clip starts playing and faded just before
+        // the open one replaces it; still, it stays whole.
+        EXPECT_EQ(shut->at(c.from + 1).alpha, 1);
+        EXPECT_EQ(shut->at(c.frames - 1).alpha, c.fades ? 0.4 : 1);
+        const rt::Placement* offered = nullptr;
+        for (auto& p : def.placements)
+            if (p.name == "oc") offered = &p;
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(offered->first, c.frames);
+        EXPECT_EQ(offered->last, c.frames);
+    }
+}
+
+TEST(LevelKit, ALockHasItsDialsInTheMiddleOfItsPlateOnItsFirstFrame) {
+    art::MovieBuilder mb("Kit");
+    LevelKit kit = kitWith(false);
+    const rt::Rect plate{20, 120, 380, 110};
+    auto clip = kit.dialLock(mb, "t/lock", 420, 360, kit.safeLook(), "t/plate3", plate, kit.dial(mb, "t/dial", 10),
+                             "n", 3);
+    const rt::ClipDef& def = clipOf(mb, "t/lock");
+    ASSERT_EQ(clipOf(mb, "t/dial").frames, 10);
+    double left = 1e9, right = -1e9;
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const rt::Placement* dial = nullptr;
+        for (auto& p : def.placements)
+            if (p.name == "n" + std::to_string(k)) dial = &p;
+        ASSERT_TRUE(dial);
+        EXPECT_EQ(dial->symbol, "t/dial");
+        EXPECT_EQ(dial->first, 1);
+        EXPECT_EQ(dial->last, 1);
+        const rt::Matrix& m = dial->at(1).matrix;
+        // A dial is 60 x 80.
+        EXPECT_GE(m.tx, plate.x);
+        EXPECT_LE(m.ty + 80, plate.y + plate.height);
+        EXPECT_DOUBLE_EQ(m.ty - plate.y, plate.y + plate.height - (m.ty + 80));
+        left = std::min(left, m.tx);
+        right = std::max(right, m.tx + 60);
+    }
+    EXPECT_DOUBLE_EQ(left - plate.x, plate.x + plate.width - right) << "the row stands in the middle of the plate";
+}
+
 }  // namespace

@@ -297,7 +297,8 @@ void LevelKit::dialsOn(ClipBuilder& clip, const std::string& plateKey, rt::Rect 
                        const std::string& prefix, int dials, double pitch, int frame) const {
     prop(clip, plateKey, plate, [dials](Sketch& s, const Box& b, const Palette& p) { dialPlate(s, b, p, dials); },
          frame, frame);
-    // A dial is 60 x 80; the row stands in the middle of the plate.
+    // A dial is 60 x 80: the row stands in the middle of the plate at the usual pitch of 80
+    // (wider pitches keep the levels' pictures as they were drawn, a little left of it).
     dialRow(clip, dialSymbol, prefix, dials, plate.x + (plate.width - dials * pitch) / 2 + 10,
             plate.y + (plate.height - 80) / 2, pitch, frame);
 }

@@ -176,8 +176,8 @@ public:
     // ---- dial locks ----
     // A dial of `faces` digit faces (frame k shows k), made once under `id`.
     std::string dial(MovieBuilder& mb, const std::string& id, int faces) const;
-    // A lock's dials, named prefix1 ..., `pitch` apart in the middle of a plate (prop `plateKey`)
-    // drawn on `plate`, on one frame.
+    // A lock's dials, named prefix1 ..., `pitch` apart on a plate (prop `plateKey`) drawn on
+    // `plate`, on one frame; at a pitch of 80 they stand in its middle.
     void dialsOn(ClipBuilder& clip, const std::string& plateKey, rt::Rect plate, const std::string& dialSymbol,
                  const std::string& prefix, int dials, double pitch = 80, int frame = 1) const;
     // A dial lock that opens: the thing over w x h, its dials on a plate on frame 1.
