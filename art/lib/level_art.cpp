@@ -173,9 +173,9 @@ void LevelArt::addNote(const std::string& view, const std::vector<std::string>& 
     addNote(view, {220, y - 40, 700, 100 + static_cast<double>(lines.size()) * 44.0}, lines, draw::type::body);
 }
 
-void LevelArt::instructions(const std::vector<std::string>& lines) {
+void LevelArt::instructions(const std::vector<std::string>& lines, double top, double size) {
     int inst = frameOf("inst");
-    textLines(gameMc_, lines, 140, 300, 1000, draw::type::body, inst, inst, palette_.ink);
+    textLines(gameMc_, lines, 140, top, 1000, size, inst, inst, palette_.ink);
 }
 
 // ---- the frames -------------------------------------------------------------------------------------

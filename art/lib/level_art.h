@@ -101,8 +101,8 @@ public:
 
     // A note of lines on a sheet across the middle of a view, its first line near y.
     void addNote(const std::string& view, const std::vector<std::string>& lines, double y);
-    // The instructions: lines of words on the "inst" frame.
-    void instructions(const std::vector<std::string>& lines);
+    // The instructions: lines of words on the "inst" frame, the first at `top`.
+    void instructions(const std::vector<std::string>& lines, double top = 300, double size = draw::type::body);
 
     // The heads-up set, then the movie: "Escape<N>", main symbol "Escape<N>.timeline".
     rt::MoviePtr finish();

@@ -995,14 +995,12 @@ void innerViews(LevelArt& a, const Clips& c) {
 
 // How to play, under the instructions frame's heading and above its "Start" button.
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    writeLines(a.gameMc(),
-               {"Tap a spot to look closer; \"back\" returns to the room.",
-                "Tap an object to pick it up; it goes to the bar on the right.",
-                "Drag an object from the bar onto the place where it belongs.",
-                "Press an object in the bar to examine it; \"close\" returns.",
-                "In the dark room, drag the circle of light to search it."},
-               140, 310, 1000, 20, inst, inst);
+    a.instructions({"Tap a spot to look closer; \"back\" returns to the room.",
+                    "Tap an object to pick it up; it goes to the bar on the right.",
+                    "Drag an object from the bar onto the place where it belongs.",
+                    "Press an object in the bar to examine it; \"close\" returns.",
+                    "In the dark room, drag the circle of light to search it."},
+                   310, 20);
 }
 
 }  // namespace

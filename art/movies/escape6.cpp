@@ -764,13 +764,11 @@ void innerViews(LevelArt& a) {
 
 // How to play, under the instructions frame's heading and above its "Start" button.
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap things to look closer; the arrows lead from room to room.",
-               "Every coin goes onto one pile in the bar; the man wants all twenty.",
-               "Press a clue paper in the bar to read it; tiles slide into the gap.",
-               "Drag objects from the bar onto where they fit."},
-              140, 310, 1000, 20, inst, inst, palette().ink);
+    a.instructions({"Tap things to look closer; the arrows lead from room to room.",
+                    "Every coin goes onto one pile in the bar; the man wants all twenty.",
+                    "Press a clue paper in the bar to read it; tiles slide into the gap.",
+                    "Drag objects from the bar onto where they fit."},
+                   310, 20);
 }
 
 }  // namespace

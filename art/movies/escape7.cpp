@@ -587,14 +587,12 @@ void innerViews(LevelArt& a) {
 
 // How this level's own mechanisms are played, under the instructions frame's heading.
 void instructions(LevelArt& a) {
-    int inst = a.frameOf("inst");
-    textLines(a.gameMc(),
-              {"Tap a spot to look closer; the arrows lead to the next room.",
-               "Tap a dial to turn it; notes in the rooms give the codes.",
-               "Press the nine buttons in the order traced on a window.",
-               "Drag objects from the bar: symbols to their sockets, threads to the board,",
-               "parts to the six sockets; then throw the device's two switches."},
-              140, 310, 1000, 20, inst, inst, palette().ink);
+    a.instructions({"Tap a spot to look closer; the arrows lead to the next room.",
+                    "Tap a dial to turn it; notes in the rooms give the codes.",
+                    "Press the nine buttons in the order traced on a window.",
+                    "Drag objects from the bar: symbols to their sockets, threads to the board,",
+                    "parts to the six sockets; then throw the device's two switches."},
+                   310, 20);
 }
 
 }  // namespace
