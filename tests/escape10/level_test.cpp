@@ -235,12 +235,22 @@ TEST_F(Level10Test, AGameSavedWithTheClayUsedGoesStraightToTheEnding) {
     ASSERT_TRUE(play("expect file 917Vantor10.conf i30_hit undefined"));
 }
 
-TEST_F(Level10Test, HomeDuringTheEndingsPauseLeavesTheLevelWithoutFinishing) {
-    ASSERT_TRUE(startAt("zoom27", {30}));
-    ASSERT_TRUE(play(use(30, "puz27", 450) + "expect frame **.puz27 12\nclick **.Home_btn\nwait 600"));
-    EXPECT_EQ(shell().selection->finishes, 0);
-    EXPECT_NE(view(), "cong");
-    EXPECT_EQ(level().pendingSteps(), 0u);
+// The way out has played and the store is emptied: Home in the pause before "cong" takes no
+// press, and the escape is recorded.
+TEST_F(Level10Test, HomeDuringTheEndingsPauseStillFinishes) {
+    for (int at : {0, 50, 100}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(startAt("zoom27", {30}));
+        ASSERT_TRUE(play(use(30, "puz27", 450) + "expect frame **.puz27 12"));
+        if (at) {
+            ASSERT_TRUE(play("wait " + std::to_string(at)));
+        }
+        ASSERT_NE(view(), "cong");
+        ASSERT_TRUE(play("click **.Home_btn\nwait 600"));
+        EXPECT_EQ(shell().selection->finishes, 1);
+        EXPECT_EQ(view(), "cong");
+        EXPECT_TRUE(readLevelFile()->empty());
+    }
 }
 
 }  // namespace

@@ -197,11 +197,20 @@ TEST_F(Level11Test, AResumeInTheEndingFinishesAtOnce) {
     EXPECT_TRUE(file->value("puzzlesolved51").isUndefined());
 }
 
-TEST_F(Level11Test, HomeInTheClosingWaitCancelsTheFinish) {
-    ASSERT_TRUE(startAt("zoom34", {}, with({"puzzlesolved49", "puzzlesolved51"})));
-    ASSERT_TRUE(play("wait 100\nclick **.Home_btn\nwait 600"));
-    EXPECT_NE(view(), "cong");
-    EXPECT_EQ(shell().selection->finishes, 0);
+// Home in the closing wait takes no press: the escape is recorded all the same.
+TEST_F(Level11Test, HomeInTheClosingWaitStillFinishes) {
+    for (int at : {0, 100, 350}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(startAt("zoom34", {}, with({"puzzlesolved49", "puzzlesolved51"})));
+        if (at) {
+            ASSERT_TRUE(play("wait " + std::to_string(at)));
+        }
+        ASSERT_NE(view(), "cong");
+        ASSERT_TRUE(play("click **.Home_btn\nwait 600"));
+        EXPECT_EQ(view(), "cong");
+        EXPECT_EQ(shell().selection->finishes, 1);
+        EXPECT_TRUE(readLevelFile()->empty());
+    }
 }
 
 }  // namespace
