@@ -452,6 +452,9 @@ private:
     bool hasGap() const;
     void writeRecord(int n);
 
+    void slotHome(rt::MovieClip& slotClip, int slotNumber);
+    bool releasedOnItsPlace(const rt::MovieClip& slotClip, int slotNumber, const rt::MouseEvent& e) const;
+    std::string examineOnTap_;  // the inner view a press on an examinable object opens as a tap
     bool rowMatches(const UseRow& row, rt::MovieClip& slotClip, const std::string& objectName) const;
     void fireRow(const UseRow& row, rt::MovieClip& slotClip, int slotNumber);
     void completeSet(const UseSet& set);

@@ -45,6 +45,35 @@ TEST_F(Level10Test, TheHallShowsTheStateOfTheHouseBehindGlassThatTakesNoPress) {
     EXPECT_EQ(view(), "main1");
 }
 
+// The second object of a tap clip, once taken, is drawn hidden and offered no more: in its
+// close-up, in the rooms that show the same clip, and in the inner view of the clay.
+TEST_F(Level10Test, ATakenSecondObjectOfATapClipIsNotOfferedAgain) {
+    struct Copy {
+        const char* view;
+        std::vector<int> bar;
+        std::vector<std::string> flags;
+        std::string reach;  // lines from the saved view to where the copy shows
+        const char* object;  // the copy, drawn hidden and not armed
+    } copies[] = {
+        {"zoom1", {}, {"puzzlesolved1", "obj2_taken"}, "", "puz1.obj2"},
+        {"zoom2", {}, {"puzzlesolved2", "obj4_taken"}, "", "puz2.obj4"},
+        {"zoom3", {}, {"puzzlesolved3", "obj6_taken"}, "", "puz3.obj6"},
+        {"main1", {}, {"puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "obj2_taken", "obj4_taken", "obj6_taken"},
+         "", "puz2.obj4"},
+        {"main3", {}, {"puzzlesolved1", "obj2_taken"}, "", "puz1.obj2"},
+        {"main7", {}, {"puzzlesolved3", "obj6_taken"}, "", "puz3.obj6"},
+        {"zoom25", {25}, {"puzzlesolved19", "obj25_taken", "obj29_taken"}, examine(25, "iner6"), "battery.obj29"},
+    };
+    for (auto& c : copies) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.object);
+        ASSERT_TRUE(startAt(c.view, c.bar, c.flags));
+        ASSERT_TRUE(play(c.reach + "expect hidden **." + c.object));
+        auto* object = clip(c.object);
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(level().pickupArmed(object));
+    }
+}
+
 // ---- the balance --------------------------------------------------------------------------------
 
 TEST_F(Level10Test, OnlyTheReleasedWeightLandsAndAReleaseWithoutAWeightCountsNothing) {
