@@ -93,6 +93,8 @@ void EscapeEngine::addFrameScriptsToLabels() {
 }
 
 void EscapeEngine::runView(const LabelEntry& entry) {
+    // Arriving at a room or close-up ends an open inner view, however the move was made.
+    if (entry.kind == ViewKind::Room || entry.kind == ViewKind::CloseUp) endInnerView();
     recordView(entry);
     if (entry.handler) entry.handler();
 }

@@ -100,6 +100,8 @@ public:
     // The closing pattern of a level's final animation: input on, `removel`, a fresh store
     // object, then "cong" at once or after `waitMs`.
     void finishLevel(int waitMs = 0);
+    // Between the step that empties the store and "cong": the heads-up buttons take no press.
+    bool finishing() const { return finishing_; }
 
     // ---- play screen ---------------------------------------------------------------------
     virtual void gameHandler();
@@ -147,7 +149,10 @@ public:
     virtual void zoomFun(rt::MouseEvent& e);
     // Runs the navigation for a clicked name; true when a row acted.
     bool navigate(const std::string& name);
+    // "closeBtn": the inner view ends and play goes back to the view it was opened from.
     void closeInnerView();
+    // The inner view's end without a move (a move out of it by other means runs it).
+    void endInnerView();
     void openInnerView(rt::MovieClip& slot, const std::string& innerLabel);
     static bool isInnerView(const std::string& label);
     // The label the art clip stands on ("" before binding).
@@ -161,11 +166,13 @@ public:
     rt::MovieClip* artClip(const std::string& path) const;
 
     // ---- inventory bar and pick-ups --------------------------------------------------------
+    // Offers an object on a channel. An object whose taken flag is set is hidden instead and
+    // not armed (nor is it taken by a tap of a copy armed before), whoever offers it.
     void object_takenfun(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
     void object_takenfun2(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
     void object_takenfun3(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
     void object_takenfun4(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
-    // Offers a clip when its flag is not set, hides it when it is.
+    // Offers a clip when its flag is not set, hides it when it is (as every channel does).
     void offer(rt::MovieClip* clip, int pictureFrame, const std::string& flagName);
     void object_takenfunfalse(rt::MouseEvent& e);
     // Level hook: starts a pick-up flight (leg 1). Returns false, with nothing changed, when
@@ -434,6 +441,7 @@ private:
     void watchArt();
 
     void arm(rt::MovieClip* clip);
+    void disarm(rt::MovieClip& clip);
     void takePickup(rt::MovieClip& clip);
     void flyToSlot(int pictureFrame);
     void endFlight(bool landed);
@@ -444,6 +452,9 @@ private:
     bool hasGap() const;
     void writeRecord(int n);
 
+    void slotHome(rt::MovieClip& slotClip, int slotNumber);
+    bool releasedOnItsPlace(const rt::MovieClip& slotClip, int slotNumber, const rt::MouseEvent& e) const;
+    std::string examineOnTap_;  // the inner view a press on an examinable object opens as a tap
     bool rowMatches(const UseRow& row, rt::MovieClip& slotClip, const std::string& objectName) const;
     void fireRow(const UseRow& row, rt::MovieClip& slotClip, int slotNumber);
     void completeSet(const UseSet& set);
@@ -517,6 +528,7 @@ private:
     void ownDragReleased(rt::MouseEvent& e);
     void abandonDrags();
     bool watchingArt_ = false;
+    bool finishing_ = false;
 };
 
 // ---- templates ---------------------------------------------------------------------------

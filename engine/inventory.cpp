@@ -57,9 +57,22 @@ void EscapeEngine::arm(rt::MovieClip* clip) {
     clip->addEventListener(ev::Click, Handler::member(this, &EscapeEngine::object_takenfunfalse));
 }
 
+void EscapeEngine::disarm(rt::MovieClip& clip) {
+    if (!pickups_.erase(&clip)) return;
+    clip.removeEventListener(ev::Click, Handler::member(this, &EscapeEngine::object_takenfunfalse));
+    clip.setButtonMode(false);
+}
+
+// The one place an object is offered: a taken object is drawn hidden and never armed, so no
+// view, copy or script can offer it twice.
 void EscapeEngine::object_takenfun(rt::MovieClip* clip, int pictureFrame, const std::string& flagName) {
     if (!clip) return;
     forgetExpired(pickups_);
+    if (!flagName.empty() && flag(flagName)) {
+        disarm(*clip);
+        clip->setVisible(false);
+        return;
+    }
     pickups_[clip] = {clip->self<rt::MovieClip>(), pictureFrame, flagName};
     arm(clip);
 }
@@ -69,9 +82,7 @@ void EscapeEngine::object_takenfun3(rt::MovieClip* c, int f, const std::string& 
 void EscapeEngine::object_takenfun4(rt::MovieClip* c, int f, const std::string& g) { object_takenfun(c, f, g); }
 
 void EscapeEngine::offer(rt::MovieClip* clip, int pictureFrame, const std::string& flagName) {
-    if (!clip) return;
-    if (flag(flagName)) clip->setVisible(false);
-    else object_takenfun(clip, pictureFrame, flagName);
+    object_takenfun(clip, pictureFrame, flagName);
 }
 
 bool EscapeEngine::pickupArmed(const rt::MovieClip* clip) const { return pickups_.count(clip) > 0; }
@@ -84,6 +95,12 @@ void EscapeEngine::takePickup(rt::MovieClip& clip) {
     auto it = pickups_.find(&clip);
     if (it == pickups_.end() || flight_.active) return;
     Pickup p = it->second;
+    // Taken meanwhile through another copy of the object: it is gone from here too.
+    if (!p.flag.empty() && flag(p.flag)) {
+        disarm(clip);
+        clip.setVisible(false);
+        return;
+    }
     // A full bar refuses before anything moves: the object stays offered, input stays on.
     if (flightSlot(p.frame) == 0) {
         rt::trace::line("level " + std::to_string(levelNumber_) + ": bar full, pick-up refused");
@@ -96,9 +113,7 @@ void EscapeEngine::takePickup(rt::MovieClip& clip) {
         return;
     }
     flight_.source = clip.self<rt::MovieClip>();
-    clip.removeEventListener(ev::Click, Handler::member(this, &EscapeEngine::object_takenfunfalse));
-    clip.setButtonMode(false);
-    pickups_.erase(&clip);
+    disarm(clip);
 }
 
 // ---- the flight --------------------------------------------------------------------------

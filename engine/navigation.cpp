@@ -81,14 +81,22 @@ void EscapeEngine::openInnerView(rt::MovieClip& slotClip, const std::string& inn
 }
 
 void EscapeEngine::closeInnerView() {
-    if (auto* s = strip() ? strip()->clip(lastobj) : nullptr) s->setVisible(true);
+    std::string back = lastFrame;
     playsound(kArrow);
+    endInnerView();
+    playsound(kArrow);
+    show(back);
+}
+
+// The examined object is back in the bar and what the view spent leaves it, whatever took
+// the player out of the view: "closeBtn", a timed move, a carry or a level's script.
+void EscapeEngine::endInnerView() {
+    if (lastFrame.empty()) return;
+    if (auto* s = strip() ? strip()->clip(lastobj) : nullptr) s->setVisible(true);
     dropSpent(spentOnClose);
     onInnerViewClosed();
-    playsound(kArrow);
-    std::string back = lastFrame;
     lastFrame.clear();
-    show(back);
+    lastobj.clear();
 }
 
 }  // namespace engine

@@ -51,6 +51,7 @@ void EscapeEngine::wireDisplay() {
 }
 
 void EscapeEngine::startgame() {
+    finishing_ = false;
     ScrollbarContentExampleView();
     backFrame.clear();
     lastFrame.clear();
@@ -151,6 +152,7 @@ void EscapeEngine::soundActions(rt::MouseEvent&) {
 }
 
 void EscapeEngine::Homeclickfun(rt::MouseEvent&) {
+    if (finishing_) return;
     save();  // a failed write is reported; leaving goes on
     gameMc->setField(fields::removegame, true);
     removel();
@@ -181,10 +183,12 @@ void EscapeEngine::removel() {
 }
 
 void EscapeEngine::WalkThroughfun(rt::MouseEvent&) {
+    if (finishing_) return;
     if (auto* shell = dynamic_cast<LevelShell*>(root())) shell->WalkThroughfun(levelNumber_);
 }
 
 void EscapeEngine::moregameclickfun(rt::MouseEvent&) {
+    if (finishing_) return;
     if (auto* shell = dynamic_cast<LevelShell*>(root())) shell->rFun();
 }
 

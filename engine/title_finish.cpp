@@ -77,6 +77,8 @@ void EscapeEngine::finishLevel(int waitMs) {
     enabletrue();
     removel();
     clearStore();
+    // From here the level is won: no heads-up button may leave it before "cong" records it.
+    finishing_ = true;
     if (waitMs <= 0) {
         show("cong");
         return;
@@ -85,6 +87,7 @@ void EscapeEngine::finishLevel(int waitMs) {
 }
 
 void EscapeEngine::congHandler() {
+    finishing_ = false;
     auto* shell = dynamic_cast<LevelShell*>(root());
     if (shell && playRules.ratingBeforeReturn) shell->checkRFun();
     if (auto* host = dynamic_cast<LevelParent*>(parent())) host->rootcallfunction();

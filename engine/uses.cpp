@@ -29,16 +29,19 @@ void EscapeEngine::downFun(rt::MouseEvent& e) {
     clicked = true;
     lastobj1 = std::to_string(slotNumberOf(*s));
     if (auto* p = s->parent()) p->setChildIndex(s, p->numChildren() - 1);
+    examineOnTap_.clear();
     auto inner = examinable.find(s->field("strName").toText());
     if (inner != examinable.end()) {
-        if (!isInnerView(currentView())) openInnerView(*s, inner->second);
-        return;
+        if (isInnerView(currentView())) return;  // no drag and no view change in an inner view
+        // The inner view opens when the press ends as a tap; dragged away, the object only
+        // goes home again.
+        examineOnTap_ = inner->second;
     }
     s->startDrag();
 }
 
 // Any release, wherever the pointer is: the stage hears them all.
-void EscapeEngine::upFun(rt::MouseEvent&) {
+void EscapeEngine::upFun(rt::MouseEvent& e) {
     setText("txtObject", "");
     if (!clicked) return;
     auto s = globalMc.lock();
@@ -46,11 +49,32 @@ void EscapeEngine::upFun(rt::MouseEvent&) {
     if (!s) return;
     s->stopDrag();
     int n = slotNumberOf(*s);
-    useObject(*s, s->field("strName").toText(), n);
-    if (n >= 1 && n < static_cast<int>(posXarray.size())) {
-        s->setX(posXarray[static_cast<std::size_t>(n)]);
-        s->setY(posYarray[static_cast<std::size_t>(n)]);
+    std::string examine = std::move(examineOnTap_);
+    examineOnTap_.clear();
+    if (!examine.empty() && releasedOnItsPlace(*s, n, e)) {
+        slotHome(*s, n);
+        openInnerView(*s, examine);
+        return;
     }
+    useObject(*s, s->field("strName").toText(), n);
+    slotHome(*s, n);
+}
+
+void EscapeEngine::slotHome(rt::MovieClip& s, int n) {
+    if (n < 1 || n >= static_cast<int>(posXarray.size())) return;
+    s.setX(posXarray[static_cast<std::size_t>(n)]);
+    s.setY(posYarray[static_cast<std::size_t>(n)]);
+}
+
+// A press ends as a tap when it is released over the slot's own place in the bar.
+bool EscapeEngine::releasedOnItsPlace(const rt::MovieClip& s, int n, const rt::MouseEvent& e) const {
+    auto* parent = s.parent();
+    if (!parent || n < 1 || n >= static_cast<int>(posXarray.size())) return true;
+    rt::Rect own = s.bounds(parent);
+    own.x += posXarray[static_cast<std::size_t>(n)] - s.x();
+    own.y += posYarray[static_cast<std::size_t>(n)] - s.y();
+    rt::Point at = parent->globalToLocal({e.stageX, e.stageY});
+    return own.contains(at.x, at.y);
 }
 
 // The pointer left the stage. A drag whose button is still down goes on (its release ends
@@ -62,13 +86,10 @@ void EscapeEngine::upFun1(rt::Event&) {
     if (r && r->pointerIsDown()) return;
     auto s = globalMc.lock();
     clicked = false;
+    examineOnTap_.clear();
     if (!s) return;
     s->stopDrag();
-    int n = slotNumberOf(*s);
-    if (n >= 1 && n < static_cast<int>(posXarray.size())) {
-        s->setX(posXarray[static_cast<std::size_t>(n)]);
-        s->setY(posYarray[static_cast<std::size_t>(n)]);
-    }
+    slotHome(*s, slotNumberOf(*s));
 }
 
 void EscapeEngine::dragClip(rt::MovieClip* clip, std::optional<rt::Rect> bounds, bool lockCenter,

@@ -43,7 +43,7 @@ Reward gives(int picture) { return Reward{{}, child(picture), picture, taken(pic
 
 engine::ClipStep alsoGives(int picture) {
     return [picture](engine::EscapeEngine& e, rt::MovieClip& c) {
-        e.object_takenfun2(c.clip(child(picture)), picture, taken(picture));
+        e.offer(c.clip(child(picture)), picture, taken(picture));
     };
 }
 

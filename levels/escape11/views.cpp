@@ -233,10 +233,8 @@ void Escape11::mc30b4(rt::MovieClip& c) {
     offerChild(&c, pictures::funnel29, taken(pictures::funnel29));
     auto* can = c.clip("pt27");
     if (!can) return;
-    if (flag(taken(pictures::can27)))
-        can->setVisible(false);
-    else if (flag(taken(pictures::funnel29)))
-        object_takenfun(can, pictures::can27, taken(pictures::can27));
+    if (flag(taken(pictures::funnel29)) || flag(taken(pictures::can27)))
+        offer(can, pictures::can27, taken(pictures::can27));
 }
 
 void Escape11::mc32f6(rt::MovieClip& c) { offerChild(&c, pictures::battery20, taken(pictures::battery20)); }

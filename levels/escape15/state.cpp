@@ -27,14 +27,10 @@ const Offer& offerOf(int picture) {
     return kOffers.front();
 }
 
-// Offers an object lying in a clip (hidden once taken), on its own channel.
+// Offers an object lying in a clip (hidden once taken).
 void offerIn(engine::EscapeEngine& e, rt::MovieClip& parent, int picture) {
     const Offer& o = offerOf(picture);
-    auto* child = parent.clip(std::string(o.clip));
-    if (o.channel == 2)
-        e.object_takenfun2(child, picture, std::string(o.flag));
-    else
-        e.object_takenfun(child, picture, std::string(o.flag));
+    e.offer(parent.clip(std::string(o.clip)), picture, std::string(o.flag));
 }
 
 engine::ClipStep offers(std::vector<int> pictures) {

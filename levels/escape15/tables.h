@@ -53,11 +53,10 @@ inline const std::vector<std::string_view> kObjectNames = {
     "diamond",   "diamond",   "electric gun", "key",  "key"};
 
 // Where each object is offered: its clip (a child of `holder` when one is named), its close-up,
-// the room that shows the same clip ("" none), its pick-up flag and channel.
+// the room that shows the same clip ("" none) and its pick-up flag.
 struct Offer {
     int picture;
     std::string_view flag, clip, holder, closeUp, room;
-    int channel = 1;
 };
 inline const std::vector<Offer> kOffers = {
     {pictures::rod, "rod_taken", "rod", "windows", "zoom1", "main1"},
@@ -71,15 +70,15 @@ inline const std::vector<Offer> kOffers = {
     {pictures::stick, "stick_taken", "stick", "bucket", "zoom9", ""},
     {pictures::yball, "yball_taken", "yball", "", "zoom10", ""},
     {pictures::gun, "gun_taken", "gun", "puzz3", "zoom11", "main2"},
-    {pictures::diamond12, "ball1_taken", "ball1", "puzz3", "zoom11", "main2", 2},
+    {pictures::diamond12, "ball1_taken", "ball1", "puzz3", "zoom11", "main2"},
     {pictures::cluepaper1, "cluepaper1_taken", "cluepaper1", "cpuzz", "zoom15", "main3"},
     {pictures::cluepaper2, "cluepaper2_taken", "cluepaper2", "puzz16", "zoom16", "main3"},
     {pictures::star, "star_taken", "star", "", "zoom17", ""},
     {pictures::cluepaper3, "cluepaper3_taken", "cluepaper3", "starpuzz", "zoom18", "main3"},
     {pictures::cd, "cd_taken", "cd", "npuzz", "zoom19", "main3"},
     {pictures::password1, "password1_taken", "password1", "fpuzz", "zoom23", "main3"},
-    {pictures::diamond19, "ball2_taken", "ball2", "fpuzz", "zoom23", "main3", 2},
-    {pictures::diamond20, "ball3_taken", "ball3", "mov_mc", "zoom25", "main3", 2},
+    {pictures::diamond19, "ball2_taken", "ball2", "fpuzz", "zoom23", "main3"},
+    {pictures::diamond20, "ball3_taken", "ball3", "mov_mc", "zoom25", "main3"},
     {pictures::password2, "password2_taken", "password2", "mov_mc", "zoom25", "main3"},
     {pictures::diamond23, "ball4_taken", "ball4", "", "zoom26", ""},
     {pictures::diamond24, "ball5_taken", "ball5", "", "zoom27", ""},

@@ -71,13 +71,8 @@ void Escape15::main2Steps() {
                           {"s2", "", "", "", "", true, engine::step(&Escape15::armMaze)},
                           {"s3", "", "", "", "", true, [](engine::EscapeEngine& e, rt::MovieClip& c) {
                                static_cast<Escape15&>(e).stopMaze();
-                               for (int p : {pictures::gun, pictures::diamond12}) {
-                                   auto* child = c.clip(p == pictures::gun ? "gun" : "ball1");
-                                   if (p == pictures::gun)
-                                       e.object_takenfun(child, p, "gun_taken");
-                                   else
-                                       e.object_takenfun2(child, p, "ball1_taken");
-                               }
+                               e.offer(c.clip("gun"), pictures::gun, "gun_taken");
+                               e.offer(c.clip("ball1"), pictures::diamond12, "ball1_taken");
                            }}});
     }
     if (currentView() == "main2") bindMan1();
@@ -116,7 +111,7 @@ void Escape15::windowStage1(rt::MovieClip& windows) {
         windows.gotoAndStop("s2");
         return;
     }
-    object_takenfun(rod, pictures::rod, "rod_taken");
+    offer(rod, pictures::rod, "rod_taken");
 }
 
 void Escape15::windowStage2(rt::MovieClip& windows) {
@@ -132,7 +127,7 @@ void Escape15::windowStage2(rt::MovieClip& windows) {
 
 void Escape15::paneStage3(rt::MovieClip& pane) {
     rodRule();
-    object_takenfun(pane.clip("fire"), pictures::firePaper, "fire_taken");
+    offer(pane.clip("fire"), pictures::firePaper, "fire_taken");
 }
 
 // The rod serves the floor and the window, in either order; after both it is spent.
@@ -276,7 +271,7 @@ void Escape15::bindSockets() {
     onLabel(board, "s3", [](engine::EscapeEngine& e, rt::MovieClip& c) {
         c.stop();
         e.enabletrue();
-        e.object_takenfun(c.clip("elgun"), pictures::elgun, "elgun_taken");
+        e.offer(c.clip("elgun"), pictures::elgun, "elgun_taken");
     });
     board->gotoAndStop("s1");
 }

@@ -136,7 +136,7 @@ void Escape7::startz25(rt::MovieClip& exit) {
 }
 
 // The exit has played: the level's listeners go, the file is emptied, and "cong" follows
-// 200 ms later unless the level was left meanwhile.
+// 200 ms later (the heads-up buttons take no press meanwhile).
 void Escape7::stopz25(rt::MovieClip&) {
     setFlag(str(kExitPlayed));
     finishLevel(kCongWaitMs);

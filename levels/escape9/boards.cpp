@@ -262,12 +262,7 @@ void Escape9::stopmpuzz9(rt::MovieClip& clip) {
     enabletrue();
     setFlag(pool(12));
     offer(clip.clip("mc"), pictures::green3, "greenbtn3");
-    if (auto* paper = clip.clip("mc1")) {
-        if (flag("cluepaper"))
-            paper->setVisible(false);
-        else
-            object_takenfun2(paper, pictures::cluePaper, "cluepaper");
-    }
+    offer(clip.clip("mc1"), pictures::cluePaper, "cluepaper");
 }
 
 void Escape9::startmpuzz18(rt::MovieClip& clip) {

@@ -44,6 +44,46 @@ TEST_F(Bar, EveryArmedClipKeepsItsOwnObject) {
     EXPECT_FALSE(level().pickupArmed(clip("obj6")));
 }
 
+// However a level offers an object, an object already taken is drawn hidden and not armed.
+TEST_F(Bar, AnOfferWithItsTakenFlagSetHidesTheClipOnEveryChannel) {
+    using Offer = void (engine::EscapeEngine::*)(rt::MovieClip*, int, const std::string&);
+    struct Channel {
+        const char* name;
+        Offer offer;
+    } channels[] = {{"object_takenfun", &engine::EscapeEngine::object_takenfun},
+                    {"object_takenfun2", &engine::EscapeEngine::object_takenfun2},
+                    {"object_takenfun3", &engine::EscapeEngine::object_takenfun3},
+                    {"object_takenfun4", &engine::EscapeEngine::object_takenfun4},
+                    {"offer", &engine::EscapeEngine::offer}};
+    for (auto& c : channels) {
+        SCOPED_TRACE(c.name);
+        continueWith({6});
+        level().setFlag("ring_taken");
+        ASSERT_TRUE(play("click **.main2\nexpect label **.gameMc main2"));
+        auto* ring = clip("obj6");
+        ring->setVisible(true);
+        (level().*c.offer)(ring, 6, "ring_taken");
+        EXPECT_FALSE(ring->visible());
+        EXPECT_FALSE(level().pickupArmed(ring));
+        // Not yet taken: the same call offers it.
+        (level().*c.offer)(clip("obj7"), 7, "star_taken");
+        EXPECT_TRUE(level().pickupArmed(clip("obj7")));
+    }
+}
+
+// Two copies of one object armed at once: once one is taken, a tap on the other takes nothing
+// and hides it.
+TEST_F(Bar, ACopyArmedBeforeItsObjectWasTakenGivesNothing) {
+    ASSERT_TRUE(playToFirstRoom());
+    ASSERT_TRUE(play("click **.main2\nexpect label **.gameMc main2"));
+    level().offer(clip("obj7"), 6, "ring_taken");  // a second copy of the ring
+    ASSERT_TRUE(play("click **.obj6\nwait 2000\nclick **.obj7\nwait 2000"));
+    EXPECT_EQ(bar(), std::vector<int>{6});
+    EXPECT_FALSE(clip("obj7")->visible());
+    EXPECT_FALSE(level().pickupArmed(clip("obj7")));
+    EXPECT_TRUE(level().inputOn());
+}
+
 TEST_F(Bar, FlightFliesInTwoLegsThenThePopSwitchesInputOn) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play("click **.zoom1"));

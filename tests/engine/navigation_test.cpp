@@ -102,6 +102,42 @@ TEST_F(EngineTest, InnerViewOpensFromTheBarAndClosesBackToItsView) {
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Esc_arrowsnd", "Esc_arrowsnd"}));
 }
 
+// A move out of an open inner view by anything but "closeBtn" ends it the same way: the
+// examined object is back in the bar, usable again, and what the view spent has left it.
+TEST_F(EngineTest, AnyMoveOutOfAnInnerViewClosesIt) {
+    struct Move {
+        const char* name;
+        std::function<void(TestLevel&)> go;
+        const char* lands;
+    } moves[] = {
+        {"a timed move", [](TestLevel& l) { l.later(200, [&l] { l.show("main2"); }); }, "main2"},
+        {"a timed move tied to the view's clip", [](TestLevel& l) {
+             l.later(200, l.artClip("clue"), [&l] { l.show("zoom3"); });
+         }, "zoom3"},
+        {"a level's script", [](TestLevel& l) { l.show("main1"); }, "main1"},
+        {"a carry by a hotspot's name", [](TestLevel& l) { l.navigate("main2"); }, "main2"},
+    };
+    for (bool spent : {false, true})
+        for (auto& m : moves) {
+            SCOPED_TRACE(std::string(m.name) + (spent ? ", clue read" : ""));
+            writeLevelFile(savedGame("zoom1", {2, 3}));
+            restart();
+            ASSERT_TRUE(play("wait 400\nclick **.btnContinue\nclick **.i2\nexpect label **.gameMc iner1"));
+            if (spent) {
+                ASSERT_TRUE(play("click **.clue\nwait 300"));
+            }
+            m.go(level());
+            ASSERT_TRUE(play("wait 300\nexpect label **.gameMc " + std::string(m.lands)));
+            EXPECT_TRUE(level().lastFrame.empty());
+            EXPECT_TRUE(level().lastobj.empty());
+            EXPECT_EQ(bar(), spent ? std::vector<int>{2} : (std::vector<int>{2, 3}));
+            if (spent) continue;
+            EXPECT_TRUE(level().slot(2)->visible());
+            ASSERT_TRUE(play("click **.i2\nexpect label **.gameMc iner1"));
+            ASSERT_TRUE(play("click **.closeBtn\nexpect label **.gameMc " + std::string(m.lands)));
+        }
+}
+
 TEST_F(EngineTest, ClosingAnInnerViewDropsWhatItSpent) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play("click **.zoom1\nclick **.obj1\nwait 2000\nclick **.obj2\nwait 2000\nclick **.i2"));

@@ -80,6 +80,55 @@ TEST_F(EngineTest, FinishClearsTheLevelInMemoryAndInTheFile) {
     ASSERT_TRUE(play("wait 400\nexpect hidden **.btnContinue"));
 }
 
+// From the step that empties the store until "cong", no heads-up button leaves or interrupts
+// the won level: the finish completes as if nothing had been pressed.
+TEST_F(EngineTest, TheHeadsUpButtonsTakeNoPressDuringTheFinish) {
+    struct Press {
+        const char* line;
+    } presses[] = {{"press **.Home_btn\nrelease"}, {"click **.Home_btn"}, {"click **.WalkThroughMc"},
+                   {"press **.mcMoreGames\nrelease"}, {"press **.pausebut\nrelease"}, {"click **.btnMute"}};
+    int moments[] = {0, 150, 290};
+    for (auto& p : presses)
+        for (int at : moments) {
+            SCOPED_TRACE(std::string(p.line) + " at " + std::to_string(at) + " ms");
+            restart();
+            ASSERT_TRUE(playToFirstRoom());
+            ASSERT_TRUE(play("wait 2000"));
+            level().finishLevel(300);
+            ASSERT_TRUE(level().finishing());
+            if (at) {
+                ASSERT_TRUE(play("wait " + std::to_string(at)));
+            }
+            ASSERT_TRUE(play(p.line));
+            ASSERT_TRUE(play("wait " + std::to_string(310 - at) + "\nexpect label **.gameMc cong"));
+            EXPECT_FALSE(level().finishing());
+            EXPECT_EQ(selection().finishes, 1);
+            EXPECT_EQ(selection().rootCalls, 1);
+            EXPECT_EQ(shell().ratingPrompts, 1);
+            EXPECT_TRUE(shell().walkthroughs.empty());
+            EXPECT_EQ(shell().ratingPages, 0);
+            EXPECT_EQ(text("score"), "500000");
+            EXPECT_TRUE(readLevelFile()->empty());
+            // Home on the finish frame still leaves.
+            ASSERT_TRUE(play("click **.Homebtn"));
+            EXPECT_EQ(selection().rootCalls, 2);
+        }
+}
+
+// Home before the store is emptied still leaves with the game saved; the next play's
+// heads-up buttons answer again after a finish.
+TEST_F(EngineTest, HomeAnswersBeforeTheFinishAndInThePlayAfterIt) {
+    ASSERT_TRUE(playToFirstRoom());
+    level().finishLevel();
+    ASSERT_TRUE(play("click **.playagnbtn"));
+    ASSERT_TRUE(playToFirstRoom());
+    EXPECT_FALSE(level().finishing());
+    ASSERT_TRUE(play("click **.WalkThroughMc\npress **.Home_btn\nrelease"));
+    EXPECT_EQ(shell().walkthroughs, std::vector<int>{kLevel});
+    EXPECT_FALSE(art().onStage());
+    EXPECT_EQ(selection().finishes, 1);
+}
+
 // The finish tells the level selection first and asks for the rating prompt second, unless the
 // level's rule puts the prompt first.
 TEST_F(EngineTest, TheFinishAsksForTheRatingBeforeOrAfterItReports) {

@@ -61,6 +61,30 @@ TEST_F(Uses, RefusedDropsGoHome) {
     }
 }
 
+// An examinable object opens its inner view only when its press ends as a tap on its slot;
+// dragged away onto a thing that takes nothing, it goes home and the view stays.
+TEST_F(Uses, AnExaminedObjectOpensOnATapAndGoesHomeFromADrag) {
+    struct Case {
+        const char* name;
+        const char* line;
+        const char* view;
+    } cases[] = {{"a tap", "click **.i1", "iner1"},
+                 {"a press released on its slot", "press **.i1\nrelease", "iner1"},
+                 {"dragged onto a thing that takes nothing", "drag **.i1 **.box", "zoom2"},
+                 {"dragged onto a way out", "drag **.i1 **.downbtn", "zoom2"}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        continueIn("zoom2", {3, 2});
+        ASSERT_TRUE(play(std::string(c.line) + "\nexpect label **.gameMc " + c.view));
+        expectHome(1);
+        EXPECT_FALSE(level().clicked);
+        bool opened = std::string(c.view) == "iner1";
+        EXPECT_EQ(level().slot(1)->visible(), !opened);
+        EXPECT_EQ(level().lastFrame, opened ? "zoom2" : "");
+        EXPECT_EQ(bar(), (std::vector<int>{3, 2}));
+    }
+}
+
 TEST_F(Uses, ASetFillsItsPlacesInOrderWhateverTheOrderOfObjects) {
     continueIn("zoom3", {5, 4});
     ASSERT_TRUE(play("drag **.i1 **.altar"));  // the coin first

@@ -45,6 +45,35 @@ TEST_F(Level10Test, TheHallShowsTheStateOfTheHouseBehindGlassThatTakesNoPress) {
     EXPECT_EQ(view(), "main1");
 }
 
+// The second object of a tap clip, once taken, is drawn hidden and offered no more: in its
+// close-up, in the rooms that show the same clip, and in the inner view of the clay.
+TEST_F(Level10Test, ATakenSecondObjectOfATapClipIsNotOfferedAgain) {
+    struct Copy {
+        const char* view;
+        std::vector<int> bar;
+        std::vector<std::string> flags;
+        std::string reach;  // lines from the saved view to where the copy shows
+        const char* object;  // the copy, drawn hidden and not armed
+    } copies[] = {
+        {"zoom1", {}, {"puzzlesolved1", "obj2_taken"}, "", "puz1.obj2"},
+        {"zoom2", {}, {"puzzlesolved2", "obj4_taken"}, "", "puz2.obj4"},
+        {"zoom3", {}, {"puzzlesolved3", "obj6_taken"}, "", "puz3.obj6"},
+        {"main1", {}, {"puzzlesolved1", "puzzlesolved2", "puzzlesolved3", "obj2_taken", "obj4_taken", "obj6_taken"},
+         "", "puz2.obj4"},
+        {"main3", {}, {"puzzlesolved1", "obj2_taken"}, "", "puz1.obj2"},
+        {"main7", {}, {"puzzlesolved3", "obj6_taken"}, "", "puz3.obj6"},
+        {"zoom25", {25}, {"puzzlesolved19", "obj25_taken", "obj29_taken"}, examine(25, "iner6"), "battery.obj29"},
+    };
+    for (auto& c : copies) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.object);
+        ASSERT_TRUE(startAt(c.view, c.bar, c.flags));
+        ASSERT_TRUE(play(c.reach + "expect hidden **." + c.object));
+        auto* object = clip(c.object);
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(level().pickupArmed(object));
+    }
+}
+
 // ---- the balance --------------------------------------------------------------------------------
 
 TEST_F(Level10Test, OnlyTheReleasedWeightLandsAndAReleaseWithoutAWeightCountsNothing) {
@@ -235,12 +264,22 @@ TEST_F(Level10Test, AGameSavedWithTheClayUsedGoesStraightToTheEnding) {
     ASSERT_TRUE(play("expect file 917Vantor10.conf i30_hit undefined"));
 }
 
-TEST_F(Level10Test, HomeDuringTheEndingsPauseLeavesTheLevelWithoutFinishing) {
-    ASSERT_TRUE(startAt("zoom27", {30}));
-    ASSERT_TRUE(play(use(30, "puz27", 450) + "expect frame **.puz27 12\nclick **.Home_btn\nwait 600"));
-    EXPECT_EQ(shell().selection->finishes, 0);
-    EXPECT_NE(view(), "cong");
-    EXPECT_EQ(level().pendingSteps(), 0u);
+// The way out has played and the store is emptied: Home in the pause before "cong" takes no
+// press, and the escape is recorded.
+TEST_F(Level10Test, HomeDuringTheEndingsPauseStillFinishes) {
+    for (int at : {0, 50, 100}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(startAt("zoom27", {30}));
+        ASSERT_TRUE(play(use(30, "puz27", 450) + "expect frame **.puz27 12"));
+        if (at) {
+            ASSERT_TRUE(play("wait " + std::to_string(at)));
+        }
+        ASSERT_NE(view(), "cong");
+        ASSERT_TRUE(play("click **.Home_btn\nwait 600"));
+        EXPECT_EQ(shell().selection->finishes, 1);
+        EXPECT_EQ(view(), "cong");
+        EXPECT_TRUE(readLevelFile()->empty());
+    }
 }
 
 }  // namespace

@@ -75,6 +75,50 @@ TEST_F(Level11Test, AOneShotMoveRunsEvenAfterThePlayerHasLeft) {
     EXPECT_TRUE(flag("puzzlesolved46"));
 }
 
+// A one-shot move that carries the player out of an open inner view closes it: the examined
+// CluePaper is back in the bar and opens its view again.
+TEST_F(Level11Test, AOneShotMoveOutOfAnInnerViewLeavesTheExaminedObjectUsable) {
+    const std::vector<std::string> powered = {"fuse_hit7",       "puzzlesolved7",  "puzzlesolved45",
+                                              "puzzlesolved41", "puzzlesolved42", "puzzlesolved46"};
+    struct Move {
+        const char* name;
+        const char* from;
+        std::vector<std::string> flags;
+        std::string before;  // what starts the move
+        const char* waitsFor;  // the clip whose last frame starts the timed move ("" none)
+        const char* lands;
+    } moves[] = {
+        {"the power chain", "zoom7", {"puzzlesolved7", "cutter_hit5"}, use(28, "mc7", 50) + back(), "", "main2"},
+        {"the switch", "zoom13", powered, "click **.mc13\n", "mc13", "main3"},
+        {"the scene after the switch", "zoom13", powered, "click **.mc13\nwait 500\nexpect label **.gameMc main2\n",
+         "mc14", "main3"},
+    };
+    for (auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        ASSERT_TRUE(startAt(m.from, {pictures::fuse28, pictures::cluePaper}, with(m.flags)));
+        ASSERT_TRUE(play(m.before));
+        if (*m.waitsFor) {
+            auto* c = clip(m.waitsFor);
+            ASSERT_NE(c, nullptr);
+            for (int t = 0; t < 300 && c->currentFrame() < c->totalFrames(); ++t) ASSERT_TRUE(play("wait 10"));
+        }
+        ASSERT_TRUE(play(examine(pictures::cluePaper, "iner5") + "wait 2000\nexpect label **.gameMc " + m.lands));
+        EXPECT_TRUE(level().lastFrame.empty());
+        ASSERT_TRUE(play("expect visible **.[strName=i26]\n" + examine(pictures::cluePaper, "iner5") +
+                         "click **.closeBtn\nexpect label **.gameMc " + m.lands));
+    }
+}
+
+// The CluePaper dragged onto a thing that takes nothing goes home; a tap still examines it.
+TEST_F(Level11Test, AnExaminableObjectDraggedOntoNothingGoesHome) {
+    ASSERT_TRUE(startAt("main3", {pictures::knife, pictures::cluePaper}, kIntroSeen));
+    ASSERT_TRUE(play("drag **.[strName=i26] **.zoom20\nexpect label **.gameMc main3\nexpect visible **.[strName=i26]"));
+    auto* paper = level().slot(2);
+    EXPECT_EQ(paper->x(), level().posXarray[2]);
+    EXPECT_EQ(paper->y(), level().posYarray[2]);
+    ASSERT_TRUE(play(examine(pictures::cluePaper, "iner5")));
+}
+
 // ---- the Cutter -------------------------------------------------------------------------------
 
 TEST_F(Level11Test, TheCutterComesBackAfterOneCutAndLeavesAfterBoth) {
@@ -197,11 +241,20 @@ TEST_F(Level11Test, AResumeInTheEndingFinishesAtOnce) {
     EXPECT_TRUE(file->value("puzzlesolved51").isUndefined());
 }
 
-TEST_F(Level11Test, HomeInTheClosingWaitCancelsTheFinish) {
-    ASSERT_TRUE(startAt("zoom34", {}, with({"puzzlesolved49", "puzzlesolved51"})));
-    ASSERT_TRUE(play("wait 100\nclick **.Home_btn\nwait 600"));
-    EXPECT_NE(view(), "cong");
-    EXPECT_EQ(shell().selection->finishes, 0);
+// Home in the closing wait takes no press: the escape is recorded all the same.
+TEST_F(Level11Test, HomeInTheClosingWaitStillFinishes) {
+    for (int at : {0, 100, 350}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(startAt("zoom34", {}, with({"puzzlesolved49", "puzzlesolved51"})));
+        if (at) {
+            ASSERT_TRUE(play("wait " + std::to_string(at)));
+        }
+        ASSERT_NE(view(), "cong");
+        ASSERT_TRUE(play("click **.Home_btn\nwait 600"));
+        EXPECT_EQ(view(), "cong");
+        EXPECT_EQ(shell().selection->finishes, 1);
+        EXPECT_TRUE(readLevelFile()->empty());
+    }
 }
 
 }  // namespace

@@ -113,5 +113,33 @@ TEST_F(ControlRoom, EachPickUpGivesOnlyItsOwnObject) {
     EXPECT_TRUE(level().inputOn());
 }
 
+// The same rewards, all taken before: each copy is drawn hidden and none is offered again,
+// however often the room shows.
+TEST_F(ControlRoom, TakenRewardsAreNotOfferedAgain) {
+    const std::vector<std::pair<std::string, int>> copies = {
+        {"npuzz.cd", pictures::cd},           {"fpuzz.ball2", pictures::diamond19},
+        {"cpuzz.cluepaper1", pictures::cluepaper1}, {"fpuzz.password1", pictures::password1},
+        {"mov_mc.password2", pictures::password2},  {"mov_mc.ball3", pictures::diamond20},
+        {"starpuzz.cluepaper3", pictures::cluepaper3}, {"puzz16.cluepaper2", pictures::cluepaper2},
+    };
+    std::vector<std::string> flags = {"puzzlesolved10", "puzzcheckfun4", "i15_hit", "puzzlesolved17",
+                                      "puzzlesolved12", "puzzlesolved22", "puzzlesolved11", "puzzlesolved6"};
+    for (const auto& o : kOffers)
+        for (const auto& [path, picture] : copies)
+            if (o.picture == picture) flags.push_back(std::string(o.flag));
+    ASSERT_TRUE(enterWith(flags));
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        for (const auto& [path, picture] : copies) {
+            auto* copy = clip(path);
+            ASSERT_NE(copy, nullptr) << path;
+            EXPECT_FALSE(copy->visible()) << path;
+            EXPECT_FALSE(level().pickupArmed(copy)) << path;
+        }
+        level().show("main2");
+        level().show("main3");
+    }
+}
+
 }  // namespace
 }  // namespace l15test

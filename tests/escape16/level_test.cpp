@@ -186,6 +186,22 @@ TEST_F(Level16Test, AGameSavedAfterTheLastKeyEndsOnTheParrotsNextShowing) {
     }
 }
 
+// The parrot's last frame empties the store; Home in the pause before "cong" takes no press.
+TEST_F(Level16Test, HomeInThePauseAfterTheParrotStillFinishes) {
+    for (int at : {0, 200, levels::escape16::kCongDelayMs - 20}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(startAt("zoom33", {}, {"ladder_hit1", "key_hit3"}));
+        if (at) {
+            ASSERT_TRUE(play("wait " + std::to_string(at)));
+        }
+        ASSERT_NE(view(), "cong");
+        ASSERT_TRUE(play("click **.Home_btn\nwait 600"));
+        EXPECT_EQ(view(), "cong");
+        EXPECT_EQ(shell().selection->finishes, 1);
+        EXPECT_TRUE(readLevelFile()->empty());
+    }
+}
+
 TEST_F(Level16Test, TheInnerViewIsNotTheResumeView) {
     ASSERT_TRUE(startAt("main2", {pictures::scroll}));
     ASSERT_TRUE(play("click **.[strName=i23]\nexpect label **.gameMc iner1\nclick **.Home_btn"));

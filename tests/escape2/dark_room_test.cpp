@@ -1,5 +1,6 @@
 // Room 4 in the dark: the darkness, the torch that lights a circle, the drag of the circle,
 // the way back that the dark never hides, and the closing chain from the open exit.
+#include "levels/escape2/tables.h"
 #include "platform/runtime/runtime.h"
 #include "tests/escape2/support.h"
 
@@ -98,13 +99,17 @@ TEST_F(Level2Test, AnOpenExitFinishesTheLevelOnEntry) {
     ASSERT_TRUE(play("expect file 917Vantor2.conf saved undefined"));
 }
 
-TEST_F(Level2Test, HomeDuringTheClosingWaitDoesNotFinishTheRemovedLevel) {
-    ASSERT_TRUE(startAt("zoom35", {24, 25}, kExitOpen));
-    ASSERT_TRUE(play("click **.Home_btn\nwait 1500"));
-    EXPECT_EQ(view(), "start");
-    EXPECT_FALSE(art().onStage());
-    EXPECT_EQ(shell().selection->finishes, 0);
-    EXPECT_EQ(level().pendingSteps(), 0u);
+// The store is emptied when the exit stands open; from then until "cong" Home takes no press,
+// so the escape is never lost.
+TEST_F(Level2Test, HomeDuringTheClosingWaitStillFinishes) {
+    for (int at : {0, 300, levels::escape2::kClosingWaitMs - 20}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(startAt("zoom35", {24, 25}, kExitOpen));
+        ASSERT_TRUE(play("wait " + std::to_string(at) + "\nclick **.Home_btn\nwait 1500"));
+        EXPECT_EQ(view(), "cong");
+        EXPECT_EQ(shell().selection->finishes, 1);
+        EXPECT_TRUE(readLevelFile()->empty());
+    }
 }
 
 TEST_F(Level2Test, TheExitLockOpenedPlaysTheClosingChainToTheFinish) {

@@ -122,17 +122,20 @@ TEST_F(Level5Test, TheExitEndsTheLevelAMomentAfterItOpens) {
     EXPECT_EQ(shell().selection->finishes, 1);
 }
 
-// Home in the moment between the open exit and the score: the level is gone, and nothing of
-// it jumps to the score afterwards.
-TEST_F(Level5Test, HomeJustAfterTheExitOpensLeavesTheRemovedLevelAlone) {
-    ASSERT_TRUE(startAt("zoom32", {20}));
-    ASSERT_TRUE(play("drag **.[strName=i20] **.puz32\nwait 250"));
-    ASSERT_EQ(clip("puz32")->currentFrame(), clip("puz32")->totalFrames());
-    ASSERT_NE(view(), "cong");
-    ASSERT_TRUE(play("click **.Home_btn\nwait 1000"));
-    EXPECT_NE(view(), "cong");
-    EXPECT_EQ(shell().selection->finishes, 0);
-    EXPECT_EQ(level().pendingSteps(), 0u);
+// Home in the moment between the open exit and the score takes no press: the escape is
+// scored and recorded all the same.
+TEST_F(Level5Test, HomeJustAfterTheExitOpensStillFinishes) {
+    for (int at : {0, 100, 200}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(startAt("zoom32", {20}));
+        ASSERT_TRUE(play("drag **.[strName=i20] **.puz32\nwait " + std::to_string(250 + at)));
+        ASSERT_EQ(clip("puz32")->currentFrame(), clip("puz32")->totalFrames());
+        ASSERT_NE(view(), "cong");
+        ASSERT_TRUE(play("click **.Home_btn\nwait 1000"));
+        EXPECT_EQ(view(), "cong");
+        EXPECT_EQ(shell().selection->finishes, 1);
+        EXPECT_TRUE(readLevelFile()->empty());
+    }
 }
 
 TEST_F(Level5Test, AGameSavedWithTheExitOpeningEndsAtOnceOnResume) {

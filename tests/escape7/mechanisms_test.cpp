@@ -55,19 +55,23 @@ TEST_F(Level7Test, DownFromZoom33ReturnsToTheBackViewSetBefore) {
     ASSERT_TRUE(play("click **.zoom30\nclick **.downbtn\nclick **.zoom33\nclick **.downbtn\nexpect label **.gameMc main4"));
 }
 
-// Home in the 200 ms between the exit's last frame and "cong" leaves the removed level alone.
-TEST_F(Level7Test, HomeDuringTheExitLeavesTheRemovedLevelAlone) {
-    ASSERT_TRUE(startAt("zoom25", {}, {"puzzlesolved27"}));
-    auto* exit = clip("puz25");
-    ASSERT_NE(exit, nullptr);
-    int wait = static_cast<int>((exit->totalFrames() - 1) * 1000 / 30.0) + 50;
-    ASSERT_TRUE(play("wait " + std::to_string(wait)));
-    ASSERT_EQ(exit->currentFrame(), exit->totalFrames());
-    ASSERT_EQ(view(), "zoom25");
-    ASSERT_TRUE(play("click **.Home_btn\nwait 1000"));
-    EXPECT_EQ(view(), "start");
-    EXPECT_EQ(selection().finishes, 0);
-    EXPECT_EQ(level().pendingSteps(), 0u);
+// Home in the 200 ms between the exit's last frame and "cong" takes no press: the level
+// finishes all the same.
+TEST_F(Level7Test, HomeDuringTheExitStillFinishes) {
+    for (int at : {30, 100, 150}) {
+        SCOPED_TRACE(at);
+        ASSERT_TRUE(startAt("zoom25", {}, {"puzzlesolved27"}));
+        auto* exit = clip("puz25");
+        ASSERT_NE(exit, nullptr);
+        int wait = static_cast<int>((exit->totalFrames() - 1) * 1000 / 30.0) + at;
+        ASSERT_TRUE(play("wait " + std::to_string(wait)));
+        ASSERT_EQ(exit->currentFrame(), exit->totalFrames());
+        ASSERT_EQ(view(), "zoom25");
+        ASSERT_TRUE(play("click **.Home_btn\nwait 1000"));
+        EXPECT_EQ(view(), "cong");
+        EXPECT_EQ(selection().finishes, 1);
+        EXPECT_TRUE(readLevelFile()->empty());
+    }
 }
 
 // After the hammer the board plays on from "a2" through its animation to "a3".
