@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/shell/support.h"
+#include "tests/support/driver_steps.h"
 
 namespace shelltest {
 namespace {
@@ -54,6 +55,22 @@ TEST_F(SaveNotice, AFolderThatCannotBeMadeIsSaidOnceAndTheGameGoesOn) {
     run("click earnbtn\nclick mcEarnCoins.btnClose\nexpect visible mcSaveNotice");
     err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(linesSaying(err, "escape: saving "), 1) << err;
+}
+
+// The level's timed save fails while the level is shown: the notice comes up over it, and
+// the level plays on.
+TEST_F(SaveNotice, ALevelSaveThatFailsIsSaidOverTheLevel) {
+    startOnMenu();
+    run("click game1.icon_clip2\nwait 1500");
+    run(testsupport::kTitleToFirstRoom);
+    ::testing::internal::CaptureStderr();
+    blockDataFolder();
+    run("wait 31000\nexpect visible mcSaveNotice\nexpect label game1.gameMc main1");
+    run("click mcSaveNotice.btnClose\nwait 31000\nexpect hidden mcSaveNotice");
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesSaying(err, "escape: saving "), 1) << err;
+    EXPECT_NE(err.find("escape: saving 917Vantor1.conf failed"), std::string::npos) << err;
+    run("click game1.gameMc.Home_btn\nexpect missing game1.gameMc");
 }
 
 TEST_F(SaveNotice, GiftCoinsThatCannotBeKeptAreSaid) {
