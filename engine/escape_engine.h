@@ -56,6 +56,10 @@ public:
     // The label scan: each label of the art clip that the table names gets its handler.
     void addFrameScriptsToLabels();
     int levelNumber() const { return levelNumber_; }
+    // Every label the level goes to, from its tables: the labels of the label table that
+    // have a handler, the views "downbtn" leads back to, the inner views of its examinable
+    // objects and the targets of its aliases.
+    std::vector<std::string> labelsGoneTo() override;
     // The level's file name, "917Vantor" + N + ".conf".
     std::string fileName() const;
 

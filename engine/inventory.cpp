@@ -10,6 +10,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/text_field.h"
 #include "platform/runtime/tween.h"
+#include "platform/storage/stored_value.h"
 
 namespace engine {
 
@@ -370,10 +371,13 @@ void EscapeEngine::rebuildSlot(int n, rt::MovieClip& s) {
     auto rec = v.asArray();
     bool taken = false;
     int pictureFrame = 1;
-    if (rec && rec->dense.size() >= 4 && rec->dense[0].asBool() && rec->dense[2].isNumber()) {
-        double f = rec->dense[2].asNumber();
-        pictureFrame = static_cast<int>(f);
-        taken = f == std::floor(f) && isObjectFrame(pictureFrame) && pictureFrame <= s.totalFrames();
+    if (rec && rec->dense.size() >= 4 && rt::storedBool(rec->dense[0])) {
+        // Checked before it is converted: a frame of 1e308, NaN or 2^31 is no picture.
+        auto frame = rt::storedWhole<int>(rec->dense[2]);
+        if (frame && *frame == rec->dense[2].asNumber()) {
+            pictureFrame = *frame;
+            taken = isObjectFrame(pictureFrame) && pictureFrame <= s.totalFrames();
+        }
     }
     placed[static_cast<std::size_t>(n)] = taken;
     if (!taken) {
@@ -381,7 +385,7 @@ void EscapeEngine::rebuildSlot(int n, rt::MovieClip& s) {
         s.setVisible(false);
         return;
     }
-    s.setVisible(rec->dense[1].asBool());
+    s.setVisible(rt::storedBool(rec->dense[1]));
     s.gotoAndStop(pictureFrame);
     s.setField("strName", objectKey(pictureFrame));
 }

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <limits>
 
 #include "platform/runtime/runtime.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/stored_value.h"
 
 namespace engine {
 
@@ -20,31 +19,28 @@ int StackCounter::slotNumber() const {
 }
 
 std::optional<int> StackCounter::wholeCount(const amf3::Value& v) const {
-    double n = 0;
+    std::optional<int> n;
     if (v.isString()) {
         const std::string& text = v.asString();
         int whole = 0;
         auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), whole);
-        if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+        if (!text.empty() && ec == std::errc() && p == text.data() + text.size()) n = whole;
+    } else if (auto whole = rt::storedWhole<int>(v); whole && *whole == v.asNumber()) {
         n = whole;
-    } else if (v.isNumber()) {
-        n = v.asNumber();
-    } else {
-        return std::nullopt;
     }
-    if (!std::isfinite(n) || n < 0 || n != std::floor(n)) return std::nullopt;
-    if (most > 0 ? n > most : n > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(n);
+    if (!n || *n < 0 || (most > 0 && *n > most)) return std::nullopt;
+    return n;
 }
 
 namespace {
 
-// Seconds as stored: a whole, non-negative number that fits the counter; anything else 0.
+// The play clock counts seconds of one game; a stored clock past a day of play is held there.
+constexpr std::int32_t kDayOfPlaySeconds = 24 * 60 * 60;
+
+// Seconds as stored: a whole number of the counter's type, within a day of play; anything
+// else is 0, the clock of a fresh start.
 std::int32_t storedSeconds(const amf3::Value& v) {
-    double s = v.asNumber();
-    if (!std::isfinite(s) || s < 0) return 0;
-    if (s > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(s);
+    return std::clamp(rt::storedWhole<std::int32_t>(v).value_or(0), 0, kDayOfPlaySeconds);
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void EscapeEngine::sharedfun() {
     currentlabel = isResumeView(label) ? label : "main1";
     timeCount = storedSeconds(sharedobj->value("timeCount"));
     for (auto& name : stateFlags) flags_[name] = false;
-    for (auto& [name, value] : flags_) value = sharedobj->value(name).asBool(false);
+    for (auto& [name, value] : flags_) value = rt::storedBool(sharedobj->value(name));
     if (stack) {
         // The count goes back to the file as text; one that makes no sense is counted again
         // from the arrivals' flags.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace rt {
 class DisplayObject;
@@ -36,6 +38,10 @@ public:
     virtual void keepPaused() = 0;
     // Play goes on after a pause: the level's music starts again.
     virtual void resumeMusic() = 0;
+    // The labels of the art clip the level's own code goes to, on top of the ones every
+    // level has. The level selection shows no art clip that lacks one: a movie without a
+    // label its level goes to would leave the player where no button leads out.
+    virtual std::vector<std::string> labelsGoneTo() { return {}; }
 };
 
 // The level selection (`kestrin_35`), the level object's parent.

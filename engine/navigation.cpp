@@ -28,6 +28,17 @@ void EscapeEngine::zoomFun(rt::MouseEvent& e) {
     if (auto* target = e.targetObject()) navigate(target->name());
 }
 
+std::vector<std::string> EscapeEngine::labelsGoneTo() {
+    std::set<std::string> labels;
+    for (const LabelEntry& e : labelTable()) {
+        if (e.handler) labels.insert(e.label);
+        if (!e.back.empty()) labels.insert(e.back);
+    }
+    for (const auto& [object, innerView] : examinable) labels.insert(innerView);
+    for (const auto& [hotspot, label] : aliases) labels.insert(label);
+    return {labels.begin(), labels.end()};
+}
+
 bool EscapeEngine::navigate(const std::string& name) {
     if (name.empty()) return false;
     auto gate = gates.find(name);

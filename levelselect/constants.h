@@ -42,8 +42,12 @@ inline constexpr const char* kInternetText =
 // ---- the shown level -----------------------------------------------------------------------
 inline constexpr double kPopupX = 395.35;
 inline constexpr double kPopupY = 246.85;
-// The labels the selection drives and the room engine needs in a level's art clip.
+// The labels the selection drives and the room engine needs in a level's art clip; each
+// level adds the labels it goes to itself (engine::RunningLevel::labelsGoneTo).
 inline constexpr const char* kRequiredLabels[] = {"add", "start", "inst", "game", "main1", "cong"};
+// A level's movie names itself "Escape" + N and shows its symbol "Escape" + N + ".timeline".
+inline std::string movieName(int level) { return "Escape" + std::to_string(level); }
+inline constexpr const char* kMainSymbolSuffix = ".timeline";
 
 // ---- the loading panel -------------------------------------------------------------------
 // The packaged bar plays from this frame; the load starts when it reaches its frame 41.

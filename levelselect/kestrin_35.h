@@ -152,11 +152,14 @@ private:
     void resetProgress();
     void readProgressFile();
     int levelOfStr() const;
-    void showLoadError();
+    // The load's error text and retry; why (when not empty) says what is wrong with the movie.
+    void showLoadError(const std::string& why = "");
     void startPackagedBar();
     void resetDownloadBar();
     void failLoad(const std::string& why);
     std::shared_ptr<rt::MovieClip> artClipOf(const std::shared_ptr<rt::MovieClip>& movieMain, std::string& why) const;
+    // The first label the level goes to that the art clip lacks, said as a reason ("": none).
+    static std::string missingLabel(const rt::MovieClip& art, engine::RunningLevel& level);
     void showLevel(const std::shared_ptr<rt::MovieClip>& art);
     std::shared_ptr<rt::MovieClip> createLevel(int level);
     void forgetTimeLoader(const rt::UrlLoader* l);

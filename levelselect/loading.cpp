@@ -56,6 +56,9 @@ void kestrin_35::loadGraphics(const std::string& levelText) {
     }
     if (loader) loader->close();
     loader = rt::make<rt::Loader>(httpClient());
+    // Another level's movie under this level's name is refused before it replaces that
+    // level's own movie in memory.
+    loader->expect(movieName(level), movieName(level) + kMainSymbolSuffix);
     SelectionShell* shell = shellLink();
     if (shell) shell->funCalGoogleVideo();
     setPanelShown("", true);
@@ -141,22 +144,27 @@ void kestrin_35::graphicsLoaded(rt::Event&) {
 void kestrin_35::failLoad(const std::string& why) {
     rt::trace::line(std::string(kClassName) + ": level " + str + " not shown: " + why);
     if (loader) loader->unload();
-    showLoadError();
+    showLoadError(why);
 }
 
 void kestrin_35::ErrorOnLoading(rt::Event& e) {
     if (auto* t = dynamic_cast<rt::TextEvent*>(&e))
         rt::trace::line(std::string(kClassName) + ": level " + str + " did not load: " + t->text);
-    showLoadError();
+    showLoadError(loader ? loader->refusal() : "");
 }
 
-void kestrin_35::showLoadError() {
+void kestrin_35::showLoadError(const std::string& why) {
     rt::MovieClip* panel = loadPanel();
     if (!panel) return;
     // A download that reached 100 % hid the panel; its error text and retry must show, and
-    // the percentage of the failed load must not.
+    // the percentage of the failed load must not. A movie that is not this level's says
+    // what is wrong with it in the percentage's place.
     panel->setVisible(true);
     resetDownloadBar();
+    if (!why.empty()) {
+        if (auto* t = panel->text("txtInfo")) t->setText(why);
+        setPanelShown("txtInfo", true);
+    }
     setPanelShown("txtInfo1", true);
     setPanelShown("refresBtn", true);
     if (auto* retry = panel->getChildByName("refresBtn"))
@@ -178,6 +186,12 @@ void kestrin_35::refFun(rt::MouseEvent&) {
 }
 
 // ---- binding -------------------------------------------------------------------------------
+
+std::string kestrin_35::missingLabel(const rt::MovieClip& art, engine::RunningLevel& level) {
+    for (const std::string& label : level.labelsGoneTo())
+        if (!art.frameOfLabel(label)) return "the art clip has no label \"" + label + "\"";
+    return "";
+}
 
 std::shared_ptr<rt::MovieClip> kestrin_35::artClipOf(const std::shared_ptr<rt::MovieClip>& movieMain,
                                                       std::string& why) const {
@@ -217,14 +231,15 @@ void kestrin_35::initLevel(const std::shared_ptr<rt::MovieClip>& clip) {
     }
     std::string why;
     std::shared_ptr<rt::MovieClip> art = artClipOf(clip, why);
-    if (!art) {
+    auto obj = art ? createLevel(level) : nullptr;
+    if (obj) why = missingLabel(*art, *dynamic_cast<engine::RunningLevel*>(obj.get()));
+    if (!art || !why.empty()) {
         failLoad(why);
         return;
     }
     if (auto& older = levelObjects[level]) {
         if (older->parent() == this) removeChild(older.get());
     }
-    auto obj = createLevel(level);
     levelObjects[level] = obj;
     addChild(obj);
     runningLevel(level)->init(art, root());

@@ -6,6 +6,7 @@
 #include "levelselect/constants.h"
 #include "platform/runtime/ecma.h"
 #include "platform/net/server_time.h"
+#include "platform/storage/stored_value.h"
 
 namespace levelselect {
 
@@ -19,11 +20,8 @@ double numberOf(const amf3::Value& v) {
     return NAN;
 }
 
-// The integer part, or nothing for NaN, infinities and values beyond any level count.
-std::optional<std::int64_t> wholeNumber(double d) {
-    if (!std::isfinite(d) || std::fabs(d) > 9e15) return std::nullopt;
-    return static_cast<std::int64_t>(std::trunc(d));
-}
+// The integer part, or nothing for NaN, infinities and values beyond the counters' type.
+std::optional<std::int64_t> wholeNumber(double d) { return rt::wholeNumber<std::int64_t>(d); }
 
 }  // namespace
 
@@ -39,12 +37,9 @@ int storedPlaying(const amf3::Value& v) {
     return static_cast<int>(*n);
 }
 
-std::int64_t storedSeconds(const amf3::Value& v) {
-    if (!v.isNumber()) return 0;
-    return wholeNumber(v.asNumber()).value_or(0);
-}
+std::int64_t storedSeconds(const amf3::Value& v) { return rt::storedWhole<std::int64_t>(v).value_or(0); }
 
-bool storedFlag(const amf3::Value& v) { return v.truthy(); }
+bool storedFlag(const amf3::Value& v) { return rt::storedBool(v); }
 
 std::optional<double> serverSeconds(const std::string& body) {
     auto seconds = rt::readServerTime(body);

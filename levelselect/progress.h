@@ -17,7 +17,7 @@ int storedCompleted(const amf3::Value& v);
 int storedPlaying(const amf3::Value& v);
 // "endTime" in whole server seconds (the fraction dropped); absent or not a finite number: 0.
 std::int64_t storedSeconds(const amf3::Value& v);
-// A stored flag as the scripts read one: false, 0, NaN, "", null and undefined are false.
+// A stored flag: true only for the Boolean true.
 bool storedFlag(const amf3::Value& v);
 
 // The reply of the time endpoint: decimal seconds, white space around allowed. Empty when

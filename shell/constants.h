@@ -18,6 +18,9 @@ inline constexpr std::int32_t REQUIRED_LEVEL_UNLOCK_COINS = 100;
 inline constexpr std::int32_t REQUIRED_SKIP_PUZZLE_COINS = 50;
 inline constexpr std::int32_t REQUIRED_GAME_UNLOCK_COINS = 500;
 inline constexpr std::int32_t FIRST_RUN_COINS = 50;
+// The most a balance holds (seven digits fit every coin text); a gain past it stops there
+// and a stored balance is read within 0 and it.
+inline constexpr std::int32_t MAX_COINS = 9'999'999;
 
 // States of the earn-coins panel: where it was opened from.
 inline constexpr std::int32_t JUST_EARN_COINS = 0;

@@ -10,6 +10,7 @@
 #include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 #include "platform/runtime/timer.h"
+#include "platform/storage/storage.h"
 #include "shell/constants.h"
 #include "shell/environment.h"
 #include "shell/links.h"
@@ -82,6 +83,12 @@ void GameShell::onStartFrame() {
         rating->setAutoPrompt(false);
     }
     setShellDefaults();
+    if (rt::Storage* storage = appStorage()) {
+        std::weak_ptr<GameShell> weak = self<GameShell>();
+        storage->onWriteTrouble([weak](const std::string& file, const std::string& error) {
+            if (auto shell = weak.lock()) shell->saveFailed(file, error);
+        });
+    }
     readShellFile();
     grantFirstRunCoins();
     _urlStr = kStorePageUrl;
@@ -137,6 +144,8 @@ void GameShell::onMenuFrame() {
     if (auto* games = getChildByName("mcGameSelection")) games->setVisible(false);
     gameSelectionEnough_ = false;
     if (auto* t = text("txtCoins")) t->setText(std::to_string(totalCoins));
+    // A save that failed before the menu (the first-run coins at start-up) is shown now.
+    if (saveNoticeDue) showSaveNotice();
 }
 
 void GameShell::onLastFrame() { stop(); }

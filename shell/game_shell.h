@@ -95,8 +95,9 @@ public:
     // Start-up steps 15 and 16: the read over a fresh store object, then the grant.
     void readShellFile();
     void grantFirstRunCoins();
-    // Writes the store object whole, "tcoin" refreshed from the balance.
-    void storeData1();
+    // Writes the store object whole, "tcoin" refreshed from the balance; false when the
+    // write failed (the values in memory stand and the next write stores them).
+    bool storeData1();
     void retriveDatas1();
     void clean1();
     // Sets a field's key in the store object (the caller writes the file).
@@ -107,6 +108,15 @@ public:
     // (for the trace and tests).
     std::string shellFileState;
     int shellFileWrites = 0;
+
+    // ---- saves that fail -------------------------------------------------------------
+    // The storage tells the first failed save of any file since saving last worked: it is
+    // said once on standard error and once on screen by the save notice `mcSaveNotice`.
+    void saveFailed(const std::string& file, const std::string& error);
+    // Shows the save notice; before the menu frame (which holds it) it shows when the menu
+    // does (`saveNoticeDue`).
+    void showSaveNotice();
+    bool saveNoticeDue = false;
 
     // ---- coin balance and the earn-coins panel -------------------------------------
     void earnCoins(int state = 0) override;

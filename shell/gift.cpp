@@ -49,6 +49,12 @@ void GameShell::htmlLoaded() {
     numCurrentTime = *reply;
     stopanim();
     if (isCheckingTime) {
+        if (std::int64_t last = notLaterThanNow(numLastGiftOpenTime, numCurrentTime); last != numLastGiftOpenTime) {
+            rt::trace::line("gift: the stored opening time lies in the future; taken as now");
+            numLastGiftOpenTime = last;
+            storeSeconds(keys::numLastGiftOpenTime, numLastGiftOpenTime);
+            storeData1();
+        }
         if (numCurrentTime - numLastGiftOpenTime >= totalWaitTime * 60) giftAvailable();
     } else if (isGiftOpenTime) {
         numLastGiftOpenTime = numCurrentTime;
@@ -119,7 +125,9 @@ void GameShell::getCoinFromGiftBox(int amount) {
     addCoins(amount);
     isGiftBoxAvaiable = false;
     storeFlag(keys::isGiftBoxAvaiable, false);
-    storeData1();
+    // Coins the file does not hold may be gone at the next start: the notice says so, also
+    // when an earlier failed save showed it already.
+    if (!storeData1()) showSaveNotice();
     checkALLOffers();
     checkYouHaveEnoughCoins();
 }

@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "platform/net/server_time.h"
+#include "platform/storage/stored_value.h"
 
 namespace shell {
 
 namespace {
-constexpr double kMaxSeconds = 9007199254740992.0;  // 2^53
+constexpr std::int64_t kMaxSeconds = std::int64_t{1} << 53;
 
 struct Band {
     int last;  // the band is r up to this value
@@ -20,10 +21,14 @@ constexpr Band kBands[] = {{70, 100, 1}, {77, 110, 2}, {83, 120, 3}, {90, 130, 4
                            {95, 140, 5}, {98, 145, 6}, {100, 150, 7}};
 }  // namespace
 
-std::int64_t wholeSeconds(double v) {
-    if (!std::isfinite(v)) return 0;
-    v = std::clamp(std::trunc(v), -kMaxSeconds, kMaxSeconds);
-    return static_cast<std::int64_t>(v);
+std::optional<std::int64_t> storedSeconds(const amf3::Value& v) {
+    auto seconds = rt::storedWhole<std::int64_t>(v);
+    if (!seconds || *seconds < 0 || *seconds > kMaxSeconds) return std::nullopt;
+    return seconds;
+}
+
+std::int64_t notLaterThanNow(std::int64_t stored, std::int64_t serverNow) {
+    return stored > serverNow + kStoredTimeSlackSeconds ? serverNow : stored;
 }
 
 std::optional<std::int64_t> parseServerTime(const std::string& body) { return rt::readServerTime(body); }

@@ -56,6 +56,13 @@ void GameShell::htmlLoaded1() {
         return;
     }
     std::int64_t reply = *time;
+    if (lastFbShare && notLaterThanNow(*lastFbShare, reply) != *lastFbShare) {
+        // A share time in the future would keep the share off for ever: it is taken as now
+        // (both ways below write the file).
+        rt::trace::line("share: the stored share time lies in the future; taken as now");
+        lastFbShare = reply;
+        storeSeconds(keys::lastFbShare, reply);
+    }
     // With no recorded share time the difference is not a number and never reaches a day.
     bool due = lastFbShare && reply - *lastFbShare >= totalWaitTime * 60;
     if (due) {

@@ -1,10 +1,11 @@
 // The shell file "16newQuarvel.conf": defaults, the start-up read, the first-run grant and
 // the whole-object writes.
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/runtime/runtime.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/stored_value.h"
 #include "shell/constants.h"
 #include "shell/environment.h"
 #include "shell/game_shell.h"
@@ -20,19 +21,17 @@ amf3::ObjectPtr freshStore() {
     return o;
 }
 
-// A stored value read into a Boolean field, as the scripts convert it.
-bool readBool(const amf3::Value& v) { return v.truthy(); }
-
+// A present flag key sets its field: true only for the Boolean true, so a paid walkthrough
+// or a completed game never opens by text or a number in the file.
 void readFlag(const amf3::Object& store, const std::string& key, bool& field) {
-    if (store.has(key)) field = readBool(store.value(key));
+    if (store.has(key)) field = rt::storedBool(store.value(key));
 }
 
-// A stored time: whole seconds; not-a-number leaves "no value" where the field has one.
+// A stored time: whole seconds of a clock; anything else leaves "no value" where the field
+// has one.
 void readTime(const amf3::Object& store, const char* key, std::optional<std::int64_t>& field) {
     if (!store.has(key)) return;
-    double d = store.value(key).asNumber();
-    if (std::isnan(d)) field.reset();
-    else field = wholeSeconds(d);
+    field = storedSeconds(store.value(key));
 }
 
 }  // namespace
@@ -88,21 +87,44 @@ void GameShell::grantFirstRunCoins() {
     storeData1();
 }
 
-void GameShell::storeData1() {
+bool GameShell::storeData1() {
     sharedobj3->set(keys::tcoin, totalCoins);
-    if (!file_) return;
+    if (!file_) return false;
     if (file_->data() != sharedobj3) file_->setData(sharedobj3);
     // A failed write keeps the values in memory; the next write stores them.
-    if (file_->flush()) ++shellFileWrites;
-    else rt::trace::line("shell file not written");
+    if (!file_->flush()) {
+        rt::trace::line("shell file not written");
+        return false;
+    }
+    ++shellFileWrites;
+    return true;
+}
+
+void GameShell::saveFailed(const std::string& file, const std::string& error) {
+    rt::trace::tell("saving " + file + " failed: " + error + " (the game goes on and saves again at the next chance)");
+    showSaveNotice();
+}
+
+void GameShell::showSaveNotice() {
+    auto* notice = onMenu() ? clip("mcSaveNotice") : nullptr;
+    if (!notice) {
+        saveNoticeDue = true;
+        return;
+    }
+    saveNoticeDue = false;
+    // The notice hides itself when its first script runs; a go-to runs that script now, so
+    // a notice shown as the menu first appears stays shown.
+    notice->gotoAndStop(1);
+    notice->setVisible(true);
 }
 
 void GameShell::retriveDatas1() {
     const amf3::Object& s = *sharedobj3;
     readTime(s, keys::lastFbShare, lastFbShare);
     readTime(s, keys::lastFbInvite, lastFbInvite);
-    totalCoins = s.value(keys::tcoin).asInt();
-    if (s.has(keys::numLastGiftOpenTime)) numLastGiftOpenTime = wholeSeconds(s.value(keys::numLastGiftOpenTime).asNumber());
+    totalCoins = std::clamp(rt::storedWhole<std::int32_t>(s.value(keys::tcoin)).value_or(0), 0, MAX_COINS);
+    if (s.has(keys::numLastGiftOpenTime))
+        numLastGiftOpenTime = storedSeconds(s.value(keys::numLastGiftOpenTime)).value_or(0);
     readFlag(s, keys::isTwitterAvaiable, isTwitterAvaiable);
     readFlag(s, keys::isFacebookAvaiable, isFacebookAvaiable);
     readFlag(s, keys::isGiftBoxAvaiable, isGiftBoxAvaiable);
@@ -127,11 +149,9 @@ bool GameShell::walkthroughEnabled(int level) const {
 }
 
 void GameShell::addCoins(std::int64_t amount) {
-    // The balance is 32-bit: a gain past its top stops there rather than wrapping.
+    // A gain past the most a balance holds stops there rather than growing without end.
     std::int64_t sum = static_cast<std::int64_t>(totalCoins) + amount;
-    constexpr auto lo = std::numeric_limits<std::int32_t>::min();
-    constexpr auto hi = std::numeric_limits<std::int32_t>::max();
-    totalCoins = static_cast<std::int32_t>(sum < lo ? lo : sum > hi ? hi : sum);
+    totalCoins = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, MAX_COINS));
 }
 
 }  // namespace shell

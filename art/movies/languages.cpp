@@ -237,6 +237,26 @@ const Texts kNoBrowser = {
     "Genomgången kunde inte öppnas: ingen webbläsare startade. Inga mynt drogs.",
     "Çözüm sayfası açılamadı: tarayıcı başlamadı. Jeton alınmadı.",
     "Không mở được trang hướng dẫn: không có trình duyệt nào khởi động. Không bị trừ xu."};
+// Said once when a save fails (a full disk, a folder that cannot be made): what the player
+// may lose, and that the game goes on.
+const Texts kSaveFailed = {
+    "The game could not be saved: new coins and progress may be lost. It tries again at the next save.",
+    "تعذر حفظ اللعبة: قد تضيع العملات والتقدم الجديد. ستحاول مرة أخرى عند الحفظ التالي.",
+    "Spillet kunne ikke gemmes: nye mønter og fremskridt kan gå tabt. Det prøver igen ved næste gemning.",
+    "Sauvegarde impossible : pièces et progrès récents peuvent être perdus. Nouvel essai à la prochaine sauvegarde.",
+    "Speichern fehlgeschlagen: neue Münzen und Fortschritt gehen evtl. verloren. Neuer Versuch beim nächsten Speichern.",
+    "Η αποθήκευση απέτυχε: νέα νομίσματα και πρόοδος ίσως χαθούν. Νέα προσπάθεια στην επόμενη αποθήκευση.",
+    "Salvataggio non riuscito: nuove monete e progressi potrebbero perdersi. Riprova al prossimo salvataggio.",
+    "Seebu dekimasen deshita: atarashii koin to shinkou ga kieru kamo. Tsugi no seebu de mata tameshimasu.",
+    "Jeojang-e silpaehaesseoyo: sae koin-gwa jinhaeng-i sarajil su isseoyo. Daeum jeojang ttae dasi sidohaeyo.",
+    "Permainan tidak dapat disimpan: syiling dan kemajuan baharu mungkin hilang. Cuba lagi pada simpanan seterusnya.",
+    "Nie udało się zapisać gry: nowe monety i postęp mogą przepaść. Kolejna próba przy następnym zapisie.",
+    "Não foi possível salvar o jogo: moedas e progresso novos podem se perder. Nova tentativa no próximo salvamento.",
+    "Не удалось сохранить игру: новые монеты и прогресс могут пропасть. Новая попытка при следующем сохранении.",
+    "No se pudo guardar la partida: las monedas y el progreso nuevos pueden perderse. Se reintenta al próximo guardado.",
+    "Spelet kunde inte sparas: nya mynt och framsteg kan gå förlorade. Nytt försök vid nästa sparning.",
+    "Oyun kaydedilemedi: yeni jetonlar ve ilerleme kaybolabilir. Bir sonraki kayıtta yeniden denenecek.",
+    "Không lưu được trò chơi: xu và tiến trình mới có thể bị mất. Sẽ thử lại ở lần lưu sau."};
 const Texts kLoadingLevel = {"Loading the level", "جارٍ تحميل المستوى", "Indlæser banen", "Chargement du niveau",
                              "Level wird geladen", "Φόρτωση επιπέδου", "Caricamento del livello", "Reberu o yomikomi chuu",
                              "Reobel bulleooneun jung", "Memuatkan tahap", "Wczytywanie poziomu", "Carregando o nível",

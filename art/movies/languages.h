@@ -24,7 +24,7 @@ extern const Texts kWalkthrough, kSkipPuzzle, kUnlockLevel, kUnlockGame;
 extern const Texts kWalkthroughOffer, kWalkthroughShort, kSkipOffer, kSkipShort, kUnlockLevelOffer,
     kUnlockLevelShort, kUnlockGameOffer, kUnlockGameShort;
 extern const Texts kOpen, kSkip, kUnlock, kUnlockNow, kWaiting, kReconnect, kStore, kLater, kRetry;
-extern const Texts kAbout, kGiftTip, kNoBrowser, kLoadingLevel, kLoadFailed;
+extern const Texts kAbout, kGiftTip, kNoBrowser, kSaveFailed, kLoadingLevel, kLoadFailed;
 extern const Texts kDailyGift, kComeBackTomorrow, kShareOffer, kSharedThanks, kInviteFriends, kInvited, kShareAgain,
     kShared, kShare, kInvite, kWatchVideo, kPromoCode, kOurPage, kFollowUs, kOurPhotos, kPaused;
 // The menu's game tiles and the locks of the tiles and of the grid's icons.

@@ -472,7 +472,8 @@ std::string loadingPanel(MovieBuilder& mb) {
                 0, 250);
     panel.place(bar.id(), 340, 380).name("LoaderBar");
     panel.place(packaged.id(), 340, 430).name("LoaderBar1");
-    panel.place(textSymbol(mb, "", 24, 300, 36, rt::TextDef::Align::Center, colors::paper), 490, 480).name("txtInfo");
+    // The percentage; on a movie that is not the level's, what is wrong with it.
+    panel.place(textSymbol(mb, "", 24, 800, 36, rt::TextDef::Align::Center, colors::paper), 240, 480).name("txtInfo");
     panel.place(languageClip(mb, "main/loading/failed", kLoadFailed, 800, 36, 22, "LanguageText", colors::paper), 240, 530)
         .name("txtInfo1");
     panel.place(languageButton(mb, "main/retry", kRetry, 200, 60, menuButtons()), 540, 590).name("refresBtn").button();
@@ -531,6 +532,11 @@ std::string tipNotice(MovieBuilder& mb) {
 // Said when the browser could not be started for a walkthrough page.
 std::string pageNotice(MovieBuilder& mb) {
     return closablePanel(mb, "main/pageNotice", "CloseNotice", kNoBrowser, "btnClose");
+}
+
+// Said when a save failed; above the level grid and a level shown over it.
+std::string saveNotice(MovieBuilder& mb) {
+    return closablePanel(mb, "main/saveNotice", "CloseNotice", kSaveFailed, "btnClose");
 }
 
 // ---- the pause popup (a library clip) -----------------------------------------------------
@@ -605,6 +611,7 @@ rt::MoviePtr buildMainMovie() {
     main.place(updateNotice(mb), 340, 250).name("mcUpdateNotice").onFrame(3);
     main.place(tipNotice(mb), 340, 250).name("mcTipNotice").onFrame(3);
     main.place(pageNotice(mb), 340, 250).name("mcPageNotice").onFrame(3);
+    main.place(saveNotice(mb), 340, 250).name("mcSaveNotice").onFrame(3);
 
     // The busy animation stands above everything on frame 1 and on the menu, hidden until
     // a time request runs, and never takes the pointer (the gift button stays pressable

@@ -54,9 +54,15 @@ void Loader::setPackageDir(std::filesystem::path dir) { packageDirSetting() = st
 
 const std::filesystem::path& Loader::packageDir() { return packageDirSetting(); }
 
+void Loader::expect(std::string name, std::string mainSymbol) {
+    expectedName_ = std::move(name);
+    expectedMainSymbol_ = std::move(mainSymbol);
+}
+
 void Loader::load(const std::string& url) {
     close();
     unload();
+    refusal_.clear();
     url_ = url;
     loading_ = true;
     bytesLoaded_ = bytesTotal_ = 0;
@@ -170,6 +176,14 @@ void Loader::progress(double loaded, double total) {
 
 void Loader::complete(MoviePtr movie) {
     auto keep = self<Loader>();
+    if (!expectedName_.empty() && movie->name != expectedName_)
+        refusal_ = "the movie is " + inQuotes(movie->name) + ", not " + inQuotes(expectedName_);
+    else if (!expectedMainSymbol_.empty() && movie->mainSymbol != expectedMainSymbol_)
+        refusal_ = "the movie shows " + inQuotes(movie->mainSymbol) + ", not " + inQuotes(expectedMainSymbol_);
+    if (!refusal_.empty()) {
+        ioError("movie " + url_ + " refused: " + refusal_);
+        return;
+    }
     loading_ = false;
     auto& set = MovieSet::instance();
     std::vector<MoviePtr> older;

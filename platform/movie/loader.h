@@ -45,6 +45,13 @@ public:
     // or an http:// or https:// address. A load in flight is dropped first, and a movie
     // this loader loaded before is unloaded.
     void load(const std::string& url);
+    // What a movie this loader loads must be: its name and its main symbol (an empty one
+    // checks nothing). Another movie is refused with an IoError before it joins the movie
+    // set, so it never takes the place of the movie of its own name; refusal() says why.
+    // Holds for every later load of this loader.
+    void expect(std::string name, std::string mainSymbol);
+    // Why the last load was refused as another movie than the one expected ("" otherwise).
+    const std::string& refusal() const { return refusal_; }
     // Drops the load in flight, if any; no event follows.
     void close();
     // Takes the loaded movie out of the movie set and forgets it and its content.
@@ -82,6 +89,8 @@ private:
     double bytesLoaded_ = 0, bytesTotal_ = 0;
     MoviePtr movie_;
     std::shared_ptr<MovieClip> content_;
+    std::string expectedName_, expectedMainSymbol_;
+    std::string refusal_;
 };
 
 }  // namespace rt

@@ -166,12 +166,19 @@ int Runtime::schedule(std::int64_t delayUs, std::int64_t periodUs, std::function
     return id;
 }
 
+std::int64_t Runtime::timerMicros(double ms) {
+    constexpr double kCenturyUs = 100.0 * 365 * 24 * 3600 * 1'000'000;
+    double us = ms * 1000;
+    if (!(us > 0)) return 0;
+    return static_cast<std::int64_t>(std::min(us, kCenturyUs));
+}
+
 int Runtime::setTimeout(std::function<void()> fn, double ms) {
-    return schedule(static_cast<std::int64_t>(ms * 1000), 0, std::move(fn), nullptr);
+    return schedule(timerMicros(ms), 0, std::move(fn), nullptr);
 }
 
 int Runtime::setInterval(std::function<void()> fn, double ms) {
-    auto us = static_cast<std::int64_t>(ms * 1000);
+    auto us = timerMicros(ms);
     return schedule(us, us, std::move(fn), nullptr);
 }
 
@@ -395,17 +402,24 @@ std::deque<std::string>& lines() {
     static std::deque<std::string> l;
     return l;
 }
+void keep(const std::string& text) {
+    auto& l = lines();
+    l.push_back(text);
+    if (l.size() > 500) l.pop_front();
+}
 }  // namespace
 void enable(bool toStderr) { g_print = toStderr; }
 bool enabled() { return g_print; }
 void line(const std::string& text) {
     if (g_print) std::fprintf(stderr, "%s\n", text.c_str());
-    auto& l = lines();
-    l.push_back(text);
-    if (l.size() > 500) l.pop_front();
+    keep(text);
 }
 std::vector<std::string> recent() { return {lines().begin(), lines().end()}; }
 void clearRecent() { lines().clear(); }
+void tell(const std::string& text) {
+    std::fprintf(stderr, "escape: %s\n", text.c_str());
+    keep(text);  // said once, also with the trace on
+}
 }  // namespace trace
 
 }  // namespace rt

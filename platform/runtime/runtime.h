@@ -64,6 +64,10 @@ public:
     void setCatchUp(bool allFrames) { catchUp_ = allFrames; }
 
     // ---- timers ----------------------------------------------------------------------
+    // A delay in milliseconds as the clock's microseconds, checked before it is converted:
+    // not a number or below nothing is no wait, and a longer wait than a century (a delay
+    // worked out from a saved time) waits a century, so the clock never overflows.
+    static std::int64_t timerMicros(double ms);
     int setTimeout(std::function<void()> fn, double ms);
     int setInterval(std::function<void()> fn, double ms);
     void clearTimeout(int id) { clearTimer(id); }
@@ -185,6 +189,9 @@ void line(const std::string& text);
 // The latest lines (kept whether or not printing is on, for tests and the driver).
 std::vector<std::string> recent();
 void clearRecent();
+// A line the player must read even without the trace (a save that failed): always on
+// standard error, after "escape: ", and kept with the trace's lines.
+void tell(const std::string& text);
 }  // namespace trace
 
 }  // namespace rt

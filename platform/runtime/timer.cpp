@@ -12,7 +12,7 @@ void Timer::start() {
     if (running()) return;
     auto* r = Runtime::current();
     if (!r) return;
-    auto us = static_cast<std::int64_t>(delayMs_ * 1000);
+    auto us = Runtime::timerMicros(delayMs_);
     std::weak_ptr<Timer> weak = self<Timer>();
     id_ = r->schedule(us, us, [weak] {
         if (auto t = weak.lock()) t->fire();

@@ -247,13 +247,22 @@ Storage::ReadResult Storage::read(const std::string& name) {
 }
 
 bool Storage::write(const std::string& name, const amf3::ObjectPtr& data) {
+    bool written = false;
     try {
-        return writeChecked(name, data);
+        written = writeChecked(name, data);
     } catch (const std::exception& e) {
-        return fail(name + ": write failed: " + e.what());
+        written = fail(name + ": write failed: " + e.what());
     } catch (...) {
-        return fail(name + ": write failed");
+        written = fail(name + ": write failed");
     }
+    if (written) {
+        failing_.erase(name);
+        return true;
+    }
+    bool first = failing_.empty();
+    failing_.insert(name);
+    if (first && troubleListener_) troubleListener_(name, lastError_);
+    return false;
 }
 
 bool Storage::writeChecked(const std::string& name, const amf3::ObjectPtr& data) {

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -57,6 +59,14 @@ public:
     // name is refused, the object would not read back, or the disk refuses;
     // the old file then stays as it was.
     bool write(const std::string& name, const amf3::ObjectPtr& data);
+    // Told of a failed write when no other file's last write failed: the first failure
+    // since saving last worked, whichever file it is, so a full disk that fails every
+    // save is told once. A file's trouble ends when a write of it succeeds. One listener
+    // (empty: none), called with the file's name and lastError.
+    using WriteTrouble = std::function<void(const std::string& name, const std::string& error)>;
+    void onWriteTrouble(WriteTrouble listener) { troubleListener_ = std::move(listener); }
+    // The files whose last write failed.
+    const std::set<std::string>& failingWrites() const { return failing_; }
     // Deletes the file (keeping a corrupt one aside first). True when it is gone.
     bool remove(const std::string& name);
     const std::string& lastError() const { return lastError_; }
@@ -79,6 +89,8 @@ private:
     std::unordered_map<std::string, std::weak_ptr<SharedObject>> shared_;
     // Names whose unusable file could not be moved aside, already told on the trace.
     std::unordered_set<std::string> unkeptReported_;
+    std::set<std::string> failing_;
+    WriteTrouble troubleListener_;
 
     void removeStaleTemps();
     bool fail(std::string message);

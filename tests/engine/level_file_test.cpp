@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -161,6 +163,56 @@ TEST_F(EngineTest, AFailedWriteIsReportedAndLeavingGoesOn) {
     std::filesystem::rename(away, folder);
     EXPECT_TRUE(level().save());
     EXPECT_TRUE(level().lastSaveError().empty());
+}
+
+// Numbers in a level file are checked before they are converted: the play clock is whole
+// seconds within a day of play (1e308 once showed "35791394:07"), and a slot's picture frame
+// that no int holds (1e308, NaN, 2^31: undefined behaviour once) is an empty slot.
+TEST_F(EngineTest, StoredClockAndPicturesAreCheckedBeforeTheyAreConverted) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<amf3::Value, int> clocks[] = {
+        {amf3::Value(125), 125},        {amf3::Value(125.9), 125},       {amf3::Value(86400), 86400},
+        {amf3::Value(90000), 86400},    {amf3::Value(2147483647), 86400}, {amf3::Value(2147483648.0), 0},
+        {amf3::Value(1e308), 0},        {amf3::Value(std::nan("")), 0},  {amf3::Value(inf), 0},
+        {amf3::Value(-inf), 0},         {amf3::Value(-30), 0},           {amf3::Value("125"), 0},
+    };
+    for (const auto& [stored, seconds] : clocks) {
+        SCOPED_TRACE(stored.asNumber());
+        auto o = savedGame("main1", {2});
+        o->set("timeCount", stored);
+        writeLevelFile(o);
+        restart();
+        EXPECT_EQ(level().timeCount, seconds);
+    }
+    for (double picture : {1e308, std::nan(""), inf, 2147483648.0, -2147483649.0, 2.5}) {
+        SCOPED_TRACE(picture);
+        auto o = savedGame("main1", {2, 3});
+        o->set("inven1", amf3::makeArray({true, true, picture, "i2"}));
+        writeLevelFile(o);
+        restart();
+        ASSERT_TRUE(play("wait 400\nclick **.btnContinue"));
+        EXPECT_EQ(bar(), std::vector<int>{3});
+    }
+}
+
+// A flag is true only for the Boolean true; the text "true" or a number sets nothing, in the
+// flags and in a slot record's "taken".
+TEST_F(EngineTest, OnlyTheBooleanTrueSetsAStoredFlag) {
+    const std::pair<amf3::Value, bool> cases[] = {
+        {amf3::Value(true), true}, {amf3::Value("true"), false}, {amf3::Value(1), false},
+        {amf3::Value(false), false}, {amf3::Value("false"), false},
+    };
+    for (const auto& [stored, set] : cases) {
+        SCOPED_TRACE(stored.typeName());
+        auto o = savedGame("main1", {2, 3});
+        o->set("lamp_on", stored);
+        o->set("inven1", amf3::makeArray({stored, true, 2, "i2"}));
+        writeLevelFile(o);
+        restart();
+        EXPECT_EQ(level().flag("lamp_on"), set);
+        ASSERT_TRUE(play("wait 400\nclick **.btnContinue"));
+        EXPECT_EQ(bar(), set ? (std::vector<int>{2, 3}) : (std::vector<int>{3}));
+    }
 }
 
 TEST_F(EngineTest, ResumesAfterARestart) {

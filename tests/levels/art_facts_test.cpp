@@ -217,6 +217,14 @@ TEST_P(LevelArtFacts, CarriesTheEngineLabelsAndEveryViewOfItsRows) {
     for (auto& row : level_->viewRowTable()) EXPECT_NE(art_->frameOfLabel(row.label), 0) << row.label;
 }
 
+// The level selection refuses a movie without a label its level goes to; the level's own
+// movie must never be one.
+TEST_P(LevelArtFacts, CarriesEveryLabelItsLevelGoesTo) {
+    std::vector<std::string> labels = level_->labelsGoneTo();
+    EXPECT_FALSE(labels.empty());
+    for (const std::string& label : labels) EXPECT_NE(art_->frameOfLabel(label), 0) << label;
+}
+
 TEST_P(LevelArtFacts, EveryClipRowHasItsClipItsOpeningAndWhatItOffers) {
     for (const ClipRow& row : level_->clipRowTable()) {
         SCOPED_TRACE(row.clip);

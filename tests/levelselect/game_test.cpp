@@ -1,6 +1,11 @@
 // The level selection inside the whole game: the package's main movie with the real shell,
 // the packaged level movies and the content server's, played by driver scripts from the
 // title to the levels and back.
+#include <fstream>
+#include <iterator>
+
+#include "platform/movie/movie_file.h"
+#include "platform/net/endpoints.h"
 #include "shell/classes.h"
 #include "shell/game_shell.h"
 #include "platform/storage/storage.h"
@@ -206,5 +211,84 @@ TEST_F(Game, TileThenGridHomeRebuildsTheGrid) {
     EXPECT_FALSE(sel().Main_gamearr[1]);
     EXPECT_EQ(sel().currentFrame(), 3);
 }
+
+// The levels served from a folder of the test's own: the built movies, one replaced by a
+// movie that is not that level's.
+struct WrongMovie {
+    const char* name;
+    int level;
+    std::function<std::string()> bytes;
+    const char* reason;  // what the loading panel says
+    friend void PrintTo(const WrongMovie& w, std::ostream* os) { *os << w.name; }
+};
+
+std::string builtMovie(int level) {
+    std::ifstream in(std::filesystem::path(ESCAPE_SERVER_MOVIES_DIR) / rt::endpoints::movieFileName(level));
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string builtMovieWithoutLabel(int level, const std::string& label) {
+    std::string error;
+    auto movie = rt::readMovieFile(std::filesystem::path(ESCAPE_SERVER_MOVIES_DIR) / rt::endpoints::movieFileName(level),
+                                   error);
+    EXPECT_TRUE(movie) << error;
+    if (!movie) return "";
+    for (auto& [id, symbol] : movie->symbols)
+        if (auto* clip = std::get_if<rt::ClipDef>(&symbol->def))
+            std::erase_if(clip->labels, [&](const auto& l) { return l.second == label; });
+    return rt::writeMovie(*movie);
+}
+
+class WrongMovies : public Game, public ::testing::WithParamInterface<WrongMovie> {
+protected:
+    WrongMovies() {
+        std::filesystem::copy(ESCAPE_SERVER_MOVIES_DIR, served());
+        moviesDir = served();
+    }
+    std::filesystem::path served() const { return dir.path() / "movies"; }
+    std::filesystem::path servedFile(int level) const { return served() / rt::endpoints::movieFileName(level); }
+    void enter(int level) {
+        for (int page = 1; page < (level + 1) / 2; ++page) run("click game1.L2");
+        run("click game1.icon_clip1.a" + std::to_string(level));
+        run("click game1.icon_clip2");
+    }
+    std::string loadPanelText(const char* name) { return session->root()->clip("mcLoadMC")->text(name)->text(); }
+};
+
+// Level 5's movie under level 3's or level 15's name once played as level 3 (Level 3's code
+// on Level 5's art) or left level 15 on "add" for ever with Home covered; a level's own movie
+// without a label its class goes to did the same. Each is refused when it loads: the error
+// panel says what is wrong, and its retry loads the right movie once the server has it.
+TEST_P(WrongMovies, AreRefusedWithTheReasonAndTheRetryLoadsTheLevel) {
+    const WrongMovie& w = GetParam();
+    nettest::writeFile(servedFile(w.level), w.bytes());
+    enter(w.level);
+    run("wait 1500");
+    run("expect visible mcLoadMC.refresBtn");
+    run("expect visible mcLoadMC.txtInfo1");
+    EXPECT_EQ(loadPanelText("txtInfo"), w.reason);
+    run("expect missing game1.gameMc");
+    EXPECT_EQ(sel().levelObjects[w.level], nullptr);
+
+    nettest::writeFile(servedFile(w.level), builtMovie(w.level));
+    run("click mcLoadMC.refresBtn");
+    run("wait 1500");
+    run("expect hidden mcLoadMC");
+    run("expect label game1.gameMc start");
+    play();
+    run("click game1.gameMc.Home_btn");
+    run("expect missing game1.gameMc");
+    run("expect hidden game1.mcHider");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WrongMovies,
+    ::testing::Values(WrongMovie{"Level5AsLevel3", 3, [] { return builtMovie(5); },
+                                 "the movie is \"Escape5\", not \"Escape3\""},
+                      WrongMovie{"Level5AsLevel15", 15, [] { return builtMovie(5); },
+                                 "the movie is \"Escape5\", not \"Escape15\""},
+                      WrongMovie{"Level15WithoutItsPromo", 15, [] { return builtMovieWithoutLabel(15, "promo"); },
+                                 "the art clip has no label \"promo\""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -147,6 +147,9 @@ TEST_F(Loading, DownloadOfUnknownSizeKeepsItsBarWithinRange) {
 struct BadDownload {
     const char* name;
     std::function<void(escape_server::ContentServer&, const std::filesystem::path& movies)> arrange;
+    // What the panel says is wrong with a movie that is not the level's ("" for a download
+    // that failed: the error text says it).
+    const char* reason = "";
     friend void PrintTo(const BadDownload& b, std::ostream* os) { *os << b.name; }
 };
 
@@ -159,7 +162,7 @@ TEST_P(BadDownloads, ShowTheErrorAndRetrySucceeds) {
     run("expect visible mcLoadMC");
     run("expect visible mcLoadMC.txtInfo1");
     EXPECT_EQ(panelText("txtInfo1")->text(), "The level could not be loaded. Check the connection and retry.");
-    EXPECT_EQ(panelText("txtInfo")->text(), "") << "no percentage of the failed load";
+    EXPECT_EQ(panelText("txtInfo")->text(), GetParam().reason) << "no percentage of the failed load";
     EXPECT_EQ(panel()->clip("LoaderBar")->currentFrame(), 1);
     run("expect visible game1.mcHider");
     EXPECT_EQ(shownArt(), nullptr);
@@ -229,16 +232,49 @@ INSTANTIATE_TEST_SUITE_P(
         BadDownload{"NoArtClip",
                     [](auto&, auto& movies) {
                         nettest::writeFile(movies / "Escape3.movie", rt::writeMovie(*movieWithout("gameMc")));
-                    }},
+                    },
+                    "the movie has no clip gamecontainer.gameMc"},
         BadDownload{"NoCongLabel",
                     [](auto&, auto& movies) {
                         nettest::writeFile(movies / "Escape3.movie", rt::writeMovie(*movieWithout("cong")));
-                    }},
+                    },
+                    "the art clip has no label \"cong\""},
+        BadDownload{"AnotherLevelsMovie",
+                    [](auto&, auto& movies) { nettest::writeFile(movies / "Escape3.movie", lstest::levelMovieBytes(5)); },
+                    "the movie is \"Escape5\", not \"Escape3\""},
+        BadDownload{"AnotherLevelsArt",
+                    [](auto&, auto& movies) {
+                        // Its own name, but it shows level 5's timeline.
+                        auto m = art::buildEscapePlaceholder(5);
+                        m->name = "Escape3";
+                        nettest::writeFile(movies / "Escape3.movie", rt::writeMovie(*m));
+                    },
+                    "the movie shows \"Escape5.timeline\", not \"Escape3.timeline\""},
         BadDownload{"PastAMovieLimit",
                     [](auto&, auto& movies) {
                         nettest::writeFile(movies / "Escape3.movie", rt::writeMovie(*explodingLevel()));
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Level 5's movie served as Escape3.movie is refused before it takes the place of level 5's
+// own movie, which the grid still holds and shows again.
+TEST_F(Loading, AnotherLevelsMovieLeavesThatLevelsOwnMovieInPlace) {
+    enter(5);
+    ASSERT_TRUE(until([&] { return shown(5); }));
+    leaveFromPlay();
+    auto isLevel5 = [](const rt::MoviePtr& m) { return m->name == "Escape5"; };
+    auto& movies = rt::MovieSet::instance().movies();
+    auto own = std::find_if(movies.begin(), movies.end(), isLevel5);
+    ASSERT_NE(own, movies.end());
+    rt::MoviePtr level5 = *own;
+
+    nettest::writeFile(serverDir() / "Escape3.movie", lstest::levelMovieBytes(5));
+    enter(3);
+    ASSERT_TRUE(until([&] { return errorShown(); }));
+    EXPECT_EQ(std::count_if(movies.begin(), movies.end(), isLevel5), 1);
+    EXPECT_EQ(*std::find_if(movies.begin(), movies.end(), isLevel5), level5);
+    EXPECT_EQ(sel()->levelObjects[3], nullptr);
+}
 
 TEST_F(Loading, HungDownloadEndsInTheErrorPathAfterTheTimeOut) {
     server->setFault({Fault::Kind::Hang});

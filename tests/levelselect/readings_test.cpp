@@ -47,13 +47,11 @@ TEST(StoredValues, EndTimeDropsTheFraction) {
     EXPECT_EQ(storedSeconds(amf3::Value(std::nan(""))), 0);
 }
 
-TEST(StoredValues, FlagsReadAsTheScriptsRead) {
+TEST(StoredValues, OnlyTheBooleanTrueIsAFlagSet) {
     EXPECT_TRUE(storedFlag(amf3::Value(true)));
-    EXPECT_FALSE(storedFlag(amf3::Value(false)));
-    EXPECT_FALSE(storedFlag(amf3::Value(0)));
-    EXPECT_TRUE(storedFlag(amf3::Value("x")));
-    EXPECT_FALSE(storedFlag(amf3::Value("")));
-    EXPECT_FALSE(storedFlag(amf3::Value(nullptr)));
+    for (const amf3::Value& v : {amf3::Value(false), amf3::Value(0), amf3::Value(1), amf3::Value("true"),
+                                 amf3::Value("x"), amf3::Value(""), amf3::Value(nullptr), amf3::Value()})
+        EXPECT_FALSE(storedFlag(v)) << v.typeName();
 }
 
 TEST(ServerTime, OnlyAFiniteNumberIsATime) {

@@ -22,6 +22,7 @@
 #include "engine/links.h"
 #include "levelselect/kestrin_35.h"
 #include "levelselect/links.h"
+#include "levelselect/stand_in_level.h"
 #include "platform/host/driver.h"
 #include "platform/net/endpoints.h"
 #include "platform/movie/loader.h"
@@ -150,6 +151,11 @@ protected:
     static constexpr std::int64_t kServerTime = 1'700'000'000;
 
     void SetUp() override {
+        // The placeholder movies are the stand-in's: a level's own class, which a whole-game
+        // test in this binary registers, would refuse them for the labels it goes to. A test
+        // that wants a level's own class registers it after this.
+        for (int n = 1; n <= 16; ++n)
+            rt::ClassRegistry::instance().add("Escape" + std::to_string(n), [n] { return levelselect::makeStandInLevel(n); });
         std::filesystem::create_directories(packageDir());
         std::filesystem::create_directories(serverDir());
         for (int n = 1; n <= 16; ++n)

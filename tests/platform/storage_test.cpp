@@ -120,6 +120,43 @@ TEST_F(StorageTest, WriteThenReadGivesTheObjectBack) {
     EXPECT_EQ(filesIn(dir), std::vector<std::string>{kShellFile});  // no temporary left
 }
 
+// A full disk fails every save: the trouble is told at the first failure and not again
+// until saving has worked for every file that failed.
+TEST_F(StorageTest, WriteTroubleIsToldOnceUntilEveryFailingFileIsWrittenAgain) {
+    rt::Storage storage(dir);
+    std::vector<std::string> told;
+    storage.onWriteTrouble([&](const std::string& name, const std::string& error) {
+        told.push_back(name);
+        EXPECT_FALSE(error.empty());
+    });
+    auto block = [&] { std::ofstream(dir) << "not a folder"; };
+    auto unblock = [&] { fs::remove(dir); };
+    auto o = freshShellFile();
+
+    block();
+    EXPECT_FALSE(storage.write("a.conf", o));
+    EXPECT_FALSE(storage.write("b.conf", o));
+    EXPECT_FALSE(storage.write("a.conf", o));
+    EXPECT_EQ(told, std::vector<std::string>{"a.conf"});
+    EXPECT_EQ(storage.failingWrites().size(), 2u);
+
+    unblock();
+    EXPECT_TRUE(storage.write("a.conf", o));
+    fs::remove_all(dir);
+    block();
+    EXPECT_FALSE(storage.write("a.conf", o));  // b.conf still fails: the same trouble
+    EXPECT_EQ(told.size(), 1u);
+
+    unblock();
+    EXPECT_TRUE(storage.write("a.conf", o));
+    EXPECT_TRUE(storage.write("b.conf", o));
+    EXPECT_TRUE(storage.failingWrites().empty());
+    fs::remove_all(dir);
+    block();
+    EXPECT_FALSE(storage.write("b.conf", o));
+    EXPECT_EQ(told, (std::vector<std::string>{"a.conf", "b.conf"}));
+}
+
 TEST_F(StorageTest, LeftoverTemporaryFilesDoNotHarmReadsOrWrites) {
     rt::Storage storage(dir);
     ASSERT_TRUE(storage.write(kShellFile, freshShellFile()));

@@ -1,5 +1,9 @@
 #include "tests/runtime/fixture.h"
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "platform/runtime/timer.h"
 #include "platform/runtime/tween.h"
 
@@ -7,6 +11,24 @@ namespace rt::testing {
 namespace {
 
 class Timers : public RuntimeTest {};
+
+// A delay worked out from a saved time may be anything: it is checked before it becomes the
+// clock's microseconds (a wait past any int64 was undefined behaviour).
+TEST_F(Timers, ADelayIsCheckedBeforeItIsConverted) {
+    constexpr std::int64_t century = 100LL * 365 * 24 * 3600 * 1'000'000;
+    const std::pair<double, std::int64_t> cases[] = {
+        {1.5, 1500}, {0, 0}, {-20, 0}, {std::nan(""), 0}, {-1e308, 0}, {1e300, century},
+        {std::numeric_limits<double>::infinity(), century},
+    };
+    for (auto [ms, us] : cases) EXPECT_EQ(Runtime::timerMicros(ms), us) << ms;
+    int fired = 0;
+    auto t = Timer::create(9e21, 1);
+    t->addEventListener(events::Timer, Handler([&](Event&) { ++fired; }));
+    t->start();
+    runtime.advanceBy(1'000'000'000);
+    EXPECT_EQ(fired, 0);
+    t->stop();
+}
 
 TEST_F(Timers, TimersKeepTime) {
     std::vector<std::int64_t> at;

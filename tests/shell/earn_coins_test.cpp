@@ -64,6 +64,42 @@ TEST_F(Gift, DueAfterExactlyOneDayOfServerTime) {
     EXPECT_EQ(readFile()->value("isGiftBoxAvaiable"), amf3::Value(true));
 }
 
+// A stored opening later than a day past the server's now is taken as now and written back:
+// the gift comes back a day later instead of never. A time a day ahead or less stands, and one
+// no clock can hold is the key's default (0: due at once).
+struct FutureGiftCase {
+    const char* what;
+    double stored;
+    bool dueAtOnce;
+    double storedAfter;  // the opening time after the first check
+};
+
+class FutureGift : public Gift, public ::testing::WithParamInterface<FutureGiftCase> {};
+
+TEST_P(FutureGift, TheGiftRecovers) {
+    const FutureGiftCase& c = GetParam();
+    writeSave(50, {{"numLastGiftOpenTime", c.stored}, {"isGiftBoxAvaiable", false}});
+    startOnMenu();
+    openPanel();
+    run("expect frame mcEarnCoins.mcGiftBox " + std::string(c.dueAtOnce ? "1" : "2"));
+    EXPECT_EQ(static_cast<double>(game().numLastGiftOpenTime), c.storedAfter);
+    if (c.dueAtOnce) return;
+    EXPECT_EQ(readFile()->value("numLastGiftOpenTime").asNumber(), c.storedAfter);
+    run("click mcEarnCoins.btnClose");
+    serverTime = static_cast<std::int64_t>(c.storedAfter) + kDay;
+    openPanel();
+    run("expect frame mcEarnCoins.mcGiftBox 1");
+    EXPECT_TRUE(game().isGiftBoxAvaiable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, FutureGift,
+    ::testing::Values(FutureGiftCase{"year2096", 4e9, false, double(kServerTime)},
+                      FutureGiftCase{"farFuture", 9e15, false, double(kServerTime)},
+                      FutureGiftCase{"aDayAhead", double(kServerTime + kDay), false, double(kServerTime + kDay)},
+                      FutureGiftCase{"beyondAnyClock", 1e308, true, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(Gift, PressWhileNotDueShowsTheNoticeAndChecksAgain) {
     writeOpenedAt(kServerTime - 100);
     startOnMenu();
@@ -245,6 +281,20 @@ TEST_F(Share, LoginFirstThenTheDialogPays) {
     start();
     toMenu();
     run("click earnbtn\nexpect frame mcEarnCoins.mcFBShare 2");
+}
+
+// A share time in the future kept sharing off for ever; it is taken as now, written back,
+// and the share is offered again a day later.
+TEST_F(Share, AFutureShareTimeIsTakenAsNowAndTheShareComesBack) {
+    writeSave(50, {{"lastFbShare", 9e15}, {"isFacebookAvaiable", false}});
+    startOnMenu();
+    run("click earnbtn\nwait 100\nexpect frame mcEarnCoins.mcFBShare 2");
+    EXPECT_EQ(game().lastFbShare, kServerTime);
+    EXPECT_EQ(readFile()->value("lastFbShare").asNumber(), double(kServerTime));
+    run("click mcEarnCoins.btnClose");
+    serverTime = kServerTime + kDay;
+    run("click earnbtn\nwait 100\nexpect frame mcEarnCoins.mcFBShare 1");
+    EXPECT_TRUE(game().isFacebookAvaiable);
 }
 
 TEST_F(Share, CancelledOrFailedDialogChangesNothing) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "shell/gift_rules.h"
 
@@ -73,12 +74,43 @@ TEST(ServerTime, OnlyWholeSecondsOfThisCenturyAreATime) {
     for (const Case& c : cases) EXPECT_EQ(shell::parseServerTime(c.body), c.seconds) << '"' << c.body << '"';
 }
 
-TEST(ServerTime, WholeSecondsOfStoredNumbers) {
-    EXPECT_EQ(shell::wholeSeconds(1505194314.9), 1505194314);
-    EXPECT_EQ(shell::wholeSeconds(-0.5), 0);
-    EXPECT_EQ(shell::wholeSeconds(std::nan("")), 0);
-    EXPECT_EQ(shell::wholeSeconds(std::numeric_limits<double>::infinity()), 0);
-    EXPECT_EQ(shell::wholeSeconds(4102444800.0), 4102444800);  // 2100
+// A stored time is checked before it is converted: its integer part from 0 to 2^53, or none
+// (the key's default) for anything else.
+TEST(ServerTime, StoredTimesAreWholeSecondsOfAClock) {
+    struct Case {
+        amf3::Value stored;
+        std::optional<std::int64_t> seconds;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {1505194314.9, 1505194314},
+        {1700000000, 1700000000},
+        {4102444800.0, 4102444800},        // 2100
+        {9e15, 9000000000000000},          // in the future, but a clock's number
+        {9007199254740992.0, 9007199254740992},
+        {-0.5, 0},                         // its integer part is 0
+        {-1.0, std::nullopt},
+        {1e308, std::nullopt},
+        {18446744073709551616.0, std::nullopt},
+        {inf, std::nullopt},
+        {-inf, std::nullopt},
+        {std::nan(""), std::nullopt},
+        {"1700000000", std::nullopt},
+        {true, std::nullopt},
+        {amf3::Value(), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shell::storedSeconds(c.stored), c.seconds) << c.stored.asNumber();
+}
+
+// A stored time past a day after the server's now is taken as now; up to a day ahead it
+// stands (a server clock a little behind must not move a real opening).
+TEST(ServerTime, AStoredTimeLaterThanADayAfterNowIsNow) {
+    constexpr std::int64_t now = 1'700'000'000, day = 86'400;
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {now - 5 * day, now - 5 * day}, {now, now},       {now + day, now + day},
+        {now + day + 1, now},           {4'000'000'000, now}, {9'000'000'000'000'000, now},
+    };
+    for (auto [stored, taken] : cases) EXPECT_EQ(shell::notLaterThanNow(stored, now), taken) << stored;
 }
 
 }  // namespace

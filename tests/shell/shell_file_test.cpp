@@ -1,7 +1,10 @@
 // The shell file "16newQuarvel.conf": the first run, later starts and the odd files a
 // player's storage may hold.
 #include <cmath>
+#include <limits>
+#include <utility>
 
+#include "shell/constants.h"
 #include "tests/shell/support.h"
 
 namespace shelltest {
@@ -160,6 +163,67 @@ TEST_F(ShellFile, GiftTimesPast2038SurviveARestart) {
     start();
     EXPECT_EQ(game().numLastGiftOpenTime, k2040);
     EXPECT_EQ(readFile()->value("numLastGiftOpenTime").asNumber(), static_cast<double>(k2040));
+}
+
+// "tcoin" is checked before it is converted: NaN, infinities and what a 32-bit balance cannot
+// hold are the default 0; the rest is held within 0 and the most a balance holds (3e9 once
+// showed "-1294967296").
+TEST_F(ShellFile, StoredCoinsAreReadWithinTheirBounds) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<amf3::Value, int> cases[] = {
+        {amf3::Value(125), 125},
+        {amf3::Value(125.9), 125},
+        {amf3::Value(3e9), 0},
+        {amf3::Value(1e308), 0},
+        {amf3::Value(std::nan("")), 0},
+        {amf3::Value(inf), 0},
+        {amf3::Value(-inf), 0},
+        {amf3::Value(-40), 0},
+        {amf3::Value(2e9), shell::MAX_COINS},
+        {amf3::Value(double(shell::MAX_COINS)), shell::MAX_COINS},
+        {amf3::Value("125"), 0},
+        {amf3::Value(true), 0},
+    };
+    for (const auto& [stored, coins] : cases) {
+        SCOPED_TRACE(stored.typeName() + std::string(" ") + std::to_string(stored.asNumber()));
+        auto o = amf3::makeObject();
+        o->set("isCoinAdded", true);
+        o->set("tcoin", stored);
+        writeFile(o);
+        startOnMenu();
+        EXPECT_EQ(game().totalCoins, coins);
+        run("expect text txtCoins " + std::to_string(coins));
+        EXPECT_EQ(readFile()->value("tcoin"), amf3::Value(coins));
+    }
+}
+
+TEST_F(ShellFile, AGainStopsAtTheMostABalanceHolds) {
+    writeSave(shell::MAX_COINS - 5);
+    start();
+    game().addCoins(10);
+    EXPECT_EQ(game().totalCoins, shell::MAX_COINS);
+    game().addCoins(-2 * std::int64_t{shell::MAX_COINS});
+    EXPECT_EQ(game().totalCoins, 0);
+}
+
+// A flag is true only for the Boolean true: text, numbers and anything else are false, so
+// "false" in the file opens no paid walkthrough (it once did).
+TEST_F(ShellFile, OnlyTheBooleanTrueSetsAFlag) {
+    const std::pair<amf3::Value, bool> cases[] = {
+        {amf3::Value(true), true},          {amf3::Value(false), false}, {amf3::Value("false"), false},
+        {amf3::Value("true"), false},       {amf3::Value(1), false},     {amf3::Value(0), false},
+        {amf3::Value(std::nan("")), false}, {amf3::Value(""), false},    {amf3::Value(amf3::makeObject()), false},
+    };
+    for (const auto& [stored, set] : cases) {
+        SCOPED_TRACE(stored.typeName());
+        writeSave(60, {{"isWalkthroughEnabled_level_id_5", stored},
+                       {"isKestrinCompleted", stored},
+                       {"isGiftBoxAvaiable", stored}});
+        start();
+        EXPECT_EQ(game().walkthroughEnabled(5), set);
+        EXPECT_EQ(game().isKestrinCompleted, set);
+        EXPECT_EQ(game().isGiftBoxAvaiable, set);
+    }
 }
 
 TEST_F(ShellFile, NotANumberGiftTimeReadsAsZero) {

@@ -48,7 +48,7 @@ class WholeGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         escape_server::ContentServer::Config c;
-        c.moviesDir = ESCAPE_SERVER_MOVIES_DIR;
+        c.moviesDir = moviesDir;
         c.clock = [] { return std::int64_t{1'700'000'000}; };
         server = std::make_unique<escape_server::ContentServer>(c);
         ASSERT_TRUE(server->start());
@@ -93,6 +93,8 @@ protected:
     std::filesystem::path dataDir() const { return dir.path() / "data"; }
 
     nettest::TempDir dir;
+    // What the server serves; a fixture may point it at a folder of its own before SetUp.
+    std::filesystem::path moviesDir = ESCAPE_SERVER_MOVIES_DIR;
     std::unique_ptr<escape_server::ContentServer> server;
     std::unique_ptr<rt::Session> session;
     std::ostringstream out;
