@@ -169,21 +169,21 @@ TEST_F(Level6Test, ABoardAtItsGoalWithoutItsClueStaysMovable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
         ASSERT_TRUE(startAt(c.view));
-        ASSERT_TRUE(play(lines::taps(c.board, *c.taps) + "expect label **.gameMc " + c.view));
+        ASSERT_TRUE(play(lines::slides(c.board, *c.taps) + "expect label **.gameMc " + c.view));
         EXPECT_FALSE(flag(c.solved));
         // Still movable: the last tile goes back into the gap.
         int last = c.taps->back();
-        ASSERT_TRUE(play(lines::taps(c.board, {last == 16 ? 15 : 6})));
+        ASSERT_TRUE(play(lines::slides(c.board, {last == 16 ? 15 : 6})));
         EXPECT_EQ(level().pickedTile(c.board), 0);
         ASSERT_TRUE(startAt(c.view, {}, {c.clue}));
-        ASSERT_TRUE(play(lines::taps(c.board, *c.taps) + "expect label **.gameMc " + c.lands));
+        ASSERT_TRUE(play(lines::slides(c.board, *c.taps) + "expect label **.gameMc " + c.lands));
         EXPECT_TRUE(flag(c.solved));
     }
 }
 
 TEST_F(Level6Test, LeavingTheDoorsPanelBeforeItPlaysKeepsItSolved) {
     ASSERT_TRUE(startAt("zoom1"));
-    ASSERT_TRUE(play(lines::taps("m1zm1", walkthrough::kTaps3x3) + "click **.downbtn\nwait 800"));
+    ASSERT_TRUE(play(lines::slides("m1zm1", walkthrough::kTaps3x3) + "click **.downbtn\nwait 800"));
     EXPECT_TRUE(flag("puzzlesolved28"));
     EXPECT_TRUE(level().inputOn());
     ASSERT_TRUE(play("expect label **.gameMc main1\nexpect frame **.m1door.obj1 2\nclick **.zoom1\nexpect label **.m1zm1 s2"));

@@ -1,6 +1,7 @@
 #include "tests/escape6/support.h"
 
 #include "art/lib/movies.h"
+#include "levels/escape6/tables.h"
 #include "levels/registry.h"
 #include "platform/runtime/text_field.h"
 #include "tests/support/level_file.h"
@@ -26,6 +27,10 @@ std::string taps(const std::string& clip, const std::vector<int>& cells, const s
         if (waitMs) s += "wait " + std::to_string(waitMs) + "\n";
     }
     return s;
+}
+
+std::string slides(const std::string& board, const std::vector<int>& cells) {
+    return taps(board, cells, "i", levels::escape6::kTileMoveMs + 100);
 }
 
 std::string examine(int paper, const std::string& inner) {

@@ -31,6 +31,8 @@ std::string dials(const std::string& lock, const std::vector<int>& answer);
 // Taps cells i<k> of a board, or buttons <prefix><k> of a panel, in this order.
 std::string taps(const std::string& clip, const std::vector<int>& cells, const std::string& prefix = "i",
                  int waitMs = 0);
+// Slides the tiles i<k> of a board in this order, each let land before the next tap.
+std::string slides(const std::string& board, const std::vector<int>& cells);
 // Opens a clue paper from the bar and closes it again.
 std::string examine(int paper, const std::string& inner);
 }  // namespace lines

@@ -27,9 +27,11 @@ std::string presses(const std::string& clip, const std::vector<int>& buttons) {
     return testsupport::lines::presses("**." + clip, "n", buttons);
 }
 std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& pairs) {
+    const std::string landed = "wait " + std::to_string(kSwapCrossMs + kSwapSettleMs + kSwapReleaseMs + 100) + "\n";
     std::string s;
     for (auto [a, b] : pairs)
-        s += "click **." + board + ".i" + std::to_string(a) + "\nclick **." + board + ".i" + std::to_string(b) + "\n";
+        s += "click **." + board + ".i" + std::to_string(a) + "\nclick **." + board + ".i" + std::to_string(b) + "\n" +
+             landed;
     return s;
 }
 

@@ -29,7 +29,7 @@ using testsupport::lines::inLevel::take;
 using testsupport::lines::inLevel::use;
 std::string dials(const std::string& lock, const std::vector<int>& answer);
 std::string presses(const std::string& clip, const std::vector<int>& buttons);
-// Taps pairs of neighbouring tiles i<a>, i<b> of a board.
+// Taps pairs of neighbouring tiles i<a>, i<b> of a board, each exchange let land.
 std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& pairs);
 }  // namespace lines
 
