@@ -3,6 +3,7 @@
 // rebuilding the bar at the start of play, the object name and the scroll bar.
 #include "engine/escape_engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/play_time.h"
@@ -269,13 +270,17 @@ void EscapeEngine::onSlotRebuilt(int s) {
 
 // The bar decides where the stack is: the visible slot showing its picture. A stored slot
 // number that names another slot (or none) is replaced and written back, so no later
-// arrival lands on another object.
+// arrival lands on another object. A stack handed over whole keeps its last number: nothing
+// is left to arrive.
 void EscapeEngine::settleStack() {
     if (!stack) return;
     std::string found;
     for (int n = 1; n <= kSlots && found.empty(); ++n)
         if (auto* s = slot(n); s && placed[static_cast<std::size_t>(n)] && s->visible() && s->currentFrame() == stack->frame)
             found = std::to_string(n);
+    const bool allArrived = !stack->arrivals.empty() && std::all_of(stack->arrivals.begin(), stack->arrivals.end(),
+                                                                    [this](const std::string& f) { return flag(f); });
+    if (found.empty() && allArrived) return;
     if (found == stack->slot) return;
     stack->slot = found;
     store(stack->slotKey, found);

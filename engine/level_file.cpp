@@ -87,7 +87,7 @@ void EscapeEngine::sharedfun() {
     for (auto& [name, value] : flags_) value = rt::storedBool(sharedobj->value(name));
     if (stack) {
         // The count goes back to the file as text; one that makes no sense is counted again
-        // from the arrivals' flags.
+        // from the arrivals' flags. A game without a count and without arrivals keeps none.
         const amf3::Value& kept = sharedobj->value(stack->countKey);
         std::optional<int> n = stack->wholeCount(kept);
         if (!stack->arrivals.empty()) {
@@ -96,7 +96,7 @@ void EscapeEngine::sharedfun() {
             if (!n || (stack->countFollowsFlags && (*n != counted || !kept.isString()))) n = counted;
         }
         stack->count = n.value_or(0);
-        if (n) store(stack->countKey, std::to_string(*n));
+        if (n && (*n > 0 || !kept.isNullish())) store(stack->countKey, std::to_string(*n));
         stack->slot = sharedobj->value(stack->slotKey).asString();
     }
     restoreLevel();

@@ -3,6 +3,7 @@
 // and acts on the clip it was bound to, so a room copy and its close-up each act for
 // themselves.
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "engine/escape_engine.h"
@@ -360,6 +361,7 @@ const std::string& EscapeEngine::padProgress(const std::string& padClip) const {
 void EscapeEngine::armPad(rt::MovieClip& clip, const std::shared_ptr<const ClipRow>& row) {
     const PadRow& pad = row->pad;
     if (pad.emptiedWhenArmed) padProgress_[row->clip].clear();
+    if (pad.armedByClues && !allSet(*this, pad.clues)) return;
     forgetExpired(pads_);
     pads_[&clip] = {clip.self<rt::MovieClip>(), row};
     for (int k = 1; k <= pad.buttons; ++k)
@@ -451,6 +453,21 @@ Cells tileFrames(rt::MovieClip& clip, const TilesRow& t) {
     }
     return frames;
 }
+
+// A board whose cells travel takes no taps (the board and its cells; the rest of the view stays
+// live).
+void boardTakesTaps(rt::MovieClip& board, bool on) {
+    board.setMouseEnabled(on);
+    board.setMouseChildren(on);
+}
+
+void glowTile(rt::MovieClip& cell, const TilesRow& t, bool on) {
+    if (!t.glowPicked) return;
+    rt::GlowFilter glow;
+    glow.color = t.glowColour;
+    glow.blurX = glow.blurY = t.glowBlur;
+    cell.setFilters(on ? std::vector<rt::GlowFilter>{glow} : std::vector<rt::GlowFilter>{});
+}
 }  // namespace
 
 int EscapeEngine::pickedTile(const std::string& tilesClip) const {
@@ -464,6 +481,7 @@ void EscapeEngine::armTiles(rt::MovieClip& clip, const std::shared_ptr<const Cli
     const TilesRow& t = row->tiles;
     forgetExpired(tiles_);
     tiles_[&clip] = {clip.self<rt::MovieClip>(), row, 0, ++tilesArmings_};
+    boardTakesTaps(clip, true);
     if (!t.start.empty()) {
         Cells frames(1, 0);
         frames.insert(frames.end(), t.start.begin(), t.start.end());
@@ -516,11 +534,13 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
     if (k < std::max(t.firstCell, 1) || k > t.cells || frames.empty()) return;
     const Cells before = frames;
     auto glow = [&](int place, bool on) {
-        if (!t.glowPicked || place < 1) return;
-        if (auto* c = clip->clip(numbered(t.prefix, place))) c->setFilters(on ? std::vector<rt::GlowFilter>{{}} : std::vector<rt::GlowFilter>{});
+        if (place < 1) return;
+        if (auto* c = clip->clip(numbered(t.prefix, place))) glowTile(*c, t, on);
     };
+    int moving = 0;  // the tapped cell of a slide, the picked cell of a swap
     if (t.move == TileMove::Slide) {
         if (!slideIntoGap(frames, t.neighbours, k, t.gapFrame)) return;
+        moving = k;
     } else {
         if (state.picked == 0 || state.picked == k || !isNeighbour(t.neighbours, state.picked, k)) {
             glow(state.picked, false);
@@ -529,20 +549,23 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
             return;
         }
         std::swap(frames[static_cast<std::size_t>(state.picked)], frames[static_cast<std::size_t>(k)]);
-        glow(state.picked, false);
+        moving = state.picked;
         state.picked = 0;
     }
     if (!t.moveSound.empty()) playsound(t.moveSound);
     if (t.moveMs > 0) {
+        glow(moving, true);
         travelTiles(*clip, state, before, frames);
         return;
     }
+    if (t.move == TileMove::Swap) glow(moving, false);
     showCells(*clip, t.prefix, frames);
     tileMoveDone(*clip, state);
 }
 
-// The two cells of a move travel to each other's place with input off; on arrival both go
-// home and show their new frames. A board left or armed anew meanwhile takes no frames.
+// The two cells of a move travel to each other's place while the board takes no taps (and,
+// with `settleMs`, tween back to full size); then both go home without their glow and show
+// their new frames. A board left or armed anew meanwhile takes no frames.
 void EscapeEngine::travelTiles(rt::MovieClip& clip, TilesState& state, const Cells& before, const Cells& after) {
     const TilesRow& t = state.row->tiles;
     std::vector<std::shared_ptr<rt::MovieClip>> moved;
@@ -554,30 +577,45 @@ void EscapeEngine::travelTiles(rt::MovieClip& clip, TilesState& state, const Cel
         tileMoveDone(clip, state);
         return;
     }
-    enablefalse();
+    boardTakesTaps(clip, false);
     auto a = moved[0], b = moved[1];
     const double ax = a->x(), ay = a->y(), bx = b->x(), by = b->y();
-    auto arrivals = std::make_shared<int>(0);
     std::weak_ptr<EscapeEngine> weak = self<EscapeEngine>();
     std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>(), weakA = a, weakB = b;
-    auto arrived = [weak, arrivals, weakClip, weakA, weakB, ax, ay, bx, by, after, row = state.row,
-                    arming = state.arming] {
-        if (++*arrivals < 2) return;
+    std::function<void()> land = [weak, weakClip, weakA, weakB, ax, ay, bx, by, after, row = state.row,
+                                  arming = state.arming] {
         for (auto [cell, x, y] : {std::tuple{weakA.lock(), ax, ay}, std::tuple{weakB.lock(), bx, by}})
             if (cell) {
                 cell->setX(x);
                 cell->setY(y);
+                glowTile(*cell, row->tiles, false);
             }
         auto level = weak.lock();
-        if (!level) return;
-        level->enabletrue();
         auto board = weakClip.lock();
-        auto it = board ? level->tiles_.find(board.get()) : level->tiles_.end();
-        if (it == level->tiles_.end() || it->second.arming != arming || !board->onStage()) return;
+        if (!level || !board || !board->onStage()) return;
+        auto it = level->tiles_.find(board.get());
+        if (it == level->tiles_.end() || it->second.arming != arming) return;
         showCells(*board, row->tiles.prefix, after);
         level->tileMoveDone(*board, it->second);
     };
+    // Each phase moves both cells and goes on once both have ended.
+    auto bothEnded = [](std::function<void()> then) {
+        return [ended = std::make_shared<int>(0), then] {
+            if (++*ended == 2) then();
+        };
+    };
+    std::function<void()> crossed = land;
+    if (t.settleMs > 0)
+        crossed = [weakA, weakB, seconds = t.settleMs / 1000.0, land, bothEnded] {
+            auto settled = bothEnded(land);
+            for (const auto& w : {weakA, weakB})
+                if (auto cell = w.lock())
+                    rt::Tween::to(cell, seconds, {{"scaleX", 1}, {"scaleY", 1}}, rt::ease::quadOut, settled);
+                else
+                    settled();
+        };
     const double seconds = t.moveMs / 1000.0;
+    auto arrived = bothEnded(crossed);
     rt::Tween::to(a, seconds, {{"x", bx}, {"y", by}}, rt::ease::quadOut, arrived);
     rt::Tween::to(b, seconds, {{"x", ax}, {"y", ay}}, rt::ease::quadOut, arrived);
 }
@@ -585,6 +623,7 @@ void EscapeEngine::travelTiles(rt::MovieClip& clip, TilesState& state, const Cel
 // After a move: the goal test, at once or after the row's wait (only while the board is shown).
 void EscapeEngine::tileMoveDone(rt::MovieClip& clip, TilesState& state) {
     if (state.row->tiles.checkDelayMs <= 0) {
+        boardTakesTaps(clip, true);
         tilesMoved(clip, state);
         return;
     }
@@ -592,7 +631,9 @@ void EscapeEngine::tileMoveDone(rt::MovieClip& clip, TilesState& state) {
     later(state.row->tiles.checkDelayMs, &clip, [this, weakClip] {
         auto c = weakClip.lock();
         auto it = c ? tiles_.find(c.get()) : tiles_.end();
-        if (it != tiles_.end()) tilesMoved(*c, it->second);
+        if (it == tiles_.end()) return;
+        boardTakesTaps(*c, true);
+        tilesMoved(*c, it->second);
     });
 }
 

@@ -4,6 +4,7 @@
 // handlers only for what no row says. How a level is written on them: docs/engine.md.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,6 +92,7 @@ struct PadRow {
     bool handCursor = false;
     bool emptiedWhenArmed = false;   // the progress starts empty at every arming
     SolveStep solve;
+    bool armedByClues = false;       // until the clues are set the buttons take no press
 };
 
 // A board of fixed slots prefix1 ... prefixN, each showing its last frame once its flag
@@ -121,12 +123,21 @@ struct TilesRow {
     // Swap and slide: the neighbours of each cell, from cell 1.
     std::vector<std::vector<int>> neighbours;
     int gapFrame = 0;                 // slide: the frame of the empty place
-    bool glowPicked = true;           // swap: the picked cell glows
+    // Swap: the picked cell glows; a move that travels (`moveMs`): the moving cell glows until
+    // it lands.
+    bool glowPicked = true;
+    std::uint32_t glowColour = 0xFFFFFF;
+    double glowBlur = 6;
     std::string moveSound;            // played at each move ("" none)
-    int checkDelayMs = 0;             // the goal test runs this long after a move (0 at once)
+    // The goal test runs this long after a move (0 at once); a move that travels keeps the
+    // board closed to taps until then.
+    int checkDelayMs = 0;
     // Swap and slide: not 0, a move takes this long: the two cells travel to each other's place
-    // with input off, then go home and take their new frames (a cell's name keeps its place).
+    // while the board takes no taps (the rest of the view stays live), then go home and take
+    // their new frames (a cell's name keeps its place).
     int moveMs = 0;
+    // Not 0: after crossing, the two cells tween back to full size this long before they go home.
+    int settleMs = 0;
     std::vector<std::string> clues;   // the goal opens the clip only once these are set
     // Cells below this number are not on the board (they read as frame 0, taps skip them).
     int firstCell = 1;

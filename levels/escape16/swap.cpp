@@ -60,6 +60,8 @@ void Escape16::landSwap(rt::MovieClip& board) {
     auto handler = rt::Handler::member(this, &Escape16::cellTapped);
     disarmNumbered(board, "n", kRowCells, handler);
     disarmNumbered(board, "s", kRowCells, handler);
+    // Input goes off with the win, not only when the board starts to play.
+    enablefalse();
     engine::SolveStep step;
     step.delayMs = kSwapSolvedMs;
     step.playFrom = 2;

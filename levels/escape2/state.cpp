@@ -207,7 +207,7 @@ const std::vector<ClipRow>& Escape2::puzzleClips() {
         ClipRow pad = target("puz15", solvedPool(37), {});
         pad.opens = Opens::Pad;
         pad.inputOnFirst = true;
-        pad.pad = {kPadButtons, std::string(kPadAnswer), {solvedPool(6)}, "N", "Esc_click", 2, true, true, {}};
+        pad.pad = {kPadButtons, std::string(kPadAnswer), {solvedPool(6)}, "N", "Esc_click", 2, true, true, {}, false};
         t.push_back(pad);
         t.push_back(lock("puz16", 7, kAnswer16, solvedPool(37), gives("piece1", 12)));
         t.push_back(target("puz17", "piece_hit", {}));

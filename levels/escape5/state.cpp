@@ -174,7 +174,7 @@ const std::vector<ClipRow>& Escape5::puzzleClips() {
         // The pad: its right order, once its clue was seen, leads back to the holder.
         ClipRow pad = row("puz13", solvedPool(13), Opens::Pad);
         pad.inputOnFirst = true;
-        pad.pad = {kPadButtons, std::string(kPadAnswer), {solvedPool(24)}, "N", "Esc_click", 2, true, true, {}};
+        pad.pad = {kPadButtons, std::string(kPadAnswer), {solvedPool(24)}, "N", "Esc_click", 2, true, true, {}, false};
         pad.pad.solve.sound = "Esc_slide";
         pad.middle = {{2, "", [](engine::EscapeEngine& e, rt::MovieClip&) { e.show("zoom14"); }, true}};
         t.push_back(pad);

@@ -151,8 +151,9 @@ void Escape6::coinTapped(rt::MouseEvent& e) {
 
 // ---- zoom3: each button shows its press, and the next press waits for its end ------------------
 
+// Before the fourth clue paper was read the buttons take no press, so they show none.
 void Escape6::armPressAnimations(rt::MovieClip& panel) {
-    if (flag("puzzlesolved10")) return;
+    if (flag("puzzlesolved10") || !flag("clue4_saw")) return;
     for (int k = 1; k <= kButtons3; ++k) {
         auto* b = panel.clip("a" + std::to_string(k));
         if (!b) continue;
@@ -170,6 +171,9 @@ void Escape6::buttonPressed(rt::MouseEvent& e) {
     if (!b || b->totalFrames() < 2) return;
     enablefalse();
     b->gotoAndPlay(2);
+    // The press that solved the panel is the last one shown.
+    auto* panel = flag("puzzlesolved10") ? dynamic_cast<rt::MovieClip*>(b->parent()) : nullptr;
+    if (panel) disarmNumbered(*panel, "a", kButtons3, Handler::member(this, &Escape6::buttonPressed));
 }
 
 // ---- zoom22: the cabinet opened, its drawer opens on a tap of its own -----------------------------

@@ -150,6 +150,7 @@ ClipRow panel(std::string clip, int n, int buttons, std::string_view order, std:
     p.pad.prefix = std::move(prefix);
     p.pad.handCursor = true;
     p.pad.emptiedWhenArmed = true;
+    p.pad.armedByClues = true;
     p.pad.solve.delayMs = kPanelPlayDelayMs;
     p.pad.solve.inputOff = true;
     p.pad.solve.spent = {spentPaper};
@@ -157,8 +158,8 @@ ClipRow panel(std::string clip, int n, int buttons, std::string_view order, std:
     return p;
 }
 
-// A sliding board: a tap slides a tile into the gap beside it; the goal solves it once its
-// clue was seen, and until then its tiles stay movable.
+// A sliding board: a tap slides a tile into the gap beside it, glowing on its way; the goal
+// solves it once its clue was seen, and until then its tiles stay movable.
 ClipRow board(std::string clip, int n, const Board& b, std::string clue) {
     ClipRow p;
     p.clip = std::move(clip);
@@ -170,7 +171,7 @@ ClipRow board(std::string clip, int n, const Board& b, std::string clue) {
     p.tiles.goal = b.goal;
     p.tiles.neighbours = b.neighbours;
     p.tiles.gapFrame = b.cells;
-    p.tiles.glowPicked = false;
+    p.tiles.moveMs = kTileMoveMs;
     if (!clue.empty()) p.tiles.clues = {std::move(clue)};
     p.tiles.keepArmedWithoutClues = true;
     p.tiles.solve.playFrom = 2;

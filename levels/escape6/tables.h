@@ -76,6 +76,7 @@ inline const Board kBoard4x4 = {16,
 inline const Board kBoardSix = {6, {2, 4, 5, 3, 1, 6}, {5, 1, 4, 2, 3, 6},
                                 {{2, 3, 6}, {1, 4, 5}, {1, 4, 5}, {2, 3, 6}, {3, 6, 2}, {1, 5, 4}}};
 inline constexpr int kSolve3x3DelayMs = 500;
+inline constexpr int kTileMoveMs = 500;  // a tile's way into the gap, the board closed to taps
 
 // ---- coin boxes opened by a tap: open on frame 10, shut again on 11 ----------------------------
 inline constexpr int kCoinBoxOpenFrame = 10, kCoinBoxFrames = 11, kCoinBoxShutMs = 300;

@@ -158,7 +158,7 @@ const std::vector<ClipRow>& Escape7::puzzleClips() {
         buttons.flag = solvedPool(11);
         buttons.opens = Opens::Pad;
         buttons.inputOnFirst = true;
-        buttons.pad = {kSequenceButtons, str(kSequence), {str(kSequenceClue)}, "N", "Esc_click", 2, true, true, {}};
+        buttons.pad = {kSequenceButtons, str(kSequence), {str(kSequenceClue)}, "N", "Esc_click", 2, true, true, {}, false};
         buttons.reward = gives(pictures::hammer);
         t.push_back(buttons);
 

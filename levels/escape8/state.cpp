@@ -140,8 +140,8 @@ ClipRow pad(std::string clip, int n, int buttons, std::string_view order, std::s
     return p;
 }
 
-// A board of tiles exchanged with a neighbour; its solve sets the flag at once and plays
-// the board after the delay.
+// A board of tiles exchanged with a neighbour, the picked tile glowing until the exchange
+// lands; its solve sets the flag at once and plays the board after the delay.
 ClipRow swaps(std::string clip, int n, int cells, std::vector<int> start, const std::vector<std::vector<int>>& nb,
               std::function<bool(const Cells&)> solved, int delayMs, int playFrom) {
     ClipRow p = engine::waitsForUse(std::move(clip), solvedPool(n));
@@ -153,6 +153,10 @@ ClipRow swaps(std::string clip, int n, int cells, std::vector<int> start, const 
     p.tiles.solved = std::move(solved);
     p.tiles.refusedPairClears = true;
     p.tiles.glowPicked = true;
+    p.tiles.glowBlur = kSwapGlowBlur;
+    p.tiles.moveMs = kSwapCrossMs;
+    p.tiles.settleMs = kSwapSettleMs;
+    p.tiles.checkDelayMs = kSwapReleaseMs;
     p.tiles.solve.delayMs = delayMs;
     p.tiles.solve.playFrom = playFrom;
     return p;

@@ -105,6 +105,10 @@ inline const std::vector<TileGoal> kGoal28 = {{2, 1}, {3, 6}, {4, 3}, {5, 5}, {6
 // zoom20: every tile k on frame k.
 inline constexpr int kTiles20 = 13;
 inline constexpr int kSolveMs12 = 500, kSolveMs20 = 200, kSolveMs28 = 200;
+// An exchange: the two tiles cross, settle, and take each other's frames; the board takes the
+// next tap (and tests its goal) a moment after.
+inline constexpr int kSwapCrossMs = 500, kSwapSettleMs = 500, kSwapReleaseMs = 100;
+inline constexpr double kSwapGlowBlur = 10;  // the picked tile's white glow
 
 // ---- the colour memory of zoom14 -------------------------------------------------------------------
 inline constexpr int kMemoryCells = 12;

@@ -194,10 +194,12 @@ const std::vector<ClipRow>& Escape9::puzzleClips() {
         colours.afterStop = step(&Escape9::stoppuzz19);
         t.push_back(colours);
 
-        // The door of main1: the key plays it; its end carries the player on to main3 once.
+        // The door of main1, shown with a hand: the key plays it; its end carries the player on
+        // to main3 once.
         ClipRow door;
         door.clip = "doorMc";
         door.flag = str(kKeyUsed);
+        door.afterStart = [](engine::EscapeEngine&, rt::MovieClip& c) { c.setButtonMode(true); };
         door.reward.door = "main3";  // the open door leads through, also on later visits
         door.afterStop = [](engine::EscapeEngine& e, rt::MovieClip& c) {
             if (e.flag(str(kDoorMoved))) return;

@@ -1,5 +1,5 @@
 // The toolkit's rows on a level of their own: a slide into the gap, a swap of neighbours with
-// its goal test after a wait, a swap whose cells travel, and a lock that first waits for a tap.
+// its goal test after a wait, a swap whose cells travel (the board closed meanwhile), and a lock that first waits for a tap.
 #include "art/lib/level_art.h"
 #include "art/lib/pieces.h"
 #include "engine/escape_engine.h"
@@ -93,10 +93,12 @@ public:
         t.keepArmedWithoutClues = true;
     }
 
-    // The swap board's moves take half a second; the goal is tested on arrival.
-    void swapThatTravels() {
+    // The swap board's moves take half a second, then `settleMs`; the goal is tested
+    // `checkDelayMs` after they land.
+    void swapThatTravels(int settleMs, int checkDelayMs) {
         clipRows[1].tiles.moveMs = 500;
-        clipRows[1].tiles.checkDelayMs = 0;
+        clipRows[1].tiles.settleMs = settleMs;
+        clipRows[1].tiles.checkDelayMs = checkDelayMs;
     }
 
 protected:
@@ -167,24 +169,48 @@ TEST_F(Kit, ABoardWithoutAPlaceSkipsItAndAGoalBeforeItsClueKeepsTheBoardArmed) {
     EXPECT_TRUE(level().flag("swapped"));
 }
 
-TEST_F(Kit, ASwapThatTakesItsTimeCarriesTheCellsAcrossWithInputOff) {
-    level().swapThatTravels();
-    ASSERT_TRUE(playToFirstRoom());
-    ASSERT_TRUE(play("click **.zoom2"));
-    const double home1 = clip("swap.i1")->x(), home3 = clip("swap.i3")->x();
-    ASSERT_TRUE(play("click **.swap.i1\nclick **.swap.i3\nwait 250"));
-    EXPECT_FALSE(level().inputOn());
-    EXPECT_FALSE(play("click **.swap.i2")) << "no tap lands while the cells travel";
-    EXPECT_GT(clip("swap.i1")->x(), home1);
-    EXPECT_LT(clip("swap.i1")->x(), home3);
-    EXPECT_EQ(cells("swap"), (std::vector<int>{3, 2, 1})) << "the frames change on arrival";
-    ASSERT_TRUE(play("wait 300"));
-    EXPECT_TRUE(level().inputOn());
-    EXPECT_EQ(clip("swap.i1")->x(), home1);
-    EXPECT_EQ(clip("swap.i3")->x(), home3);
-    EXPECT_EQ(cells("swap"), (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(level().flag("swapped"));
-    ASSERT_TRUE(play("wait 250\nexpect frame **.swap 3"));
+// A move that takes its time: the picked cell glows and the two cells cross while the board
+// takes no taps (the rest of the view stays live); they land on their new frames, and the
+// board takes taps again with the goal test.
+TEST_F(Kit, ASwapThatTakesItsTimeCarriesTheCellsAcrossWhileTheBoardTakesNoTaps) {
+    struct Case {
+        const char* name;
+        int settleMs, checkDelayMs;
+        int landsMs, testedMs;  // after the second tap
+    };
+    const Case cases[] = {
+        {"crossing only", 0, 0, 500, 500},
+        {"crossing, settling and a wait before the test", 500, 300, 1000, 1300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tune_ = [c](KitLevel& l) { l.swapThatTravels(c.settleMs, c.checkDelayMs); };
+        restart();
+        ASSERT_TRUE(playToFirstRoom());
+        ASSERT_TRUE(play("click **.zoom2"));
+        auto& board = *clip("swap");
+        const double home1 = clip("swap.i1")->x(), home3 = clip("swap.i3")->x();
+        ASSERT_TRUE(play("click **.swap.i1\nclick **.swap.i3\nwait 250"));
+        EXPECT_TRUE(level().inputOn()) << "only the board is closed";
+        EXPECT_FALSE(board.mouseEnabled() || board.mouseChildren());
+        EXPECT_FALSE(play("click **.swap.i2")) << "no tap lands while the cells travel";
+        EXPECT_FALSE(clip("swap.i1")->filters().empty()) << "the picked cell glows";
+        EXPECT_GT(clip("swap.i1")->x(), home1);
+        EXPECT_LT(clip("swap.i1")->x(), home3);
+        ASSERT_TRUE(play("wait " + std::to_string(c.landsMs - 250 - 60)));
+        EXPECT_EQ(cells("swap"), (std::vector<int>{3, 2, 1})) << "the frames change on landing";
+        ASSERT_TRUE(play("wait 160"));
+        EXPECT_EQ(cells("swap"), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(clip("swap.i1")->x(), home1);
+        EXPECT_EQ(clip("swap.i3")->x(), home3);
+        EXPECT_TRUE(clip("swap.i1")->filters().empty() && clip("swap.i3")->filters().empty());
+        EXPECT_EQ(level().flag("swapped"), c.testedMs == c.landsMs);
+        EXPECT_EQ(board.mouseChildren(), c.testedMs == c.landsMs) << "closed until the test";
+        ASSERT_TRUE(play("wait " + std::to_string(c.testedMs - c.landsMs + 100)));
+        EXPECT_TRUE(level().flag("swapped"));
+        EXPECT_TRUE(board.mouseEnabled() && board.mouseChildren());
+        ASSERT_TRUE(play("wait 250\nexpect frame **.swap 3"));
+    }
 }
 
 TEST_F(Kit, ALockThatWaitsForATapArmsItsDialsOnlyAfterIt) {

@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "levels/escape10/escape10.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l10test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape10> {
-protected:
-    std::shared_ptr<levels::Escape10> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape10, 10>;
 
 // Driver lines for the level's common steps.
 namespace lines {
@@ -39,9 +36,6 @@ std::string close();
 std::string weigh(int weight, bool left);
 }  // namespace lines
 
-class Level10Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level10Test();
-};
+class Level10Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l10test

@@ -1,25 +1,17 @@
 #include "tests/escape11/support.h"
 
 #include "levels/escape11/tables.h"
-#include "levels/registry.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l11test {
 
 using namespace levels::escape11;
 
-std::shared_ptr<levels::Escape11> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape11>(rt::ClassRegistry::instance().create("Escape11"));
-}
-
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    return testsupport::lines::dials("**." + lock, "n", answer);
+    return testsupport::lines::inLevel::dials(lock, "n", answer);
 }
-std::string go(int room) {
-    return "click **.main" + std::to_string(room) + "\nexpect label **.gameMc main" + std::to_string(room) + "\n";
-}
+std::string go(int room) { return testsupport::lines::inLevel::room(room); }
 std::string pairs(const std::string& board, const std::vector<int>& pairNumbers) {
     std::string s;
     for (int k : pairNumbers)
@@ -28,11 +20,7 @@ std::string pairs(const std::string& board, const std::vector<int>& pairNumbers)
     return s;
 }
 std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& exchanges) {
-    std::string s;
-    for (auto [a, b] : exchanges)
-        s += "click **." + board + ".n" + std::to_string(a) + "\nclick **." + board + ".n" + std::to_string(b) +
-             "\nwait 1200\n";
-    return s;
+    return testsupport::lines::inLevel::pairs(board, "n", exchanges, 1200);
 }
 
 }  // namespace lines
@@ -51,12 +39,6 @@ std::vector<std::pair<int, int>> rowSwapExchanges() {
             }
         }
     return out;
-}
-
-Level11Test::Level11Test() : HostedLevelTest("Level11Test", "level11-test", 11) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(11);
-    startSession();
 }
 
 }  // namespace l11test

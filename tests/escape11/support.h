@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "levels/escape11/escape11.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l11test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape11> {
-protected:
-    std::shared_ptr<levels::Escape11> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape11, 11>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -39,9 +36,6 @@ std::string swaps(const std::string& board, const std::vector<std::pair<int, int
 // The exchanges of neighbours in each row that bring the row swap from its start to its target.
 std::vector<std::pair<int, int>> rowSwapExchanges();
 
-class Level11Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level11Test();
-};
+class Level11Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l11test

@@ -1,33 +1,20 @@
 #include "tests/escape12/support.h"
 
 #include "levels/escape12/tables.h"
-#include "levels/registry.h"
 #include "tests/escape12/solver.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l12test {
-
-std::shared_ptr<levels::Escape12> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape12>(rt::ClassRegistry::instance().create("Escape12"));
-}
 
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    return testsupport::lines::dials("**." + lock, "n", answer);
+    return testsupport::lines::inLevel::dials(lock, "n", answer);
 }
 std::string presses(const std::string& clip, const std::vector<int>& buttons, int waitMs) {
-    std::string s;
-    for (int b : buttons) {
-        s += "click **." + clip + ".n" + std::to_string(b) + "\n";
-        if (waitMs) s += "wait " + std::to_string(waitMs) + "\n";
-    }
-    return s;
+    return testsupport::lines::inLevel::presses(clip, "n", buttons, waitMs);
 }
 std::string taps(const std::string& board, const std::string& prefix, const std::vector<int>& cells) {
-    std::string s;
-    for (int c : cells) s += "click **." + board + "." + prefix + std::to_string(c) + "\n";
-    return s;
+    return testsupport::lines::inLevel::presses(board, prefix, cells);
 }
 std::string close(const std::string& to) { return "click **.closeBtn\nexpect label **.gameMc " + to + "\n"; }
 
@@ -58,11 +45,5 @@ std::string ringMoves() {
 }
 
 }  // namespace lines
-
-Level12Test::Level12Test() : HostedLevelTest("Level12Test", "level12-test", 12) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(12);
-    startSession();
-}
 
 }  // namespace l12test

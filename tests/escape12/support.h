@@ -10,16 +10,13 @@
 #include <vector>
 
 #include "levels/escape12/escape12.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l12test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape12> {
-protected:
-    std::shared_ptr<levels::Escape12> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape12, 12>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -40,9 +37,6 @@ std::string swapMoves();
 std::string ringMoves();
 }  // namespace lines
 
-class Level12Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level12Test();
-};
+class Level12Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l12test

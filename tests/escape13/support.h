@@ -10,16 +10,13 @@
 
 #include "levels/escape13/escape13.h"
 #include "levels/escape13/tables.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l13test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape13> {
-protected:
-    std::shared_ptr<levels::Escape13> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape13, 13>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -35,9 +32,6 @@ std::string dials(const std::string& lock, const std::vector<int>& answer);
 std::string loose(int zoom);
 }  // namespace lines
 
-class Level13Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level13Test();
-};
+class Level13Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l13test

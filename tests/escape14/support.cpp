@@ -1,20 +1,14 @@
 #include "tests/escape14/support.h"
 
-#include "levels/registry.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l14test {
-
-std::shared_ptr<levels::Escape14> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape14>(rt::ClassRegistry::instance().create("Escape14"));
-}
 
 namespace lines {
 
 using namespace levels::escape14;
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    return testsupport::lines::dials("**." + lock, "n", answer);
+    return testsupport::lines::inLevel::dials(lock, "n", answer);
 }
 std::string opened(int zoom, const std::string& clip) {
     return enter(zoom) + "click **." + clip + "\nwait 400\n" + take(clip + ".mc") + back();
@@ -38,11 +32,5 @@ std::string sequence() {
 }
 
 }  // namespace lines
-
-Level14Test::Level14Test() : HostedLevelTest("Level14Test", "level14-test", levels::escape14::kLevel) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(levels::escape14::kLevel);
-    startSession();
-}
 
 }  // namespace l14test

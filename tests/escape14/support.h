@@ -10,16 +10,13 @@
 
 #include "levels/escape14/escape14.h"
 #include "levels/escape14/tables.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l14test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape14> {
-protected:
-    std::shared_ptr<levels::Escape14> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape14, 14>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -41,9 +38,6 @@ std::string peg(int from, int to);
 std::string sequence();
 }  // namespace lines
 
-class Level14Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level14Test();
-};
+class Level14Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l14test

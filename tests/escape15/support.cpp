@@ -1,17 +1,11 @@
 #include "tests/escape15/support.h"
 
 #include "levels/escape15/tables.h"
-#include "levels/registry.h"
 #include "tests/support/level_file.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l15test {
 
 using namespace levels::escape15;
-
-std::shared_ptr<levels::Escape15> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape15>(rt::ClassRegistry::instance().create("Escape15"));
-}
 
 const std::vector<int> kSlideTaps = {8, 5, 6, 1, 7, 5, 10, 11, 12, 5, 13, 4, 12, 5};
 const std::vector<std::pair<int, int>> kSwapMoves = {
@@ -21,23 +15,15 @@ const std::vector<std::pair<int, int>> kSwapMoves = {
 
 namespace lines {
 
-std::string enter(const std::string& zoom) { return "click **." + zoom + "\nexpect label **.gameMc " + zoom + "\n"; }
-std::string back() { return "click **.downbtn\n"; }
-std::string take(const std::string& path) { return testsupport::lines::take("**." + path); }
 std::string pickUp(const std::string& zoom, const std::string& clip) { return enter(zoom) + take(clip) + back(); }
-std::string use(int object, const std::string& target) {
-    return testsupport::lines::use("**.", object, "**." + target, 800);
-}
-std::string examine(int object, const std::string& inner) {
-    return "click **.[strName=i" + std::to_string(object) + "]\nexpect label **.gameMc " + inner + "\n";
-}
+std::string use(int object, const std::string& target) { return testsupport::lines::inLevel::use(object, target, 800); }
 std::string closeView() { return "click **.closeBtn\n"; }
 std::string dials(const std::string& clipPath, std::size_t lock) {
     const Lock& l = kLocks[lock];
-    return testsupport::lines::dials("**." + clipPath, std::string(l.prefix), l.answer);
+    return testsupport::lines::inLevel::dials(clipPath, std::string(l.prefix), l.answer);
 }
 std::string taps(const std::string& clip, const std::string& prefix, const std::vector<int>& order) {
-    return testsupport::lines::presses("**." + clip, prefix, order);
+    return testsupport::lines::inLevel::presses(clip, prefix, order);
 }
 std::string sweepMaze() {
     std::string s = "press **.puzz3.b1\nwait 100\n";
@@ -46,12 +32,6 @@ std::string sweepMaze() {
 }
 
 }  // namespace lines
-
-Level15Test::Level15Test() : HostedLevelTest("Level15Test", "level15-test", 15) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(15);
-    startSession();
-}
 
 ::testing::AssertionResult Level15Test::playFromPromo() {
     return play("wait 1500\nexpect label **.gameMc start\nclick **.btnPlay\nwait 400\nclick **.backbtn\n"

@@ -10,26 +10,23 @@
 #include <vector>
 
 #include "levels/escape15/escape15.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l15test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape15> {
-protected:
-    std::shared_ptr<levels::Escape15> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape15, 15>;
 
 // Driver lines of this level's views and clips.
 namespace lines {
-std::string enter(const std::string& zoom);
-std::string back();
-std::string take(const std::string& path);
+using testsupport::lines::inLevel::back;
+using testsupport::lines::inLevel::enter;
+using testsupport::lines::inLevel::take;
 std::string pickUp(const std::string& zoom, const std::string& clip);
 std::string use(int object, const std::string& target);
 // Presses an examinable object in the bar and checks its inner view opened.
-std::string examine(int object, const std::string& inner);
+using testsupport::lines::inLevel::examine;
 std::string closeView();
 // Turns a lock's dials from frame 1 to its answer.
 std::string dials(const std::string& clipPath, std::size_t lock);
@@ -44,9 +41,8 @@ std::string sweepMaze();
 extern const std::vector<int> kSlideTaps;
 extern const std::vector<std::pair<int, int>> kSwapMoves;
 
-class Level15Test : public testsupport::HostedLevelTest<Selection> {
+class Level15Test : public testsupport::RegisteredLevelTest<Selection> {
 public:
-    Level15Test();
     // From the promo through the title's Play and the instructions into main1.
     ::testing::AssertionResult playFromPromo();
     // A saved game written, the game started again, through the promo, and continued.

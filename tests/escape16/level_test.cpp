@@ -168,6 +168,22 @@ TEST_F(Level16Test, TheSwapOpensOnlyOnceTheScrollWasRead) {
     EXPECT_TRUE(level().pickupArmed(clip("puzzle1.oc")));
 }
 
+// From the win to the board's play no tap lands: input goes off with the win and comes on again
+// on the board's second-to-last frame.
+TEST_F(Level16Test, TheWonSwapTakesNoTapUntilItsBoardPlays) {
+    ASSERT_TRUE(startAt("zoom25", {pictures::scroll}, {"Clue9_Saw"}));
+    std::string moves = swapToTarget();
+    moves.erase(moves.rfind("wait 400\n"));  // the last swap lands 300 ms after its second pick
+    ASSERT_TRUE(play(moves + "wait 350"));
+    EXPECT_TRUE(flag("puzzle_solved1"));
+    EXPECT_EQ(clip("puzzle1")->currentFrame(), 1) << "the board waits before it plays";
+    EXPECT_FALSE(level().inputOn());
+    EXPECT_FALSE(play("click **.downbtn")) << "nothing takes a tap in the wait";
+    ASSERT_TRUE(play("wait 600"));
+    EXPECT_EQ(clip("puzzle1")->currentFrame(), clip("puzzle1")->totalFrames());
+    EXPECT_TRUE(level().inputOn());
+}
+
 TEST_F(Level16Test, APieceNeverChangesRows) {
     ASSERT_TRUE(startAt("zoom25", {}, {"Clue9_Saw"}));
     ASSERT_TRUE(play("click **.puzzle1.n5\nexpect frame **.puzzle1.n5.m 2\nclick **.puzzle1.s5\nwait 400\n"

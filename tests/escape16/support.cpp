@@ -2,16 +2,10 @@
 
 #include "levels/escape16/rules.h"
 #include "levels/escape16/tables.h"
-#include "levels/registry.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l16test {
 
 using namespace levels::escape16;
-
-std::shared_ptr<levels::Escape16> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape16>(rt::ClassRegistry::instance().create("Escape16"));
-}
 
 namespace lines {
 
@@ -19,7 +13,7 @@ std::string go(const std::string& room) { return "click **." + room + "\n"; }
 std::string pickUp(int zoom, const std::string& clip) { return enter(zoom) + take(clip) + back(); }
 std::string dials(const std::string& lock) {
     for (const auto& l : kLocks)
-        if (l.clip == lock) return testsupport::lines::dials("**." + lock, std::string(kDialPrefix), l.answer);
+        if (l.clip == lock) return testsupport::lines::inLevel::dials(lock, std::string(kDialPrefix), l.answer);
     return "# no lock " + lock + "\n";
 }
 std::string swapToTarget() {
@@ -42,11 +36,5 @@ std::string swapToTarget() {
 }
 
 }  // namespace lines
-
-Level16Test::Level16Test() : HostedLevelTest("Level16Test", "level16-test", 16) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(16);
-    startSession();
-}
 
 }  // namespace l16test

@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "levels/escape16/escape16.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l16test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape16> {
-protected:
-    std::shared_ptr<levels::Escape16> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape16, 16>;
 
 // Driver lines of this level's views and clips.
 namespace lines {
@@ -35,9 +32,6 @@ std::string dials(const std::string& lock);
 std::string swapToTarget();
 }  // namespace lines
 
-class Level16Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level16Test();
-};
+class Level16Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l16test

@@ -19,16 +19,13 @@
 #include "platform/host/driver.h"
 #include "platform/runtime/movie.h"
 #include "platform/host/session.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/level_lines.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l2test {
 
-// The level object made by its class name, as the level selection makes it.
-class Selection : public testsupport::StandInSelection<levels::Escape2> {
-protected:
-    std::shared_ptr<levels::Escape2> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape2, 2>;
 
 using Shell = testsupport::StandInShell<Selection>;
 
@@ -36,18 +33,15 @@ using Shell = testsupport::StandInShell<Selection>;
 namespace lines {
 // Turns dial k of a lock from frame 1 to its answer (frame v takes v - 1 taps).
 std::string dials(const std::string& lock, const std::vector<int>& answer, const std::string& prefix = "q");
-// Takes an offered child and lets it fly into the bar.
-std::string take(const std::string& path);
-// Drags the bar's object N onto a path.
-std::string use(int object, const std::string& target);
+// Takes an offered child and lets it fly into the bar; drags the bar's object N onto a path.
+using testsupport::lines::inLevel::take;
+using testsupport::lines::inLevel::use;
 // Presses the buttons n<k> of a puzzle in this order.
 std::string presses(const std::string& puzzle, const std::vector<int>& buttons, const std::string& prefix = "n");
 }  // namespace lines
 
-class Level2Test : public testsupport::HostedLevelTest<Selection> {
+class Level2Test : public testsupport::RegisteredLevelTest<Selection> {
 public:
-    Level2Test();
-
     // A saved game: its view, the pictures in slots 1, 2, ... and the flags set.
     static amf3::ObjectPtr savedGame(const std::string& label, const std::vector<int>& pictures,
                                      const std::vector<std::string>& flags);

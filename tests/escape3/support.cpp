@@ -3,21 +3,15 @@
 #include <stdexcept>
 
 #include "levels/level_movie.h"
-#include "levels/registry.h"
 #include "tests/support/level_file.h"
 #include "tests/support/level_lines.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l3test {
-
-std::shared_ptr<levels::Escape3> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape3>(rt::ClassRegistry::instance().create("Escape3"));
-}
 
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    return testsupport::lines::dials("**." + lock, "n", answer);
+    return testsupport::lines::inLevel::dials(lock, "n", answer);
 }
 
 std::string openLock(const std::string& lock) {
@@ -36,11 +30,5 @@ std::string examine(int object, const std::string& steps) {
 }
 
 }  // namespace lines
-
-Level3Test::Level3Test() : HostedLevelTest("Level3Test", "level3-test", 3) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(3);
-    startSession();
-}
 
 }  // namespace l3test

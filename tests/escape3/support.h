@@ -12,16 +12,13 @@
 #include "levels/escape3/escape3.h"
 #include "levels/escape3/tables.h"
 #include "platform/storage/amf3.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l3test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape3> {
-protected:
-    std::shared_ptr<levels::Escape3> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape3, 3>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -37,10 +34,6 @@ std::string visit(int zoom, const std::string& steps = "");
 std::string examine(int object, const std::string& steps = "");
 }  // namespace lines
 
-class Level3Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level3Test();
-
-};
+class Level3Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l3test

@@ -11,16 +11,13 @@
 
 #include "levels/escape4/escape4.h"
 #include "platform/storage/amf3.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l4test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape4> {
-protected:
-    std::shared_ptr<levels::Escape4> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape4, 4>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -33,11 +30,6 @@ std::string dials(const std::string& lock, const std::vector<int>& answer);
 std::string visit(int zoom);
 }  // namespace lines
 
-class Level4Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level4Test();
-
-
-};
+class Level4Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l4test

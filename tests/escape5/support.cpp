@@ -2,30 +2,18 @@
 
 #include "art/lib/movies.h"
 #include "levels/level_movie.h"
-#include "levels/registry.h"
 #include "platform/runtime/text_field.h"
 #include "tests/support/level_lines.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l5test {
-
-std::shared_ptr<levels::Escape5> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape5>(rt::ClassRegistry::instance().create("Escape5"));
-}
 
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    return testsupport::lines::dials("**." + lock, "q", answer);
+    return testsupport::lines::inLevel::dials(lock, "q", answer);
 }
 
 }  // namespace lines
-
-Level5Test::Level5Test() : HostedLevelTest("Level5Test", "level5-test", 5) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(5);
-    startSession();
-}
 
 ::testing::AssertionResult Level5Test::startAt(const std::string& label, const std::vector<int>& pictures,
                                                const std::vector<std::string>& flags,

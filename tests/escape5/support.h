@@ -10,17 +10,14 @@
 
 #include "levels/escape5/escape5.h"
 #include "platform/storage/amf3.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_file.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l5test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape5> {
-protected:
-    std::shared_ptr<levels::Escape5> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape5, 5>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -33,10 +30,8 @@ std::string dials(const std::string& lock, const std::vector<int>& answer);
 // The count a slot of the level's bar shows.
 std::string countShown(engine::EscapeEngine& level, int slot);
 
-class Level5Test : public testsupport::HostedLevelTest<Selection> {
+class Level5Test : public testsupport::RegisteredLevelTest<Selection> {
 public:
-    Level5Test();
-
     // A saved game written, the game started again and continued: play stands on `label`.
     ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
                                        const std::vector<std::string>& flags = {},

@@ -4,6 +4,7 @@
 // their clue, the ball box found full, counters that disagree with the coins, and the exit
 // left and resumed.
 #include <functional>
+#include <utility>
 
 #include "tests/escape6/walkthrough.h"
 
@@ -169,21 +170,21 @@ TEST_F(Level6Test, ABoardAtItsGoalWithoutItsClueStaysMovable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
         ASSERT_TRUE(startAt(c.view));
-        ASSERT_TRUE(play(lines::taps(c.board, *c.taps) + "expect label **.gameMc " + c.view));
+        ASSERT_TRUE(play(lines::slides(c.board, *c.taps) + "expect label **.gameMc " + c.view));
         EXPECT_FALSE(flag(c.solved));
         // Still movable: the last tile goes back into the gap.
         int last = c.taps->back();
-        ASSERT_TRUE(play(lines::taps(c.board, {last == 16 ? 15 : 6})));
+        ASSERT_TRUE(play(lines::slides(c.board, {last == 16 ? 15 : 6})));
         EXPECT_EQ(level().pickedTile(c.board), 0);
         ASSERT_TRUE(startAt(c.view, {}, {c.clue}));
-        ASSERT_TRUE(play(lines::taps(c.board, *c.taps) + "expect label **.gameMc " + c.lands));
+        ASSERT_TRUE(play(lines::slides(c.board, *c.taps) + "expect label **.gameMc " + c.lands));
         EXPECT_TRUE(flag(c.solved));
     }
 }
 
 TEST_F(Level6Test, LeavingTheDoorsPanelBeforeItPlaysKeepsItSolved) {
     ASSERT_TRUE(startAt("zoom1"));
-    ASSERT_TRUE(play(lines::taps("m1zm1", walkthrough::kTaps3x3) + "click **.downbtn\nwait 800"));
+    ASSERT_TRUE(play(lines::slides("m1zm1", walkthrough::kTaps3x3) + "click **.downbtn\nwait 800"));
     EXPECT_TRUE(flag("puzzlesolved28"));
     EXPECT_TRUE(level().inputOn());
     ASSERT_TRUE(play("expect label **.gameMc main1\nexpect frame **.m1door.obj1 2\nclick **.zoom1\nexpect label **.m1zm1 s2"));
@@ -227,6 +228,110 @@ TEST_F(Level6Test, CountersThatDisagreeWithTheCoinsAreRecounted) {
         ASSERT_TRUE(play(walkthrough::coinBox(5, "m1zm5")));
         EXPECT_EQ(bar(), (std::vector<int>{pictures::brownBall, pictures::coin}));
         EXPECT_EQ(slotText(2), std::to_string(c.coins + 1));
+    }
+}
+
+// Continue keeps the stack's values as play last wrote them: no count before the first coin,
+// and the stack's old slot number once the man has it.
+TEST_F(Level6Test, TheStacksSavedValuesOutliveContinue) {
+    struct Case {
+        const char* name;
+        std::string view;
+        std::vector<int> bar;
+        std::vector<std::string> flags;
+        std::function<void(amf3::Object&)> edit;
+        std::string steps;
+        const char* key;
+        const char* kept;  // null: absent
+    };
+    const Case cases[] = {
+        {"no count before the first coin", "main1", {pictures::brownBall}, {"brownball_taken"}, {}, "", "coincount",
+         nullptr},
+        {"the slot number after the hand-over", "main2", {pictures::brownBall, pictures::coin},
+         plus(coins(kCoins), {"brownball_taken"}), counters("20", "2"), lines::use(pictures::coin, "m2man"), "Strcount",
+         "2"},
+    };
+    auto keptIn = [](const amf3::Object& o, const char* key) {
+        return o.has(key) ? ::testing::AssertionFailure() << key << " is \"" << o.value(key).asString() << "\""
+                          : ::testing::AssertionSuccess();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(startAt(c.view, c.bar, c.flags, c.edit));
+        ASSERT_TRUE(play(c.steps + "click **.Home_btn"));
+        for (int run = 0; run < 2; ++run) {
+            auto file = readLevelFile();
+            ASSERT_NE(file, nullptr);
+            if (c.kept) {
+                EXPECT_EQ(file->value(c.key).asString(), c.kept) << "run " << run;
+            } else {
+                EXPECT_TRUE(keptIn(*file, c.key)) << "run " << run;
+            }
+            restart();
+            ASSERT_TRUE(continueGame());
+            ASSERT_TRUE(play("expect label **.gameMc " + c.view + "\nclick **.Home_btn"));
+        }
+    }
+    // The first coin writes the count.
+    ASSERT_TRUE(startAt("main1"));
+    ASSERT_TRUE(play(lines::take("mc2")));
+    EXPECT_EQ(level().stored("coincount").asString(), "1");
+    EXPECT_EQ(level().stored("Strcount").asString(), "1");
+}
+
+// ---- the zoom3 panel -------------------------------------------------------------------------------
+
+// Before the fourth clue paper was read the buttons do nothing: no hand, no press shown, input
+// stays on. Once read, a press shows and holds input off to its end.
+TEST_F(Level6Test, TheZoom3ButtonsTakePressesOnlyOnceTheirPaperWasRead) {
+    for (bool read : {false, true}) {
+        SCOPED_TRACE(read ? "paper read" : "paper unread");
+        ASSERT_TRUE(startAt("zoom3", {}, read ? std::vector<std::string>{"clue4_saw"} : std::vector<std::string>{}));
+        EXPECT_EQ(clip("m1zm3.a1")->buttonMode(), read);
+        ASSERT_TRUE(play("click **.m1zm3.a1\nwait 50"));
+        EXPECT_EQ(clip("m1zm3.a1")->currentFrame() > 1, read);
+        EXPECT_EQ(level().inputOn(), !read);
+        ASSERT_TRUE(play("wait 300\nexpect frame **.m1zm3.a1 1"));
+        EXPECT_TRUE(level().inputOn());
+    }
+}
+
+// ---- the sliding boards ----------------------------------------------------------------------------
+
+// A tile takes half a second into the gap, glowing white; meanwhile the board takes no tap, the
+// rest of the view stays live, and the pictures change when the tile lands.
+TEST_F(Level6Test, ATileTakesHalfASecondIntoTheGapWhileItsBoardTakesNoTap) {
+    struct Case {
+        const char* view;
+        const char* board;
+        int tile, gap;  // the first tap of the way through and the gap it moves into
+        int next;       // a tile that may move once it landed
+    };
+    const Case cases[] = {
+        {"zoom1", "m1zm1", walkthrough::kTaps3x3[0], 5, walkthrough::kTaps3x3[1]},
+        {"zoom12", "m3zm12", walkthrough::kTaps4x4[0], 12, walkthrough::kTaps4x4[1]},
+        {"zoom19", "m5zm19", walkthrough::kTapsSix[0], 6, walkthrough::kTapsSix[1]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(startAt(c.view));
+        const std::string b = c.board, tile = b + ".i" + std::to_string(c.tile), gap = b + ".i" + std::to_string(c.gap);
+        const int tileFrame = clip(tile)->currentFrame(), gapFrame = clip(gap)->currentFrame();
+        auto at = [&] { return std::pair{clip(tile)->x(), clip(tile)->y()}; };
+        const auto home = at();
+        ASSERT_TRUE(play("click **." + tile + "\nwait 250"));
+        ASSERT_EQ(clip(tile)->filters().size(), 1u) << "the moving tile glows";
+        EXPECT_EQ(clip(tile)->filters()[0].color, 0xFFFFFFu);
+        EXPECT_NE(at(), home) << "on its way";
+        EXPECT_EQ(clip(tile)->currentFrame(), tileFrame);
+        EXPECT_TRUE(level().inputOn()) << "only the board is closed";
+        EXPECT_FALSE(play("click **." + b + ".i" + std::to_string(c.next))) << "no tap lands on the board meanwhile";
+        ASSERT_TRUE(play("wait 350"));
+        EXPECT_EQ(clip(tile)->currentFrame(), gapFrame);
+        EXPECT_EQ(clip(gap)->currentFrame(), tileFrame);
+        EXPECT_EQ(at(), home);
+        EXPECT_TRUE(clip(tile)->filters().empty());
+        ASSERT_TRUE(play("click **." + b + ".i" + std::to_string(c.next)));
     }
 }
 

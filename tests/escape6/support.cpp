@@ -1,31 +1,25 @@
 #include "tests/escape6/support.h"
 
 #include "art/lib/movies.h"
-#include "levels/registry.h"
+#include "levels/escape6/tables.h"
 #include "platform/runtime/text_field.h"
 #include "tests/support/level_file.h"
 #include "tests/support/level_lines.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l6test {
-
-std::shared_ptr<levels::Escape6> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape6>(rt::ClassRegistry::instance().create("Escape6"));
-}
 
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    return testsupport::lines::dials("**." + lock, "n", answer);
+    return testsupport::lines::inLevel::dials(lock, "n", answer);
 }
 
 std::string taps(const std::string& clip, const std::vector<int>& cells, const std::string& prefix, int waitMs) {
-    std::string s;
-    for (int k : cells) {
-        s += "click **." + clip + "." + prefix + std::to_string(k) + "\n";
-        if (waitMs) s += "wait " + std::to_string(waitMs) + "\n";
-    }
-    return s;
+    return testsupport::lines::inLevel::presses(clip, prefix, cells, waitMs);
+}
+
+std::string slides(const std::string& board, const std::vector<int>& cells) {
+    return taps(board, cells, "i", levels::escape6::kTileMoveMs + 100);
 }
 
 std::string examine(int paper, const std::string& inner) {
@@ -33,12 +27,6 @@ std::string examine(int paper, const std::string& inner) {
 }
 
 }  // namespace lines
-
-Level6Test::Level6Test() : HostedLevelTest("Level6Test", "level6-test", 6) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(6);
-    startSession();
-}
 
 ::testing::AssertionResult Level6Test::startAt(const std::string& label, const std::vector<int>& pictures,
                                                const std::vector<std::string>& flags,

@@ -11,16 +11,13 @@
 
 #include "levels/escape6/escape6.h"
 #include "platform/storage/amf3.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l6test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape6> {
-protected:
-    std::shared_ptr<levels::Escape6> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape6, 6>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -31,6 +28,8 @@ std::string dials(const std::string& lock, const std::vector<int>& answer);
 // Taps cells i<k> of a board, or buttons <prefix><k> of a panel, in this order.
 std::string taps(const std::string& clip, const std::vector<int>& cells, const std::string& prefix = "i",
                  int waitMs = 0);
+// Slides the tiles i<k> of a board in this order, each let land before the next tap.
+std::string slides(const std::string& board, const std::vector<int>& cells);
 // Opens a clue paper from the bar and closes it again.
 std::string examine(int paper, const std::string& inner);
 }  // namespace lines
@@ -38,10 +37,8 @@ std::string examine(int paper, const std::string& inner);
 // The text a slot of the level's bar shows (its stack's count).
 std::string slotText(engine::EscapeEngine& level, int slot);
 
-class Level6Test : public testsupport::HostedLevelTest<Selection> {
+class Level6Test : public testsupport::RegisteredLevelTest<Selection> {
 public:
-    Level6Test();
-
     // A saved game written, the game started again and continued: play stands on `label`.
     ::testing::AssertionResult startAt(const std::string& label, const std::vector<int>& pictures = {},
                                        const std::vector<std::string>& flags = {},

@@ -52,7 +52,7 @@ inline std::string firstRound() {
     s += "click **.m2book\nwait 400\n" + take("m2book.mc");
     s += goTo(3) + take("m3mc1");
     s += "click **.zoom9\nclick **.downbtn\n";
-    s += "click **.zoom12\n" + taps("m3zm12", kTaps4x4) + "expect label **.gameMc main3\nexpect frame **.m3zm12 2\n";
+    s += "click **.zoom12\n" + slides("m3zm12", kTaps4x4) + "expect label **.gameMc main3\nexpect frame **.m3zm12 2\n";
     s += opens(13, "m3zm13", {"mc"}) + opens(14, "m3zm14", {"mc1"}) + opens(15, "m3zm15", {"mc", "mc1"});
     s += goTo(4) + "click **.zoom17\n" + dials("m4zm17", kAnswer17) + "expect label **.gameMc main4\n" +
          take("m4zm17.mc");
@@ -80,7 +80,7 @@ inline std::string secondRound() {
     s += goTo(2) + "click **.zoom7\n" + use(pictures::spanner, "m2zm7") + use(pictures::key, "m2zm7") +
          take("m2zm7.mc") + "click **.downbtn\n";
     s += examine(pictures::cluePaper1, "iner1");
-    s += goTo(3) + goTo(4) + goTo(5) + "click **.zoom19\n" + taps("m5zm19", kTapsSix) +
+    s += goTo(3) + goTo(4) + goTo(5) + "click **.zoom19\n" + slides("m5zm19", kTapsSix) +
          "expect label **.gameMc main5\n" + take("m5zm19.mc");
     s += examine(pictures::cluePaper2, "iner2");
     return s;
@@ -98,7 +98,7 @@ inline std::string lastRound() {
          use(pictures::orangeBall, "m2zm8") + use(pictures::pinkBall, "m2zm8") + "expect label **.gameMc main2\n" +
          take("m2zm8.mc");
     s += use(pictures::coin, "m2man") + take("m2man.mc");
-    s += goTo(1) + "click **.zoom1\n" + taps("m1zm1", kTaps3x3) + "wait 800\nexpect label **.m1zm1 s2\n" +
+    s += goTo(1) + "click **.zoom1\n" + slides("m1zm1", kTaps3x3) + "wait 800\nexpect label **.m1zm1 s2\n" +
          use(pictures::button, "m1zm1");
     return s;
 }

@@ -10,16 +10,13 @@
 
 #include "levels/escape7/escape7.h"
 #include "platform/storage/amf3.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l7test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape7> {
-protected:
-    std::shared_ptr<levels::Escape7> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape7, 7>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -31,9 +28,6 @@ std::string dials(const std::string& lock, const std::vector<int>& answer, const
 std::string presses(const std::vector<int>& buttons);
 }  // namespace lines
 
-class Level7Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level7Test();
-};
+class Level7Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l7test

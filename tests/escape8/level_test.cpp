@@ -107,6 +107,50 @@ TEST_F(Level8Test, TheKeyBoardHasNoCornersAndSwapsOnlyItsTiles) {
     EXPECT_EQ(level().pickedTile("zm28_mc"), 0);
 }
 
+// An exchange: the picked tile glows white; the two cross in half a second and settle for another
+// half, and only then show each other's pictures; the board takes no tap until 100 ms later,
+// while the rest of the view stays live.
+TEST_F(Level8Test, AnExchangeTakesItsTimeWhileItsBoardTakesNoTap) {
+    struct Case {
+        const char* view;
+        const char* board;
+        std::vector<std::string> flags;
+        int a, b;  // neighbours
+    };
+    const Case cases[] = {
+        {"zoom12", "zm12_mc", {}, 1, 2},
+        {"zoom20", "zm20_mc", {}, 1, 4},
+        {"zoom28", "zm28_mc", {"puzzlesolved19"}, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(startAt(c.view, {}, c.flags));
+        const std::string board = c.board, a = board + ".i" + std::to_string(c.a), b = board + ".i" + std::to_string(c.b);
+        const int frameA = clip(a)->currentFrame(), frameB = clip(b)->currentFrame();
+        auto closed = [&] { return !clip(board)->mouseEnabled() && !clip(board)->mouseChildren(); };
+        ASSERT_TRUE(play("click **." + a));
+        ASSERT_EQ(clip(a)->filters().size(), 1u) << "the picked tile glows";
+        EXPECT_EQ(clip(a)->filters()[0].color, 0xFFFFFFu);
+        EXPECT_EQ(clip(a)->filters()[0].blurX, kSwapGlowBlur);
+        ASSERT_TRUE(play("click **." + b + "\nwait 250"));
+        EXPECT_TRUE(closed());
+        EXPECT_TRUE(level().inputOn()) << "only the board is closed";
+        EXPECT_FALSE(play("click **." + a)) << "no tap lands on the board meanwhile";
+        EXPECT_EQ(clip(a)->filters().size(), 1u);
+        ASSERT_TRUE(play("wait 650"));
+        EXPECT_EQ(clip(a)->currentFrame(), frameA) << "still settling";
+        ASSERT_TRUE(play("wait 230"));
+        EXPECT_EQ(clip(a)->currentFrame(), frameB);
+        EXPECT_EQ(clip(b)->currentFrame(), frameA);
+        EXPECT_TRUE(clip(a)->filters().empty());
+        EXPECT_TRUE(closed()) << "closed a moment longer";
+        ASSERT_TRUE(play("wait 170"));
+        EXPECT_FALSE(closed());
+        ASSERT_TRUE(play("click **." + a));
+        EXPECT_EQ(level().pickedTile(c.board), c.a);
+    }
+}
+
 TEST_F(Level8Test, TheBoardSolvedJustBeforeLeavingStaysSolved) {
     ASSERT_TRUE(startAt("zoom12"));
     auto moves = swapsToGoal(start12(), {0, 1, 8, 3, 6, 5, 4, 7, 2, 9}, kGridNeighbours);

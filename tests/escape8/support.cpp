@@ -5,32 +5,23 @@
 #include <set>
 
 #include "levels/escape8/tables.h"
-#include "levels/registry.h"
 #include "platform/runtime/random.h"
 #include "tests/support/level_file.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l8test {
 
 using namespace levels::escape8;
 
-std::shared_ptr<levels::Escape8> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape8>(rt::ClassRegistry::instance().create("Escape8"));
-}
-
 namespace lines {
 
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    return testsupport::lines::dials("**." + lock, "n", answer);
+    return testsupport::lines::inLevel::dials(lock, "n", answer);
 }
 std::string presses(const std::string& clip, const std::vector<int>& buttons) {
-    return testsupport::lines::presses("**." + clip, "n", buttons);
+    return testsupport::lines::inLevel::presses(clip, "n", buttons);
 }
 std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& pairs) {
-    std::string s;
-    for (auto [a, b] : pairs)
-        s += "click **." + board + ".i" + std::to_string(a) + "\nclick **." + board + ".i" + std::to_string(b) + "\n";
-    return s;
+    return testsupport::lines::inLevel::pairs(board, "i", pairs, kSwapCrossMs + kSwapSettleMs + kSwapReleaseMs + 100);
 }
 
 }  // namespace lines
@@ -104,11 +95,6 @@ std::vector<std::pair<int, int>> swapsToGoal(Cells start, const Cells& goal, con
     return out;
 }
 
-Level8Test::Level8Test() : HostedLevelTest("Level8Test", "level8-test", 8) {
-    rt::seedRandom(8);
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(8);
-    startSession();
-}
+Level8Test::Level8Test() : RegisteredLevelTest([] { rt::seedRandom(8); }) {}
 
 }  // namespace l8test

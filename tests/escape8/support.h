@@ -12,16 +12,13 @@
 
 #include "levels/escape8/escape8.h"
 #include "levels/escape8/rules.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l8test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape8> {
-protected:
-    std::shared_ptr<levels::Escape8> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape8, 8>;
 
 // Driver lines for common steps.
 namespace lines {
@@ -29,7 +26,7 @@ using testsupport::lines::inLevel::take;
 using testsupport::lines::inLevel::use;
 std::string dials(const std::string& lock, const std::vector<int>& answer);
 std::string presses(const std::string& clip, const std::vector<int>& buttons);
-// Taps pairs of neighbouring tiles i<a>, i<b> of a board.
+// Taps pairs of neighbouring tiles i<a>, i<b> of a board, each exchange let land.
 std::string swaps(const std::string& board, const std::vector<std::pair<int, int>>& pairs);
 }  // namespace lines
 
@@ -39,7 +36,7 @@ std::string swaps(const std::string& board, const std::vector<std::pair<int, int
 std::vector<std::pair<int, int>> swapsToGoal(levels::escape8::Cells start, const levels::escape8::Cells& goal,
                                              const std::vector<std::vector<int>>& neighbours);
 
-class Level8Test : public testsupport::HostedLevelTest<Selection> {
+class Level8Test : public testsupport::RegisteredLevelTest<Selection> {
 public:
     Level8Test();
 };

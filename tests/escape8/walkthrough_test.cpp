@@ -144,7 +144,7 @@ TEST_F(Level8Walk, PlaysFromTheTitleToTheEscape) {
     ASSERT_TRUE(play(go(3) + go(4) + enter(18) + testsupport::lines::use("**.", 21, "**.zm18_mc", 300) + "expect label **.gameMc zoom30\n"));
     std::int32_t played = level().timeCount;
     ASSERT_TRUE(play("wait 1000"));
-    ASSERT_TRUE(escaped(played));
+    ASSERT_TRUE(escaped(played, 1));
     ASSERT_TRUE(playedInWindow(8));
 }
 

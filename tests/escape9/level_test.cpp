@@ -53,6 +53,16 @@ TEST_F(Level9Test, TheSolvedBoardsCloseUpNoLongerOpensButStillSounds) {
     ASSERT_TRUE(play("click **.puzz14.main8\nexpect label **.gameMc main8"));
 }
 
+TEST_F(Level9Test, TheHallsDoorShowsAHandShutAndOpen) {
+    const std::vector<std::string> cases[] = {{}, {std::string(kKeyUsed), std::string(kDoorMoved)}};
+    for (const auto& flags : cases) {
+        SCOPED_TRACE(flags.empty() ? "shut" : "open");
+        ASSERT_TRUE(startAt("main1", {}, flags));
+        ASSERT_TRUE(play("wait 100\nexpect label **.gameMc main1"));
+        EXPECT_TRUE(clip("doorMc")->buttonMode());
+    }
+}
+
 TEST_F(Level9Test, DownbtnInAResumedCloseUpWithNoRoomRecordedLeadsToTheHall) {
     ASSERT_TRUE(startAt("zoom33"));
     ASSERT_TRUE(play(back() + "expect label **.gameMc main1"));

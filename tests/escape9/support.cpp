@@ -8,16 +8,10 @@
 #include <unordered_map>
 
 #include "levels/escape9/tables.h"
-#include "levels/registry.h"
-#include "tests/support/level_movie_once.h"
 
 namespace l9test {
 
 using namespace levels::escape9;
-
-std::shared_ptr<levels::Escape9> Selection::newLevel() {
-    return std::dynamic_pointer_cast<levels::Escape9>(rt::ClassRegistry::instance().create("Escape9"));
-}
 
 namespace {
 
@@ -183,11 +177,9 @@ static std::vector<Move> colourSearch() {
 
 namespace lines {
 
-std::string go(int room) {
-    return "click **.main" + std::to_string(room) + "\nexpect label **.gameMc main" + std::to_string(room) + "\n";
-}
+std::string go(int room) { return testsupport::lines::inLevel::room(room); }
 std::string dials(const std::string& lock, const std::vector<int>& answer) {
-    return testsupport::lines::dials("**." + lock, std::string(kDialPrefix), answer);
+    return testsupport::lines::inLevel::dials(lock, std::string(kDialPrefix), answer);
 }
 std::string taps(const std::string& clip, const std::vector<std::string>& children) {
     std::string s;
@@ -195,25 +187,12 @@ std::string taps(const std::string& clip, const std::vector<std::string>& childr
     return s;
 }
 std::string slideMoves(const std::string& board, const std::vector<Move>& moves) {
-    std::string s;
-    for (auto [a, b] : moves) s += "click **." + board + ".i" + std::to_string(a) + "\nclick **." + board + ".i" + std::to_string(b) + "\n";
-    return s;
+    return testsupport::lines::inLevel::pairs(board, "i", moves);
 }
 std::string colourMoves(const std::string& board, const std::vector<Move>& moves) {
-    std::string s;
-    int settle = 2 * kColourMoveMs + kColourSettleMs + 50;
-    for (auto [a, b] : moves)
-        s += "click **." + board + ".i" + std::to_string(a) + "\nclick **." + board + ".i" + std::to_string(b) +
-             "\nwait " + std::to_string(settle) + "\n";
-    return s;
+    return testsupport::lines::inLevel::pairs(board, "i", moves, 2 * kColourMoveMs + kColourSettleMs + 50);
 }
 
 }  // namespace lines
-
-Level9Test::Level9Test() : HostedLevelTest("Level9Test", "level9-test", 9) {
-    levels::registerLevelClasses();
-    levelMovie = testsupport::builtLevelMovie(9);
-    startSession();
-}
 
 }  // namespace l9test

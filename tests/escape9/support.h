@@ -11,16 +11,13 @@
 
 #include "levels/escape9/escape9.h"
 #include "levels/escape9/rules.h"
-#include "tests/support/hosted_level.h"
+#include "tests/support/registered_level.h"
 #include "tests/support/level_lines.h"
 #include "tests/support/stand_in_level.h"
 
 namespace l9test {
 
-class Selection : public testsupport::StandInSelection<levels::Escape9> {
-protected:
-    std::shared_ptr<levels::Escape9> newLevel() override;
-};
+using Selection = testsupport::RegisteredSelection<levels::Escape9, 9>;
 
 // A move of a board: the cell tapped first, then the cell it moves into.
 using Move = std::pair<int, int>;
@@ -46,9 +43,6 @@ std::string slideMoves(const std::string& board, const std::vector<Move>& moves)
 std::string colourMoves(const std::string& board, const std::vector<Move>& moves);
 }  // namespace lines
 
-class Level9Test : public testsupport::HostedLevelTest<Selection> {
-public:
-    Level9Test();
-};
+class Level9Test : public testsupport::RegisteredLevelTest<Selection> {};
 
 }  // namespace l9test

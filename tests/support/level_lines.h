@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport::lines {
@@ -58,6 +59,31 @@ inline std::string go(const std::string& hotspot, const std::string& view) {
 inline std::string enter(const std::string& view) { return go(view, view); }
 inline std::string enter(int zoom) { return enter("zoom" + std::to_string(zoom)); }
 inline std::string back() { return "click **.downbtn\n"; }
+// Into room N by its hotspot "main<N>".
+inline std::string room(int n) { return enter("main" + std::to_string(n)); }
+
+// Turns the dials prefix1 ... of a lock from frame 1 to the answer.
+inline std::string dials(const std::string& lock, const std::string& prefix, const std::vector<int>& answer) {
+    return lines::dials("**." + lock, prefix, answer);
+}
+// Presses the children prefix<k> of a clip in this order, waiting after each press.
+inline std::string presses(const std::string& clip, const std::string& prefix, const std::vector<int>& children,
+                           int waitMs = 0) {
+    if (!waitMs) return lines::presses("**." + clip, prefix, children);
+    std::string s;
+    for (int k : children) s += lines::tapStage("**." + clip + "." + prefix + std::to_string(k), waitMs);
+    return s;
+}
+// Taps two children prefix<a>, prefix<b> of a board for each pair (a pick and where it goes),
+// waiting after each pair.
+inline std::string pairs(const std::string& board, const std::string& prefix,
+                         const std::vector<std::pair<int, int>>& picks, int waitMs = 0) {
+    std::string s;
+    for (auto [a, b] : picks)
+        s += lines::tapStage("**." + board + "." + prefix + std::to_string(a)) +
+             lines::tapStage("**." + board + "." + prefix + std::to_string(b), waitMs);
+    return s;
+}
 
 // Presses an examinable object in the bar: its inner view shows; and closes it again.
 inline std::string examine(int picture, const std::string& inner) {
