@@ -304,7 +304,7 @@ int EscapeEngine::numberOf(rt::MouseEvent& e) {
 void EscapeEngine::solve(rt::MovieClip& clip, const std::string& flagName, const SolveStep& s) {
     if (!flagName.empty()) setFlag(flagName);
     for (int f : s.spent) visiblefalse(f);
-    if (!s.soundWhenPlaying && !s.sound.empty()) playsound(s.sound);
+    if (!s.soundWhenPlaying && !s.sound.empty() && clip.onStage()) playsound(s.sound);
     std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
     std::weak_ptr<EscapeEngine> weak = self<EscapeEngine>();
     auto play = [weak, weakClip, s] {
@@ -318,10 +318,12 @@ void EscapeEngine::solve(rt::MovieClip& clip, const std::string& flagName, const
             c->gotoAndPlay(s.playLabel);
         if (s.soundWhenPlaying && !s.sound.empty()) self->playsound(s.sound);
     };
-    if (s.delayMs <= 0)
-        play();
-    else
+    // A solve decided after the player left (a rule step's) shows nothing.
+    if (s.delayMs <= 0) {
+        if (clip.onStage()) play();
+    } else {
         later(s.delayMs, &clip, play);
+    }
 }
 
 void EscapeEngine::showLast(rt::MovieClip& clip) { clip.gotoAndStop(clip.totalFrames()); }
@@ -541,8 +543,9 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
     tileMoveDone(*clip, state);
 }
 
-// The two cells of a move travel to each other's place with input off; on arrival both go
-// home and show their new frames. A board left or armed anew meanwhile takes no frames.
+// The two cells of a move travel to each other's place with input off and go home on
+// arrival. The move itself is a rule: when the travel time is up the board of that arming
+// takes its new frames and is tested, also if the player has left it meanwhile.
 void EscapeEngine::travelTiles(rt::MovieClip& clip, TilesState& state, const Cells& before, const Cells& after) {
     const TilesRow& t = state.row->tiles;
     std::vector<std::shared_ptr<rt::MovieClip>> moved;
@@ -557,39 +560,39 @@ void EscapeEngine::travelTiles(rt::MovieClip& clip, TilesState& state, const Cel
     enablefalse();
     auto a = moved[0], b = moved[1];
     const double ax = a->x(), ay = a->y(), bx = b->x(), by = b->y();
-    auto arrivals = std::make_shared<int>(0);
-    std::weak_ptr<EscapeEngine> weak = self<EscapeEngine>();
-    std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>(), weakA = a, weakB = b;
-    auto arrived = [weak, arrivals, weakClip, weakA, weakB, ax, ay, bx, by, after, row = state.row,
-                    arming = state.arming] {
-        if (++*arrivals < 2) return;
+    std::weak_ptr<rt::MovieClip> weakA = a, weakB = b;
+    auto home = [weakA, weakB, ax, ay, bx, by] {
         for (auto [cell, x, y] : {std::tuple{weakA.lock(), ax, ay}, std::tuple{weakB.lock(), bx, by}})
             if (cell) {
+                rt::Tween::killTweensOf(cell.get());
                 cell->setX(x);
                 cell->setY(y);
             }
-        auto level = weak.lock();
-        if (!level) return;
-        level->enabletrue();
-        auto board = weakClip.lock();
-        auto it = board ? level->tiles_.find(board.get()) : level->tiles_.end();
-        if (it == level->tiles_.end() || it->second.arming != arming || !board->onStage()) return;
-        showCells(*board, row->tiles.prefix, after);
-        level->tileMoveDone(*board, it->second);
     };
     const double seconds = t.moveMs / 1000.0;
-    rt::Tween::to(a, seconds, {{"x", bx}, {"y", by}}, rt::ease::quadOut, arrived);
-    rt::Tween::to(b, seconds, {{"x", ax}, {"y", ay}}, rt::ease::quadOut, arrived);
+    rt::Tween::to(a, seconds, {{"x", bx}, {"y", by}}, rt::ease::quadOut);
+    rt::Tween::to(b, seconds, {{"x", ax}, {"y", ay}}, rt::ease::quadOut);
+    std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
+    laterRule(t.moveMs, &clip, [this, home, weakClip, after, arming = state.arming] {
+        home();
+        enabletrue();
+        auto board = weakClip.lock();
+        auto it = board ? tiles_.find(board.get()) : tiles_.end();
+        if (it == tiles_.end() || it->second.arming != arming) return;
+        showCells(*board, it->second.row->tiles.prefix, after);
+        tileMoveDone(*board, it->second);
+    });
 }
 
-// After a move: the goal test, at once or after the row's wait (only while the board is shown).
+// After a move: the goal test, at once or after the row's wait, whatever view shows by then
+// (what the solve shows plays only where the board still shows).
 void EscapeEngine::tileMoveDone(rt::MovieClip& clip, TilesState& state) {
     if (state.row->tiles.checkDelayMs <= 0) {
         tilesMoved(clip, state);
         return;
     }
     std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
-    later(state.row->tiles.checkDelayMs, &clip, [this, weakClip] {
+    laterRule(state.row->tiles.checkDelayMs, &clip, [this, weakClip] {
         auto c = weakClip.lock();
         auto it = c ? tiles_.find(c.get()) : tiles_.end();
         if (it != tiles_.end()) tilesMoved(*c, it->second);
