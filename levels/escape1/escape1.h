@@ -182,8 +182,8 @@ private:
     void marksOff(rt::MovieClip& puzzle, const TilePuzzle& p);
     void glowOff(rt::MovieClip& puzzle, const TilePuzzle& p);
     bool stillShown(const TileSelection& s, unsigned generation) const;
-    void checkTiles(const std::string& puzzleClip);
-    void solveTiles(const std::string& puzzleClip);
+    void checkTiles(rt::MovieClip& puzzle, const std::string& puzzleClip);
+    void solveTiles(rt::MovieClip* puzzle, const std::string& puzzleClip);
     void tweenEndFun42(unsigned generation);
     void tweenEndFun422();
     void checkfun42(rt::MovieClip& mc42);

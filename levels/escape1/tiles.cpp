@@ -219,14 +219,17 @@ void Escape1::swapPauseDone(const std::string& puzzleClip, unsigned generation) 
     a->gotoAndStop(b->currentFrame());
     b->gotoAndStop(s.frameStore);
     if (puzzleClip == "mc29") enabletrue();
+    // The goal test is a rule: it reads the board the move was made on, also after the player
+    // has left it.
     std::weak_ptr<Escape1> weak = self<Escape1>();
-    later(kClearMs, puzzle, [weak, puzzleClip, generation] {
+    std::weak_ptr<rt::MovieClip> weakPuzzle = puzzle ? puzzle->self<rt::MovieClip>() : nullptr;
+    laterRule(kClearMs, puzzle, [weak, weakPuzzle, puzzleClip, generation] {
         auto self = weak.lock();
         if (!self) return;
         TileSelection& sel = self->selectionOf(puzzleClip);
         if (sel.generation != generation) return;
         self->clearSelection(sel);
-        self->checkTiles(puzzleClip);
+        if (auto board = weakPuzzle.lock()) self->checkTiles(*board, puzzleClip);
     });
 }
 
@@ -249,16 +252,17 @@ void Escape1::refuseMove(const std::string& puzzleClip) {
     });
 }
 
-void Escape1::checkTiles(const std::string& puzzleClip) {
-    auto* puzzle = artClip(puzzleClip);
+void Escape1::checkTiles(rt::MovieClip& puzzle, const std::string& puzzleClip) {
     const TilePuzzle& p = tilePuzzle(puzzleClip);
-    if (puzzle && reachesTarget(p.layout, framesOf(*puzzle, p))) solveTiles(puzzleClip);
+    if (reachesTarget(p.layout, framesOf(puzzle, p))) solveTiles(&puzzle, puzzleClip);
 }
 
-void Escape1::solveTiles(const std::string& puzzleClip) {
-    auto* puzzle = artClip(puzzleClip);
+// The flag is set wherever the player is; the board plays (and input goes off) only where it
+// still shows.
+void Escape1::solveTiles(rt::MovieClip* puzzle, const std::string& puzzleClip) {
     if (!puzzle) return;
     const TilePuzzle& p = tilePuzzle(puzzleClip);
+    const bool shown = puzzle->onStage();
     std::weak_ptr<rt::MovieClip> weakPuzzle = puzzle->self<rt::MovieClip>();
     auto playFrom = [weakPuzzle](int frame) {
         return [weakPuzzle, frame] {
@@ -274,8 +278,9 @@ void Escape1::solveTiles(const std::string& puzzleClip) {
         return;
     }
     disarmTiles(*puzzle, p, puzzleClip == "mc3" ? &Escape1::m_fun : &Escape1::m_fun29);
-    enablefalse();
     setFlag(puzzleClip == "mc3" ? "puzzlesolved3" : "puzzlesolved29");
+    if (!shown) return;
+    enablefalse();
     playsound("Esc_slide");
     later(kSolveWaitMs, puzzle, playFrom(2));
 }
