@@ -1,6 +1,7 @@
 // Delayed steps of both kinds when the player leaves: a rule step decides whatever view shows
-// and runs at once when the level is left, before its file is written; a show step, and what
-// a rule shows, happen only where their clip still shows, and never leave input off.
+// and runs at once when the level is left (Home, its art taken off, the game quitting), before
+// its file is written; a show step, and what a rule shows, happen only where their clip still
+// shows, and never leave input off.
 #include "tests/engine/test_level.h"
 
 namespace enginetest {
@@ -141,6 +142,24 @@ TEST_F(EngineTest, AShowStepDroppedAfterInputWentOffSwitchesItOnAgain) {
     EXPECT_TRUE(level().inputOn());
 }
 
+// Quitting ends the session, which takes the level's art off the stage: what the pending rules
+// decide is written as the game closes.
+TEST_F(EngineTest, QuittingWithRulesPendingWritesWhatTheyDecide) {
+    ASSERT_TRUE(startAt("zoom3"));
+    auto log = std::make_shared<Steps>();
+    setSteps(level(), log);
+    ASSERT_TRUE(play("wait 100"));
+    restart();
+    EXPECT_EQ(log->order, "1x2");
+    EXPECT_EQ(log->shown, 0);
+    auto file = readLevelFile();
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->value("lock2_open").asBool(false));
+    ASSERT_TRUE(continueGame());
+    EXPECT_EQ(view(), "zoom3");
+    EXPECT_TRUE(flag("lock2_open"));
+}
+
 // The finish empties the store: nothing pending is decided after it.
 TEST_F(EngineTest, TheFinishCancelsStepsOfBothKinds) {
     ASSERT_TRUE(startAt("zoom3"));
@@ -155,3 +174,4 @@ TEST_F(EngineTest, TheFinishCancelsStepsOfBothKinds) {
 
 }  // namespace
 }  // namespace enginetest
+
