@@ -135,10 +135,10 @@ public:
     // A rule step (`laterRule`) decides something: a solve, a win or goal test, a flag, a
     // carry the level makes unconditional. `rule` acts on the level's state after the delay
     // whatever view shows; the clip is kept for it meanwhile, so it may read a board the
-    // player has left. When the level is left first (Home, its art leaving the stage), it
-    // runs at once, before the level file is written. `shown` is what the decision shows:
-    // it runs right after `rule`, as a show step for the clip would, and is skipped when the
-    // rule runs on leaving.
+    // player has left. When the level is left first (Home, its art leaving the stage, as when
+    // the game quits), it runs at once, before the level file is written. `shown` is what the
+    // decision shows: it runs right after `rule`, as a show step for the clip would, and is
+    // skipped when the rule runs on leaving.
     //
     // The finish cancels every pending step; leaving runs the rule steps and cancels the rest.
     int later(double ms, rt::DisplayObject* clip, std::function<void()> step);
