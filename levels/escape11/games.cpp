@@ -38,6 +38,13 @@ std::string tileName(int k) { return "n" + std::to_string(k); }
 // ---- the memory game -------------------------------------------------------------------------
 
 void Escape11::listenerfun(rt::MovieClip& board) {
+    // A new showing starts the game afresh; a judgement still due for the one that ends (the
+    // room's copy shown on the way out) is made first, so its pair or win is not lost.
+    if (memory_.waiting()) checkfun(cardBoard_, memory_.showing());
+    if (flag("puzzlesolved16")) {
+        showLast(board);
+        return;
+    }
     memory_.start();
     for (int k = 1; k <= 2 * kPairs; ++k)
         if (auto* card = board.clip(cardName(k))) {
@@ -61,6 +68,7 @@ void Escape11::match_fun(rt::MouseEvent& e) {
     showCards(*board);
     if (result != MemoryGame::Click::SecondUp) return;
     std::weak_ptr<rt::MovieClip> weak = board->self<rt::MovieClip>();
+    cardBoard_ = weak;
     int showing = memory_.showing();
     // The judgement is a rule: it comes also after the player has left the board.
     laterRule(kCardCheckMs, board, [this, weak, showing] { checkfun(weak, showing); });
@@ -88,6 +96,12 @@ void Escape11::checkfun(std::weak_ptr<rt::MovieClip> weak, int showing) {
 // ---- the row swap ----------------------------------------------------------------------------
 
 void Escape11::startmc26(rt::MovieClip& board) {
+    // As with the cards: a swap still under way ends before the new showing starts afresh.
+    if (swap_.moving()) swapSettled(swapBoard_, swap_.showing());
+    if (flag("puzzlesolved26")) {
+        showLast(board);
+        return;
+    }
     swap_.start();
     tileHomes_.assign(kTiles + 1, {0, 0});
     for (int k = 1; k <= kTiles; ++k) {
@@ -116,6 +130,7 @@ void Escape11::m_fun(rt::MouseEvent& e) {
     markTile(*board, k, true);
     if (result == RowSwap::Select::First) return;
     std::weak_ptr<rt::MovieClip> weak = board->self<rt::MovieClip>();
+    swapBoard_ = weak;
     int showing = swap_.showing();
     auto* a = board->clip(tileName(swap_.first()));
     auto* b = board->clip(tileName(swap_.second()));
