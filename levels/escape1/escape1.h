@@ -48,6 +48,7 @@ struct TileSelection {
     int count1 = 0, count2 = 0;                    // completion counters of a move's tweens
     int frameStore = 0;                            // tempfrm
     unsigned generation = 0;                       // which arming the selection belongs to
+    std::shared_ptr<bool> exchanged;               // the running move's pictures have changed places
 };
 
 // The quad rotation's state during a turn.

@@ -171,6 +171,27 @@ void Escape1::swapMove(const std::string& puzzleClip) {
     double ax = a->x(), ay = a->y();
     rt::Tween::to(a, kMoveSeconds, {{"x", b->x()}, {"y", b->y()}}, rt::ease::quadOut, half);
     rt::Tween::to(b, kMoveSeconds, {{"x", ax}, {"y", ay}}, rt::ease::quadOut, half);
+    // The steps above act only while the board shows. A move the player leaves is still made:
+    // a rule step due after them changes the pictures over on the board of this layout and
+    // tests it, unless the steps did (and at once when the level is left first).
+    auto* puzzle = puzzleClipOf(*a);
+    if (!puzzle) return;
+    s.exchanged = std::make_shared<bool>(false);
+    std::weak_ptr<rt::MovieClip> weakA = a, weakB = b, weakPuzzle = puzzle->self<rt::MovieClip>();
+    laterRule(2 * kMoveSeconds * 1000 + 2 * kClearMs, puzzle,
+              [weak, puzzleClip, gen, weakA, weakB, weakPuzzle, exchanged = s.exchanged] {
+                  auto self = weak.lock();
+                  auto ta = weakA.lock(), tb = weakB.lock();
+                  auto board = weakPuzzle.lock();
+                  if (!self || !ta || !tb || !board || *exchanged) return;
+                  *exchanged = true;
+                  int frame = ta->currentFrame();
+                  ta->gotoAndStop(tb->currentFrame());
+                  tb->gotoAndStop(frame);
+                  TileSelection& sel = self->selectionOf(puzzleClip);
+                  if (sel.generation == gen) self->clearSelection(sel);
+                  self->checkTiles(*board, puzzleClip);
+              });
 }
 
 void Escape1::swapHalfDone(const std::string& puzzleClip, unsigned generation) {
@@ -218,6 +239,7 @@ void Escape1::swapPauseDone(const std::string& puzzleClip, unsigned generation) 
     s.frameStore = a->currentFrame();
     a->gotoAndStop(b->currentFrame());
     b->gotoAndStop(s.frameStore);
+    if (s.exchanged) *s.exchanged = true;
     if (puzzleClip == "mc29") enabletrue();
     // The goal test is a rule: it reads the board the move was made on, also after the player
     // has left it.
