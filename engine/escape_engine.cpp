@@ -2,6 +2,8 @@
 // handlers, input off and on, sounds and delayed steps.
 #include "engine/escape_engine.h"
 
+#include <algorithm>
+
 #include "engine/scroll_bar.h"
 #include "engine/sound_panel.h"
 #include "engine/sounds.h"
@@ -28,7 +30,7 @@ EscapeEngine::EscapeEngine(int levelNumber) : sharedobj(amf3::makeObject()), lev
 
 EscapeEngine::~EscapeEngine() {
     if (auto* r = rt::Runtime::current()) {
-        for (int t : pending_) r->clearTimeout(t);
+        for (auto& [t, step] : pending_) r->clearTimeout(t);
         if (id) r->clearInterval(id);
     }
 }
@@ -175,37 +177,84 @@ rt::Container* EscapeEngine::inputStage() const {
 
 // ---- delayed steps ---------------------------------------------------------------------
 
-int EscapeEngine::later(double ms, rt::DisplayObject* clip, std::function<void()> step) {
+bool EscapeEngine::stillShows(const std::weak_ptr<rt::DisplayObject>& clip, const std::string& view) const {
+    auto c = clip.lock();
+    return c && gameMc && gameMc->contains(c.get()) && c->onStage() && currentView() == view;
+}
+
+int EscapeEngine::schedule(double ms, rt::DisplayObject* clip, std::function<void()> rule,
+                           std::function<void()> shown) {
     auto* r = rt::Runtime::current();
     if (!r) return 0;
     std::weak_ptr<EscapeEngine> weak = self<EscapeEngine>();
     std::weak_ptr<rt::DisplayObject> target;
     if (clip) target = clip->self<rt::DisplayObject>();
+    if (rule && clip) {
+        // The decision may read the clip after the player has left its view.
+        rule = [kept = target.lock(), rule = std::move(rule)] { rule(); };
+    }
     bool forClip = clip != nullptr;
     std::string view = currentView();
     auto idBox = std::make_shared<int>(0);
     *idBox = r->setTimeout(
-        [weak, target, forClip, view, idBox, step = std::move(step)] {
+        [weak, target, forClip, view, idBox, rule, shown = std::move(shown)] {
             auto self = weak.lock();
             if (!self) return;
             self->pending_.erase(*idBox);
-            if (forClip) {
-                auto c = target.lock();
-                bool onView = c && self->gameMc && self->gameMc->contains(c.get()) && c->onStage() &&
-                              self->currentView() == view;
-                if (!onView) {
-                    self->enabletrue();
-                    return;
-                }
+            if (rule) rule();
+            if (!shown) return;
+            if (forClip && !self->stillShows(target, view)) {
+                self->enabletrue();
+                return;
             }
-            step();
+            shown();
         },
         ms);
-    pending_.insert(*idBox);
+    PendingStep& p = pending_[*idBox];
+    p.dueUs = ruleClockUs_.value_or(r->nowUs()) + static_cast<std::int64_t>(ms * 1000);
+    p.rule = std::move(rule);
     return *idBox;
 }
 
-int EscapeEngine::later(double ms, std::function<void()> step) { return later(ms, nullptr, std::move(step)); }
+int EscapeEngine::later(double ms, rt::DisplayObject* clip, std::function<void()> step) {
+    return schedule(ms, clip, {}, std::move(step));
+}
+
+int EscapeEngine::later(double ms, std::function<void()> step) { return schedule(ms, nullptr, {}, std::move(step)); }
+
+int EscapeEngine::laterRule(double ms, rt::DisplayObject* clip, std::function<void()> rule,
+                            std::function<void()> shown) {
+    if (!rule) rule = [] {};
+    return schedule(ms, clip, std::move(rule), std::move(shown));
+}
+
+int EscapeEngine::laterRule(double ms, std::function<void()> rule) {
+    return laterRule(ms, nullptr, std::move(rule), {});
+}
+
+std::size_t EscapeEngine::pendingRules() const {
+    return static_cast<std::size_t>(
+        std::count_if(pending_.begin(), pending_.end(), [](const auto& p) { return p.second.rule != nullptr; }));
+}
+
+void EscapeEngine::runRulesNow() {
+    auto* r = rt::Runtime::current();
+    for (;;) {
+        auto next = pending_.end();
+        for (auto it = pending_.begin(); it != pending_.end(); ++it)
+            if (it->second.rule && (next == pending_.end() || it->second.dueUs < next->second.dueUs)) next = it;
+        if (next == pending_.end()) break;
+        auto rule = std::move(next->second.rule);
+        auto due = next->second.dueUs;
+        if (r) r->clearTimeout(next->first);
+        pending_.erase(next);
+        // A rule it schedules is due counted from this one's moment, not from now.
+        auto outer = ruleClockUs_;
+        ruleClockUs_ = due;
+        rule();
+        ruleClockUs_ = outer;
+    }
+}
 
 void EscapeEngine::cancelLater(int timeoutId) {
     if (!pending_.erase(timeoutId)) return;
@@ -214,7 +263,7 @@ void EscapeEngine::cancelLater(int timeoutId) {
 
 void EscapeEngine::cancelPending() {
     auto* r = rt::Runtime::current();
-    for (int t : pending_)
+    for (auto& [t, step] : pending_)
         if (r) r->clearTimeout(t);
     pending_.clear();
 }
@@ -232,6 +281,11 @@ void EscapeEngine::watchArt() {
 
 // The level is removed: nothing of it may run on, and input is left on for the next entry.
 void EscapeEngine::onArtLeftStage() {
+    // Left by another way than Home: what was decided still reaches the file.
+    if (pendingRules()) {
+        runRulesNow();
+        save();
+    }
     cancelPending();
     stopPlayTimer();
     endFlight(false);

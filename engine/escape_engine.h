@@ -131,14 +131,33 @@ public:
     void enabletrue();
     bool inputOn() const;
 
-    // Delayed steps. A step for a clip runs only while that clip is still on the shown view;
-    // a dropped step switches input back on. Every pending step is cancelled when the level
-    // finishes or its art clip leaves the stage.
+    // Delayed steps come in two kinds (docs/engine.md, "Timing").
+    //
+    // A show step (`later`) shows something: an animation, a move to another view, input off.
+    // With a clip it runs only while that clip is still on the view shown when it was
+    // scheduled, and a dropped one switches input back on; without one it runs unless the
+    // level was left first.
+    //
+    // A rule step (`laterRule`) decides something: a solve, a win or goal test, a flag, a
+    // carry the level makes unconditional. `rule` acts on the level's state after the delay
+    // whatever view shows; the clip is kept for it meanwhile, so it may read a board the
+    // player has left. When the level is left first (Home, its art leaving the stage, as when
+    // the game quits), it runs at once, before the level file is written. `shown` is what the
+    // decision shows: it runs right after `rule`, as a show step for the clip would, and is
+    // skipped when the rule runs on leaving.
+    //
+    // The finish cancels every pending step; leaving runs the rule steps and cancels the rest.
     int later(double ms, rt::DisplayObject* clip, std::function<void()> step);
     int later(double ms, std::function<void()> step);
+    int laterRule(double ms, rt::DisplayObject* clip, std::function<void()> rule, std::function<void()> shown = {});
+    int laterRule(double ms, std::function<void()> rule);
+    // Runs every pending rule step now without what it shows, in the order they were due,
+    // together with the rule steps they schedule.
+    void runRulesNow();
     void cancelLater(int timeoutId);
     void cancelPending();
     std::size_t pendingSteps() const { return pending_.size(); }
+    std::size_t pendingRules() const;
 
     // A drag of a level's own clip (a torch, a maze piece) that ends on any release, wherever
     // the pointer is; `onRelease` runs once when it ends. A new drag ends the one before.
@@ -525,7 +544,14 @@ private:
     void firstTap(rt::MouseEvent& e);
     std::shared_ptr<rt::MovieClip> flightClip_;
     std::shared_ptr<ScrollBar> scrollBar_;
-    std::set<int> pending_;
+    struct PendingStep {
+        std::int64_t dueUs = 0;
+        std::function<void()> rule;  // a rule step's decision, run on its own when the level is left
+    };
+    int schedule(double ms, rt::DisplayObject* clip, std::function<void()> rule, std::function<void()> shown);
+    bool stillShows(const std::weak_ptr<rt::DisplayObject>& clip, const std::string& view) const;
+    std::map<int, PendingStep> pending_;
+    std::optional<std::int64_t> ruleClockUs_;  // while rules run early: the due time of the one running
     std::weak_ptr<rt::Container> inputStage_;
     std::weak_ptr<rt::MovieClip> ownDrag_;
     std::function<void()> ownDragEnd_;

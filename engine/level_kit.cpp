@@ -305,7 +305,7 @@ int EscapeEngine::numberOf(rt::MouseEvent& e) {
 void EscapeEngine::solve(rt::MovieClip& clip, const std::string& flagName, const SolveStep& s) {
     if (!flagName.empty()) setFlag(flagName);
     for (int f : s.spent) visiblefalse(f);
-    if (!s.soundWhenPlaying && !s.sound.empty()) playsound(s.sound);
+    if (!s.soundWhenPlaying && !s.sound.empty() && clip.onStage()) playsound(s.sound);
     std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
     std::weak_ptr<EscapeEngine> weak = self<EscapeEngine>();
     auto play = [weak, weakClip, s] {
@@ -319,10 +319,12 @@ void EscapeEngine::solve(rt::MovieClip& clip, const std::string& flagName, const
             c->gotoAndPlay(s.playLabel);
         if (s.soundWhenPlaying && !s.sound.empty()) self->playsound(s.sound);
     };
-    if (s.delayMs <= 0)
-        play();
-    else
+    // A solve decided after the player left (a rule step's) shows nothing.
+    if (s.delayMs <= 0) {
+        if (clip.onStage()) play();
+    } else {
         later(s.delayMs, &clip, play);
+    }
 }
 
 void EscapeEngine::showLast(rt::MovieClip& clip) { clip.gotoAndStop(clip.totalFrames()); }
@@ -564,8 +566,9 @@ void EscapeEngine::tilePressed(rt::MouseEvent& e) {
 }
 
 // The two cells of a move travel to each other's place while the board takes no taps (and,
-// with `settleMs`, tween back to full size); then both go home without their glow and show
-// their new frames. A board left or armed anew meanwhile takes no frames.
+// with `settleMs`, tween back to full size); that much is only shown. The move itself is a
+// rule: when the travel time is up the board of that arming takes its new frames and is
+// tested, also if the player has left it meanwhile.
 void EscapeEngine::travelTiles(rt::MovieClip& clip, TilesState& state, const Cells& before, const Cells& after) {
     const TilesRow& t = state.row->tiles;
     std::vector<std::shared_ptr<rt::MovieClip>> moved;
@@ -580,47 +583,38 @@ void EscapeEngine::travelTiles(rt::MovieClip& clip, TilesState& state, const Cel
     boardTakesTaps(clip, false);
     auto a = moved[0], b = moved[1];
     const double ax = a->x(), ay = a->y(), bx = b->x(), by = b->y();
-    std::weak_ptr<EscapeEngine> weak = self<EscapeEngine>();
-    std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>(), weakA = a, weakB = b;
-    std::function<void()> land = [weak, weakClip, weakA, weakB, ax, ay, bx, by, after, row = state.row,
-                                  arming = state.arming] {
+    std::weak_ptr<rt::MovieClip> weakA = a, weakB = b;
+    auto home = [weakA, weakB, ax, ay, bx, by, row = state.row] {
         for (auto [cell, x, y] : {std::tuple{weakA.lock(), ax, ay}, std::tuple{weakB.lock(), bx, by}})
             if (cell) {
+                rt::Tween::killTweensOf(cell.get());
                 cell->setX(x);
                 cell->setY(y);
                 glowTile(*cell, row->tiles, false);
             }
-        auto level = weak.lock();
-        auto board = weakClip.lock();
-        if (!level || !board || !board->onStage()) return;
-        auto it = level->tiles_.find(board.get());
-        if (it == level->tiles_.end() || it->second.arming != arming) return;
-        showCells(*board, row->tiles.prefix, after);
-        level->tileMoveDone(*board, it->second);
     };
-    // Each phase moves both cells and goes on once both have ended.
-    auto bothEnded = [](std::function<void()> then) {
-        return [ended = std::make_shared<int>(0), then] {
-            if (++*ended == 2) then();
+    auto settle = [seconds = t.settleMs / 1000.0](std::weak_ptr<rt::MovieClip> weak) {
+        return [weak, seconds] {
+            if (auto cell = weak.lock(); cell && seconds > 0)
+                rt::Tween::to(cell, seconds, {{"scaleX", 1}, {"scaleY", 1}}, rt::ease::quadOut);
         };
     };
-    std::function<void()> crossed = land;
-    if (t.settleMs > 0)
-        crossed = [weakA, weakB, seconds = t.settleMs / 1000.0, land, bothEnded] {
-            auto settled = bothEnded(land);
-            for (const auto& w : {weakA, weakB})
-                if (auto cell = w.lock())
-                    rt::Tween::to(cell, seconds, {{"scaleX", 1}, {"scaleY", 1}}, rt::ease::quadOut, settled);
-                else
-                    settled();
-        };
     const double seconds = t.moveMs / 1000.0;
-    auto arrived = bothEnded(crossed);
-    rt::Tween::to(a, seconds, {{"x", bx}, {"y", by}}, rt::ease::quadOut, arrived);
-    rt::Tween::to(b, seconds, {{"x", ax}, {"y", ay}}, rt::ease::quadOut, arrived);
+    rt::Tween::to(a, seconds, {{"x", bx}, {"y", by}}, rt::ease::quadOut, settle(weakA));
+    rt::Tween::to(b, seconds, {{"x", ax}, {"y", ay}}, rt::ease::quadOut, settle(weakB));
+    std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
+    laterRule(t.moveMs + std::max(0.0, double(t.settleMs)), &clip, [this, home, weakClip, after, arming = state.arming] {
+        home();
+        auto board = weakClip.lock();
+        auto it = board ? tiles_.find(board.get()) : tiles_.end();
+        if (it == tiles_.end() || it->second.arming != arming) return;
+        showCells(*board, it->second.row->tiles.prefix, after);
+        tileMoveDone(*board, it->second);
+    });
 }
 
-// After a move: the goal test, at once or after the row's wait (only while the board is shown).
+// After a move: the goal test, at once or after the row's wait, whatever view shows by then
+// (what the solve shows plays only where the board still shows).
 void EscapeEngine::tileMoveDone(rt::MovieClip& clip, TilesState& state) {
     if (state.row->tiles.checkDelayMs <= 0) {
         boardTakesTaps(clip, true);
@@ -628,7 +622,7 @@ void EscapeEngine::tileMoveDone(rt::MovieClip& clip, TilesState& state) {
         return;
     }
     std::weak_ptr<rt::MovieClip> weakClip = clip.self<rt::MovieClip>();
-    later(state.row->tiles.checkDelayMs, &clip, [this, weakClip] {
+    laterRule(state.row->tiles.checkDelayMs, &clip, [this, weakClip] {
         auto c = weakClip.lock();
         auto it = c ? tiles_.find(c.get()) : tiles_.end();
         if (it == tiles_.end()) return;

@@ -153,6 +153,7 @@ void EscapeEngine::soundActions(rt::MouseEvent&) {
 
 void EscapeEngine::Homeclickfun(rt::MouseEvent&) {
     if (finishing_) return;
+    runRulesNow();  // what the player's last moves decided is in the file
     save();  // a failed write is reported; leaving goes on
     gameMc->setField(fields::removegame, true);
     removel();

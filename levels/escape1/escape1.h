@@ -48,6 +48,7 @@ struct TileSelection {
     int count1 = 0, count2 = 0;                    // completion counters of a move's tweens
     int frameStore = 0;                            // tempfrm
     unsigned generation = 0;                       // which arming the selection belongs to
+    std::shared_ptr<bool> exchanged;               // the running move's pictures have changed places
 };
 
 // The quad rotation's state during a turn.
@@ -182,8 +183,8 @@ private:
     void marksOff(rt::MovieClip& puzzle, const TilePuzzle& p);
     void glowOff(rt::MovieClip& puzzle, const TilePuzzle& p);
     bool stillShown(const TileSelection& s, unsigned generation) const;
-    void checkTiles(const std::string& puzzleClip);
-    void solveTiles(const std::string& puzzleClip);
+    void checkTiles(rt::MovieClip& puzzle, const std::string& puzzleClip);
+    void solveTiles(rt::MovieClip* puzzle, const std::string& puzzleClip);
     void tweenEndFun42(unsigned generation);
     void tweenEndFun422();
     void checkfun42(rt::MovieClip& mc42);

@@ -171,6 +171,27 @@ void Escape1::swapMove(const std::string& puzzleClip) {
     double ax = a->x(), ay = a->y();
     rt::Tween::to(a, kMoveSeconds, {{"x", b->x()}, {"y", b->y()}}, rt::ease::quadOut, half);
     rt::Tween::to(b, kMoveSeconds, {{"x", ax}, {"y", ay}}, rt::ease::quadOut, half);
+    // The steps above act only while the board shows. A move the player leaves is still made:
+    // a rule step due after them changes the pictures over on the board of this layout and
+    // tests it, unless the steps did (and at once when the level is left first).
+    auto* puzzle = puzzleClipOf(*a);
+    if (!puzzle) return;
+    s.exchanged = std::make_shared<bool>(false);
+    std::weak_ptr<rt::MovieClip> weakA = a, weakB = b, weakPuzzle = puzzle->self<rt::MovieClip>();
+    laterRule(2 * kMoveSeconds * 1000 + 2 * kClearMs, puzzle,
+              [weak, puzzleClip, gen, weakA, weakB, weakPuzzle, exchanged = s.exchanged] {
+                  auto self = weak.lock();
+                  auto ta = weakA.lock(), tb = weakB.lock();
+                  auto board = weakPuzzle.lock();
+                  if (!self || !ta || !tb || !board || *exchanged) return;
+                  *exchanged = true;
+                  int frame = ta->currentFrame();
+                  ta->gotoAndStop(tb->currentFrame());
+                  tb->gotoAndStop(frame);
+                  TileSelection& sel = self->selectionOf(puzzleClip);
+                  if (sel.generation == gen) self->clearSelection(sel);
+                  self->checkTiles(*board, puzzleClip);
+              });
 }
 
 void Escape1::swapHalfDone(const std::string& puzzleClip, unsigned generation) {
@@ -218,15 +239,19 @@ void Escape1::swapPauseDone(const std::string& puzzleClip, unsigned generation) 
     s.frameStore = a->currentFrame();
     a->gotoAndStop(b->currentFrame());
     b->gotoAndStop(s.frameStore);
+    if (s.exchanged) *s.exchanged = true;
     if (puzzleClip == "mc29") enabletrue();
+    // The goal test is a rule: it reads the board the move was made on, also after the player
+    // has left it.
     std::weak_ptr<Escape1> weak = self<Escape1>();
-    later(kClearMs, puzzle, [weak, puzzleClip, generation] {
+    std::weak_ptr<rt::MovieClip> weakPuzzle = puzzle ? puzzle->self<rt::MovieClip>() : nullptr;
+    laterRule(kClearMs, puzzle, [weak, weakPuzzle, puzzleClip, generation] {
         auto self = weak.lock();
         if (!self) return;
         TileSelection& sel = self->selectionOf(puzzleClip);
         if (sel.generation != generation) return;
         self->clearSelection(sel);
-        self->checkTiles(puzzleClip);
+        if (auto board = weakPuzzle.lock()) self->checkTiles(*board, puzzleClip);
     });
 }
 
@@ -249,16 +274,17 @@ void Escape1::refuseMove(const std::string& puzzleClip) {
     });
 }
 
-void Escape1::checkTiles(const std::string& puzzleClip) {
-    auto* puzzle = artClip(puzzleClip);
+void Escape1::checkTiles(rt::MovieClip& puzzle, const std::string& puzzleClip) {
     const TilePuzzle& p = tilePuzzle(puzzleClip);
-    if (puzzle && reachesTarget(p.layout, framesOf(*puzzle, p))) solveTiles(puzzleClip);
+    if (reachesTarget(p.layout, framesOf(puzzle, p))) solveTiles(&puzzle, puzzleClip);
 }
 
-void Escape1::solveTiles(const std::string& puzzleClip) {
-    auto* puzzle = artClip(puzzleClip);
+// The flag is set wherever the player is; the board plays (and input goes off) only where it
+// still shows.
+void Escape1::solveTiles(rt::MovieClip* puzzle, const std::string& puzzleClip) {
     if (!puzzle) return;
     const TilePuzzle& p = tilePuzzle(puzzleClip);
+    const bool shown = puzzle->onStage();
     std::weak_ptr<rt::MovieClip> weakPuzzle = puzzle->self<rt::MovieClip>();
     auto playFrom = [weakPuzzle](int frame) {
         return [weakPuzzle, frame] {
@@ -274,8 +300,9 @@ void Escape1::solveTiles(const std::string& puzzleClip) {
         return;
     }
     disarmTiles(*puzzle, p, puzzleClip == "mc3" ? &Escape1::m_fun : &Escape1::m_fun29);
-    enablefalse();
     setFlag(puzzleClip == "mc3" ? "puzzlesolved3" : "puzzlesolved29");
+    if (!shown) return;
+    enablefalse();
     playsound("Esc_slide");
     later(kSolveWaitMs, puzzle, playFrom(2));
 }

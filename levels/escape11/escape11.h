@@ -87,6 +87,7 @@ private:
 
     escape11::MemoryGame memory_;
     escape11::RowSwap swap_;
+    std::weak_ptr<rt::MovieClip> cardBoard_, swapBoard_;  // the boards of the judgement and swap under way
     escape11::KnobSweep sweep_;
     std::vector<std::pair<double, double>> tileHomes_;
 };

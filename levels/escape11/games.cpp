@@ -38,6 +38,13 @@ std::string tileName(int k) { return "n" + std::to_string(k); }
 // ---- the memory game -------------------------------------------------------------------------
 
 void Escape11::listenerfun(rt::MovieClip& board) {
+    // A new showing starts the game afresh; a judgement still due for the one that ends (the
+    // room's copy shown on the way out) is made first, so its pair or win is not lost.
+    if (memory_.waiting()) checkfun(cardBoard_, memory_.showing());
+    if (flag("puzzlesolved16")) {
+        showLast(board);
+        return;
+    }
     memory_.start();
     for (int k = 1; k <= 2 * kPairs; ++k)
         if (auto* card = board.clip(cardName(k))) {
@@ -61,8 +68,10 @@ void Escape11::match_fun(rt::MouseEvent& e) {
     showCards(*board);
     if (result != MemoryGame::Click::SecondUp) return;
     std::weak_ptr<rt::MovieClip> weak = board->self<rt::MovieClip>();
+    cardBoard_ = weak;
     int showing = memory_.showing();
-    later(kCardCheckMs, board, [this, weak, showing] { checkfun(weak, showing); });
+    // The judgement is a rule: it comes also after the player has left the board.
+    laterRule(kCardCheckMs, board, [this, weak, showing] { checkfun(weak, showing); });
 }
 
 void Escape11::checkfun(std::weak_ptr<rt::MovieClip> weak, int showing) {
@@ -78,7 +87,7 @@ void Escape11::checkfun(std::weak_ptr<rt::MovieClip> weak, int showing) {
             card->setButtonMode(false);
         }
     setFlag("puzzlesolved16");
-    playsound("Esc_copen");
+    if (board->onStage()) playsound("Esc_copen");
     later(kCardWinMs, board.get(), [this, weak, showing] {
         if (auto b = weak.lock(); b && showing == memory_.showing()) b->gotoAndPlay(2);
     });
@@ -87,6 +96,12 @@ void Escape11::checkfun(std::weak_ptr<rt::MovieClip> weak, int showing) {
 // ---- the row swap ----------------------------------------------------------------------------
 
 void Escape11::startmc26(rt::MovieClip& board) {
+    // As with the cards: a swap still under way ends before the new showing starts afresh.
+    if (swap_.moving()) swapSettled(swapBoard_, swap_.showing());
+    if (flag("puzzlesolved26")) {
+        showLast(board);
+        return;
+    }
     swap_.start();
     tileHomes_.assign(kTiles + 1, {0, 0});
     for (int k = 1; k <= kTiles; ++k) {
@@ -115,6 +130,7 @@ void Escape11::m_fun(rt::MouseEvent& e) {
     markTile(*board, k, true);
     if (result == RowSwap::Select::First) return;
     std::weak_ptr<rt::MovieClip> weak = board->self<rt::MovieClip>();
+    swapBoard_ = weak;
     int showing = swap_.showing();
     auto* a = board->clip(tileName(swap_.first()));
     auto* b = board->clip(tileName(swap_.second()));
@@ -123,16 +139,17 @@ void Escape11::m_fun(rt::MouseEvent& e) {
             if (t) rt::Tween::to(t->self<rt::DisplayObject>(), kSwapTweenMs / 1000.0, {{"scaleX", 1}, {"scaleY", 1}});
         markTile(*board, swap_.first(), false);
         markTile(*board, swap_.second(), false);
-        later(kSwapRestMs, board, [this, weak, showing] { swapSettled(weak, showing); });
+        laterRule(kSwapRestMs, board, [this, weak, showing] { swapSettled(weak, showing); });
         return;
     }
-    // The two tiles slide into each other's places, settle, and then exchange their kinds.
+    // The two tiles slide into each other's places, settle, and then exchange their kinds. The
+    // steps are rules, so a swap the player leaves still ends and is tested.
     if (a && b) {
         double ax = a->x(), ay = a->y();
         rt::Tween::to(a->self<rt::DisplayObject>(), kSwapTweenMs / 1000.0, {{"x", b->x()}, {"y", b->y()}});
         rt::Tween::to(b->self<rt::DisplayObject>(), kSwapTweenMs / 1000.0, {{"x", ax}, {"y", ay}});
     }
-    later(kSwapTweenMs, board, [this, weak, showing] { swapMoved(weak, showing, 1); });
+    laterRule(kSwapTweenMs, board, [this, weak, showing] { swapMoved(weak, showing, 1); });
 }
 
 void Escape11::swapMoved(std::weak_ptr<rt::MovieClip> weak, int showing, int phase) {
@@ -143,7 +160,7 @@ void Escape11::swapMoved(std::weak_ptr<rt::MovieClip> weak, int showing, int pha
     if (phase == 1) {
         for (auto* t : {a, b})
             if (t) rt::Tween::to(t->self<rt::DisplayObject>(), kSwapTweenMs / 1000.0, {{"scaleX", 1}, {"scaleY", 1}});
-        later(kSwapTweenMs, board.get(), [this, weak, showing] { swapMoved(weak, showing, 2); });
+        laterRule(kSwapTweenMs, board.get(), [this, weak, showing] { swapMoved(weak, showing, 2); });
         return;
     }
     markTile(*board, swap_.first(), false);
@@ -158,7 +175,7 @@ void Escape11::swapMoved(std::weak_ptr<rt::MovieClip> weak, int showing, int pha
         a->gotoAndStop(b->currentFrame());
         b->gotoAndStop(fa);
     }
-    later(kSwapRestMs, board.get(), [this, weak, showing] { swapSettled(weak, showing); });
+    laterRule(kSwapRestMs, board.get(), [this, weak, showing] { swapSettled(weak, showing); });
 }
 
 void Escape11::swapSettled(std::weak_ptr<rt::MovieClip> weak, int showing) {
@@ -170,7 +187,7 @@ void Escape11::swapSettled(std::weak_ptr<rt::MovieClip> weak, int showing) {
             tile->setButtonMode(false);
         }
     setFlag("puzzlesolved26");
-    playsound("Esc_slide");
+    if (board->onStage()) playsound("Esc_slide");
     later(kSwapOpenMs, board.get(), [weak] {
         if (auto b = weak.lock()) b->gotoAndPlay(2);
     });

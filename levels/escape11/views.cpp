@@ -19,7 +19,9 @@ LoosePickup loose(int picture) { return {"pt" + std::to_string(picture), picture
 void Escape11::moveOnce(const std::string& onceFlag, int ms, const std::string& label) {
     if (flag(onceFlag)) return;
     setFlag(onceFlag);
-    later(ms, [this, label] {
+    // A carry that happens once: it comes wherever the player is, and at once if the level is
+    // left before it, so the once-flag never stands without it.
+    laterRule(ms, [this, label] {
         // The view is already shown: a go-to to it would run nothing, so the scene that its
         // arrival starts is started here (the switch thrown in the room itself).
         if (currentView() == label && label == "main2") {

@@ -69,6 +69,7 @@ private:
     void objectDelivered(const std::string& target);
     void startm1zm10a(rt::MovieClip& slide);
     void m_fun(rt::MouseEvent& e);
+    void slideMove(rt::MovieClip& slide, int piece, int cell, const std::vector<int>& after);
     void startm2zm17a(rt::MovieClip& swap);
     void fun2(rt::MouseEvent& e);
     void armm4zm33(rt::MovieClip& ring);
@@ -81,6 +82,7 @@ private:
     int swapFirst_ = 0;
     int slideChosen_ = 0;
     bool slideBusy_ = false;  // a move or refusal of the slide is under way
+    int slideVisit_ = 0;      // counts the showings of the slide
 };
 
 }  // namespace levels

@@ -96,6 +96,7 @@ void Escape12::startm1zm10a(rt::MovieClip& slide) {
         showLast(slide);
         return;
     }
+    ++slideVisit_;
     slideChosen_ = 0;
     slideBusy_ = false;
     showCells(slide, "b", dealt(kSlideDeal));
@@ -114,61 +115,81 @@ void Escape12::m_fun(rt::MouseEvent& e) {
     SlideTap tap = slideTap(after, slideChosen_, cell);
     if (tap != SlideTap::Moved && tap != SlideTap::Refused) return;
     slideBusy_ = true;
-    std::weak_ptr<rt::MovieClip> weakSlide = slide->self<rt::MovieClip>();
-    // The test comes 100 ms after the move, also if the player has left meanwhile, so a solve
-    // is never lost; the board plays only where it still shows.
-    auto settle = [weakSlide](Escape12& level, const Cells& shown) {
-        std::weak_ptr<Escape12> weak = level.self<Escape12>();
-        level.later(kSlideSettleMs, [weak, weakSlide, shown] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->slideBusy_ = false;
-            auto board = weakSlide.lock();
-            if (!slideSolved(shown) || self->flag("puzzlesolved17")) return;
-            self->setFlag("puzzlesolved17");
-            if (!board) return;
-            self->disarmNumbered(*board, "b", kSlideCells, rt::Handler::member(self.get(), &Escape12::m_fun));
-            if (board->onStage()) board->gotoAndPlay(3);
-        });
-    };
-    auto shrink = [slide](int k) {
+    if (tap == SlideTap::Moved) {
+        slideMove(*slide, piece, cell, after);
+        return;
+    }
+    enablefalse();
+    for (int k : {piece, cell})
         if (auto* c = slide->clip("b" + std::to_string(k)))
             rt::Tween::to(c->self<rt::DisplayObject>(), kSlideStepMs / 1000.0,
                           {{"scaleX", kSlideCellScale}, {"scaleY", kSlideCellScale}});
-    };
-    if (tap == SlideTap::Refused) {
-        enablefalse();
-        shrink(piece);
-        shrink(cell);
-        std::weak_ptr<Escape12> weak = self<Escape12>();
-        later(kSlideSettleMs, [weak] {
-            if (auto self = weak.lock()) {
-                self->slideBusy_ = false;
-                self->enabletrue();
-            }
-        });
+    std::weak_ptr<Escape12> weak = self<Escape12>();
+    later(kSlideSettleMs, [weak] {
+        if (auto self = weak.lock()) {
+            self->slideBusy_ = false;
+            self->enabletrue();
+        }
+    });
+}
+
+// The piece and the empty cell cross to each other's place in 0.5 s and settle there in 0.5 s;
+// then both stand at home again showing their new frames, input back on, and 100 ms later
+// the board is tested. The test is a rule step: a move the player leaves still counts, and
+// the board plays its opening only where it still shows.
+void Escape12::slideMove(rt::MovieClip& slide, int piece, int cell, const Cells& after) {
+    auto* a = slide.clip("b" + std::to_string(piece));
+    auto* b = slide.clip("b" + std::to_string(cell));
+    if (!a || !b) {
+        slideBusy_ = false;
         return;
     }
-    tradePlaces(*slide, piece, cell, "b", kSlideStepMs / 1000.0, [piece, cell, after, settle](Escape12& level, rt::MovieClip& board) {
-        // Both settle to their scale, then trade frames at home.
-        level.enablefalse();
-        auto left = std::make_shared<int>(2);
-        std::weak_ptr<rt::MovieClip> weakBoard = board.self<rt::MovieClip>();
-        std::weak_ptr<Escape12> weak = level.self<Escape12>();
-        auto done = [left, weak, weakBoard, after, settle] {
-            if (--*left > 0) return;
+    enablefalse();
+    struct Move {
+        std::weak_ptr<rt::MovieClip> slide, a, b;
+        double ax, ay, bx, by;
+        int left = 2;
+    };
+    auto move = std::make_shared<Move>(Move{slide.self<rt::MovieClip>(), a->self<rt::MovieClip>(), b->self<rt::MovieClip>(),
+                                            a->x(), a->y(), b->x(), b->y()});
+    std::weak_ptr<Escape12> weak = self<Escape12>();
+    auto landed = [weak, move, after] {
+        if (--move->left > 0) return;
+        auto a = move->a.lock(), b = move->b.lock(), board = move->slide.lock();
+        if (a) a->setX(move->ax), a->setY(move->ay);
+        if (b) b->setX(move->bx), b->setY(move->by);
+        if (board) showCells(*board, "b", after);
+        if (auto self = weak.lock()) self->enabletrue();
+    };
+    auto arrived = [move, landed] {
+        if (--move->left > 0) return;
+        move->left = 2;
+        for (auto& c : {move->a.lock(), move->b.lock()})
+            if (c)
+                rt::Tween::to(c, kSlideStepMs / 1000.0, {{"scaleX", kSlideCellScale}, {"scaleY", kSlideCellScale}},
+                              rt::ease::quadOut, landed);
+    };
+    rt::Tween::to(a->self<rt::DisplayObject>(), kSlideStepMs / 1000.0, {{"x", move->bx}, {"y", move->by}},
+                  rt::ease::quadOut, arrived);
+    rt::Tween::to(b->self<rt::DisplayObject>(), kSlideStepMs / 1000.0, {{"x", move->ax}, {"y", move->ay}},
+                  rt::ease::quadOut, arrived);
+    auto solved = std::make_shared<bool>(false);
+    std::weak_ptr<rt::MovieClip> weakSlide = move->slide;
+    laterRule(
+        2 * kSlideStepMs + kSlideSettleMs, &slide,
+        [weak, weakSlide, after, solved, visit = slideVisit_] {
             auto self = weak.lock();
-            auto b = weakBoard.lock();
-            if (!self || !b) return;
-            showCells(*b, "b", after);
-            self->enabletrue();
-            settle(*self, after);
-        };
-        for (int k : {piece, cell})
-            if (auto* c = board.clip("b" + std::to_string(k)))
-                rt::Tween::to(c->self<rt::DisplayObject>(), kSlideStepMs / 1000.0,
-                              {{"scaleX", kSlideCellScale}, {"scaleY", kSlideCellScale}}, rt::ease::quadOut, done);
-    });
+            if (!self) return;
+            if (visit == self->slideVisit_) self->slideBusy_ = false;
+            if (!slideSolved(after) || self->flag("puzzlesolved17")) return;
+            self->setFlag("puzzlesolved17");
+            *solved = true;
+            if (auto board = weakSlide.lock())
+                self->disarmNumbered(*board, "b", kSlideCells, rt::Handler::member(self.get(), &Escape12::m_fun));
+        },
+        [weakSlide, solved] {
+            if (auto board = weakSlide.lock(); board && *solved) board->gotoAndPlay(3);
+        });
 }
 
 // ---- zoom17: the swap ------------------------------------------------------------------------------
@@ -210,9 +231,10 @@ void Escape12::fun2(rt::MouseEvent& e) {
         if (!swapSolved(tiles)) return;
         level.setFlag("puzzlesolved18");
         level.disarmNumbered(board, "b", kSwapTiles, rt::Handler::member(&level, &Escape12::fun2));
-        // The room shows the solved board; the move comes even if the player has left meanwhile.
+        // The room shows the solved board; the carry comes even if the player has left meanwhile,
+        // and at once if the level is left before it.
         std::weak_ptr<Escape12> weak = level.self<Escape12>();
-        level.later(kSwapLeaveMs, [weak] {
+        level.laterRule(kSwapLeaveMs, [weak] {
             if (auto self = weak.lock()) self->show("main2");
         });
     });

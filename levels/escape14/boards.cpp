@@ -102,13 +102,14 @@ void Escape14::fun2(rt::MouseEvent& e) {
     Crossing moving = cross(*board, "n", swapFirst_, k, kSwapMoveMs);
     std::weak_ptr<Escape14> weak = self<Escape14>();
     std::weak_ptr<rt::MovieClip> weakBoard = board->self<rt::MovieClip>();
-    later(kSwapMoveMs, board, [weak, weakBoard, moving] {
-        auto s = weak.lock();
-        auto b = weakBoard.lock();
-        if (!s || !b) return;
-        land(*b, "n", moving);
-        s->swapLanded(weakBoard, moving.a, moving.b);
-    });
+    laterRule(
+        kSwapMoveMs, board,
+        [weak, weakBoard, moving] {
+            if (auto s = weak.lock()) s->swapLanded(weakBoard, moving.a, moving.b);
+        },
+        [weakBoard, moving] {
+            if (auto b = weakBoard.lock()) land(*b, "n", moving);
+        });
 }
 
 void Escape14::swapLanded(std::weak_ptr<rt::MovieClip> weakBoard, int first, int second) {
@@ -171,6 +172,8 @@ void Escape14::mczm36m_fun(rt::MouseEvent& e) {
     if (!board || boardOf(e) != board.get()) return;
     clearGlows(*board, "i", kPegCells);
     if (pegBusy_) return;
+    // The clicked cell goes on top, so a picked peg crosses over the one it jumps.
+    if (auto* clicked = e.currentTargetObject()) board->setChildIndex(clicked, board->numChildren() - 1);
     int k = numberOf(e);
     Cells cells = readCells(*board, "i", kPegCells);
     if (cells.empty()) return;
@@ -189,14 +192,20 @@ void Escape14::mczm36m_fun(rt::MouseEvent& e) {
         case PegTap::Jump: {
             pegBusy_ = true;
             Crossing moving = cross(*board, "i", pegFrom_, k, kJumpMs);
+            jump(cells, pegFrom_, k);
+            // The jump lands on the board of the visit that started it, also if the player has
+            // left it meanwhile; the cells go home only where it still shows.
             std::weak_ptr<rt::MovieClip> weakBoard = board;
-            later(kJumpMs, board.get(), [weak, weakBoard, visit, moving] {
-                auto s = weak.lock();
-                auto b = weakBoard.lock();
-                if (!s || !b) return;
-                land(*b, "i", moving);
-                s->pegLanded(visit, moving.a, moving.b);
-            });
+            laterRule(
+                kJumpMs, board.get(),
+                [weak, weakBoard, visit, cells] {
+                    auto s = weak.lock();
+                    auto b = weakBoard.lock();
+                    if (s && b) s->pegLanded(*b, visit, cells);
+                },
+                [weakBoard, moving] {
+                    if (auto b = weakBoard.lock()) land(*b, "i", moving);
+                });
             return;
         }
         case PegTap::Refuse:
@@ -208,24 +217,24 @@ void Escape14::mczm36m_fun(rt::MouseEvent& e) {
     }
 }
 
-// The jump lands on the board of the visit that started it, or nowhere.
-void Escape14::pegLanded(int visit, int from, int to) {
-    auto board = pegBoard_.lock();
-    if (visit != pegVisit_ || !board) return;
-    Cells cells = readCells(*board, "i", kPegCells);
-    if (cells.empty()) return;
-    jump(cells, from, to);
-    showCells(*board, "i", cells);
+// The jumped board shows its pegs; 100 ms later the pick is dropped (on that visit's board)
+// and the win test runs, whatever view shows by then. Only where the board still shows does a
+// win move on to zoom22.
+void Escape14::pegLanded(rt::MovieClip& board, int visit, const Cells& cells) {
+    showCells(board, "i", cells);
     std::weak_ptr<Escape14> weak = self<Escape14>();
     bool solved = pegsSolved(cells);
-    later(kPegSettleMs, board.get(), [weak, visit, solved] {
-        auto s = weak.lock();
-        if (!s || s->pegVisit_ != visit) return;
-        s->dropPegPick();
-        if (!solved) return;
-        s->setFlag("puzzlesolved20");
-        s->show("zoom22");
-    });
+    laterRule(
+        kPegSettleMs, &board,
+        [weak, visit, solved] {
+            auto s = weak.lock();
+            if (!s) return;
+            if (s->pegVisit_ == visit) s->dropPegPick();
+            if (solved) s->setFlag("puzzlesolved20");
+        },
+        [weak, solved] {
+            if (auto s = weak.lock(); s && solved) s->show("zoom22");
+        });
 }
 
 // ---- zoom37: the dial sequence ---------------------------------------------------------------------

@@ -51,8 +51,14 @@ void Escape14::piecePlaced(rt::MovieClip&) {
     if (flag("i2_hit") && flag("i3_hit") && flag("i4_hit")) show("main3");
 }
 
+// zoom12 shows the chest as main3 does: open once the three pieces are in (its inside `a1` is
+// on the open frame only), the inside lit once zoom15's clip was opened.
 void Escape14::zoom12Steps() {
-    if (auto* inside = artClip("m3zm12.a1")) {
+    auto* chest = artClip("m3zm12");
+    if (!chest) return;
+    chest->stop();
+    if (flag("i2_hit") && flag("i3_hit") && flag("i4_hit")) chest->gotoAndStop(chest->totalFrames());
+    if (auto* inside = chest->clip("a1")) {
         inside->stop();
         if (flag("puzzlesolved2")) inside->gotoAndStop(inside->totalFrames());
     }
@@ -73,8 +79,9 @@ void Escape14::m3zm15clk(rt::MouseEvent& e) {
     button->gotoAndStop(2);
     if (numberOf(e) != kRightChoice || flag("puzzlesolved3")) return;
     setFlag("puzzlesolved3");
+    // The carry to zoom11 comes wherever the player is by then, and at once if the level is left.
     std::weak_ptr<Escape14> weak = self<Escape14>();
-    later(kChoiceMs, button, [weak] {
+    laterRule(kChoiceMs, [weak] {
         if (auto s = weak.lock()) s->show("zoom11");
     });
 }

@@ -77,7 +77,7 @@ private:
     void mczm36m_fun(rt::MouseEvent& e);
     void reset_fun(rt::MouseEvent& e);
     void dropPegPick();
-    void pegLanded(int visit, int from, int to);
+    void pegLanded(rt::MovieClip& board, int visit, const std::vector<int>& cells);
     void m10zm37fun(rt::MouseEvent& e);
     void m10zm37chk(rt::MouseEvent& e);
     void mobilez3fun(rt::MouseEvent& e);

@@ -49,13 +49,11 @@ private:
     // ---- the seven-node swap (swap.cpp) -----------------------------------------------------
     void m3zm20fun1(rt::MovieClip& board);
     void fun2(rt::MouseEvent& e);
-    void tweenEndFun();
+    void swapMoved(rt::MovieClip& tapped, rt::MovieClip& empty);
     void checkFun(rt::MovieClip& board);
     void setNodesInput(rt::MovieClip& board, bool on);
 
-    std::weak_ptr<rt::MovieClip> swapTapped_, swapEmpty_;
-    int correctCount = 0;  // tweens of the running move that have ended
-    int swapMove_ = 0;     // counts moves and armings: a tween of an earlier one is ignored
+    std::weak_ptr<rt::MovieClip> swapTapped_, swapEmpty_;  // the move under way on the shown board
 };
 
 }  // namespace levels

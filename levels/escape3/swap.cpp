@@ -1,7 +1,7 @@
 // The seven-node swap of "zoom20" (and its copy in "main3"): a tap on a node next to the
 // empty one slides its picture there in half a second; 600 ms after each move the board is
 // tested, and the goal opens it 200 ms later (its row then offers the frame inside). The
-// toolkit's sliding tiles move at once; this board's timed slides are its own.
+// move and the test are rule steps: the player may leave while the picture slides.
 #include <charconv>
 
 #include "levels/escape3/escape3.h"
@@ -33,11 +33,9 @@ const rt::GlowFilter kGlow{0xFFFFFF, 1, 10, 10, 2, true, false};
 
 // Arms the board while it is unsolved (its row shows it open once solved).
 void Escape3::m3zm20fun1(rt::MovieClip& board) {
-    // Every visit starts from the start layout; a move of an earlier visit is forgotten.
+    // Every visit starts from the start layout; a move of an earlier visit ends on its own board.
     swapTapped_.reset();
     swapEmpty_.reset();
-    correctCount = 0;
-    ++swapMove_;
     for (int k = 1; k <= kSwapNodes; ++k) {
         auto* n = board.clip(node(k));
         if (!n) continue;
@@ -73,38 +71,54 @@ void Escape3::fun2(rt::MouseEvent& e) {
     swapTapped_ = tapped->self<rt::MovieClip>();
     swapEmpty_ = empty->self<rt::MovieClip>();
     setNodesInput(*board, false);
-    correctCount = 0;
+    // The move is made when the slide ends, on the board of this visit even if the player has
+    // left it meanwhile (a slide runs on off the stage). A rule step makes it when the level is
+    // left before; due after the slide's end, it finds the move made when it comes on its own.
     std::weak_ptr<Escape3> weak = self<Escape3>();
-    auto ended = [weak, move = ++swapMove_] {
-        if (auto s = weak.lock(); s && s->swapMove_ == move) s->tweenEndFun();
+    std::weak_ptr<rt::MovieClip> weakTapped = swapTapped_, weakEmpty = swapEmpty_;
+    auto made = std::make_shared<bool>(false);
+    auto makeMove = [weak, weakTapped, weakEmpty, made] {
+        auto s = weak.lock();
+        auto t = weakTapped.lock();
+        auto m = weakEmpty.lock();
+        if (*made || !s || !t || !m) return;
+        *made = true;
+        s->swapMoved(*t, *m);
+    };
+    auto ended = [weak, weakTapped, weakEmpty, makeMove, left = std::make_shared<int>(2)] {
+        if (--*left > 0) return;
+        makeMove();
+        auto s = weak.lock();
+        auto t = weakTapped.lock();
+        auto m = weakEmpty.lock();
+        if (!s || !t || !m) return;
+        for (auto* n : {t.get(), m.get()}) {
+            n->setX(n->field("dx").toNumber());
+            n->setY(n->field("dy").toNumber());
+            n->setFilters({});
+        }
+        if (auto* board = dynamic_cast<rt::MovieClip*>(t->parent())) s->setNodesInput(*board, true);
     };
     rt::Tween::to(empty->self<rt::MovieClip>(), kSwapSlideSeconds, {{"x", tapped->x()}, {"y", tapped->y()}},
                   rt::ease::quadOut, ended);
     rt::Tween::to(tapped->self<rt::MovieClip>(), kSwapSlideSeconds, {{"x", empty->x()}, {"y", empty->y()}},
                   rt::ease::quadOut, ended);
+    laterRule(kSwapSlideSeconds * 1000 + kSwapCheckDelayMs, board, makeMove);
 }
 
-void Escape3::tweenEndFun() {
-    if (++correctCount < 2) return;
-    correctCount = 0;
-    auto tapped = swapTapped_.lock();
-    auto empty = swapEmpty_.lock();
-    swapTapped_.reset();
-    swapEmpty_.reset();
-    if (!tapped || !empty) return;  // the board was armed anew meanwhile
-    for (auto* n : {tapped.get(), empty.get()}) {
-        n->setX(n->field("dx").toNumber());
-        n->setY(n->field("dy").toNumber());
-        n->setFilters({});
+// The tapped node's picture is now in the empty node; 600 ms later the board is tested.
+void Escape3::swapMoved(rt::MovieClip& tapped, rt::MovieClip& empty) {
+    if (swapTapped_.lock().get() == &tapped) {
+        swapTapped_.reset();
+        swapEmpty_.reset();
     }
-    empty->gotoAndStop(tapped->currentFrame());
-    tapped->gotoAndStop(kEmptyFrame);
-    auto* board = dynamic_cast<rt::MovieClip*>(tapped->parent());
+    empty.gotoAndStop(tapped.currentFrame());
+    tapped.gotoAndStop(kEmptyFrame);
+    auto* board = dynamic_cast<rt::MovieClip*>(tapped.parent());
     if (!board) return;
-    setNodesInput(*board, true);
     std::weak_ptr<Escape3> weak = self<Escape3>();
     std::weak_ptr<rt::MovieClip> weakBoard = board->self<rt::MovieClip>();
-    later(kSwapCheckDelayMs, board, [weak, weakBoard] {
+    laterRule(kSwapCheckDelayMs, board, [weak, weakBoard] {
         auto s = weak.lock();
         auto b = weakBoard.lock();
         if (s && b) s->checkFun(*b);

@@ -44,6 +44,7 @@ Board Escape4::boardOf(rt::MovieClip& board) const {
 
 // Every entry before the solve starts the board afresh: no ball or bar position is kept.
 void Escape4::startzm10_mc(rt::MovieClip& board) {
+    ++boardVisit_;
     ballSelection = {};
     boardBusy = false;
     homes_.assign(kCells + 1, {});
@@ -88,10 +89,7 @@ void Escape4::zm10_mcm_fun(rt::MouseEvent& e) {
         case BallClick::Cancel: {
             glowOff(*board);
             boardBusy = true;
-            std::weak_ptr<rt::MovieClip> weak = board->self<rt::MovieClip>();
-            later(kBallSettleMs, board, [this, weak] {
-                if (auto b = weak.lock()) endBusy(*b, false);
-            });
+            later(kBallSettleMs, board, [this] { endBusy(); });
             break;
         }
         case BallClick::Move: {
@@ -102,51 +100,77 @@ void Escape4::zm10_mcm_fun(rt::MouseEvent& e) {
             // Each cell slides to where the other stands.
             rt::Tween::to(from->self<rt::DisplayObject>(), kBallMoveMs / 1000, {{"x", cell->x()}, {"y", cell->y()}});
             rt::Tween::to(cell->self<rt::DisplayObject>(), kBallMoveMs / 1000, {{"x", from->x()}, {"y", from->y()}});
-            std::weak_ptr<rt::MovieClip> weak = board->self<rt::MovieClip>();
-            later(kBallMoveMs, board, [this, weak] {
-                if (auto b = weak.lock()) settleMove(*b);
-            });
+            moveBall(*board, {ballSelection.selected, ballSelection.target, boardVisit_});
             break;
         }
     }
 }
 
-// A pause while the two cells settle, then the balls change cells.
-void Escape4::settleMove(rt::MovieClip& board) {
-    for (int k : {ballSelection.selected, ballSelection.target})
-        if (auto* c = board.clip(cellName(k)))
-            rt::Tween::to(c->self<rt::DisplayObject>(), kBallMoveMs / 1000, {{"scaleX", 1}, {"scaleY", 1}});
+// A move's steps are rule steps on the board of the visit that made it, so a move the player
+// leaves still ends and is tested; the cells move only where the board still shows.
+void Escape4::moveBall(rt::MovieClip& board, BallMove move) {
     std::weak_ptr<rt::MovieClip> weak = board.self<rt::MovieClip>();
-    later(kBallMoveMs, &board, [this, weak] {
-        if (auto b = weak.lock()) exchangeBalls(*b);
-    });
+    laterRule(
+        kBallMoveMs, &board,
+        [this, weak, move] {
+            if (auto b = weak.lock()) settleMove(*b, move);
+        },
+        [weak, move] {
+            auto b = weak.lock();
+            if (!b) return;
+            for (int k : {move.from, move.to})
+                if (auto* c = b->clip(cellName(k)))
+                    rt::Tween::to(c->self<rt::DisplayObject>(), kBallMoveMs / 1000, {{"scaleX", 1}, {"scaleY", 1}});
+        });
 }
 
-void Escape4::exchangeBalls(rt::MovieClip& board) {
-    glowOff(board);
-    auto* from = board.clip(cellName(ballSelection.selected));
-    auto* to = board.clip(cellName(ballSelection.target));
+// A pause while the two cells settle, then the balls change cells.
+void Escape4::settleMove(rt::MovieClip& board, BallMove move) {
+    std::weak_ptr<rt::MovieClip> weak = board.self<rt::MovieClip>();
+    laterRule(
+        kBallMoveMs, &board,
+        [this, weak, move] {
+            if (auto b = weak.lock()) exchangeBalls(*b, move);
+        },
+        [this, weak, move] {
+            auto b = weak.lock();
+            if (!b) return;
+            glowOff(*b);
+            for (int k : {move.from, move.to})
+                if (auto* c = b->clip(cellName(k))) {
+                    rt::Tween::killTweensOf(c);
+                    const auto& home = homes_[static_cast<std::size_t>(k)];
+                    c->setX(home.x);
+                    c->setY(home.y);
+                }
+        });
+}
+
+void Escape4::exchangeBalls(rt::MovieClip& board, BallMove move) {
+    auto* from = board.clip(cellName(move.from));
+    auto* to = board.clip(cellName(move.to));
     if (from && to) {
-        for (auto [c, k] : {std::pair{from, ballSelection.selected}, std::pair{to, ballSelection.target}}) {
-            rt::Tween::killTweensOf(c);
-            const auto& home = homes_[static_cast<std::size_t>(k)];
-            c->setX(home.x);
-            c->setY(home.y);
-        }
         int ball = from->currentFrame();
         from->gotoAndStop(to->currentFrame());
         to->gotoAndStop(ball);
     }
     std::weak_ptr<rt::MovieClip> weak = board.self<rt::MovieClip>();
-    later(kBallSettleMs, &board, [this, weak] {
-        if (auto b = weak.lock()) endBusy(*b, true);
+    laterRule(kBallSettleMs, &board, [this, weak, move] {
+        if (auto b = weak.lock()) moveEnded(*b, move.visit);
     });
 }
 
-void Escape4::endBusy(rt::MovieClip& board, bool test) {
+void Escape4::moveEnded(rt::MovieClip& board, int visit) {
+    if (visit == boardVisit_) {
+        ballSelection = {};
+        boardBusy = false;
+    }
+    checkfun(board);
+}
+
+void Escape4::endBusy() {
     ballSelection = {};
     boardBusy = false;
-    if (test) checkfun(board);
 }
 
 void Escape4::checkfun(rt::MovieClip& board) {

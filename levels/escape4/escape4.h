@@ -53,13 +53,20 @@ private:
     void startzm10_mc(rt::MovieClip& board);
     void zm10_mcm_fun(rt::MouseEvent& e);
     void barmove(rt::MouseEvent& e);
-    void settleMove(rt::MovieClip& board);
-    void exchangeBalls(rt::MovieClip& board);
-    void endBusy(rt::MovieClip& board, bool test);
+    struct BallMove {
+        int from = 0, to = 0;  // the cells whose balls change places
+        int visit = 0;         // the showing of the board that made it
+    };
+    void moveBall(rt::MovieClip& board, BallMove move);
+    void settleMove(rt::MovieClip& board, BallMove move);
+    void exchangeBalls(rt::MovieClip& board, BallMove move);
+    void moveEnded(rt::MovieClip& board, int visit);
+    void endBusy();
     void checkfun(rt::MovieClip& board);
     void glowOff(rt::MovieClip& board);
     escape4::Board boardOf(rt::MovieClip& board) const;
     std::vector<rt::Point> homes_;  // each cell's home position, by cell number
+    int boardVisit_ = 0;            // counts the showings of the board
 
     // ---- the lever and the circuit (lever_circuit.cpp) ---------------------------------------------
     void startzm15_mc(rt::MovieClip& lever);

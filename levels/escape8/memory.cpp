@@ -106,7 +106,7 @@ void Escape8::clickmov(rt::MouseEvent& e) {
         c->gotoAndStop(colour);
         ++clickColorCount;
         int attempt = attempt_;
-        later(kWinTestMs, [this, attempt] { checkfin(attempt); });
+        laterRule(kWinTestMs, [this, attempt] { checkfin(attempt); });  // a win test: also after leaving
         return;
     }
     answering_ = false;

@@ -149,6 +149,7 @@ void Escape9::start1puzz19(rt::MovieClip& board) {
         showLast(board);
         return;
     }
+    ++colourVisit_;
     colour_ = colourStart();
     colourBusy_ = false;
     colourHomes_.assign(kColourCells + 1, rt::Point{});
@@ -201,25 +202,39 @@ void Escape9::puzz19m_fun(rt::MouseEvent& e) {
         rt::Tween::to(a->self<rt::MovieClip>(), seconds, {{"x", b->x()}, {"y", b->y()}}, rt::ease::linear);
         rt::Tween::to(b->self<rt::MovieClip>(), seconds, {{"x", a->x()}, {"y", a->y()}}, rt::ease::linear);
     }
-    later(2 * kColourMoveMs, board, [this, board, cell, from, clearGlows] {
-        clearGlows();
-        for (int k : {from, cell})
-            if (auto* c = board->clip("i" + std::to_string(k)); c && k < static_cast<int>(colourHomes_.size())) {
-                rt::Tween::killTweensOf(c);
-                c->setX(colourHomes_[static_cast<std::size_t>(k)].x);
-                c->setY(colourHomes_[static_cast<std::size_t>(k)].y);
-            }
-        colourTap(colour_, cell);
-        showCells(*board, "i", colour_.cells);
-        later(kColourSettleMs, board, [this, board] {
-            colourBusy_ = false;
-            if (!colourSolved(colour_.cells)) return;
-            setFlag(str(kColourSolved));
-            playsound("Esc_slide");
-            disarmNumbered(*board, "i", kColourCells, Handler::member(this, &Escape9::puzz19m_fun));
-            later(kColourSolvedMs, board, [board] { board->gotoAndStop(kBoardFrames); });
+    // The move and the goal test are rule steps: a move the player leaves still ends on the
+    // board of its visit and is tested; the cells go home and the board opens only where it
+    // still shows.
+    escape9::ColourBoard after = colour_;
+    colourTap(after, cell);
+    const int visit = colourVisit_;
+    laterRule(
+        2 * kColourMoveMs, board,
+        [this, board, after, visit] {
+            if (visit == colourVisit_) colour_ = after;
+            laterRule(
+                kColourSettleMs, board,
+                [this, after, visit] {
+                    if (visit == colourVisit_) colourBusy_ = false;
+                    if (colourSolved(after.cells)) setFlag(str(kColourSolved));
+                },
+                [this, board, after] {
+                    if (!colourSolved(after.cells)) return;
+                    playsound("Esc_slide");
+                    disarmNumbered(*board, "i", kColourCells, Handler::member(this, &Escape9::puzz19m_fun));
+                    later(kColourSolvedMs, board, [board] { board->gotoAndStop(kBoardFrames); });
+                });
+        },
+        [this, board, cell, from, after, clearGlows] {
+            clearGlows();
+            for (int k : {from, cell})
+                if (auto* c = board->clip("i" + std::to_string(k)); c && k < static_cast<int>(colourHomes_.size())) {
+                    rt::Tween::killTweensOf(c);
+                    c->setX(colourHomes_[static_cast<std::size_t>(k)].x);
+                    c->setY(colourHomes_[static_cast<std::size_t>(k)].y);
+                }
+            showCells(*board, "i", after.cells);
         });
-    });
 }
 
 // The solved picture carries the player to main11; found already there, the final door

@@ -73,6 +73,7 @@ private:
     escape9::SlideBoard slide_;
     escape9::ColourBoard colour_;
     bool colourBusy_ = false;
+    int colourVisit_ = 0;  // counts the showings of the colour board
     std::vector<rt::Point> colourHomes_;  // each cell's place on the board (index = cell)
 };
 

@@ -149,11 +149,15 @@ TEST_F(Kit, ASwapTakesAPickedCellAndANeighbourAndTestsTheGoalLater) {
     ASSERT_TRUE(play("wait 250\nexpect frame **.swap 3"));
 }
 
-TEST_F(Kit, ALeftSwapTestsNoGoalOnAnotherView) {
+// The goal test is a rule: the board left before it is still tested, and solved; its opening
+// plays only where the board shows.
+TEST_F(Kit, ALeftSwapIsStillTestedAndOpensOnlyWhereItShows) {
     ASSERT_TRUE(playToFirstRoom());
     ASSERT_TRUE(play("click **.zoom2\nclick **.swap.i1\nclick **.swap.i3\nclick **.downbtn\nwait 700"));
-    EXPECT_FALSE(level().flag("swapped"));
+    EXPECT_TRUE(level().flag("swapped"));
+    EXPECT_EQ(view(), "main1");
     EXPECT_TRUE(level().inputOn());
+    ASSERT_TRUE(play("click **.zoom2\nexpect frame **.swap 3"));
 }
 
 TEST_F(Kit, ABoardWithoutAPlaceSkipsItAndAGoalBeforeItsClueKeepsTheBoardArmed) {

@@ -88,7 +88,8 @@ TEST_F(Level4Board, LeavingStartsTheBoardAfreshAndTheSolvedBoardStaysOpen) {
     ASSERT_TRUE(play("expect frame **.zm9_mc " + std::to_string(clip("zm9_mc")->totalFrames())));
 }
 
-// A move left half way ends with its view: nothing of it reaches the room or the next visit.
+// A move left half way ends on the board of its visit, which is not kept: nothing of it reaches
+// the room or the next visit.
 TEST_F(Level4Board, AMoveLeftHalfWayEndsWithItsView) {
     ASSERT_TRUE(onBoard());
     ASSERT_TRUE(play(clickCell(1) + clickCell(5) + "wait 200\nclick **.downbtn\nwait 1500"));

@@ -139,12 +139,12 @@ TEST_F(Level8Test, AnExchangeTakesItsTimeWhileItsBoardTakesNoTap) {
         EXPECT_EQ(clip(a)->filters().size(), 1u);
         ASSERT_TRUE(play("wait 650"));
         EXPECT_EQ(clip(a)->currentFrame(), frameA) << "still settling";
-        ASSERT_TRUE(play("wait 230"));
+        ASSERT_TRUE(play("wait 150"));
         EXPECT_EQ(clip(a)->currentFrame(), frameB);
         EXPECT_EQ(clip(b)->currentFrame(), frameA);
         EXPECT_TRUE(clip(a)->filters().empty());
         EXPECT_TRUE(closed()) << "closed a moment longer";
-        ASSERT_TRUE(play("wait 170"));
+        ASSERT_TRUE(play("wait 100"));
         EXPECT_FALSE(closed());
         ASSERT_TRUE(play("click **." + a));
         EXPECT_EQ(level().pickedTile(c.board), c.a);

@@ -61,9 +61,12 @@ public:
     // Continue on the title: the saved game's view.
     ::testing::AssertionResult continueGame() { return play("wait 400\nclick **.btnContinue"); }
     // The game written as saved, the game started again and continued: play stands on `label`.
+    // The run before ends first: what it writes as it closes (a move still landing) is not the
+    // saved game.
     ::testing::AssertionResult continueFrom(const amf3::ObjectPtr& game, const std::string& label) {
+        endSession();
         writeLevelFile(game);
-        restart();
+        startSession();
         return play("wait 400\nclick **.btnContinue\nexpect label **.gameMc " + label);
     }
     // A saved game written, the game started again and continued: play stands on `label`.
@@ -95,10 +98,13 @@ public:
     }
     // Ends the run and starts the game again on the same data directory, at the title.
     void restart() {
+        endSession();
+        startSession();
+    }
+    void endSession() {
         driver.reset();
         rt::MovieSet::instance().remove(levelMovie.get());
         session.reset();
-        startSession();
     }
 
     Shell& shell() { return *dynamic_cast<Shell*>(session->root()); }
