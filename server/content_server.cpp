@@ -7,10 +7,12 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/net/endpoints.h"
+#include "server/bounded_http.h"
 
 namespace escape_server {
 
@@ -45,6 +47,21 @@ bool readFile(const std::filesystem::path& path, std::string& out) {
     return in.eof() && !in.bad();
 }
 
+// The real path of `name` in `folder`, every link followed, when it is a regular file that
+// lies in the folder's own real path: a link to another movie of the folder is served, a link
+// out of it (to "../secret.txt", to "/etc/passwd") is not. The folder itself may be a link.
+std::optional<std::filesystem::path> realPathInside(const std::filesystem::path& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path realFolder = fs::canonical(folder, ec);
+    if (ec) return std::nullopt;
+    fs::path real = fs::canonical(folder / name, ec);
+    if (ec || !fs::is_regular_file(real, ec)) return std::nullopt;
+    const fs::path within = real.lexically_relative(realFolder);
+    if (within.empty() || *within.begin() == "..") return std::nullopt;
+    return real;
+}
+
 std::string escapeXmlAttribute(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -75,7 +92,7 @@ bool isMovieName(const std::string& name) {
 
 struct ContentServer::Impl {
     Config config;
-    httplib::Server http;
+    BoundedHttpServer http;
     std::thread thread;
 
     mutable std::mutex mutex;
@@ -124,17 +141,21 @@ void ContentServer::Impl::routes() {
     http.Get(std::string(endpoints::kMoviePath) + "(.*)", [this](const httplib::Request& req, httplib::Response& res) {
         std::string name = req.matches[1];
         std::string body;
-        if (!isMovieName(name) || config.moviesDir.empty() ||
-            !std::filesystem::is_regular_file(config.moviesDir / name) || !readFile(config.moviesDir / name, body)) {
+        std::optional<std::filesystem::path> file;
+        if (isMovieName(name) && !config.moviesDir.empty()) file = realPathInside(config.moviesDir, name);
+        if (!file || !readFile(*file, body)) {
             res.status = 404;
             res.set_content("not found", "text/plain");
             return;
         }
         reply(res, std::move(body), "application/octet-stream");
     });
-    // An idle kept-alive connection holds a worker until this runs out, and stop() waits
-    // for the workers: keep it short (reconnecting on loopback costs nothing).
+    // An idle kept-alive connection holds a worker until this runs out: keep it short
+    // (reconnecting on loopback costs nothing).
     http.set_keep_alive_timeout(1);
+    // A client that sends nothing for this long loses its connection (a slow head is cut off
+    // at the head's own time limit whatever the gaps).
+    http.set_read_timeout(2);
     // Headers and body leave in separate sends; with Nagle's wait the body of a small
     // answer sat behind the client's delayed acknowledgement (about 40 ms on loopback).
     http.set_tcp_nodelay(true);
@@ -144,9 +165,22 @@ void ContentServer::Impl::routes() {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    http.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+    // A body past the limit is refused before a byte of it is read, and ends its connection.
+    auto refuseBody = [](httplib::Response& res) {
+        res.status = 413;
+        res.set_content("request body too large", "text/plain");
+    };
+    http.set_pre_routing_handler([this, refuseBody](const httplib::Request& req, httplib::Response& res) {
         ++requests;
-        return httplib::Server::HandlerResponse::Unhandled;
+        if (bodyWithinLimit(req, http.limits())) return httplib::Server::HandlerResponse::Unhandled;
+        refuseBody(res);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // Else a client that asks first would be told to go on sending the body.
+    http.set_expect_100_continue_handler([this, refuseBody](const httplib::Request& req, httplib::Response& res) {
+        if (bodyWithinLimit(req, http.limits())) return 100;
+        refuseBody(res);
+        return 413;
     });
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) res.set_content(res.status == 404 ? "not found" : "error", "text/plain");
@@ -156,6 +190,7 @@ void ContentServer::Impl::routes() {
             config.log(req.method + " " + req.target + " " + std::to_string(res.status) + " " +
                        std::to_string(res.body.empty() ? res.content_length_ : res.body.size()));
         });
+        http.setRefusalLog([this](int status) { config.log("- - " + std::to_string(status) + " 0"); });
     }
 }
 
@@ -229,6 +264,7 @@ bool ContentServer::start(std::string* error) {
         return false;
     }
     port_ = port;
+    impl_->http.setListenBacklog(128);
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = false;

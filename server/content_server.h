@@ -5,8 +5,10 @@
 //   GET /android/Quarvel16/EscapeN.movie the level movies, from the movie directory
 //
 // Anything else is 404. Only names matching ^Escape[0-9]{1,2}\.movie$ are looked up in the
-// movie directory, so no request reaches another file. The server listens on loopback
-// unless told otherwise, and runs on threads of its own (the game's client does not).
+// movie directory, and only files whose real path lies in it are served, so no request reaches
+// another file. A request's head and body are bounded (server/bounded_http.h; a body past its
+// limit is 413). The server listens on loopback unless told otherwise, and runs on threads of
+// its own (the game's client does not).
 //
 // Tests start it in-process on an ephemeral port, fix its clock and make it misbehave
 // with setFault.

@@ -11,7 +11,12 @@ namespace rt::sdl {
 
 namespace {
 constexpr int kChannels = 32;  // sounds that can be heard at once
-constexpr int kBufferFrames = 1024;
+static_assert(MixerBackend::kBufferFrames * 1000 < 12 * Pcm::kRate, "a press's sound must be out within 12 ms");
+
+using Clock = std::chrono::steady_clock;
+std::int64_t nanoseconds(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+}
 
 int mixerVolume(double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 
@@ -43,6 +48,7 @@ std::shared_ptr<MixerBackend> MixerBackend::open(std::string& why) {
         return nullptr;
     }
     std::shared_ptr<MixerBackend> backend(new MixerBackend());
+    Mix_SetPostMix(&MixerBackend::afterMix, backend.get());
     backend->voiceOnChannel_.assign(Mix_AllocateChannels(kChannels), 0);
     backend->device_ = mixerDevice();
     backend->pauseWhenQuiet();
@@ -50,10 +56,41 @@ std::shared_ptr<MixerBackend> MixerBackend::open(std::string& why) {
 }
 
 MixerBackend::~MixerBackend() {
+    Mix_SetPostMix(nullptr, nullptr);
+    const Buffers b = buffers();
+    trace::line("audio: " + std::to_string(b.mixed) + " buffers of " + std::to_string(b.frames) + " frames, " +
+                std::to_string(b.late) + " late (the longest gap " + std::to_string(std::lround(b.worstGapMs)) +
+                " ms)");
     Mix_HaltChannel(-1);
     for (auto& [key, held] : chunks_) Mix_FreeChunk(held.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerBackend::afterMix(void* self, Uint8* stream, int bytes) {
+    auto& b = *static_cast<MixerBackend*>(self);
+    const std::int64_t now = nanoseconds(Clock::now());
+    const int frames = bytes / static_cast<int>(sizeof(std::int16_t));  // mono
+    const std::int64_t last = b.lastBufferNs_.exchange(now);
+    if (!b.resumed_.exchange(false) && last) {
+        const std::int64_t gap = now - last;
+        if (gap > std::int64_t{2} * frames * 1'000'000'000 / Pcm::kRate) ++b.late_;
+        if (gap > b.worstGapNs_) b.worstGapNs_ = gap;
+    }
+    b.frames_ = frames;
+    ++b.mixed_;
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    if (std::any_of(samples, samples + frames, [](std::int16_t v) { return v != 0; })) b.lastSoundingNs_ = now;
+}
+
+MixerBackend::Buffers MixerBackend::buffers() const {
+    Buffers b;
+    b.mixed = mixed_;
+    b.frames = frames_;
+    b.late = late_;
+    b.worstGapMs = static_cast<double>(worstGapNs_) / 1e6;
+    b.lastSounding = Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(lastSoundingNs_)));
+    return b;
 }
 
 Mix_Chunk* MixerBackend::chunk(const std::shared_ptr<const Pcm>& pcm, std::size_t startSample) {
@@ -75,6 +112,7 @@ void MixerBackend::start(int voice, const std::string& name, const std::shared_p
     Mix_Chunk* c = chunk(pcm, startSample);
     if (!c) return;
     if (paused_) {
+        resumed_ = true;
         SDL_PauseAudioDevice(device_, 0);
         paused_ = false;
     }

@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "platform/runtime/movie.h"
 #include "platform/sdl/mixer_backend.h"
@@ -92,6 +94,18 @@ TEST_F(Mixer, DeviceRestsWhileNothingSounds) {
     // A start the mixer refuses (nothing to play) leaves it resting.
     backend->start(4, "empty", std::make_shared<const Pcm>(), 0, 1, 1);
     EXPECT_EQ(device(), SDL_AUDIO_PAUSED);
+}
+
+// The device is asked for the buffer the backend names, and gets it: a sound waits at most one
+// such buffer. (How long it waits is bench/sound_bench.cpp's figure.)
+TEST_F(Mixer, BuffersAreTheNamedSize) {
+    backend->start(1, "a", pcm, 0, 1, 1);
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (backend->buffers().mixed < 3 && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+    const MixerBackend::Buffers b = backend->buffers();
+    ASSERT_GE(b.mixed, 3u) << "the dummy device took no buffers";
+    EXPECT_EQ(b.frames, MixerBackend::kBufferFrames);
+    EXPECT_GT(b.lastSounding.time_since_epoch().count(), 0) << "no buffer carried the sound";
 }
 
 TEST_F(Mixer, SoundSystemPlaysThroughIt) {
