@@ -216,9 +216,9 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
     }
     {
         auto clip = lockClip(mb, "e11/mc15", 4, [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            Palette green = p;
-            green.metal = 0x5a8a6a;
-            draw::safe(s, Box{b.r(20, 8, 60, 88)}, green, open);
+            Palette brass = p;
+            brass.metal = 0xb5914a;
+            draw::safe(s, Box{b.r(20, 8, 60, 88)}, brass, open);
         });
         kit().offered(clip, pictures::bwire4, 290, 330);
         kit().offered(clip, pictures::bwire5, 410, 330);
@@ -272,7 +272,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
             draw::screen(s, Box{b.r(16, 14, 68, 60)}, p, f > 1 && f % 2 == 0);
         });
         kit().card(clip, 140, 120, 420, 150, palette().paper, 12, 12);
-        kit().words(clip, "The green safe", 140, 132, 420, draw::type::body, 12, 12, true);
+        kit().words(clip, "The brass safe", 140, 132, 420, draw::type::body, 12, 12, true);
         kit().words(clip, codeText(kLocks[2].answer), 140, 180, 420, draw::type::title, 12, 12, true);
         c.id["mc11"] = clip.id();
     }
