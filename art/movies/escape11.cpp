@@ -546,7 +546,7 @@ void toolBoard(Sketch& s, const Box& b, const Palette& p) {
     // The outlines where the tools hang: a hammer, a spanner, and the screwdriver's.
     s.polygon(b.pts({{8, 20}, {30, 20}, {30, 30}, {22, 30}, {22, 86}, {16, 86}, {16, 30}, {8, 30}}), draw::darker(p.wood, 0.15));
     s.polygon(b.pts({{36, 16}, {44, 16}, {42, 84}, {38, 84}}), draw::darker(p.wood, 0.15));
-    s.polygon(b.pts({{58, 30}, {90, 30}, {90, 38}, {58, 38}}), draw::darker(p.wood, 0.15));
+    s.polygon(b.pts({{56, 58}, {92, 58}, {92, 66}, {56, 66}}), draw::darker(p.wood, 0.15));
     s.outline();
 }
 void stool(Sketch& s, const Box& b, const Palette& p) {
@@ -682,6 +682,12 @@ void cellar(LevelArt& a, const Clips& c) {
     const std::string v = "main1";
     a.caption(v, "The cellar");
     a.addProp(v, "e11/cellarwindow", {420, 110, 200, 90}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+    a.addProp(v, "e11/cellarshelf", {240, 250, 220, 110}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::shelf(s, Box{b.r(0, 60, 100, 40)}, p, 1);
+        for (int k = 0; k < 4; ++k)  // old jars and bottles
+            s.round(b.r(8 + k * 23.0, 18 + (k % 2) * 14.0, 14, 70 - (k % 2) * 14.0), b.len(4),
+                    k % 2 ? draw::lighter(p.metal, 0.3) : 0x7a9a6a);
+    });
     placeDrawn(a, v, 8, {20, 400, 100, 200}, propOf(8));
     placeDrawn(a, v, 9, {1000, 480, 80, 120}, propOf(9));
     standCopy(a, v, c, "mc33", 800, 600, 360, true);
