@@ -409,6 +409,7 @@ Clips buildClips(MovieBuilder& mb) {
              [](Sketch& s, const Box& b, const Palette&) { s.round(b.r(0, 0, 100, 100), 6, 0xcfe3f0); }, 2, 3);
         kit().card(clip, 100, 40, 400, 220, p.paper, 4, 4);
         kit().words(clip, pressText(kSequence, "  "), 100, 120, 400, draw::type::title, 4, 4, true);
+        kit().words(clip, "The ten buttons, in turn", 100, 70, 400, draw::type::body, 4, 4, true);
         id["paper1"] = clip.id();
     }
     {  // The bottle: its label, unrolled, carries the code of the brown chest.
