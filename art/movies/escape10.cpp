@@ -726,6 +726,20 @@ void innerViews(LevelArt& a, const Clips& c) {
     a.addNote("iner4", {320, 440, 500, 170}, {"The study safe", codeText(kLocks[0].answer)}, draw::type::title);
 }
 
+// The title shows the hall: the doors of its six rooms in their colours, three each side.
+void titlePicture(LevelArt& a) {
+    auto hall = draw::propShape(a.movie(), "e10/titlehall", 1280, 800, palette(), [](Sketch& s, const Box&, const Palette& p) {
+        static const std::uint32_t leaves[] = {0x8d4b3c, 0x6e7a5a, 0x4b5e8d, 0x9c7a4b, 0x5a4b7d, 0x5e5e5e};
+        for (int k = 0; k < 6; ++k) {
+            Palette q = p;
+            q.wood = leaves[k];
+            double x = k < 3 ? 70 + k * 145.0 : 790 + (k - 3) * 145.0;
+            draw::door(s, Box{{x, 330, 110, 230}}, q, false);
+        }
+    });
+    a.gameMc().place(hall).span(a.frameOf("add"), a.frameOf("start"));
+}
+
 // The title's fish swims across and rests at the end of its way.
 std::string fish(MovieBuilder& mb) {
     auto c = mb.clip("e10/fish", 16);
@@ -756,6 +770,7 @@ rt::MoviePtr buildEscape10Movie() {
     a.setObjectLooks(objectLooks());
     a.setFlightClipName("_tween1");
     Clips c = buildClips(a.movie());
+    titlePicture(a);
     a.gameMc().place(fish(a.movie())).onFrame(a.frameOf("start")).at(230, 240).name("fishMc");
     instructions(a);
     rooms(a, c);

@@ -844,6 +844,23 @@ void innerViews(LevelArt& a, const Clips& c) {
     }
 }
 
+// The title shows the workshop: the bench under the tool board on the left, the generator of
+// the way out on the right.
+void titlePicture(LevelArt& a) {
+    auto workshop = draw::propShape(a.movie(), "e11/titleworkshop", 1280, 800, palette(),
+                                    [](Sketch& s, const Box&, const Palette& p) {
+                                        toolBoard(s, Box{{110, 200, 260, 180}}, p);
+                                        draw::table(s, Box{{80, 400, 340, 160}}, p);
+                                        draw::lamp(s, Box{{300, 330, 60, 84}}, p, true);
+                                        s.shadow({830, 380, 360, 180});
+                                        s.round({830, 380, 360, 180}, 10, draw::darker(p.metal, 0.2));
+                                        draw::socket(s, Box{{870, 420, 70, 80}}, p, 2);
+                                        draw::socket(s, Box{{970, 420, 70, 80}}, p, 1);
+                                        draw::lever(s, Box{{1080, 400, 70, 130}}, p, true);
+                                    });
+    a.gameMc().place(workshop).span(a.frameOf("add"), a.frameOf("start"));
+}
+
 void instructions(LevelArt& a) {
     a.instructions(
         {"Tap a spot to look closer; the arrows lead to the next room.",
@@ -863,6 +880,7 @@ rt::MoviePtr buildEscape11Movie() {
     buildFirstMechanisms(a.movie(), c);
     buildLaterMechanisms(a.movie(), c);
     buildInnerClips(a.movie(), c);
+    titlePicture(a);
     instructions(a);
     rooms(a, c);
     closeUps(a, c);
