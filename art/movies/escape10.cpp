@@ -624,14 +624,15 @@ void library(LevelArt& a, const Clips& c) {
 void cellar(LevelArt& a, const Clips& c) {
     const std::string v = "main7";
     a.caption(v, "The cellar");
-    a.addProp(v, "e10/bricks", {0, 76, 1140, 500}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.noOutline();
-        for (int row = 0; row < 12; ++row)
-            for (int k = 0; k < 12; ++k)
-                if ((row * 5 + k * 3) % 7 == 0)
-                    s.rect(b.r(k * 8.4 + (row % 2) * 4, row * 8.3, 7.6, 7), draw::darker(p.wall, 0.08));
-        s.outline();
-    });
+    // A few bare bricks where the plaster has fallen: small patches (a wall-sized shape costs
+    // every frame).
+    for (auto [x, y] : std::vector<std::pair<double, double>>{{240, 140}, {600, 120}, {760, 300}, {330, 380}, {1000, 470}})
+        a.addProp(v, "e10/bricks", {x, y, 110, 44}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.noOutline();
+            s.rect(b.r(0, 0, 46, 44), draw::darker(p.wall, 0.1)).rect(b.r(52, 0, 46, 44), draw::darker(p.wall, 0.08));
+            s.rect(b.r(24, 54, 46, 44), draw::darker(p.wall, 0.1));
+            s.outline();
+        });
     standCopy(a, v, c, "puz3", 3, 140, 620, 290);
     standCopy(a, v, c, "puz20", 21, 420, 640, 210);
     standCopy(a, v, c, "puz6", 6, 640, 680, 100);
