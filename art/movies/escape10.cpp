@@ -212,7 +212,8 @@ Clips buildClips(MovieBuilder& mb) {
                       draw::hatch(s, Box{b.r(20, 18, 60, 64)}, iron, open);
                   }).id();
     {
-        auto clip = kit().opener(mb, "e10/puz17", 420, 360, kit().chestLook(0x3d6fb9));
+        // Yellow: the blue one of the library is the lock of the screen's code.
+        auto clip = kit().opener(mb, "e10/puz17", 420, 360, kit().chestLook(0xd9a441));
         kit().offered(clip, 18, 210, 200);
         id["puz17"] = clip.id();
     }
@@ -664,7 +665,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A red chest", "The store's drawers", "The cellar cupboard", "A floor hatch", "Six sockets", "A grey chest",
         "The parlour corner", "A grate", "The library corner", "Ten buttons", "The library's drawers",
-        "The study safe", "A green chest", "A crate", "A small door", "The iron hatch", "A blue chest",
+        "The study safe", "A green chest", "A crate", "A small door", "The iron hatch", "A yellow chest",
         "A sealed box", "The cellar safe", "A poster", "A balance", "A screen", "A blue lock", "A purple chest",
         "A brown chest", "The study cupboard", "The way out"};
     for (int n = 1; n <= kCloseUps; ++n) {
