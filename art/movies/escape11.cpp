@@ -411,6 +411,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             if (!open) return;
             for (int k = 0; k < kLamps; ++k) draw::lamp(s, Box{{b.area.x + 150 + k * 110.0, b.area.y + 80, 80, 110}}, p, true);
             s.circle(b.at(50, 66), b.len(14), draw::darker(p.metal, 0.3));
+            s.line({b.at(50, 66), b.at(50, 56)}, 0xf6d04d, b.len(2.5));  // the knob's pointer, as left
             openCompartment(s, Box{b.r(62, 56, 14, 26)}, p);
         });
         auto knob = mb.clip("e11/knob", kKnobFrames);
