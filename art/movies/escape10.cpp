@@ -56,6 +56,7 @@ const draw::LevelKit& kit() {
     static const draw::LevelKit k = [] {
         draw::LevelLooks looks(palette(), objectLooks());
         looks.offeredName = objName;  // what an open clip uncovers
+        looks.backing = false;        // a thing stands in its room as it is, on no card
         looks.safeIn = {8, 8, 84, 84};
         looks.drawerRows = 3;
         looks.drawersIn = {10, 8, 80, 88};
@@ -107,12 +108,15 @@ std::string weightClip(MovieBuilder& mb, int n, bool onPan) {
     int value = kWeights[static_cast<std::size_t>(n - 1)].value;
     auto c = mb.clip(id, onPan ? 2 : 1);
     c.stopOnEveryFrame();
-    auto body = draw::propShape(mb, "e10/weightbody", 18, 28, palette(), [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 10, 100, 90), 3, draw::darker(p.metal, 0.2));
-        s.round(b.r(30, 0, 40, 14), 2, draw::darker(p.metal, 0.4));
+    // Narrow enough that the labels of the two closest homes stand apart.
+    auto body = draw::propShape(mb, "e10/weightbody", 16, 30, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 12, 100, 88), 3, draw::darker(p.metal, 0.2));
+        s.round(b.r(25, 0, 50, 14), 2, draw::darker(p.metal, 0.4));
     });
-    c.place(body).at(-9, -14).onFrame(1);
-    c.place(draw::text(mb, std::to_string(value), 18, 16, {8, draw::kWhite, true})).at(-9, -4).onFrame(1);
+    c.place(body).at(-8, -15).onFrame(1);
+    c.place(draw::text(mb, std::to_string(value), 16, 14, {8, draw::kWhite, true, rt::TextDef::Align::Center, false}))
+        .at(-8, -4)
+        .onFrame(1);
     return id;
 }
 
@@ -124,12 +128,12 @@ std::string balanceClip(MovieBuilder& mb) {
         s.round(b.r(5, 20, 90, 4), 2, draw::darker(q.metal, 0.2));  // the beam
         s.round(b.r(36, 76, 28, 6), 3, q.wood);                    // the foot
         s.round(b.r(2, 88, 96, 10), 4, draw::darker(q.wood, 0.2));  // the shelf of the weights
-    }, 1, 4);
+    }, 1, 5);
     for (int side = 0; side < 2; ++side) {
         double x = side == 0 ? -230 : 70;
         kit().prop(clip, "e10/pan", {x, -60, 160, 50}, [](Sketch& s, const Box& b, const Palette& q) {
             s.polygon(b.pts({{0, 30}, {100, 30}, {85, 100}, {15, 100}}), draw::lighter(q.metal, 0.2));
-        }, 1, 1);
+        }, 1, 5);
         // The drop target of the pan: clear of every home and of the other pan.
         auto target = mb.has("e10/pantarget") ? std::string("e10/pantarget") : [&] {
             auto t = mb.clip("e10/pantarget", 1);
@@ -151,9 +155,12 @@ std::string balanceClip(MovieBuilder& mb) {
         const auto& w = kWeights[static_cast<std::size_t>(n - 1)];
         clip.place(weightClip(mb, n, false)).at(w.homeX, w.homeY).onFrame(1).name("w" + std::to_string(n));
     }
-    kit().prop(clip, "e10/balanceopen", {-140, -120, 280, 280},
-         [](Sketch& s, const Box& b, const Palette& q) { draw::hatch(s, b, q, true); }, 5, 5);
-    kit().offered(clip, 21, 0, 20);
+    // Balanced, the drawer in the foot slides out with the diamond in it.
+    kit().prop(clip, "e10/balancedrawer", {-60, 90, 120, 50}, [](Sketch& s, const Box& b, const Palette& q) {
+        s.rect(b.r(0, 0, 100, 100), draw::darker(q.wood, 0.1));
+        s.rect(b.r(8, 10, 84, 60), draw::darker(q.wood, 0.6));
+    }, 5, 5);
+    kit().offered(clip, 21, 0, 105);
     return clip.id();
 }
 
@@ -187,7 +194,8 @@ Clips buildClips(MovieBuilder& mb) {
         id["puz4"] = clip.id();
     }
     {
-        auto clip = kit().opener(mb, "e10/puz11", 420, 360, kit().drawersLook());
+        // Lower and wider than the store's, with two drawers: the other chest of drawers.
+        auto clip = kit().opener(mb, "e10/puz11", 420, 360, draw::drawersLook(2, {6, 30, 88, 66}));
         kit().offered(clip, 14, 210, 90);
         id["puz11"] = clip.id();
     }
@@ -196,14 +204,22 @@ Clips buildClips(MovieBuilder& mb) {
         kit().offered(clip, 16, 210, 200);
         id["puz13"] = clip.id();
     }
-    id["puz16"] = kit().opener(mb, "e10/puz16", 420, 360, kit().hatchLook()).id();
+    // The hatch behind the small door: iron, in a niche of the wall, unlike the store's wooden one.
+    id["puz16"] = kit().opener(mb, "e10/puz16", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
+                      s.rect(b.r(10, 8, 80, 84), draw::darker(q.wall, 0.35));
+                      Palette iron = q;
+                      iron.wood = draw::darker(q.metal, 0.2);
+                      draw::hatch(s, Box{b.r(20, 18, 60, 64)}, iron, open);
+                  }).id();
     {
-        auto clip = kit().opener(mb, "e10/puz17", 420, 360, kit().chestLook(0x3d6fb9));
+        // Yellow: the blue one of the library is the lock of the screen's code.
+        auto clip = kit().opener(mb, "e10/puz17", 420, 360, kit().chestLook(0xd9a441));
         kit().offered(clip, 18, 210, 200);
         id["puz17"] = clip.id();
     }
     {
-        auto clip = kit().opener(mb, "e10/puz26", 420, 360, kit().cupboardLook());
+        // A tall narrow wardrobe: not the cellar's squat cupboard.
+        auto clip = kit().opener(mb, "e10/puz26", 420, 360, draw::cupboardLook({30, 2, 40, 96}));
         kit().offered(clip, 26, 210, 160);
         id["puz26"] = clip.id();
     }
@@ -216,8 +232,13 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // The grate's loose bar, where the broom stick levers it.
         auto clip = kit().opener(mb, "e10/puz8", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
-            if (open) draw::hatch(s, Box{b.r(15, 15, 70, 70)}, q, true);
-            else draw::grate(s, Box{b.r(15, 15, 70, 70)}, q);
+            if (open) {  // the bars levered out: the dark duct, the grate leaning beside it
+                s.rect(b.r(15, 15, 56, 70), draw::darker(q.metal, 0.3));
+                s.rect(b.r(19, 19, 48, 62), 0x1e1e24);
+                draw::grate(s, Box{b.r(72, 30, 22, 56)}, q);
+            } else {
+                draw::grate(s, Box{b.r(15, 15, 70, 70)}, q);
+            }
         });
         auto bar = mb.clip("e10/grategap", 1);
         bar.place(draw::propShape(mb, "e10/gap", 60, 120, p, [](Sketch& s, const Box& b, const Palette& q) {
@@ -229,8 +250,11 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {
         auto clip = kit().opener(mb, "e10/puz14", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
-            if (open) draw::hatch(s, Box{b.r(15, 20, 70, 70)}, q, true);
-            else draw::crate(s, Box{b.r(15, 20, 70, 70)}, q);
+            draw::crate(s, Box{b.r(15, 20, 70, 70)}, q);
+            if (open) {  // the lid smashed off: the dark inside, the broken lid leaning
+                s.rect(b.r(20, 26, 60, 22), draw::darker(q.wood, 0.6));
+                s.polygon(b.pts({{70, 94}, {94, 30}, {100, 34}, {78, 96}}), draw::lighter(q.wood, 0.1));
+            }
         });
         kit().offered(clip, 17, 210, 200);
         id["puz14"] = clip.id();
@@ -258,8 +282,9 @@ Clips buildClips(MovieBuilder& mb) {
             s.round(b.r(30, 20, 40, 60), 4, q.accent);
         }));
         clip.place(sw.id()).at(235, 300).name("switch1");
-        kit().card(clip, 110, 90, 300, 90, p.paper, clip.frames(), clip.frames());
-        kit().words(clip, codeText(kLocks[1].answer), 110, 108, 300, draw::type::title, clip.frames(), clip.frames(), true);
+        kit().card(clip, 110, 60, 300, 130, p.paper, clip.frames(), clip.frames());
+        kit().words(clip, "The blue lock", 110, 70, 300, draw::type::body, clip.frames(), clip.frames(), true);
+        kit().words(clip, codeText(kLocks[1].answer), 110, 112, 300, draw::type::title, clip.frames(), clip.frames(), true);
         id["puz22"] = clip.id();
     }
     {
@@ -270,7 +295,6 @@ Clips buildClips(MovieBuilder& mb) {
     {  // The way out.
         auto clip = mb.clip("e10/puz27", 12);
         clip.stop(1).stop(12).label(2, "a1");
-        kit().card(clip, 0, 0, 420, 460, draw::lighter(p.wall, 0.2));
         kit().prop(clip, "e10/exitshut", {60, 10, 300, 440}, [](Sketch& s, const Box& b, const Palette& q) { draw::door(s, b, q, false); },
              1, 6);
         kit().prop(clip, "e10/exitopen", {60, 10, 300, 440}, [](Sketch& s, const Box& b, const Palette& q) { draw::door(s, b, q, true); },
@@ -296,16 +320,21 @@ Clips buildClips(MovieBuilder& mb) {
     }
 
     {  // The ball board: a socket for each ball; the balls placed show in their sockets.
+        // The board: a plank with six sockets over a little door; full, the door swings open.
         auto clip = kit().opener(mb, "e10/puz5", 560, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
-            if (open) draw::hatch(s, Box{b.r(30, 40, 40, 50)}, q, true);
+            s.round(b.r(2, 6, 96, 90), 8, q.wood);
+            s.round(b.r(36, 56, 28, 36), 4, open ? 0x1e1e24 : draw::darker(q.wood, 0.2));
+            if (open) s.polygon(b.pts({{64, 56}, {74, 60}, {74, 96}, {64, 92}}), draw::darker(q.wood, 0.2));
+            else s.circle(b.at(60, 74), b.len(2), q.metal);
         });
         const auto& board = kBoards[0];
         for (int k = 1; k <= 6; ++k) {
             double x = 40 + (k - 1) * 82.0;
             kit().prop(clip, "e10/ballsocket", {x, 60, 70, 70},
-                 [](Sketch& s, const Box& b, const Palette& q) { draw::socket(s, b, q, 0); }, 1, clip.frames() - 1);
+                 [](Sketch& s, const Box& b, const Palette& q) { draw::socket(s, b, q, 0); });
             int ball = board.objects[static_cast<std::size_t>(k - 1)];
             clip.place(subSlot(mb, ball, 60)).at(x + 35, 95).onFrame(1).name("i" + std::to_string(k));
+            clip.place(kit().thing(mb, ball, 60)).at(x + 35, 95).span(2, clip.frames());
         }
         kit().offered(clip, 8, 280, 250);
         id["puz5"] = clip.id();
@@ -324,15 +353,19 @@ Clips buildClips(MovieBuilder& mb) {
             s.circle(b.at(15, 50), b.len(14), draw::darker(q.accent, 0.3));
         });
         clip.place(handle).at(170, 280).onFrame(1).name("N11");
-        kit().prop(clip, "e10/puz10open", {120, 60, 220, 280}, [](Sketch& s, const Box& b, const Palette& q) { draw::hatch(s, b, q, true); },
-             2, kOpenFrames);
-        kit().offered(clip, 13, 230, 200);
+        // Opened, the panel keeps its buttons and the drawer under them slides out.
+        kit().prop(clip, "e10/puz10done", {0, 0, 460, 400}, [](Sketch& s, const Box& b, const Palette& q) {
+            for (int k = 0; k < kSequenceButtons; ++k)
+                draw::padButton(s, Box{{40 + (k % 5) * 80.0, 40 + (k / 5) * 90.0, 64, 64}}, q, true);
+            s.rect(b.r(26, 66, 48, 30), draw::darker(q.metal, 0.5));
+            s.rect(b.r(24, 88, 52, 10), q.metal);
+        }, 2, kOpenFrames);
+        kit().offered(clip, 13, 230, 320);
         id["puz10"] = clip.id();
     }
     {  // The sealed box: the lighter melts the wax ("a2"), the broken key opens it ("a3").
         auto clip = mb.clip("e10/puz18", 9);
         clip.label(1, "a1").label(5, "a2").label(9, "a3").stop(1).stop(5).stop(9);
-        kit().card(clip, 0, 0, 420, 360, draw::lighter(p.wall, 0.3));
         kit().prop(clip, "e10/puz18shut", {0, 0, 420, 360}, [](Sketch& s, const Box& b, const Palette& q) {
             draw::chest(s, Box{b.r(10, 30, 80, 66)}, q, false, 0x8d6e4b);
         }, 1, 8);
@@ -377,14 +410,16 @@ Clips buildClips(MovieBuilder& mb) {
              [](Sketch& s, const Box& b, const Palette&) { s.round(b.r(0, 0, 100, 100), 6, 0xcfe3f0); }, 2, 3);
         kit().card(clip, 100, 40, 400, 220, p.paper, 4, 4);
         kit().words(clip, pressText(kSequence, "  "), 100, 120, 400, draw::type::title, 4, 4, true);
+        kit().words(clip, "The ten buttons, in turn", 100, 70, 400, draw::type::body, 4, 4, true);
         id["paper1"] = clip.id();
     }
     {  // The bottle: its label, unrolled, carries the code of the brown chest.
         auto clip = kit().opener(mb, "e10/bottle", 500, 360, [](Sketch& s, const Box& b, const Palette&, bool open) {
             draw::drawThing(s, Box{b.r(open ? 5 : 30, 10, 40, 80)}, {draw::Thing::Flask, 0x6fa3c7});
         }, 4);
-        kit().card(clip, 220, 120, 260, 90, p.paper, 4, 4);
-        kit().words(clip, codeText(kLocks[2].answer), 220, 140, 260, draw::type::title, 4, 4, true);
+        kit().card(clip, 220, 90, 260, 130, p.paper, 4, 4);
+        kit().words(clip, "The brown chest", 220, 100, 260, draw::type::body, 4, 4, true);
+        kit().words(clip, codeText(kLocks[2].answer), 220, 142, 260, draw::type::title, 4, 4, true);
         id["bottle"] = clip.id();
     }
     {
@@ -421,100 +456,201 @@ Clips buildClips(MovieBuilder& mb) {
 }
 
 // ---- the rooms -------------------------------------------------------------------------------
+//
+// Each room is furnished: its things stand on the floor, on a table or hang on the wall, each
+// the room's small copy of its close-up's clip, with the spot that leads to the close-up
+// laid over what it draws (so a tap on the thing is a tap on the spot).
 
-rt::Rect cell(int col, int row) { return {20 + col * 280.0, 100 + row * 205.0, 260, 185}; }
+constexpr double kFloorY = 576;  // where the wall meets the floor (the room's shell, 72 %)
 
-void standUnder(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(10, 80, 80, 20));
-    s.round(b.r(6, 80, 88, 8), 3, p.wood);
+void shadowUnder(Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 100)); }
+
+// A room's copy of a clip, `height` high, the middle of its foot at (x, bottom), with the spot
+// of its close-up over it. On the floor it throws a shadow.
+void standCopy(LevelArt& a, const std::string& view, const Clips& c, const std::string& clip, int zoom, double x,
+               double bottom, double height, bool onFloor = true) {
+    const std::string& id = c.id.at(clip);
+    rt::Rect d = draw::drawnBounds(a.movie().movie(), id);
+    double s = height / d.height, w = d.width * s;
+    if (onFloor) a.addProp(view, "e10/shadow", {x - w * 0.55, bottom - 30, w * 1.1, 34}, shadowUnder);
+    a.addRoomCopy(view, id, clip, x - (d.x + d.width / 2) * s, bottom - (d.y + d.height) * s, s);
+    a.addSpot(view, "zoom" + std::to_string(zoom), {x - w / 2 - 4, bottom - height - 4, w + 8, height + 8});
 }
 
-// Where a clip's origin lies in its picture: the balance hangs from its pivot.
-double originX(const std::string& clip) { return clip == "puz20" ? 260 : 0; }
-double originY(const std::string& clip) { return clip == "puz20" ? 150 : 0; }
-
-// One spot of a room: the close-up it leads to, and the clip (or loose object) shown there.
-struct Spot {
-    int zoom;
-    const char* clip;  // the close-up's clip shown small here ("" a drawn prop; "objN" a loose object)
-    int col, row;
-    double scale;
-};
-
-void roomView(LevelArt& a, const std::string& view, const char* caption, const Clips& c,
-              std::initializer_list<Spot> spots) {
-    a.caption(view, caption);
-    for (const auto& s : spots) {
-        rt::Rect box = cell(s.col, s.row);
-        std::string zoom = "zoom" + std::to_string(s.zoom);
-        a.addProp(view, "e10/stand", box, standUnder);
-        std::string clip = s.clip;
-        if (clip.rfind("obj", 0) == 0)
-            a.addObject(view, clip, std::stoi(clip.substr(3)), box.x + box.width / 2, box.y + box.height / 2);
-        else if (!clip.empty())
-            a.addRoomCopy(view, c.id.at(clip), clip, box.x + 20 + originX(clip) * s.scale,
-                          box.y + 10 + originY(clip) * s.scale, s.scale);
-        if (clip.empty())
-            a.addSpot(view, zoom, box, "e10/spot/" + zoom, [](Sketch& k, const Box& b, const Palette& p) {
-                draw::noteOnWall(k, Box{b.r(25, 5, 50, 70)}, p, 3);
-            });
-        else
-            a.addSpot(view, zoom, box);
+// Furniture of the rooms, drawn in the level's palette.
+void tableProp(LevelArt& a, const std::string& view, rt::Rect box) { a.addProp(view, "e10/table", box, draw::table); }
+void wallShelf(LevelArt& a, const std::string& view, rt::Rect box) {
+    a.addProp(view, "e10/wallshelf", box, [](Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, b, p, 1); });
+}
+void rugProp(LevelArt& a, const std::string& view, rt::Rect box) { a.addProp(view, "e10/rug", box, draw::rug); }
+void windowProp(LevelArt& a, const std::string& view, rt::Rect box) {
+    a.addProp(view, "e10/window", box, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
+}
+// A bookcase: a tall frame of shelves with rows of books in a few colours.
+void bookcase(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.15));
+    static const std::uint32_t spines[] = {0xb8463c, 0x3d6fb9, 0x5a9e6f, 0xd9a441, 0x7d5cb0, 0x8d6e4b};
+    for (int row = 0; row < 4; ++row) {
+        double top = 4 + row * 24.0;
+        s.rect(b.r(5, top, 90, 20), draw::darker(p.wood, 0.45));
+        for (int k = 0; k < 9; ++k)
+            s.rect(b.r(7 + k * 9.6, top + 4 + (k % 3), 8, 16 - (k % 3)), spines[(k + row * 2) % 6]);
     }
-    a.addBack(view);
 }
 
-// The hall: the glass cabinet shows every clip of the house small, and six doors lead on.
+// The hall: a door to each room, each its own colour under its name; the hall's copies of
+// the house's clips keep the house in step but stand out of sight (the things are in their rooms).
 void hall(LevelArt& a, const Clips& c) {
     a.caption("main1", "The hall");
-    const std::vector<std::pair<const char*, double>> shown = {
+    const std::vector<std::pair<const char*, double>> kept = {
         {"puz22", 0.2}, {"puz25", 0.2}, {"puz1", 0.25}, {"puz2", 0.25}, {"puz3", 0.25}, {"puz5", 0.18},
         {"puz19", 0.25}, {"puz8", 0.25}, {"puz10", 0.22}, {"puz18", 0.25}, {"puz24", 0.25}, {"puz26", 0.25},
         {"puz27", 0.2}, {"puz14", 0.25}, {"puz15", 0.25}, {"puz11", 0.25}, {"puz23", 0.2}, {"puz6", 0.25},
         {"puz13", 0.25}, {"puz20", 0.16}, {"puz17", 0.25}, {"puz12", 0.2}};
-    a.addProp("main1", "e10/cabinet", {20, 84, 1100, 440}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), 10, p.wood);
-        s.round(b.r(1, 2, 98, 96), 8, draw::lighter(p.wall, 0.5));
-        for (int r = 1; r < 4; ++r) s.round(b.r(1, r * 25.0 - 1, 98, 2), 1, p.wood);
+    for (auto& [clip, scale] : kept) a.addRoomCopy("main1", c.id.at(clip), clip, 0, 0, scale).hidden();
+    a.addObject("main1", objName(pictures::broomStick), pictures::broomStick, 0, 0, 60).hidden();
+    a.addObject("main1", objName(pictures::dustbin), pictures::dustbin, 0, 0, 60).hidden();
+
+    rugProp(a, "main1", {300, 640, 540, 70});
+    a.addProp("main1", "e10/halllamp", {530, 96, 80, 60}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.line({b.at(50, 0), b.at(50, 40)}, p.ink, 2);
+        s.polygon(b.pts({{20, 100}, {80, 100}, {64, 40}, {36, 40}}), draw::lighter(p.accent, 0.4));
     });
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        double x = 34 + (k % 8) * 136.0, y = 92 + (k / 8) * 110.0;
-        double scale = shown[k].second;
-        a.addRoomCopy("main1", c.id.at(shown[k].first), shown[k].first, x + originX(shown[k].first) * scale,
-                      y + originY(shown[k].first) * scale, scale);
-    }
-    a.addObject("main1", objName(pictures::broomStick), pictures::broomStick, 34 + 6 * 136.0 + 60, 92 + 2 * 110.0 + 50, 60);
-    a.addObject("main1", objName(pictures::dustbin), pictures::dustbin, 34 + 7 * 136.0 + 60, 92 + 2 * 110.0 + 50, 60);
-    // The glass of the cabinet: the things behind it are only looked at, so no hand shows.
-    a.addSpot("main1", "cabinet", {20, 84, 1100, 440}).button(false);
     static const char* names[] = {"", "", "The parlour", "The store", "The study", "The attic", "The library",
                                   "The cellar"};
+    static const std::uint32_t leaves[] = {0, 0, 0x8d4b3c, 0x6e7a5a, 0x4b5e8d, 0x9c7a4b, 0x5a4b7d, 0x5e5e5e};
     for (int room = 2; room <= kRooms; ++room) {
-        double x = 40 + (room - 2) * 182.0;
-        a.addSpot("main1", "main" + std::to_string(room), {x, 540, 150, 170}, "e10/halldoor",
-                  [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, Box{b.r(15, 0, 70, 100)}, p, false); });
-        a.addProp("main1", "e10/doorsign" + std::to_string(room), {x + 10, 516, 130, 22},
+        double x = 34 + (room - 2) * 182.0;
+        std::uint32_t leaf = leaves[room];
+        a.addProp("main1", "e10/shadow", {x - 6, kFloorY - 26, 162, 34}, shadowUnder);
+        a.addSpot("main1", "main" + std::to_string(room), {x, 250, 150, kFloorY - 246},
+                  "e10/halldoor/" + std::to_string(room), [leaf](Sketch& s, const Box& b, const Palette& p) {
+                      Palette q = p;
+                      q.wood = leaf;
+                      draw::door(s, Box{b.r(10, 0, 80, 100)}, q, false);
+                  });
+        a.addProp("main1", "e10/doorsign" + std::to_string(room), {x + 10, 212, 130, 28},
                   [](Sketch& s, const Box& b, const Palette& p) { draw::plaque(s, b, p); });
-        a.addToView("main1", draw::text(a.movie(), names[room], 120, 20, {draw::type::fine, palette().ink, true}))
-            .at(x + 15, 517);
+        a.addToView("main1", draw::text(a.movie(), names[room], 120, 24, {draw::type::fine, palette().ink, true}))
+            .at(x + 15, 214);
     }
+}
+
+void parlour(LevelArt& a, const Clips& c) {
+    const std::string v = "main2";
+    a.caption(v, "The parlour");
+    windowProp(a, v, {420, 110, 230, 190});
+    rugProp(a, v, {330, 630, 420, 70});
+    // The broom stick leans in the corner by the window.
+    a.addProp(v, "e10/corner", {40, 150, 150, 440}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.noOutline().rect(b.r(0, 0, 30, 100), draw::darker(p.wall, 0.12)).outline();
+        s.line({b.at(30, 0), b.at(30, 96)}, draw::darker(p.wall, 0.3), 2);
+    });
+    a.addObject(v, objName(pictures::broomStick), pictures::broomStick, 110, 480, 150);
+    a.addSpot(v, "zoom7", {40, 300, 150, 300});
+    // The screen stands on a low cabinet, the way out on the right, the brown chest between.
+    tableProp(a, v, {230, 470, 200, 130});
+    standCopy(a, v, c, "puz22", 22, 330, 486, 130, false);
+    standCopy(a, v, c, "puz25", 25, 640, 650, 120);
+    standCopy(a, v, c, "puz27", 27, 950, 600, 360);
+}
+
+void store(LevelArt& a, const Clips& c) {
+    const std::string v = "main3";
+    a.caption(v, "The store");
+    // The ball board hangs on the wall; the floor hatch lies in the floor boards.
+    standCopy(a, v, c, "puz5", 5, 330, 300, 130, false);
+    a.addSpot(v, "zoom4", {470, 610, 260, 80}, "e10/floorhatch", [](Sketch& s, const Box& b, const Palette& p) {
+        s.polygon(b.pts({{12, 0}, {88, 0}, {100, 100}, {0, 100}}), draw::darker(p.wood, 0.15));
+        s.polygon(b.pts({{18, 12}, {82, 12}, {90, 88}, {10, 88}}), p.wood);
+        s.round(b.r(44, 40, 12, 20), 3, p.metal);
+    });
+    standCopy(a, v, c, "puz1", 1, 230, 660, 130);
+    standCopy(a, v, c, "puz2", 2, 900, 620, 250);
+    wallShelf(a, v, {640, 250, 200, 40});
+    a.addProp(v, "e10/jars", {660, 196, 160, 58}, [](Sketch& s, const Box& b, const Palette& p) {
+        for (int k = 0; k < 3; ++k) s.round(b.r(6 + k * 34.0, 10 + (k % 2) * 10.0, 24, 90 - (k % 2) * 10.0), 4,
+                                          draw::lighter(k == 1 ? p.accent : p.metal, 0.3));
+    });
+}
+
+void study(LevelArt& a, const Clips& c) {
+    const std::string v = "main4";
+    a.caption(v, "The study");
+    rugProp(a, v, {360, 640, 420, 64});
+    // On the wall: the button panel, the grate low by the floor, the small door.
+    standCopy(a, v, c, "puz10", 10, 140, 330, 170, false);
+    standCopy(a, v, c, "puz8", 8, 330, 570, 110, false);
+    standCopy(a, v, c, "puz15", 15, 1040, 570, 200, false);
+    // The desk carries the safe and the sealed box.
+    tableProp(a, v, {420, 420, 380, 200});
+    standCopy(a, v, c, "puz12", 12, 520, 446, 130, false);
+    standCopy(a, v, c, "puz18", 18, 700, 446, 80, false);
+    standCopy(a, v, c, "puz24", 24, 560, 690, 90);
+    standCopy(a, v, c, "puz26", 26, 880, 610, 280);
+}
+
+void attic(LevelArt& a, const Clips& c) {
+    const std::string v = "main5";
+    a.caption(v, "The attic");
+    a.addProp(v, "e10/beams", {0, 76, 1140, 90}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.polygon(b.pts({{0, 0}, {100, 0}, {100, 30}, {0, 100}}), draw::darker(p.wood, 0.1));
+    });
+    windowProp(a, v, {760, 200, 160, 140});
+    a.addSpot(v, "zoom20", {220, 190, 200, 260}, "e10/poster", [](Sketch& s, const Box& b, const Palette& p) {
+        draw::noteOnWall(s, b, p, 5);
+    });
+    standCopy(a, v, c, "puz14", 14, 640, 660, 170);
+    a.addProp(v, "e10/oldchair", {900, 440, 140, 200}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(0, 0, 100, 100));
+        s.rect(b.r(10, 0, 14, 100), p.wood).rect(b.r(76, 50, 14, 50), p.wood).rect(b.r(10, 46, 80, 12), draw::darker(p.wood, 0.1));
+        s.rect(b.r(20, 4, 10, 44), draw::lighter(p.wood, 0.2));
+    });
+}
+
+void library(LevelArt& a, const Clips& c) {
+    const std::string v = "main6";
+    a.caption(v, "The library");
+    a.addProp(v, "e10/bookcase", {40, 170, 260, 430}, bookcase);
+    // The dustbin stands in the corner beside the bookcase.
+    a.addObject(v, objName(pictures::dustbin), pictures::dustbin, 370, 560, 90);
+    a.addSpot(v, "zoom9", {310, 480, 120, 130});
+    standCopy(a, v, c, "puz11", 11, 560, 620, 200);
+    tableProp(a, v, {700, 440, 340, 190});
+    standCopy(a, v, c, "puz17", 17, 790, 466, 90, false);
+    standCopy(a, v, c, "puz23", 23, 950, 466, 110, false);
+}
+
+void cellar(LevelArt& a, const Clips& c) {
+    const std::string v = "main7";
+    a.caption(v, "The cellar");
+    // A few bare bricks where the plaster has fallen: small patches (a wall-sized shape costs
+    // every frame).
+    for (auto [x, y] : std::vector<std::pair<double, double>>{{240, 140}, {600, 120}, {760, 300}, {330, 380}, {1000, 470}})
+        a.addProp(v, "e10/bricks", {x, y, 110, 44}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.noOutline();
+            s.rect(b.r(0, 0, 46, 44), draw::darker(p.wall, 0.1)).rect(b.r(52, 0, 46, 44), draw::darker(p.wall, 0.08));
+            s.rect(b.r(24, 54, 46, 44), draw::darker(p.wall, 0.1));
+            s.outline();
+        });
+    standCopy(a, v, c, "puz3", 3, 140, 620, 290);
+    standCopy(a, v, c, "puz20", 21, 420, 640, 210);
+    standCopy(a, v, c, "puz6", 6, 640, 680, 100);
+    standCopy(a, v, c, "puz13", 13, 820, 640, 100);
+    wallShelf(a, v, {860, 330, 240, 40});
+    standCopy(a, v, c, "puz19", 19, 980, 338, 140, false);
 }
 
 void rooms(LevelArt& a, const Clips& c) {
     hall(a, c);
-    roomView(a, "main2", "The parlour", c,
-             {{7, "obj10", 0, 0, 1}, {22, "puz22", 1, 0, 0.4}, {25, "puz25", 2, 0, 0.38}, {27, "puz27", 3, 0, 0.35}});
-    roomView(a, "main3", "The store", c,
-             {{1, "puz1", 0, 0, 0.5}, {2, "puz2", 1, 0, 0.5}, {4, "", 2, 0, 1}, {5, "puz5", 3, 0, 0.38}});
-    roomView(a, "main4", "The study", c,
-             {{8, "puz8", 0, 0, 0.5}, {10, "puz10", 1, 0, 0.4}, {12, "puz12", 2, 0, 0.5}, {15, "puz15", 3, 0, 0.5},
-              {18, "puz18", 0, 1, 0.5}, {24, "puz24", 1, 1, 0.5}, {26, "puz26", 2, 1, 0.5}});
-    roomView(a, "main5", "The attic", c, {{14, "puz14", 0, 0, 0.5}, {20, "", 1, 0, 1}});
-    roomView(a, "main6", "The library", c,
-             {{9, "obj12", 0, 0, 1}, {11, "puz11", 1, 0, 0.5}, {17, "puz17", 2, 0, 0.5}, {23, "puz23", 3, 0, 0.45}});
-    roomView(a, "main7", "The cellar", c,
-             {{3, "puz3", 0, 0, 0.5}, {6, "puz6", 1, 0, 0.5}, {13, "puz13", 2, 0, 0.5}, {19, "puz19", 3, 0, 0.5},
-              {21, "puz20", 0, 1, 0.33}});
+    parlour(a, c);
+    store(a, c);
+    study(a, c);
+    attic(a, c);
+    library(a, c);
+    cellar(a, c);
+    for (int room = 2; room <= kRooms; ++room) a.addBack("main" + std::to_string(room));
 }
 
 // ---- close-ups and inner views ------------------------------------------------------------------
@@ -527,10 +663,11 @@ void centred(LevelArt& a, const std::string& view, const Clips& c, const std::st
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A red chest", "A chest of drawers", "A cupboard", "A hatch", "Six sockets", "A grey chest", "A corner",
-        "A grate", "A corner", "Ten buttons", "A chest of drawers", "A safe", "A green chest", "A crate",
-        "A small door", "A hatch", "A blue chest", "A sealed box", "A safe", "A poster", "A balance", "A screen",
-        "A blue lock", "A purple chest", "A brown chest", "A cupboard", "The way out"};
+        "A red chest", "The store's drawers", "The cellar cupboard", "A floor hatch", "Six sockets", "A grey chest",
+        "The parlour corner", "A grate", "The library corner", "Ten buttons", "The library's drawers",
+        "The study safe", "A green chest", "A crate", "A small door", "The iron hatch", "A yellow chest",
+        "A sealed box", "The cellar safe", "A poster", "A balance", "A screen", "A blue lock", "A purple chest",
+        "A brown chest", "The study cupboard", "The way out"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -548,8 +685,23 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addToView("zoom22", c.id.at("puz22")).at(60, 150).scale(1.1).name("puz22");
     a.addToView("zoom22", c.id.at("puz27")).at(720, 150).scale(0.9).name("puz27");
     a.addToView("zoom21", c.id.at("puz20")).at(570, 380).scale(1.6).name("puz20");
+    // The two corners: where the wall turns, the skirting, and what stands there besides.
+    auto corner = [](Sketch& s, const Box& b, const Palette& p) {
+        s.noOutline().rect(b.r(0, 0, 40, 86), draw::darker(p.wall, 0.12)).outline();
+        s.line({b.at(40, 0), b.at(40, 86)}, draw::darker(p.wall, 0.35), 3);
+        s.rect(b.r(0, 82, 40, 4), draw::darker(p.wood, 0.1)).rect(b.r(40, 82, 60, 4), draw::darker(p.wood, 0.1));
+    };
+    a.addProp("zoom7", "e10/parlourcorner", {330, 100, 480, 580}, [corner](Sketch& s, const Box& b, const Palette& p) {
+        corner(s, b, p);
+        s.round(b.r(58, 14, 10, 5), 2, p.metal);  // a hook on the wall
+        s.line({b.at(63, 19), b.at(63, 25), b.at(67, 27)}, p.metal, 3);
+    });
+    a.addProp("zoom9", "e10/librarycorner", {330, 100, 480, 580}, [corner](Sketch& s, const Box& b, const Palette& p) {
+        corner(s, b, p);
+        bookcase(s, Box{b.r(0, 6, 30, 78)}, p);  // the end of the bookcase
+    });
     a.addObject("zoom7", objName(pictures::broomStick), pictures::broomStick, 570, 420, 200);
-    a.addObject("zoom9", objName(pictures::dustbin), pictures::dustbin, 570, 420, 200);
+    a.addObject("zoom9", objName(pictures::dustbin), pictures::dustbin, 620, 520, 200);
     // The poster of the attic: what each pan must carry.
     a.addNote("zoom20", {"Left pan: " + std::to_string(kLeftTarget), "Right pan: " + std::to_string(kRightTarget)}, 260);
 }
@@ -573,7 +725,21 @@ void innerViews(LevelArt& a, const Clips& c) {
     }
     // The CD's face carries the code of the safe.
     a.addToView("iner4", kit().thing(a.movie(), pictures::cd, 240)).at(570, 310);
-    a.addNote("iner4", {320, 460, 500, 150}, {codeText(kLocks[0].answer)}, draw::type::title);
+    a.addNote("iner4", {320, 440, 500, 170}, {"The study safe", codeText(kLocks[0].answer)}, draw::type::title);
+}
+
+// The title shows the hall: the doors of its six rooms in their colours, three each side.
+void titlePicture(LevelArt& a) {
+    auto hall = draw::propShape(a.movie(), "e10/titlehall", 1280, 800, palette(), [](Sketch& s, const Box&, const Palette& p) {
+        static const std::uint32_t leaves[] = {0x8d4b3c, 0x6e7a5a, 0x4b5e8d, 0x9c7a4b, 0x5a4b7d, 0x5e5e5e};
+        for (int k = 0; k < 6; ++k) {
+            Palette q = p;
+            q.wood = leaves[k];
+            double x = k < 3 ? 70 + k * 145.0 : 790 + (k - 3) * 145.0;
+            draw::door(s, Box{{x, 330, 110, 230}}, q, false);
+        }
+    });
+    a.gameMc().place(hall).span(a.frameOf("add"), a.frameOf("start"));
 }
 
 // The title's fish swims across and rests at the end of its way.
@@ -606,6 +772,7 @@ rt::MoviePtr buildEscape10Movie() {
     a.setObjectLooks(objectLooks());
     a.setFlightClipName("_tween1");
     Clips c = buildClips(a.movie());
+    titlePicture(a);
     a.gameMc().place(fish(a.movie())).onFrame(a.frameOf("start")).at(230, 240).name("fishMc");
     instructions(a);
     rooms(a, c);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,13 +60,13 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {19, {Thing::Battery, 0, 0}},
         {20, {Thing::Battery, 0, 1}},
         {21, {Thing::Thread, 0xb87333, 2}},
-        {22, {Thing::Bulb, 0x9aa0a6, 0}},
+        {22, {Thing::Fuse, 0xc8cdd2, 1}},
         {23, {Thing::Rod}},
         {24, {Thing::Pot, 0x8d9aa6, 1}},
         {25, {Thing::Stone}},
         {26, {Thing::Paper}},
         {27, {Thing::Pot, 0x5a9e6f, 1}},
-        {28, {Thing::Bulb, 0xfff0a8, 0}},
+        {28, {Thing::Fuse, 0xfff0a8, 0}},
         {29, {Thing::Flask, 0xd9a441, 0}},
     };
     return looks;
@@ -77,6 +78,7 @@ const draw::LevelKit& kit() {
     static const draw::LevelKit k = [] {
         draw::LevelLooks looks(palette(), objectLooks());
         looks.offeredName = pt;  // what a clip uncovers
+        looks.backing = false;   // a mechanism stands in its room as it is, on no card
         looks.offeredSize = 100;
         looks.chestIn = {15, 35, 70, 60};
         looks.safeIn = {20, 8, 60, 88};
@@ -91,10 +93,10 @@ ClipBuilder opener(MovieBuilder& mb, const std::string& id, const draw::OpenLook
     return kit().opener(mb, id, w, h, look, frames);
 }
 
-// The dials of a lock on a plate, frame k of a dial showing k.
+// The dials of a lock on a plate resting on top of the thing they lock, frame k of a dial showing k.
 void lockDials(ClipBuilder& clip, int dials) {
     double w = 80 + dials * 90.0;
-    kit().dialsOn(clip, "e11/plate" + std::to_string(dials), {(kClipW - w) / 2, 40, w, 120},
+    kit().dialsOn(clip, "e11/plate" + std::to_string(dials), {(kClipW - w) / 2, 58, w, 120},
                   kit().dial(clip.movie(), "e11/dial", kDialFrames), "n", dials, 90);
 }
 ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, const draw::OpenLook& look) {
@@ -108,7 +110,6 @@ ClipBuilder animated(MovieBuilder& mb, const std::string& id, int frames,
                      const std::function<void(Sketch&, const Box&, const Palette&, int)>& look) {
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames);
-    kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
     for (int f = 1; f <= frames; ++f)
         kit().prop(clip, id + "/" + std::to_string(f), {0, 0, kClipW, kClipH},
              [look, f](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, f); }, f, f);
@@ -120,6 +121,13 @@ void panelLook(Sketch& s, const Box& b, const Palette& p, bool lit) {
     s.round(b.r(20, 10, 60, 80), b.len(4), draw::darker(p.metal, 0.2));
     draw::screen(s, Box{b.r(28, 18, 44, 40)}, p, lit);
     draw::wire(s, Box{b.r(30, 62, 40, 26)}, 0xc9503c, lit);
+}
+
+// A board's or panel's compartment, open: the dark inside and its little door swung aside.
+void openCompartment(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.3));
+    s.rect(b.r(8, 8, 84, 84), 0x1e1e24);
+    s.polygon(b.pts({{100, 0}, {124, 10}, {124, 90}, {100, 100}}), draw::lighter(p.wood, 0.1));
 }
 
 // ---- the puzzle clips ------------------------------------------------------------------------
@@ -182,25 +190,36 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
     {  // mc7: the lock opens on the fuse holder; the fuse lights the box.
         auto clip = mb.clip("e11/mc7", 6);
         clip.stop(1).stop(3).stop(6).label(2, "a1").label(3, "w1");
-        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
         kit().prop(clip, "e11/mc7/shut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, false);
         }, 1, 2);
         lockDials(clip, 4);
-        kit().prop(clip, "e11/mc7/holder", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        // Open, the safe shows the fuse holder on its back wall: two clips a fuse long, empty.
+        auto holder = [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(44, 48, 24, 14), b.len(2), draw::darker(p.metal, 0.5));
+            s.round(b.r(45, 50, 5, 10), b.len(1), 0xb0b4b8);
+            s.round(b.r(62, 50, 5, 10), b.len(1), 0xb0b4b8);
+        };
+        kit().prop(clip, "e11/mc7/holder", {0, 0, kClipW, kClipH}, [holder](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
-            draw::socket(s, Box{b.r(44, 50, 12, 16)}, p, 1);
+            holder(s, b, p);
+            s.noOutline().round(b.r(48, 52, 16, 6), b.len(1), 0x6e7378).outline();  // the fuse's shape
         }, 3, 4);
-        kit().prop(clip, "e11/mc7/lit", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+        kit().prop(clip, "e11/mc7/lit", {0, 0, kClipW, kClipH}, [holder](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
-            draw::drawThing(s, Box{b.r(42, 46, 16, 22)}, {Thing::Bulb, 0xfff0a8});
+            holder(s, b, p);
+            draw::drawThing(s, Box{b.r(46, 42, 20, 26)}, {Thing::Fuse, 0xfff0a8});
             draw::lamp(s, Box{b.r(40, 4, 20, 28)}, p, true);
         }, 5, 6);
-        kit().offered(clip, pictures::fuse22, 350, 300, 3);
+        kit().offered(clip, pictures::fuse22, 270, 400, 3);
         c.id["mc7"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e11/mc15", 4, kit().safeLook());
+        auto clip = lockClip(mb, "e11/mc15", 4, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            Palette brass = p;
+            brass.metal = 0xb5914a;
+            draw::safe(s, Box{b.r(20, 8, 60, 88)}, brass, open);
+        });
         kit().offered(clip, pictures::bwire4, 290, 330);
         kit().offered(clip, pictures::bwire5, 410, 330);
         c.id["mc15"] = clip.id();
@@ -225,7 +244,6 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
     {  // mc5: a panel held by screws ("s1"), its wires behind ("s2" on frame 75), cut at the end.
         auto clip = mb.clip("e11/mc5", 80);
         clip.stop(1).stop(kMc5CutterFrame).stop(80).label(1, "s1").label(kMc5CutterFrame, "s2");
-        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
         kit().prop(clip, "e11/mc5/screwed", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(25, 15, 50, 70), b.len(3), p.metal);
             for (auto [x, y] : {std::pair{29.0, 19.0}, {71.0, 19.0}, {29.0, 81.0}, {71.0, 81.0}})
@@ -253,8 +271,9 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
             s.round(b.r(10, 8, 80, 84), b.len(4), draw::darker(p.metal, 0.3));
             draw::screen(s, Box{b.r(16, 14, 68, 60)}, p, f > 1 && f % 2 == 0);
         });
-        kit().card(clip, 140, 150, 420, 110, palette().paper, 12, 12);
-        kit().words(clip, codeText(kLocks[2].answer), 140, 170, 420, draw::type::title, 12, 12, true);
+        kit().card(clip, 140, 120, 420, 150, palette().paper, 12, 12);
+        kit().words(clip, "The brass safe", 140, 132, 420, draw::type::body, 12, 12, true);
+        kit().words(clip, codeText(kLocks[2].answer), 140, 180, 420, draw::type::title, 12, 12, true);
         c.id["mc11"] = clip.id();
     }
     c.id["mc12"] = animated(mb, "e11/mc12", 4, [](Sketch& s, const Box& b, const Palette& p, int f) {
@@ -282,7 +301,8 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
                    }).id();
     {  // mc16: sixteen cards, then the panel opens on two wires.
         auto clip = opener(mb, "e11/mc16", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            if (open) draw::hatch(s, Box{b.r(30, 20, 40, 70)}, p, true);
+            s.round(b.r(16, 2, 68, 94), b.len(3), p.wood);
+            if (open) openCompartment(s, Box{b.r(34, 28, 28, 44)}, p);
         });
         for (int k = 1; k <= 2 * kPairs; ++k) {
             int pair = k <= kPairs ? k : k - kPairs;
@@ -322,7 +342,14 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
     {  // mc24: four holders, one per symbol; all four open the board.
         auto clip = opener(mb, "e11/mc24", [](Sketch& s, const Box& b, const Palette& p, bool open) {
             s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.wood, 0.1));
-            if (open) draw::hatch(s, Box{b.r(35, 30, 30, 50)}, p, true);
+            if (!open) return;
+            const int symbols[] = {pictures::symbol8, pictures::symbol9, pictures::symbol11, pictures::symbol13};
+            for (int k = 0; k < 4; ++k) {
+                Box at{{b.area.x + 70 + k * 145.0, b.area.y + 180, 120, 120}};
+                draw::socket(s, at, p, 0);
+                draw::drawThing(s, Box{at.r(15, 15, 70, 70)}, objectLooks().at(symbols[k]));
+            }
+            openCompartment(s, Box{b.r(38, 66, 22, 20)}, p);
         });
         const int symbols[] = {pictures::symbol8, pictures::symbol9, pictures::symbol11, pictures::symbol13};
         for (int k = 1; k <= 4; ++k) {
@@ -334,7 +361,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
                 holder.place(kit().thing(mb, symbols[k - 1], 90)).at(60, 60).onFrame(f).scale(0.4 + f * 0.1);
             clip.place(holder.id()).at(70 + (k - 1) * 145.0, 180).span(1, kOpenFrames - 1).name("st" + std::to_string(k));
         }
-        kit().offered(clip, pictures::funnel14, 350, 260);
+        kit().offered(clip, pictures::funnel14, 343, 380);
         c.id["mc24"] = clip.id();
     }
     c.id["mc25"] = opener(mb, "e11/mc25", [](Sketch& s, const Box& b, const Palette& p, bool open) {
@@ -343,7 +370,16 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
                    }).id();
     {  // mc26: twelve tiles in rows of three.
         auto clip = opener(mb, "e11/mc26", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            if (open) draw::chest(s, Box{b.r(25, 40, 50, 50)}, p, true, 0x7d5cb0);
+            s.round(b.r(25, 2, 50, 96), b.len(3), p.wood);
+            if (!open) return;
+            static const std::uint32_t kinds[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f};
+            for (int k = 1; k <= kTiles; ++k) {
+                int kind = kTileTarget[static_cast<std::size_t>(k - 1)];
+                Box at{{b.area.x + 190 + ((k - 1) % 3) * 110.0, b.area.y + 30 + ((k - 1) / 3) * 110.0, 96, 96}};
+                draw::tile(s, at, p, kinds[kind - 1]);
+                draw::drawThing(s, Box{at.r(20, 20, 60, 60)}, {Thing::Shape, draw::lighter(kinds[kind - 1], 0.5), kind});
+            }
+            openCompartment(s, Box{b.r(77, 36, 16, 28)}, p);
         });
         std::string tile = tileClip(mb);
         for (int k = 1; k <= kTiles; ++k)
@@ -352,13 +388,12 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
                 .span(1, kOpenFrames - 1)
                 .name("n" + std::to_string(k))
                 .button();
-        kit().offered(clip, pictures::hammer, 350, 300);
+        kit().offered(clip, pictures::hammer, 595, 250);
         c.id["mc26"] = clip.id();
     }
     {  // mc30: the vice takes the Rod, the Hammer and the Can, then gives the Funnel and the Can.
         auto clip = mb.clip("e11/mc30", 7);
         clip.label(1, "b1").label(3, "b2").label(5, "b3").label(7, "b4").stop(1).stop(3).stop(5).stop(7);
-        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
         kit().prop(clip, "e11/mc30/bench", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::table(s, Box{b.r(5, 60, 90, 36)}, p);
             s.rect(b.r(40, 30, 20, 30), draw::darker(p.metal, 0.2));
@@ -373,7 +408,11 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
     {  // mc31: the knob `m` and four lamps q1 ... q4.
         auto clip = opener(mb, "e11/mc31", [](Sketch& s, const Box& b, const Palette& p, bool open) {
             s.round(b.r(15, 10, 70, 84), b.len(4), p.metal);
-            if (open) draw::hatch(s, Box{b.r(35, 40, 30, 44)}, p, true);
+            if (!open) return;
+            for (int k = 0; k < kLamps; ++k) draw::lamp(s, Box{{b.area.x + 150 + k * 110.0, b.area.y + 80, 80, 110}}, p, true);
+            s.circle(b.at(50, 66), b.len(14), draw::darker(p.metal, 0.3));
+            s.line({b.at(50, 66), b.at(50, 56)}, 0xf6d04d, b.len(2.5));  // the knob's pointer, as left
+            openCompartment(s, Box{b.r(62, 56, 14, 26)}, p);
         });
         auto knob = mb.clip("e11/knob", kKnobFrames);
         knob.stopOnEveryFrame();
@@ -397,13 +436,12 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         }, 2, 2);
         for (int k = 1; k <= kLamps; ++k)
             clip.place(lamp.id()).at(150 + (k - 1) * 110.0, 80).span(1, kOpenFrames - 1).name("q" + std::to_string(k));
-        kit().offered(clip, pictures::battery19, 350, 260);
+        kit().offered(clip, pictures::battery19, 483, 345);
         c.id["mc31"] = clip.id();
     }
     {  // mc32: the battery box takes its Battery and four wires, then gives the charged Battery.
         auto clip = mb.clip("e11/mc32", 12);
         for (int k = 1; k <= 6; ++k) clip.label(2 * k, "f" + std::to_string(k)).stop(2 * k);
-        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
         kit().prop(clip, "e11/mc32/box", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.metal, 0.1));
             for (int k = 0; k < 4; ++k) draw::socket(s, Box{b.r(18 + k * 18.0, 70, 12, 14)}, p, 1);
@@ -423,7 +461,6 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
     {  // mc33: the way out, a door that opens on a tap and runs on a generator.
         auto clip = mb.clip("e11/mc33", 9);
         for (int k = 1; k <= 5; ++k) clip.label(2 * k - 1, "p" + std::to_string(k)).stop(2 * k - 1);
-        kit().card(clip, 0, 0, kClipW, kClipH, draw::lighter(palette().wall, 0.3));
         kit().prop(clip, "e11/mc33/door", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
         }, 1, 2);
@@ -479,100 +516,278 @@ void buildInnerClips(MovieBuilder& mb, Clips& c) {
 }
 
 // ---- the views -------------------------------------------------------------------------------
+//
+// Each room is furnished: its mechanisms stand on the floor, on the bench or hang on the wall,
+// each the room's small copy of its close-up's clip with the close-up's spot laid over what
+// it draws. A thing that lies loose is drawn on its furniture and takes the press itself: it
+// carries a spot of its close-up inside it, so a tap on the thing leads where a tap beside it
+// on the furniture does.
 
-// Six places across, three down: each a stand with what its close-up holds.
-rt::Rect cell(int col, int row) { return {14 + col * 188.0, 92 + row * 192.0, 176, 176}; }
+void shadowUnder(Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 100)); }
 
-void standUnder(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(10, 84, 80, 14));
-    s.round(b.r(6, 84, 88, 8), 3, p.wood);
+// A room's copy of a mechanism, `height` high, the middle of its foot at (x, bottom), with the
+// spot of its close-up over it (none for a mechanism worked in the room itself).
+void standCopy(LevelArt& a, const std::string& view, const Clips& c, const std::string& clip, double x, double bottom,
+               double height, bool onFloor, bool spot = true) {
+    const std::string& id = c.id.at(clip);
+    rt::Rect d = draw::drawnBounds(a.movie().movie(), id);
+    double s = height / d.height, w = d.width * s;
+    if (onFloor) a.addProp(view, "e11/shadow", {x - w * 0.55, bottom - 30, w * 1.1, 34}, shadowUnder);
+    a.addRoomCopy(view, id, clip, x - (d.x + d.width / 2) * s, bottom - (d.y + d.height) * s, s);
+    if (spot) a.addSpot(view, "zoom" + clip.substr(2), {x - w / 2 - 4, bottom - height - 4, w + 8, height + 8});
 }
 
-// A close-up shown in a room: its clip small (its pick-up for a loose one), or a prop.
-struct Spot {
-    int zoom;
-    const char* clip;  // "" a drawn prop
-    draw::PropFn look = {};
+// ---- the furniture that single pick-ups lie on, and the room's scenery ----
+
+void toolBoard(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.35));
+    s.noOutline();
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 8; ++col) s.circle(b.at(7 + col * 12.5, 9 + row * 16.5), b.len(1.2), draw::darker(p.wood, 0.3));
+    // The outlines where the tools hang: a hammer, a spanner, and the screwdriver's.
+    s.polygon(b.pts({{8, 20}, {30, 20}, {30, 30}, {22, 30}, {22, 86}, {16, 86}, {16, 30}, {8, 30}}), draw::darker(p.wood, 0.15));
+    s.polygon(b.pts({{36, 16}, {44, 16}, {42, 84}, {38, 84}}), draw::darker(p.wood, 0.15));
+    s.polygon(b.pts({{56, 58}, {92, 58}, {92, 66}, {56, 66}}), draw::darker(p.wood, 0.15));
+    s.outline();
+}
+void stool(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.line({b.at(20, 30), b.at(8, 100)}, p.wood, b.len(8)).line({b.at(80, 30), b.at(92, 100)}, p.wood, b.len(8));
+    s.line({b.at(50, 30), b.at(50, 96)}, draw::darker(p.wood, 0.2), b.len(8));
+    s.ellipse(b.r(4, 18, 92, 20), draw::lighter(p.wood, 0.15));
+}
+void toolbox(Sketch& s, const Box& b, const Palette&) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.polygon(b.pts({{4, 30}, {96, 30}, {90, 2}, {10, 2}}), draw::darker(0xc9503c, 0.2));  // the lid, open
+    s.rect(b.r(0, 30, 100, 70), 0xc9503c);
+    s.rect(b.r(6, 34, 88, 16), draw::darker(0xc9503c, 0.55));  // inside
+    s.rect(b.r(0, 56, 100, 6), draw::darker(0xc9503c, 0.2));
+}
+void pipeRack(Sketch& s, const Box& b, const Palette& p) {
+    for (double v : {30.0, 70.0}) {
+        s.round(b.r(0, v - 8, 100, 16), b.len(6), p.metal);
+        s.line({b.at(2, v - 4), b.at(98, v - 4)}, draw::lighter(p.metal, 0.4), b.len(2));
+    }
+    for (double u : {10.0, 86.0}) s.rect(b.r(u, 10, 6, 80), draw::darker(p.metal, 0.35));
+}
+void cuttingBoard(Sketch& s, const Box& b, const Palette& p) {
+    s.circle(b.at(50, 4), b.len(3), p.metal);  // the nail
+    s.round(b.r(10, 8, 80, 90), b.len(10), draw::lighter(p.wood, 0.3));
+    s.circle(b.at(50, 18), b.len(6), draw::lighter(p.wall, 0.1));
+    s.line({b.at(20, 60), b.at(60, 40)}, draw::darker(p.wood, 0.05), 1);
+}
+void sawhorse(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.line({b.at(16, 20), b.at(4, 100)}, draw::darker(p.wood, 0.15), b.len(8));
+    s.line({b.at(84, 20), b.at(96, 100)}, draw::darker(p.wood, 0.15), b.len(8));
+    s.line({b.at(22, 20), b.at(30, 100)}, p.wood, b.len(8)).line({b.at(78, 20), b.at(70, 100)}, p.wood, b.len(8));
+    s.rect(b.r(0, 12, 100, 16), draw::lighter(p.wood, 0.15));
+}
+void paintShelf(Sketch& s, const Box& b, const Palette& p) {
+    draw::shelf(s, b, p, 1);
+    s.noOutline();
+    s.ellipse(b.r(14, 74, 18, 8), 0x5a9e6f, 0.7).ellipse(b.r(64, 74, 18, 8), 0x3d6fb9, 0.7);
+    s.rect(b.r(20, 82, 4, 12), 0x5a9e6f, 0.7);  // a drip down its front
+    s.outline();
+}
+void clipboard(Sketch& s, const Box& b, const Palette& p) {
+    s.circle(b.at(50, 3), b.len(3), p.metal);
+    s.round(b.r(8, 8, 84, 92), b.len(6), draw::darker(p.wood, 0.1));
+    s.round(b.r(34, 4, 32, 10), b.len(3), p.metal);
+}
+void smallTable(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
+
+// A note pinned to the wall, its corner marked in the colour of the lock it belongs to.
+draw::PropFn noteFor(std::uint32_t mark) {
+    return [mark](Sketch& s, const Box& b, const Palette& p) {
+        draw::noteOnWall(s, b, p, 3);
+        s.rect(b.r(70, 70, 22, 22), mark);
+    };
+}
+
+draw::PropFn propOf(int zoom) {
+    switch (zoom) {
+        case 8: case 43: return draw::plant;
+        case 9: case 44: return draw::vase;
+        case 38: return draw::crate;
+        case 39: return draw::grate;
+        case 40: return [](Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, b, p, 1); };
+        case 41: return draw::cushion;
+        default: return [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); };
+    }
+}
+
+// A single pick-up: the furniture it lies on (the look), where on it the thing lies (in
+// percent of the look's box) and how large it is there.
+struct Pickup {
+    int zoom, picture;
+    draw::PropFn look;
+    double u, v, size;  // size in percent of the box's width
+    bool low = false;   // furniture standing on the floor, wider than high
 };
 
-void room(LevelArt& a, const std::string& view, const char* caption, const Clips& c, const std::vector<Spot>& spots,
-          int left, int right) {
-    a.caption(view, caption);
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        const Spot& s = spots[i];
-        rt::Rect box = cell(static_cast<int>(i % 6), static_cast<int>(i / 6));
-        std::string zoom = "zoom" + std::to_string(s.zoom);
-        a.addProp(view, "e11/stand", box, standUnder);
-        std::string clip = s.clip;
-        if (clip.rfind("pt", 0) == 0) {
-            int picture = std::atoi(clip.c_str() + 2);
-            a.addRoomCopy(view, kit().thing(a.movie(), picture, 100), clip, box.x + box.width / 2, box.y + box.height / 2, 0.9);
-            a.addSpot(view, zoom, box);
-        } else if (!clip.empty()) {
-            a.addRoomCopy(view, c.id.at(clip), clip, box.x + 6, box.y + 20, 0.235);
-            a.addSpot(view, zoom, box);
-        } else {
-            a.addSpot(view, zoom, box, "e11/spot/" + zoom, s.look ? s.look : [](Sketch& k, const Box& b, const Palette& p) {
-                draw::noteOnWall(k, Box{b.r(25, 10, 50, 66)}, p, 3);
-            });
-        }
-    }
-    auto arrow = [&](int to, double x) {
-        bool right = x > 500;
-        a.addSpot(view, "main" + std::to_string(to), {x, 666, 110, 50}, right ? "e11/arrowR" : "e11/arrowL",
-                  [right](Sketch& k, const Box& b, const Palette& p) {
-                      if (right)
-                          k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
-                      else
-                          k.polygon(b.pts({{100, 20}, {30, 20}, {30, 0}, {0, 50}, {30, 100}, {30, 80}, {100, 80}}), p.accent);
-                  });
+const std::vector<Pickup>& pickups() {
+    static const std::vector<Pickup> list = {
+        {4, pictures::screwdriver, toolBoard, 74, 62, 40},    {36, pictures::stone, stool, 74, 12, 34, true},
+        {17, pictures::symbol8, toolbox, 74, 30, 30, true},   {27, pictures::ironRod, pipeRack, 78, 50, 34},
+        {18, pictures::symbol9, smallTable, 70, 2, 28, true}, {19, pictures::knife, cuttingBoard, 50, 80, 56},
+        {28, pictures::saw, sawhorse, 76, 4, 36, true},       {29, pictures::can18, paintShelf, 70, 44, 30},
+        {35, pictures::cluePaper, clipboard, 50, 75, 60},
     };
-    arrow(left, 200);
-    arrow(right, 830);
+    return list;
+}
+// (Each thing lies off the middle of its furniture: the middle stays the furniture's own spot.)
+const Pickup& pickup(int zoom) {
+    for (auto& p : pickups())
+        if (p.zoom == zoom) return p;
+    throw std::logic_error("no pick-up in zoom" + std::to_string(zoom));
 }
 
-draw::PropFn propOf(int k) {
-    switch (k % 7) {
-        case 0: return [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, Box{b.r(15, 5, 70, 60)}, p); };
-        case 1: return [](Sketch& s, const Box& b, const Palette& p) { draw::plant(s, Box{b.r(25, 10, 50, 76)}, p); };
-        case 2: return [](Sketch& s, const Box& b, const Palette& p) { draw::vase(s, Box{b.r(30, 20, 40, 66)}, p); };
-        case 3: return [](Sketch& s, const Box& b, const Palette& p) { draw::crate(s, Box{b.r(15, 30, 70, 56)}, p); };
-        case 4: return [](Sketch& s, const Box& b, const Palette& p) { draw::grate(s, Box{b.r(15, 15, 70, 66)}, p); };
-        case 5: return [](Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(10, 15, 80, 70)}, p, 2); };
-        default: return [](Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, Box{b.r(15, 40, 70, 44)}, p); };
-    }
+// The room's picture of a loose thing, centred on its origin, with the spot of its close-up
+// over it: the thing takes the press and leads to the close-up.
+std::string roomThing(MovieBuilder& mb, int picture, int zoom, double size) {
+    std::string id = "e11/roomthing/" + std::to_string(picture) + "/" + std::to_string(static_cast<int>(size));
+    if (mb.has(id)) return id;
+    auto clip = mb.clip(id, 1);
+    clip.place(draw::objectShape(mb, objectLooks().at(picture), size));
+    clip.place(draw::spotClip(mb, "", size, size, palette())).at(-size / 2, -size / 2).name("zoom" + std::to_string(zoom)).button();
+    return id;
+}
+
+// A pick-up's furniture in a room, with its spot, and the thing on it.
+void placePickup(LevelArt& a, const std::string& view, int zoom, rt::Rect box) {
+    const Pickup& p = pickup(zoom);
+    a.addSpot(view, "zoom" + std::to_string(zoom), box, "e11/furniture/" + std::to_string(zoom), p.look);
+    double size = box.width * p.size / 100;
+    a.addToView(view, roomThing(a.movie(), p.picture, zoom, size))
+        .at(box.x + box.width * p.u / 100, box.y + box.height * p.v / 100)
+        .name(pt(p.picture));
+}
+// Scenery or a note in a room: drawn, and its spot.
+void placeDrawn(LevelArt& a, const std::string& view, int zoom, rt::Rect box, const draw::PropFn& look) {
+    a.addSpot(view, "zoom" + std::to_string(zoom), box, "e11/scenery/" + std::to_string(zoom), look);
+}
+
+void arrows(LevelArt& a, const std::string& view, int left, int right) {
+    a.addSpot(view, "main" + std::to_string(left), {20, 666, 110, 50}, "e11/arrowL", [](Sketch& k, const Box& b, const Palette& p) {
+        k.polygon(b.pts({{100, 20}, {30, 20}, {30, 0}, {0, 50}, {30, 100}, {30, 80}, {100, 80}}), p.accent);
+    });
+    a.addSpot(view, "main" + std::to_string(right), {1010, 666, 110, 50}, "e11/arrowR", [](Sketch& k, const Box& b, const Palette& p) {
+        k.polygon(b.pts({{0, 20}, {70, 20}, {70, 0}, {100, 50}, {70, 100}, {70, 80}, {0, 80}}), p.accent);
+    });
+}
+
+constexpr std::uint32_t kBlueMark = 0x3d6fb9, kGreyMark = 0x8d9aa6, kGreenMark = 0x5a9e6f;
+
+void cellar(LevelArt& a, const Clips& c) {
+    const std::string v = "main1";
+    a.caption(v, "The cellar");
+    a.addProp(v, "e11/cellarwindow", {420, 110, 200, 90}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+    a.addProp(v, "e11/cellarshelf", {240, 250, 220, 110}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::shelf(s, Box{b.r(0, 60, 100, 40)}, p, 1);
+        for (int k = 0; k < 4; ++k)  // old jars and bottles
+            s.round(b.r(8 + k * 23.0, 18 + (k % 2) * 14.0, 14, 70 - (k % 2) * 14.0), b.len(4),
+                    k % 2 ? draw::lighter(p.metal, 0.3) : 0x7a9a6a);
+    });
+    placeDrawn(a, v, 8, {20, 400, 100, 200}, propOf(8));
+    placeDrawn(a, v, 9, {1000, 480, 80, 120}, propOf(9));
+    standCopy(a, v, c, "mc33", 800, 600, 360, true);
+    a.addToView(v, c.id.at("manMc")).at(150, 380).name("manMc");
+    arrows(a, v, 4, 2);
+}
+
+void workshop(LevelArt& a, const Clips& c) {
+    const std::string v = "main2";
+    a.caption(v, "The workshop");
+    // The wall: notes, a painting, the big screen, the tool board, the panel, the switch.
+    placeDrawn(a, v, 1, {40, 110, 90, 110}, noteFor(kBlueMark));
+    placeDrawn(a, v, 42, {150, 110, 140, 110}, propOf(42));
+    standCopy(a, v, c, "mc11", 420, 330, 170, false);
+    placePickup(a, v, 4, {560, 110, 190, 170});
+    standCopy(a, v, c, "mc5", 835, 300, 150, false);
+    placeDrawn(a, v, 6, {925, 120, 80, 100}, noteFor(kGreyMark));
+    // The switch is thrown in the room itself; the plate under it leads to its close-up.
+    standCopy(a, v, c, "mc13", 1075, 300, 150, false, false);
+    a.addSpot(v, "zoom13", {1040, 308, 70, 28}, "e11/switchplate", [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(20), draw::darker(p.metal, 0.1));
+        s.circle(b.at(50, 50), b.len(14), p.accent);
+    });
+    // Low on the wall and on the floor.
+    standCopy(a, v, c, "mc14", 110, 560, 170, false);
+    standCopy(a, v, c, "mc3", 310, 640, 160, true);
+    standCopy(a, v, c, "mc2", 500, 680, 110, true);
+    a.addProp(v, "e11/bench", {640, 430, 280, 190}, draw::table);
+    standCopy(a, v, c, "mc10", 720, 446, 110, false);
+    standCopy(a, v, c, "mc12", 860, 446, 110, false);
+    placePickup(a, v, 36, {700, 560, 100, 110});
+    standCopy(a, v, c, "mc7", 1020, 640, 170, true);
+    arrows(a, v, 1, 3);
+}
+
+void boilerRoom(LevelArt& a, const Clips& c) {
+    const std::string v = "main3";
+    a.caption(v, "The boiler room");
+    a.addProp(v, "e11/pipes", {0, 84, 1140, 30}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 20, 100, 50), b.len(10), p.metal);
+        for (int k = 1; k < 8; ++k) s.rect(b.r(k * 12.5 - 0.6, 10, 1.2, 70), draw::darker(p.metal, 0.3));
+    });
+    placeDrawn(a, v, 21, {40, 130, 90, 110}, noteFor(kGreenMark));
+    standCopy(a, v, c, "mc24", 330, 330, 130, false);
+    standCopy(a, v, c, "mc31", 640, 360, 200, false);
+    placePickup(a, v, 27, {800, 150, 200, 120});
+    standCopy(a, v, c, "mc25", 120, 620, 260, true);
+    standCopy(a, v, c, "mc15", 330, 640, 170, true);
+    placePickup(a, v, 17, {450, 560, 150, 90});
+    standCopy(a, v, c, "mc22", 700, 660, 120, true);
+    standCopy(a, v, c, "mc20", 930, 640, 150, true);
+    arrows(a, v, 2, 4);
+}
+
+void store(LevelArt& a, const Clips& c) {
+    const std::string v = "main4";
+    a.caption(v, "The store");
+    placeDrawn(a, v, 37, {30, 110, 100, 130}, [](Sketch& s, const Box& b, const Palette& p) {
+        static const std::uint32_t kinds[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f};
+        draw::noteOnWall(s, b, p, 0);
+        for (int k = 0; k < kTiles; ++k)
+            s.rect(b.r(18 + (k % 3) * 22.0, 14 + (k / 3) * 19.0, 18, 15), kinds[kTileTarget[static_cast<std::size_t>(k)] - 1]);
+    });
+    standCopy(a, v, c, "mc16", 240, 330, 210, false);
+    standCopy(a, v, c, "mc26", 450, 330, 210, false);
+    placeDrawn(a, v, 39, {560, 230, 110, 90}, propOf(39));
+    placePickup(a, v, 35, {700, 110, 100, 140});
+    placeDrawn(a, v, 40, {830, 150, 180, 60}, propOf(40));
+    placePickup(a, v, 19, {1030, 110, 90, 150});
+    placePickup(a, v, 29, {700, 300, 150, 70});
+    placeDrawn(a, v, 43, {20, 440, 100, 190}, propOf(43));
+    standCopy(a, v, c, "mc32", 220, 650, 110, true);
+    placePickup(a, v, 18, {330, 520, 150, 120});
+    standCopy(a, v, c, "mc23", 560, 660, 84, true);
+    placeDrawn(a, v, 41, {660, 600, 110, 60}, propOf(41));
+    standCopy(a, v, c, "mc30", 870, 580, 150, true);
+    placePickup(a, v, 28, {780, 590, 150, 80});
+    placeDrawn(a, v, 44, {950, 590, 60, 80}, propOf(44));
+    placeDrawn(a, v, 38, {1030, 520, 100, 110}, propOf(38));
+    arrows(a, v, 3, 1);
 }
 
 void rooms(LevelArt& a, const Clips& c) {
-    auto note = [](int zoom) { return Spot{zoom, ""}; };
-    auto plain = [](int zoom) { return Spot{zoom, "", propOf(zoom)}; };
-    room(a, "main1", "The cellar", c, {plain(8), plain(9), {33, "mc33"}}, 4, 2);
-    a.addToView("main1", c.id.at("manMc")).at(150, 380).name("manMc");
-    room(a, "main2", "The workshop", c,
-         {note(1), {2, "mc2"}, {3, "mc3"}, {4, "pt3"}, {5, "mc5"}, note(6), {7, "mc7"}, {10, "mc10"}, {11, "mc11"},
-          {12, "mc12"}, {14, "mc14"}, {36, "pt25"}, plain(42)},
-         1, 3);
-    // The switch stands free in the room: it can be thrown from here too.
-    a.addRoomCopy("main2", c.id.at("mc13"), "mc13", cell(1, 2).x + 6, cell(1, 2).y + 20, 0.235);
-    a.addSpot("main2", "zoom13", {cell(1, 2).x, cell(1, 2).y + 150, 176, 26});
-    room(a, "main3", "The boiler room", c,
-         {{15, "mc15"}, {17, "pt8"}, {20, "mc20"}, note(21), {22, "mc22"}, {24, "mc24"}, {25, "mc25"}, {27, "pt16"},
-          {31, "mc31"}},
-         2, 4);
-    room(a, "main4", "The store", c,
-         {{16, "mc16"}, {18, "pt9"}, {19, "pt10"}, {23, "mc23"}, {26, "mc26"}, {28, "pt17"}, {29, "pt18"}, {30, "mc30"},
-          {32, "mc32"}, {35, "pt26"}, note(37), plain(38), plain(39), plain(40), plain(41), plain(43), plain(44)},
-         3, 1);
+    cellar(a, c);
+    workshop(a, c);
+    boilerRoom(a, c);
+    store(a, c);
 }
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A note", "A blue chest", "A glass case", "A shelf", "A panel", "A note", "A safe", "A painting",
-        "A crate", "A meter", "A screen", "A lamp", "A switch", "A hatch", "A safe", "Sixteen cards",
-        "A shelf", "A shelf", "A shelf", "A tied crate", "A note", "A green chest", "A red chest", "Four holders",
-        "A cupboard", "Twelve tiles", "A shelf", "A shelf", "A shelf", "A vice", "A knob and lamps",
-        "A battery box", "The way out", "The way out", "A shelf", "A shelf", "A drawing", "A plant", "A vase",
-        "A crate", "A grate", "A shelf", "A cushion", "A painting"};
+        "The blue chest's note", "A blue chest", "A glass case", "The tool board", "A panel",
+        "The grey safe's note", "The grey safe", "The cellar plant", "The cellar vase", "A small monitor",
+        "A big screen", "A lamp", "A switch", "A hatch", "The brass safe", "Sixteen cards", "A toolbox",
+        "A small table", "A cutting board", "A tied crate", "The green chest's note", "A green chest",
+        "A red chest", "Four holders", "A cupboard", "Twelve tiles", "A pipe rack", "A sawhorse",
+        "A paint shelf", "A vice", "A knob and lamps", "A battery box", "The way out", "The way out",
+        "A clipboard", "A stool", "Drawing of the tiles", "A crate", "A grate", "An empty shelf", "A cushion",
+        "A painting", "The store plant", "The store vase"};
     for (int n = 1; n <= kCloseUps; ++n) {
         std::string zoom = "zoom" + std::to_string(n);
         a.caption(zoom, captions[n]);
@@ -583,15 +798,19 @@ void closeUps(LevelArt& a, const Clips& c) {
         int n = std::atoi(name.c_str() + 2);
         a.addToView("zoom" + std::to_string(n), symbol).at(kClipX, kClipY).name(name);
     }
-    for (auto [n, picture] : std::vector<std::pair<int, int>>{{4, 3}, {17, 8}, {18, 9}, {19, 10}, {27, 16}, {28, 17},
-                                                               {29, 18}, {35, 26}, {36, 25}}) {
-        std::string zoom = "zoom" + std::to_string(n);
-        a.addProp(zoom, "e11/closeuptable", {280, 430, 600, 250}, draw::table);
-        a.addToView(zoom, kit().thing(a.movie(), picture, 140)).at(580, 400).name(pt(picture));
+    // A single pick-up lies on its furniture, large; taken, the furniture stays.
+    for (const auto& p : pickups()) {
+        std::string zoom = "zoom" + std::to_string(p.zoom);
+        rt::Rect box = p.low ? rt::Rect{300, 260, 540, 400} : rt::Rect{340, 150, 460, 460};
+        a.addProp(zoom, "e11/closeup/" + std::to_string(p.zoom), box, p.look);
+        a.addToView(zoom, kit().thing(a.movie(), p.picture, std::min(180.0, box.width * p.size / 100)))
+            .at(box.x + box.width * p.u / 100, box.y + box.height * p.v / 100)
+            .name(pt(p.picture));
     }
-    a.addNote("zoom1", {codeText(kLocks[0].answer)}, 220);
-    a.addNote("zoom6", {codeText(kLocks[1].answer)}, 220);
-    a.addNote("zoom21", {codeText(kLocks[3].answer)}, 220);
+    // The notes name the lock each code opens.
+    a.addNote("zoom1", {"The blue chest", codeText(kLocks[0].answer)}, 220);
+    a.addNote("zoom6", {"The grey safe", codeText(kLocks[1].answer)}, 220);
+    a.addNote("zoom21", {"The green chest", codeText(kLocks[3].answer)}, 220);
     // The kinds the twelve tiles must show, row by row.
     auto goal = a.movie().clip("e11/goal26", 1);
     kit().card(goal, 0, 0, 380, 470, a.palette().paper);
@@ -609,7 +828,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     }
     a.addToView("zoom37", goal.id()).at(380, 110);
     for (int n : {8, 9, 38, 39, 40, 41, 42, 43, 44})
-        a.addProp("zoom" + std::to_string(n), "e11/closeup/" + std::to_string(n % 7), {320, 160, 500, 460}, propOf(n));
+        a.addProp("zoom" + std::to_string(n), "e11/closeup/" + std::to_string(n), {370, 170, 400, 420}, propOf(n));
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
@@ -624,6 +843,23 @@ void innerViews(LevelArt& a, const Clips& c) {
             draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
         a.addToView(inner, id).at(fit.x, fit.y).scale(fit.scale).name("mci" + std::to_string(n));
     }
+}
+
+// The title shows the workshop: the bench under the tool board on the left, the generator of
+// the way out on the right.
+void titlePicture(LevelArt& a) {
+    auto workshop = draw::propShape(a.movie(), "e11/titleworkshop", 1280, 800, palette(),
+                                    [](Sketch& s, const Box&, const Palette& p) {
+                                        toolBoard(s, Box{{110, 200, 260, 180}}, p);
+                                        draw::table(s, Box{{80, 400, 340, 160}}, p);
+                                        draw::lamp(s, Box{{300, 330, 60, 84}}, p, true);
+                                        s.shadow({830, 380, 360, 180});
+                                        s.round({830, 380, 360, 180}, 10, draw::darker(p.metal, 0.2));
+                                        draw::socket(s, Box{{870, 420, 70, 80}}, p, 2);
+                                        draw::socket(s, Box{{970, 420, 70, 80}}, p, 1);
+                                        draw::lever(s, Box{{1080, 400, 70, 130}}, p, true);
+                                    });
+    a.gameMc().place(workshop).span(a.frameOf("add"), a.frameOf("start"));
 }
 
 void instructions(LevelArt& a) {
@@ -645,6 +881,7 @@ rt::MoviePtr buildEscape11Movie() {
     buildFirstMechanisms(a.movie(), c);
     buildLaterMechanisms(a.movie(), c);
     buildInnerClips(a.movie(), c);
+    titlePicture(a);
     instructions(a);
     rooms(a, c);
     closeUps(a, c);

@@ -33,16 +33,17 @@ TEST_F(Level10Test, AGameLeftInAnInnerViewResumesInTheViewItWasOpenedFrom) {
 
 // ---- the hall ----------------------------------------------------------------------------------
 
-TEST_F(Level10Test, TheHallShowsTheStateOfTheHouseBehindGlassThatTakesNoPress) {
+TEST_F(Level10Test, TheHallKeepsTheHouseInStepOutOfSightAndLeadsOnlyThroughItsDoors) {
     ASSERT_TRUE(startAt("main1", {}, {"puzzlesolved7", "obj15_taken", "puzzlesolved1"}));
-    ASSERT_TRUE(play("expect hidden **.puz12.obj15\nexpect visible **.puz1.obj2"));
     EXPECT_EQ(clip("puz12")->currentFrame(), clip("puz12")->totalFrames()) << "the opened safe";
-    // The copies lie under the cabinet's glass: a press there reaches the glass alone.
+    // The things stand in their rooms: the hall's copies show nowhere and take no press.
+    ASSERT_TRUE(play("expect hidden **.puz12\nexpect hidden **.puz1.obj2"));
     EXPECT_FALSE(play("click **.puz1.obj2"));
-    ASSERT_TRUE(play("click **.cabinet\nwait 2000"));
+    EXPECT_FALSE(play("click **.puz2"));
     EXPECT_FALSE(flag("obj2_taken"));
     EXPECT_FALSE(flag("puzzlesolved2"));
     EXPECT_EQ(view(), "main1");
+    ASSERT_TRUE(play(room(3)));
 }
 
 // The second object of a tap clip, once taken, is drawn hidden and offered no more: in its

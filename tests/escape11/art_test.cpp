@@ -3,8 +3,10 @@
 // clue of every code, the sweep's order and the row swap's target, and rooms that lead on.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
+#include "art/lib/draw/kit.h"
 #include "levels/escape11/escape11.h"
 #include "levels/escape11/tables.h"
 #include "levels/level_movie.h"
@@ -113,6 +115,36 @@ TEST_F(Level11Art, EveryViewCarriesTheClipsItsScriptsBind) {
     }
     for (auto& [view, names] : bound)
         for (auto& name : names) EXPECT_EQ(children(gameMc(), name, frameOf(view)).size(), 1u) << view << " " << name;
+}
+
+// A room's copy of a mechanism lies under the spot of its close-up, whole: a tap anywhere on
+// the drawn thing reaches the spot, none is swallowed by the copy (the switch of main2 is
+// thrown in the room itself and has its own spot beside it).
+TEST_F(Level11Art, EveryRoomCopyLiesWhollyUnderItsCloseUpsSpot) {
+    for (const char* room : {"main1", "main2", "main3", "main4"}) {
+        int f = frameOf(room);
+        for (auto& copy : gameMc().placements) {
+            bool mechanism = copy.name.size() > 2 && copy.name.rfind("mc", 0) == 0 && std::isdigit(copy.name[2]);
+            if (!copy.activeOn(f) || !mechanism || copy.name == "mc13") continue;
+            rt::Rect drawn = copy.at(f).matrix.transformRect(art::draw::drawnBounds(*movie_, copy.symbol));
+            const rt::Placement* spot = nullptr;
+            for (auto& p : gameMc().placements)
+                if (p.activeOn(f) && p.name == "zoom" + copy.name.substr(2)) spot = &p;
+            ASSERT_NE(spot, nullptr) << room << " " << copy.name;
+            EXPECT_GT(spot->depth, copy.depth) << room << " " << copy.name << " lies over its spot";
+            rt::Rect area = spot->at(f).matrix.transformRect(art::draw::drawnBounds(*movie_, spot->symbol));
+            const rt::Symbol* hit = movie_->find(spot->symbol);
+            auto* clip = hit ? std::get_if<rt::ClipDef>(&hit->def) : nullptr;
+            ASSERT_NE(clip, nullptr);
+            // An invisible spot draws nothing: its area is that of its hit shape.
+            for (auto& shape : clip->placements)
+                if (auto* s = std::get_if<rt::ShapeDef>(&movie_->find(shape.symbol)->def))
+                    for (auto& path : s->paths) area = spot->at(f).matrix.transformRect(path.bounds());
+            EXPECT_TRUE(drawn.x >= area.x - 1 && drawn.y >= area.y - 1 && drawn.x + drawn.width <= area.x + area.width + 1 &&
+                        drawn.y + drawn.height <= area.y + area.height + 1)
+                << room << " " << copy.name << " reaches out of its spot";
+        }
+    }
 }
 
 TEST_F(Level11Art, EveryCodeOrderAndTargetHasItsClue) {

@@ -231,6 +231,26 @@ TEST_F(Level11Test, TheFourthSymbolInAnyOrderOpensTheBoard) {
                      use(9, "mc24", 300) + "expect frame **.mc24 1\nwait 600\nexpect frame **.mc24 6"));
 }
 
+// ---- the rooms ----------------------------------------------------------------------------------
+
+struct LooseThing {
+    int room, picture, zoom;
+};
+
+// A thing that lies loose in a room is drawn over the spot of its furniture: a tap on the
+// thing itself leads to the close-up where it is taken, and once taken the furniture still does.
+TEST_F(Level11Test, ALooseThingDrawnInItsRoomTakesThePressToItsCloseUp) {
+    for (auto [room, picture, zoom] : std::vector<LooseThing>{{2, 3, 4},   {2, 25, 36},  {3, 8, 17},
+                                                               {3, 16, 27}, {4, 9, 18},   {4, 10, 19},
+                                                               {4, 17, 28}, {4, 18, 29},  {4, 26, 35}}) {
+        std::string thing = "pt" + std::to_string(picture), view = "zoom" + std::to_string(zoom);
+        ASSERT_TRUE(startAt("main" + std::to_string(room), {}, with({})));
+        ASSERT_TRUE(play("click **." + thing + "\nexpect label **.gameMc " + view + "\n")) << thing;
+        ASSERT_TRUE(play(take(thing) + back()));
+        ASSERT_TRUE(play("expect hidden **." + thing + "\n" + enter(view))) << "the furniture of " << thing;
+    }
+}
+
 TEST_F(Level11Test, AResumeInTheEndingFinishesAtOnce) {
     ASSERT_TRUE(startAt("zoom34", {}, with({"puzzlesolved49", "puzzlesolved51"})));
     ASSERT_TRUE(play("wait 500\nexpect label **.gameMc cong"));

@@ -449,6 +449,17 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.ellipse(b.r(8, 32, 14, 36), darker(or_(c0, 0xe9d8a6), 0.15));
             s.rect(b.r(46, 32, 8, 36), 0xc9503c);
             break;
+        case Thing::Fuse:  // the colour is the glass; variant 1 is blown, its wire broken
+            s.round(b.r(24, 36, 52, 28), b.len(6), or_(c0, 0xd8e4ea));
+            if (look.variant == 1) {
+                s.line({b.at(26, 50), b.at(40, 44), b.at(46, 52)}, kInk, b.len(2));
+                s.line({b.at(56, 48), b.at(60, 44), b.at(74, 50)}, kInk, b.len(2));
+            } else {
+                s.line({b.at(26, 50), b.at(40, 44), b.at(50, 56), b.at(60, 44), b.at(74, 50)}, kInk, b.len(2));
+            }
+            s.round(b.r(8, 32, 18, 36), b.len(4), 0xb0b4b8);
+            s.round(b.r(74, 32, 18, 36), b.len(4), 0xb0b4b8);
+            break;
     }
 }
 
