@@ -196,6 +196,12 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
         });
         for (int k = 1; k <= 3; ++k)
             clip.place(place(k)).at(60 + (k - 1) * 180.0, 30).span(1, clip.frames() - 1).name("a" + std::to_string(k));
+        // Open, the board keeps its three stones in their places.
+        for (int k = 1; k <= 3; ++k) {
+            kit().prop(clip, "e12/socket", {60 + (k - 1) * 180.0, 30, 110, 110},
+                       [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, clip.frames(), clip.frames());
+            clip.place(kit().thing(mb, k, 90)).at(115 + (k - 1) * 180.0, 85).onFrame(clip.frames());
+        }
         kit().offered(clip, 4, 300, 245);
         id["m1zm4"] = clip.id();
     }
@@ -743,7 +749,7 @@ void closeUps(LevelArt& a, const Clips& c) {
                                                        {"zoom8", "m1zm8", 2, 0},
                                                        {"zoom13", "m2zm13", 3, 0xb9a3d9}}) {
         holder(a, l.view, l.holder, l.tone);
-        a.addToView(l.view, c.at(l.name)).at(580, 440).scale(1.4).name(l.name);
+        a.addToView(l.view, c.at(l.name)).at(580, 470).scale(1.4).name(l.name);
     }
     for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{
              {"zoom4", "m1zm4"},   {"zoom5", "m1zm5"},   {"zoom6", "m1zm6"},   {"zoom9", "m1zm9"},

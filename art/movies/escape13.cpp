@@ -145,10 +145,16 @@ Clips buildClips(MovieBuilder& mb) {
                                                                          {"zm33_mc", 28}, {"zm36_mc", 7}})
         id[name] = kit().thing(mb, picture, 120);
     {  // zoom6: the tap over the basin fills the jar.
+        // A tap on a pipe over a stone basin; open, it runs into the basin.
         auto clip = kit().opener(mb, "e13/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::socket(s, Box{b.r(40, 10, 20, 20)}, pal, 1);
-            draw::wire(s, Box{b.r(48, 30, 4, open ? 40 : 10)}, 0x6fa3c7, open);
-            draw::crate(s, Box{b.r(15, 70, 70, 28)}, pal);
+            s.rect(b.r(46, 0, 8, 14), draw::darker(pal.metal, 0.1));
+            s.round(b.r(36, 12, 34, 10), 4, pal.metal);
+            s.round(b.r(62, 12, 8, 16), 3, pal.metal);
+            s.round(b.r(44, 8, 12, 6), 2, draw::darker(pal.accent, 0.1));
+            if (open) s.rect(b.r(64, 28, 4, 46), 0x6fa3c7, 0.8);
+            s.shadow(b.r(10, 90, 80, 10));
+            s.polygon(b.pts({{10, 70}, {90, 70}, {82, 96}, {18, 96}}), draw::lighter(pal.metal, 0.2));
+            s.ellipse(b.r(14, 66, 72, 10), open ? 0x6fa3c7 : draw::darker(pal.metal, 0.2));
         });
         kit().dropArea(clip, "e13/zm6/hit", {110, 180, 200, 160});
         kit().offered(clip, pictures::jar2, 210, 200);
@@ -476,6 +482,11 @@ void attic(LevelArt& a, const Clips& c) {
     onWall(a, v, 25, {340, 130, 90, 110}, noteLook(kGold));
     copyOn(a, v, 28, c, "zm28_mc", 520, 110, 0.45, Stand::Bracket);
     prop(a, v, "rug", {200, 640, 420, 60}, draw::rug);
+    // Lumber of the attic: a skylight, old crates and a lamp.
+    prop(a, v, "skylight", {760, 96, 170, 120}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+    onFloor(a, v, "crate1", {60, 480, 150, 130}, draw::crate);
+    onFloor(a, v, "crate2", {190, 520, 110, 90}, draw::crate);
+    onFloor(a, v, "lamp", {640, 420, 90, 190}, [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); });
     shadowUnder(a, v, "drawers", {840, 580, 170, 40});
     copyOn(a, v, 32, c, "zm32_mc", 810, 455, 0.45);
     arrow(a, v, "dmain3", false);
