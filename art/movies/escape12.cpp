@@ -526,10 +526,6 @@ void looseAndSpot(LevelArt& a, const char* view, const char* zoom, const std::st
 void prop(LevelArt& a, const char* view, const std::string& key, rt::Rect box, const draw::PropFn& draw) {
     a.addProp(view, "e12/" + std::string(view) + "/" + key, box, draw);
 }
-void onFloor(LevelArt& a, const char* view, const std::string& key, rt::Rect box) {
-    prop(a, view, key + "shadow", {box.x - 10, box.y + box.height - 14, box.width + 20, 28},
-         [](Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 60)); });
-}
 void wallShelf(LevelArt& a, const char* view, const std::string& key, rt::Rect box) {
     prop(a, view, key, box, [](Sketch& s, const Box& b, const Palette& p) {
         s.shadow(b.r(2, 70, 96, 60));
@@ -574,7 +570,6 @@ void stoneHall(LevelArt& a, const Clips& c) {
     });
     copyAndSpot(a, v, "zoom9", c.at("m1zm9"), "m1zm9", 912, 110, 0.4, {290, 220, 120, 60});
     // A table in the middle with the blue ball and the iron rod on it.
-    onFloor(a, v, "table", {450, 440, 300, 180});
     prop(a, v, "table", {450, 440, 300, 180}, draw::table);
     prop(a, v, "ballstand", {500, 440, 80, 20}, [](Sketch& s, const Box& b, const Palette& p) {
         s.ellipse(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.1));
@@ -582,9 +577,7 @@ void stoneHall(LevelArt& a, const Clips& c) {
     looseAndSpot(a, v, "zoom7", c.at("m1zm7"), "m1zm7", 540, 414);
     looseAndSpot(a, v, "zoom8", c.at("m1zm8"), "m1zm8", 670, 416);
     // The chest of three dials and the drawer of two buttons stand on the floor.
-    onFloor(a, v, "chest", {60, 470, 200, 150});
     copyAndSpot(a, v, "zoom5", c.at("m1zm5"), "m1zm5", 60, 460, 0.42, {100, 80, 290, 100});
-    onFloor(a, v, "drawer", {830, 520, 200, 110});
     copyAndSpot(a, v, "zoom6", c.at("m1zm6"), "m1zm6", 820, 450, 0.45, {120, 30, 160, 84});
 }
 
@@ -592,10 +585,8 @@ void buttonRoom(LevelArt& a, const Clips& c) {
     const char* v = "main2";
     a.caption(v, "The button room");
     prop(a, v, "rug", {420, 630, 360, 70}, draw::rug);
-    onFloor(a, v, "cupboard", {90, 420, 200, 200});
     copyAndSpot(a, v, "zoom11", c.at("m2zm11"), "m2zm11", 40, 400, 0.6);
     // A stool with the lavender button; the blue button lies on the rug.
-    onFloor(a, v, "stool", {340, 500, 140, 120});
     prop(a, v, "stool", {340, 500, 140, 120}, draw::table);
     looseAndSpot(a, v, "zoom13", c.at("m2zm13"), "m2zm13", 410, 478);
     a.addToView(v, c.at("m2mc1")).at(600, 662).scale(0.7).name("m2mc1");
@@ -606,13 +597,11 @@ void buttonRoom(LevelArt& a, const Clips& c) {
         draw::noteOnWall(k, b, p, 3);
         k.rect(b.r(20, 80, 60, 8), kPink);
     });
-    onFloor(a, v, "safe", {700, 490, 180, 130});
     copyAndSpot(a, v, "zoom16", c.at("m2zm16"), "m2zm16", 680, 440, 0.45, {20, 20, 380, 110});
     a.addSpot(v, "zoom34", {950, 150, 100, 120}, "e12/spot/note34", [](Sketch& k, const Box& b, const Palette& p) {
         draw::noteOnWall(k, b, p, 3);
         k.rect(b.r(20, 80, 60, 8), 0x5a9e6f);
     });
-    onFloor(a, v, "chest", {920, 520, 180, 100});
     copyAndSpot(a, v, "zoom14", c.at("m2zm14"), "m2zm14", 905, 440, 0.45);
     backArrow(a, v, "main1A");
 }
@@ -630,14 +619,11 @@ void workshop(LevelArt& a, const Clips& c) {
     copyAndSpot(a, v, "zoom18", c.at("m3zm18"), "m3zm18", 560, 110, 0.36);
     // On the floor: the yellow safe, the blue chest, the grey chest and the drawer with its socket.
     const double floorY = 466;
-    for (auto [key, x] : {std::pair{"safe", 40.0}, {"blue", 240.0}, {"grey", 440.0}, {"drawer", 640.0}})
-        onFloor(a, v, key, {x + 10, floorY + 60, 160, 100});
     copyAndSpot(a, v, "zoom19", c.at("m3zm19"), "m3zm19", 40, floorY, 0.42, {20, 20, 380, 110});
     copyAndSpot(a, v, "zoom20", c.at("m3zm20"), "m3zm20", 240, floorY, 0.42, {20, 20, 380, 110});
     copyAndSpot(a, v, "zoom27", c.at("m3zm27"), "m3zm27", 440, floorY, 0.42);
     copyAndSpot(a, v, "zoom24", c.at("m3zm24"), "m3zm24", 640, floorY, 0.42);
     // The door to the gate, its way on inside it once the key has turned.
-    onFloor(a, v, "door", {890, 560, 190, 60});
     copyAndSpot(a, v, "zoom28", c.at("m3zm28"), "m3zm28", 890, 370, 0.54, {200, 360, 120, 60});
     backArrow(a, v, "main2");
 }
@@ -647,7 +633,6 @@ void gate(LevelArt& a, const Clips& c) {
     a.caption(v, "The gate");
     prop(a, v, "window", {60, 100, 160, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
     // The machine: its axle takes the wheel, which the man then turns to lift the gate.
-    onFloor(a, v, "machine", {330, 540, 170, 70});
     a.addRoomCopy(v, c.at("m4zm31"), "m4zm31", 318, 375, 0.44);
     a.addToView(v, c.at("m4mc1")).at(330, 340).name("m4mc1");
     a.addToView(v, spotAround(a.movie(), "zoom31", {0, 0, 170, 180}, {})).at(330, 420).name("zoom31").button();
@@ -664,10 +649,8 @@ void gate(LevelArt& a, const Clips& c) {
         draw::noteOnWall(k, b, p, 3);
         k.rect(b.r(20, 80, 60, 8), 0x4a4a58);
     });
-    onFloor(a, v, "chest", {700, 540, 200, 80});
     copyAndSpot(a, v, "zoom30", c.at("m4zm30"), "m4zm30", 700, 470, 0.42, {20, 20, 440, 110});
     // The way out: the door at the back, which opens when the ring is set.
-    onFloor(a, v, "exit", {930, 570, 200, 50});
     a.addToView(v, c.at("exit")).at(930, 310).name("m4zm33");
     a.addSpot(v, "zoom33", {930, 310, 200, 300});
     backArrow(a, v, "dmain3");

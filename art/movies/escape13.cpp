@@ -423,9 +423,7 @@ void gardenShed(LevelArt& a, const Clips& c) {
     copyOn(a, v, 9, c, "zm9_mc", 800, 110, 0.3, Stand::Bracket);
     // On the floor: the tap over its basin, the red chest and the drawers; the door on the right.
     copyOn(a, v, 6, c, "zm6_mc", 470, 470, 0.38);
-    shadowUnder(a, v, "chest", {640, 560, 150, 50});
     copyOn(a, v, 7, c, "zm7_mc", 630, 485, 0.36);
-    shadowUnder(a, v, "drawers", {800, 560, 120, 50});
     copyOn(a, v, 10, c, "zm10_mc", 780, 470, 0.35);
     shadowUnder(a, v, "door", {950, 580, 180, 40});
     copyUnderSpot(a, v, 15, c, "zm15_mc", 940, 350, 0.5);
@@ -439,14 +437,12 @@ void workroom(LevelArt& a, const Clips& c) {
     copyOn(a, v, 20, c, "zm20_mc", 380, 100, 0.3, Stand::Bracket);
     copyOn(a, v, 23, c, "zm23_mc", 590, 100, 0.3, Stand::Bracket);
     copyOn(a, v, 34, c, "zm34_mc", 800, 100, 0.3, Stand::Bracket);
-    shadowUnder(a, v, "cupboard", {60, 570, 200, 40});
     copyOn(a, v, 19, c, "zm19_mc", 30, 422, 0.55);
     // A table with the blue button and the two wheels.
     table(a, v, "table", 300, 470, 300);
     loose(a, v, 18, c, "zm18_mc", 350, 456);
     loose(a, v, 21, c, "zm21_mc", 450, 454);
     loose(a, v, 22, c, "zm22_mc", 545, 454);
-    shadowUnder(a, v, "chest", {660, 570, 150, 40});
     copyOn(a, v, 17, c, "zm17_mc", 650, 489, 0.35);
     shadowUnder(a, v, "door", {950, 580, 180, 40});
     copyUnderSpot(a, v, 24, c, "zm24_mc", 940, 350, 0.5);
@@ -459,7 +455,6 @@ void study(LevelArt& a, const Clips& c) {
     prop(a, v, "window", {120, 100, 180, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
     prop(a, v, "rug", {380, 630, 400, 70}, draw::rug);
     // The two safes of the study, gold and black, stand side by side.
-    shadowUnder(a, v, "safes", {60, 580, 360, 40});
     copyOn(a, v, 26, c, "zm26_mc", 60, 470, 0.4);
     copyOn(a, v, 35, c, "zm35_mc", 250, 470, 0.4);
     // The purple chest on a shelf, the desk with the purple ball under it.
@@ -467,9 +462,7 @@ void study(LevelArt& a, const Clips& c) {
     copyOn(a, v, 29, c, "zm29_mc", 540, 180, 0.34);
     table(a, v, "desk", 470, 460, 280);
     loose(a, v, 33, c, "zm33_mc", 610, 446);
-    shadowUnder(a, v, "chest", {800, 570, 150, 40});
     copyOn(a, v, 27, c, "zm27_mc", 790, 488, 0.35);
-    shadowUnder(a, v, "sack", {960, 580, 150, 40});
     copyOn(a, v, 31, c, "zm31_mc", 950, 470, 0.38);
     arrow(a, v, "main2", false);
     arrow(a, v, "main4", true);
@@ -487,7 +480,6 @@ void attic(LevelArt& a, const Clips& c) {
     onFloor(a, v, "crate1", {60, 480, 150, 130}, draw::crate);
     onFloor(a, v, "crate2", {190, 520, 110, 90}, draw::crate);
     onFloor(a, v, "lamp", {640, 420, 90, 190}, [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); });
-    shadowUnder(a, v, "drawers", {840, 580, 170, 40});
     copyOn(a, v, 32, c, "zm32_mc", 810, 455, 0.45);
     arrow(a, v, "dmain3", false);
 }
