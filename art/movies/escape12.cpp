@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/title_picture.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -778,6 +779,20 @@ void innerViews(LevelArt& a, const Clips& c) {
     }
 }
 
+// The title shows the level's own way out: the iron gate of its last room in a stone arch, over
+// the door every title stands on.
+void title(LevelArt& a) {
+    auto gate = draw::propShape(a.movie(), "e12/titlegate", 300, 380, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(0, 90, 100, 10));
+        s.round(b.r(0, 0, 100, 96), b.len(40), draw::lighter(p.metal, 0.35));
+        s.round(b.r(10, 8, 80, 86), b.len(34), draw::darker(p.wall, 0.45));
+        draw::grate(s, Box{b.r(14, 20, 72, 74)}, p);
+        for (double u : {0.0, 22.0, 44.0, 66.0, 88.0}) s.rect(b.r(u, 92, 12, 4), draw::darker(p.metal, 0.1));
+    });
+    draw::placeOverBackdrop(a.gameMc(), "titleroom", gate, 490, 190, 1,
+                            a.frameOf("start"));
+}
+
 void instructions(LevelArt& a) {
     a.instructions(
         {"Tap a spot to look closer; arrows lead on once a room's puzzles open them.",
@@ -799,6 +814,7 @@ rt::MoviePtr buildEscape12Movie() {
     mainThreeClips(a.movie(), c);
     mainFourClips(a.movie(), c);
     innerClips(a.movie(), c);
+    title(a);
     instructions(a);
     rooms(a, c);
     closeUps(a, c);

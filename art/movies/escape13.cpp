@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/title_picture.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -565,6 +566,22 @@ void innerViews(LevelArt& a, const Clips& c) {
     a.addNote("iner3", {320, 430, 500, 190}, {"The band reads: the purple chest", codeText(kAnswer29)}, draw::type::heading);
 }
 
+// The title shows the level's own first door: the plank door of the garden shed, a flower pot
+// beside it.
+void title(LevelArt& a) {
+    auto door = draw::propShape(a.movie(), "e13/titledoor", 360, 380, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(0, 92, 100, 8));
+        s.rect(b.r(8, 0, 64, 96), draw::darker(p.wood, 0.25));
+        for (int i = 0; i < 5; ++i) s.rect(b.r(12 + i * 11.6, 3, 10.6, 92), i % 2 ? p.wood : draw::lighter(p.wood, 0.08));
+        s.polygon(b.pts({{13, 20}, {67, 70}, {67, 78}, {13, 28}}), draw::darker(p.wood, 0.15));
+        s.circle(b.at(62, 52), b.len(2.5), p.metal);
+        draw::drawThing(s, Box{b.r(74, 66, 26, 30)}, {draw::Thing::Pot, 0xb8643c, 0});
+        draw::drawThing(s, Box{b.r(76, 40, 22, 30)}, {draw::Thing::Flower, 0xe0566b, 0});
+    });
+    draw::placeOverBackdrop(a.gameMc(), "titleroom", door, 500, 190, 1,
+                            a.frameOf("start"));
+}
+
 void instructions(LevelArt& a) {
     a.instructions(
         {"Tap the furniture to look closer; take what you find into the bar.",
@@ -580,6 +597,7 @@ rt::MoviePtr buildEscape13Movie() {
     LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects + 1);
     a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie());
+    title(a);
     instructions(a);
     rooms(a, c);
     closeUps(a, c);
