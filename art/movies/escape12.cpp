@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/draw/title_picture.h"
 #include "art/lib/level_art.h"
@@ -393,6 +394,7 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
     {  // zoom28: the key opens the door to the last room.
         auto clip = kit().opener(mb, "e12/zm28", 360, 460, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::door(s, b, pal, open);
+            if (!open) draw::keyhole(s, Box{b.r(62, 56, 8, 9)}, pal);
         });
         clip.place(arrowSymbol(mb, true)).at(200, 360).onFrame(clip.frames()).name("main4").button();
         id["m3zm28"] = clip.id();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/draw/title_picture.h"
 #include "art/lib/level_art.h"
@@ -202,7 +203,11 @@ Clips buildClips(MovieBuilder& mb) {
     }
     // The doors of the first two rooms: a key opens each.
     for (const char* name : {"zm15_mc", "zm24_mc"}) {
-        auto clip = kit().opener(mb, std::string("e13/") + name, 360, 520, kit().doorLook());
+        // A keyhole under the knob says where the key goes.
+        auto clip = kit().opener(mb, std::string("e13/") + name, 360, 520, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            kit().doorLook()(s, b, pal, open);
+            if (!open) draw::keyhole(s, Box{b.r(64, 56, 8, 8)}, pal);
+        });
         kit().dropArea(clip, std::string("e13/") + name + "/hit", {110, 160, 140, 200});
         id[name] = clip.id();
     }
