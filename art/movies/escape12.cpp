@@ -634,28 +634,29 @@ void workshop(LevelArt& a, const Clips& c) {
 void gate(LevelArt& a, const Clips& c) {
     const char* v = "main4";
     a.caption(v, "The gate");
-    prop(a, v, "window", {60, 100, 160, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+    prop(a, v, "window", {40, 100, 160, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+    // The way out: the door at the back, behind the gate that the machine lifts; it opens when
+    // the ring is set.
+    a.addToView(v, c.at("exit")).at(500, 310).name("m4zm33");
     // The machine: its axle takes the wheel, which the man then turns to lift the gate.
     a.addRoomCopy(v, c.at("m4zm31"), "m4zm31", 318, 375, 0.44);
     a.addToView(v, c.at("m4mc1")).at(330, 340).name("m4mc1");
-    a.addToView(v, spotAround(a.movie(), "zoom31", {0, 0, 170, 180}, {})).at(330, 420).name("zoom31").button();
+    a.addToView(v, spotAround(a.movie(), "zoom31", {0, 0, 160, 180}, {})).at(330, 420).name("zoom31").button();
+    a.addSpot(v, "zoom33", {500, 310, 200, 300});
     a.addToView(v, c.at("m4man")).at(180, 350).name("m4man").button();
     // The ring drawing and the black chest's note on the wall, the black chest under them.
-    a.addSpot(v, "zoom32", {700, 110, 150, 110}, "e12/spot/drawing32", [](Sketch& k, const Box& b, const Palette& p) {
+    a.addSpot(v, "zoom32", {770, 110, 150, 110}, "e12/spot/drawing32", [](Sketch& k, const Box& b, const Palette& p) {
         draw::painting(k, b, p, 0xe9d8a6);
         for (int i = 0; i < 6; ++i) {
             double t = i * 60.0 * 3.14159265 / 180;
             k.circle({b.at(50, 50).x + std::cos(t) * b.len(24), b.at(50, 50).y + std::sin(t) * b.len(24)}, b.len(6), 0x7d5cb0);
         }
     });
-    a.addSpot(v, "zoom29", {890, 110, 100, 120}, "e12/spot/note29", [](Sketch& k, const Box& b, const Palette& p) {
+    a.addSpot(v, "zoom29", {970, 110, 100, 120}, "e12/spot/note29", [](Sketch& k, const Box& b, const Palette& p) {
         draw::noteOnWall(k, b, p, 3);
         k.rect(b.r(20, 80, 60, 8), 0x4a4a58);
     });
-    copyAndSpot(a, v, "zoom30", c.at("m4zm30"), "m4zm30", 700, 470, 0.42, {20, 20, 440, 110});
-    // The way out: the door at the back, which opens when the ring is set.
-    a.addToView(v, c.at("exit")).at(930, 310).name("m4zm33");
-    a.addSpot(v, "zoom33", {930, 310, 200, 300});
+    copyAndSpot(a, v, "zoom30", c.at("m4zm30"), "m4zm30", 820, 470, 0.42, {20, 20, 440, 110});
     backArrow(a, v, "dmain3");
 }
 
