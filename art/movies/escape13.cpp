@@ -102,7 +102,10 @@ std::string slotClip(MovieBuilder& mb, int picture) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 3);
     c.stop(1).stop(3);
-    kit().prop(c, "e13/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    // The hole has the shape of what goes in it: a star for a diamond, round for the rest.
+    int hole = objectLooks().at(picture).thing == draw::Thing::Shape ? 1 : 0;
+    kit().prop(c, "e13/socket" + std::to_string(hole), {0, 0, 100, 100},
+               [hole](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, hole); });
     c.place(kit().thing(mb, picture, 50)).at(50, 50).onFrame(2);
     c.place(kit().thing(mb, picture, 80)).at(50, 50).onFrame(3);
     return id;
@@ -194,8 +197,19 @@ Clips buildClips(MovieBuilder& mb) {
         id["zm11_mc"] = clip.id();
     }
     {  // zoom31: the sack, cut open by the knife.
-        auto clip = kit().opener(mb, "e13/zm31", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::cushion(s, Box{b.r(10, open ? 60 : 20, 80, open ? 36 : 70)}, pal);
+        // A tied sack of sacking; cut, it slumps open.
+        auto clip = kit().opener(mb, "e13/zm31", 420, 360, [](Sketch& s, const Box& b, const Palette&, bool open) {
+            const std::uint32_t sacking = 0xc8a66e;
+            s.shadow(b.r(14, 88, 72, 12));
+            if (open) {
+                s.polygon(b.pts({{12, 96}, {20, 62}, {34, 70}, {50, 58}, {66, 70}, {80, 62}, {88, 96}}), sacking);
+                s.ellipse(b.r(30, 62, 40, 14), draw::darker(sacking, 0.45));
+            } else {
+                s.polygon(b.pts({{40, 16}, {60, 16}, {56, 26}, {82, 44}, {88, 96}, {12, 96}, {18, 44}, {44, 26}}), sacking);
+                s.rect(b.r(41, 22, 18, 5), draw::darker(sacking, 0.4));
+                s.line(b.pts({{30, 50}, {34, 90}}), draw::darker(sacking, 0.2), 2);
+                s.line(b.pts({{66, 52}, {64, 90}}), draw::darker(sacking, 0.2), 2);
+            }
         });
         kit().dropArea(clip, "e13/zm31/hit", {110, 100, 200, 200});
         kit().offered(clip, 26, 210, 120);
