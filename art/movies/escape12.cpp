@@ -7,6 +7,7 @@
 // their frame; a tile shows picture k on frame k. The way on from a room is an arrow inside the
 // clip of the puzzle that opens it, so each room's puzzles stand on the way out.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/title_picture.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -55,12 +58,30 @@ const draw::LevelKit& kit() {
         draw::LevelLooks looks(palette(), objectLooks());
         looks.play = "p1";
         looks.boldWords = true;
+        looks.backing = false;  // the things stand in the rooms as themselves, not on cards
         looks.offeredName = [](int) { return std::string("mc"); };
         looks.chestIn = {10, 40, 80, 56};
         looks.safeIn = {8, 40, 84, 56};
         return draw::LevelKit(looks);
     }();
     return k;
+}
+
+// The level's two safes are told apart by the colour of the band across their doors.
+draw::OpenLook bandedSafe(std::uint32_t band) {
+    return [band](Sketch& s, const Box& b, const Palette& p, bool open) {
+        kit().safeLook()(s, b, p, open);
+        if (!open) s.rect(Box{b.r(8, 40, 84, 56)}.r(4, 10, 92, 12), band);
+    };
+}
+constexpr std::uint32_t kPink = 0xe07a8a, kYellow = 0xf2c230;
+
+// A clue's card: the name of the lock it opens over its code.
+void namedCode(ClipBuilder& clip, const std::string& name, const std::string& code, double x, double y, double w,
+               int first = 0, int last = 0) {
+    kit().card(clip, x, y, w, 96, palette().paper, first, last);
+    kit().words(clip, name, x + 10, y + 8, w - 20, draw::type::label, first, last);
+    kit().words(clip, code, x + 10, y + 38, w - 20, draw::type::title, first, last);
 }
 
 std::string dialSymbol(MovieBuilder& mb, int faces) { return kit().dial(mb, "e12/dial" + std::to_string(faces), faces); }
@@ -164,12 +185,26 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
             c.place(kit().thing(mb, k, 90)).at(55, 55).onFrame(4);
             return c.id();
         };
+        // The board: a stone slab with the three places along its top and a small door below
+        // them, which swings open on the green ball.
         auto clip = kit().opener(mb, "e12/zm4", 600, 340, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::hatch(s, Box{b.r(30, 50, 40, 46)}, pal, open);
+            s.shadow(b.r(2, 90, 96, 10));
+            s.round(b.r(2, 2, 96, 94), b.len(4), draw::lighter(pal.metal, 0.25));
+            s.round(b.r(5, 5, 90, 40), b.len(3), draw::darker(pal.metal, 0.05));
+            rt::Rect door = b.r(38, 52, 24, 40);
+            s.round(door, 4, open ? 0x2b2622 : pal.wood);
+            if (open) s.polygon({{door.x, door.y}, {door.x - door.width * 0.5, door.y + 8}, {door.x - door.width * 0.5, door.y + door.height - 8}, {door.x, door.y + door.height}}, draw::darker(pal.wood, 0.1));
+            else s.circle({door.x + door.width * 0.8, door.y + door.height / 2}, b.len(2), pal.metal);
         });
         for (int k = 1; k <= 3; ++k)
             clip.place(place(k)).at(60 + (k - 1) * 180.0, 30).span(1, clip.frames() - 1).name("a" + std::to_string(k));
-        kit().offered(clip, 4, 300, 250);
+        // Open, the board keeps its three stones in their places.
+        for (int k = 1; k <= 3; ++k) {
+            kit().prop(clip, "e12/socket", {60 + (k - 1) * 180.0, 30, 110, 110},
+                       [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, clip.frames(), clip.frames());
+            clip.place(kit().thing(mb, k, 90)).at(115 + (k - 1) * 180.0, 85).onFrame(clip.frames());
+        }
+        kit().offered(clip, 4, 300, 245);
         id["m1zm4"] = clip.id();
     }
     {  // zoom5: three linked dials under the plate that shows where they must stand.
@@ -199,9 +234,8 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 1); }, 1, 2);
             panel.place(kit().thing(mb, ball[k - 1], 70)).at(75 + (k - 1) * 120.0, 95).span(1, 2).name("a" + std::to_string(k));
         }
-        kit().card(panel, 20, 20, 340, 100, p.paper, 3, 3);
-        kit().words(panel, codeText(kAnswer19), 20, 40, 340, draw::type::title, 3, 3);
-        panel.place(arrowSymbol(mb, true)).at(130, 130).onFrame(3).name("main2").button();
+        namedCode(panel, "The yellow safe", codeText(kAnswer19), 20, 14, 220, 3, 3);
+        panel.place(arrowSymbol(mb, true)).at(250, 130).onFrame(3).name("main2").button();
         auto clip = kit().opener(mb, "e12/zm9", 460, 420, [](Sketch& s, const Box& b, const Palette& pal, bool) {
             draw::socket(s, Box{b.r(40, 4, 20, 14)}, pal, 2);
         });
@@ -230,8 +264,9 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
         std::vector<std::pair<double, double>> small;
         for (auto [x, y] : at) small.push_back({x * 0.5 + 10, y * 0.5 + 10});
         clip.place(goalPicture(mb, "e12/goal10", small, kSlideGoal, kSlideEmpty, 180, 240)).at(460, 100).onFrame(2);
-        kit().prop(clip, "e12/zm10solved", {440, 100, 220, 260},
-             [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); }, 3, 6);
+        // Solved, the board's lamp lights over the cells in their places.
+        kit().prop(clip, "e12/zm10solved", {480, 120, 160, 220},
+             [](Sketch& s, const Box& b, const Palette& pal) { draw::lamp(s, b, pal, true); }, 3, 6);
         id["m1zm10"] = clip.id();
     }
 }
@@ -253,7 +288,7 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
         id["m2zm14"] = clip.id();
     }
     {
-        auto clip = lockClip(mb, "e12/zm16", 4, kit().safeLook());
+        auto clip = lockClip(mb, "e12/zm16", 4, bandedSafe(kPink));
         kit().offered(clip, 11, 210, 290);
         id["m2zm16"] = clip.id();
     }
@@ -281,15 +316,21 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
         // neighbours.
         const std::vector<std::pair<double, double>> at = {{210, 10}, {100, 10}, {210, 120}, {100, 120},
                                                            {320, 120}, {265, 230}, {155, 230}};
-        for (int k = 1; k <= kSwapTiles; ++k)
-            clip.place(tile).at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second)
-                .onFrame(2).name("b" + std::to_string(k)).button();
+        // The room's copy shows the tiles but takes no taps on them: the swap is worked in the
+        // close-up alone.
+        for (int k = 1; k <= kSwapTiles; ++k) {
+            auto t = clip.place(tile).at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second)
+                .onFrame(2).name("b" + std::to_string(k));
+            if (!roomCopy) t.button();
+        }
         std::vector<std::pair<double, double>> small;
         for (auto [x, y] : at) small.push_back({x * 0.44 + 10, y * 0.44 + 10});
         clip.place(goalPicture(mb, "e12/goal17", small, kSwapGoal, 0, 220, 210)).at(460, 110).onFrame(2);
-        kit().prop(clip, "e12/zm17open", {200, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
-             3, 3);
-        clip.place(arrowSymbol(mb, true)).at(290, 370).onFrame(3).name("dmain3").button();
+        // Solved: the tiles stand in their goal and the way to the workshop shows beside them.
+        for (int k = 1; k <= kSwapTiles; ++k)
+            clip.place(tileFace(mb, kSwapGoal[static_cast<std::size_t>(k - 1)], 100))
+                .at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second).onFrame(3);
+        clip.place(arrowSymbol(mb, true)).at(520, 200).onFrame(3).name("dmain3").button();
         return clip.id();
     };
     id["m2zm17"] = board17("e12/zm17", false);
@@ -313,9 +354,8 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
         id["m3zm18"] = clip.id();
     }
     {  // zoom19: open, it shows the code of zoom20.
-        auto clip = lockClip(mb, "e12/zm19", 3, kit().safeLook());
-        kit().card(clip, 60, 170, 300, 80, p.paper, clip.frames(), clip.frames());
-        kit().words(clip, codeText(kAnswer20), 60, 182, 300, draw::type::title, clip.frames(), clip.frames());
+        auto clip = lockClip(mb, "e12/zm19", 3, bandedSafe(kYellow));
+        namedCode(clip, "The blue chest", codeText(kAnswer20), 80, 200, 260, clip.frames(), clip.frames());
         id["m3zm19"] = clip.id();
     }
     {
@@ -329,7 +369,7 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
         if (picture) kit().offered(clip, picture, 210, 330);
         return clip;
     };
-    id["m3zm23"] = board12("e12/zm23", 18, 0x8d6e4a).id();
+    id["m3zm23"] = board12("e12/zm23", 18, 0xd98a3c).id();
     {
         auto clip = kit().opener(mb, "e12/zm24", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::socket(s, Box{b.r(40, 8, 20, 20)}, pal, 2);
@@ -343,8 +383,7 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
     {  // zoom26: two buttons; open, it shows the code of zoom27.
         auto clip = kit().opener(mb, "e12/zm26", 420, 380, kit().chestLook(0xc9503c));
         buttons(clip, kTwoButtons, 2, 130, 40, false);
-        kit().card(clip, 60, 170, 300, 80, p.paper, clip.frames(), clip.frames());
-        kit().words(clip, codeText(kAnswer27), 60, 182, 300, draw::type::title, clip.frames(), clip.frames());
+        namedCode(clip, "The grey chest", codeText(kAnswer27), 80, 200, 260, clip.frames(), clip.frames());
         id["m3zm26"] = clip.id();
     }
     {
@@ -355,8 +394,9 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
     {  // zoom28: the key opens the door to the last room.
         auto clip = kit().opener(mb, "e12/zm28", 360, 460, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             draw::door(s, b, pal, open);
+            if (!open) draw::keyhole(s, Box{b.r(62, 56, 8, 9)}, pal);
         });
-        clip.place(arrowSymbol(mb, true)).at(120, 200).onFrame(clip.frames()).name("main4").button();
+        clip.place(arrowSymbol(mb, true)).at(200, 360).onFrame(clip.frames()).name("main4").button();
         id["m3zm28"] = clip.id();
     }
 }
@@ -364,7 +404,7 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
 void mainFourClips(MovieBuilder& mb, Clips& id) {
     const Palette& p = palette();
     {
-        auto clip = lockClip(mb, "e12/zm30", 5, kit().chestLook(0xb8463c));
+        auto clip = lockClip(mb, "e12/zm30", 5, kit().chestLook(0x4a4a58));
         kit().offered(clip, 20, 240, 290);
         id["m4zm30"] = clip.id();
     }
@@ -403,8 +443,12 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
         clip.label(1, "s1").label(8, "s2").label(9, "p2").label(14, "s3");
         clip.stop(1).stop(8).stop(14);
         kit().prop(clip, "e12/machine", {0, 120, 160, 140}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
-        for (int f = 1; f <= 8; ++f)
-            clip.place(kit().thing(mb, 20, 110)).at(80, 110).rotation((f - 1) * 45.0).onFrame(f);
+        // The machine's axle waits empty until the wheel is fitted; the man turns it from frame 2.
+        kit().prop(clip, "e12/machineaxle", {55, 85, 50, 50}, [](Sketch& s, const Box& b, const Palette& pal) {
+            draw::socket(s, b, pal, 2);
+        }, 1, 1);
+        for (int f = 2; f <= 14; ++f)
+            clip.place(kit().thing(mb, 20, 110)).at(80, 110).rotation((std::min(f, 8) - 1) * 45.0).onFrame(f);
         kit().prop(clip, "e12/gateshut", {200, 0, 140, 260}, [](Sketch& s, const Box& b, const Palette& pal) { draw::grate(s, b, pal); },
              1, 8);
         id["m4mc1"] = clip.id();
@@ -419,134 +463,280 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
 
 void innerClips(MovieBuilder& mb, Clips& id) {
     const Palette& p = palette();
-    auto mask = [&](const char* key, int picture, std::string_view order) {
+    auto mask = [&](const char* key, int picture, const std::string& lock, std::string_view order) {
         auto clip = mb.clip(key, 4);
         clip.stop(1).stop(4).label(2, "p1");
         kit().card(clip, 0, 0, 600, 320, p.paper);
         clip.place(kit().thing(mb, picture, 220)).at(300, 160).span(1, 3).scale(1.0);
-        kit().words(clip, pressText(order, "  "), 0, 130, 600, draw::type::title, 4, 4);
+        kit().words(clip, lock, 0, 100, 600, draw::type::heading, 4, 4);
+        kit().words(clip, pressText(order, "  "), 0, 150, 600, draw::type::title, 4, 4);
         return clip.id();
     };
-    id["iner3mc"] = mask("e12/in3", 15, kOrder23);
-    id["iner5mc"] = mask("e12/in5", 16, kOrder26);
+    id["iner3mc"] = mask("e12/in3", 15, "The orange chest's buttons", kOrder23);
+    id["iner5mc"] = mask("e12/in5", 16, "The red chest's buttons", kOrder26);
 }
 
 // ---- the views -------------------------------------------------------------------------------
 
-rt::Rect cell(int col, int row) { return {20 + col * 270.0, 110 + row * 200.0, 250, 180}; }
-
-void standUnder(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(10, 80, 80, 20));
-    s.round(b.r(6, 80, 88, 8), 3, p.wood);
+// A clip of hit areas over `area` but for `hole` (both in the clip's own coordinates): a spot that
+// lies over a room copy and leaves the copy's own buttons, dials or way on free to take presses.
+std::string spotAround(MovieBuilder& mb, const std::string& key, rt::Rect area, rt::Rect hole) {
+    std::string id = "e12/spotaround/" + key;
+    if (mb.has(id)) return id;
+    Sketch s;
+    if (hole.empty()) {
+        s.hitArea({0, 0, area.width, area.height});
+    } else {
+        double l = hole.x - area.x, t = hole.y - area.y, r = l + hole.width, bt = t + hole.height;
+        if (t > 0) s.hitArea({0, 0, area.width, t});
+        if (bt < area.height) s.hitArea({0, bt, area.width, area.height - bt});
+        if (l > 0) s.hitArea({0, t, l, hole.height});
+        if (r < area.width) s.hitArea({r, t, area.width - r, hole.height});
+    }
+    auto clip = mb.clip(id, 1);
+    clip.place(s.shape(mb, id + "/shape"));
+    return id;
 }
 
-struct Spot {
-    const char* zoom;
-    const char* clip;  // the close-up's clip shown here ("" a drawn prop)
-    int col, row;
-    double scale;
-    bool loose = false;   // an object lying in the room
-    bool onTop = false;   // the clip holds the way on: drawn above its spot, in the cell's corner
-};
+// A room's copy of a close-up's clip at (x, y) and scale, and the close-up's spot over the copy
+// and the furniture it stands on (`under`, on the stage), but for the copy's part that acts in
+// the room (`free`, in the clip's coordinates).
+void copyAndSpot(LevelArt& a, const char* view, const char* zoom, const std::string& symbol, const std::string& name,
+                 double x, double y, double scale, rt::Rect free = {}, rt::Rect under = {}) {
+    a.addRoomCopy(view, symbol, name, x, y, scale);
+    rt::Rect drawn = draw::drawnBoundsOfAllFrames(a.movie().movie(), symbol);
+    rt::Rect area{x + drawn.x * scale, y + drawn.y * scale, drawn.width * scale, drawn.height * scale};
+    if (!under.empty()) {
+        double r = std::max(area.x + area.width, under.x + under.width), b = std::max(area.y + area.height, under.y + under.height);
+        area.x = std::min(area.x, under.x);
+        area.y = std::min(area.y, under.y);
+        area.width = r - area.x;
+        area.height = b - area.y;
+    }
+    rt::Rect hole = free.empty() ? rt::Rect{} : rt::Rect{x + free.x * scale, y + free.y * scale, free.width * scale, free.height * scale};
+    a.addToView(view, spotAround(a.movie(), zoom, area, hole)).at(area.x, area.y).name(zoom).button();
+}
 
-// The stands of a row of cells as one figure: the room keeps one picture a row, not one a
-// stand. The stands lie apart and under everything of their row, so the look is the same.
-void rowOfStands(LevelArt& a, const char* view, int row, const std::vector<int>& cols) {
-    rt::Rect first = cell(cols.front(), row), last = cell(cols.back(), row);
-    double w = last.x + last.width - first.x;
-    std::string key = "e12/stands";
-    for (int col : cols) key += "/" + std::to_string(col);
-    a.addProp(view, key, {first.x, first.y, w, first.height}, [&cols, first](Sketch& s, const Box&, const Palette& p) {
-        for (int col : cols) {
-            rt::Rect box = cell(col, 0);
-            standUnder(s, Box{{box.x - first.x, 0, box.width, box.height}}, p);
-        }
+// A loose object lying in a room where it is drawn, and its close-up's spot over it.
+void looseAndSpot(LevelArt& a, const char* view, const char* zoom, const std::string& symbol, const std::string& name,
+                  double x, double y, double scale = 0.6) {
+    a.addRoomCopy(view, symbol, name, x, y, scale);
+    double half = 120 * scale / 2 + 8;
+    a.addSpot(view, zoom, {x - half, y - half, 2 * half, 2 * half});
+}
+
+// Furniture and fittings (art only: they take no press).
+void prop(LevelArt& a, const char* view, const std::string& key, rt::Rect box, const draw::PropFn& draw) {
+    a.addProp(view, "e12/" + std::string(view) + "/" + key, box, draw);
+}
+void wallShelf(LevelArt& a, const char* view, const std::string& key, rt::Rect box) {
+    prop(a, view, key, box, [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(2, 70, 96, 60));
+        s.round(b.r(0, 0, 100, 45), 3, p.wood);
+        s.rect(b.r(0, 45, 100, 18), draw::darker(p.wood, 0.25));
+        for (double u : {8.0, 86.0}) s.polygon(b.pts({{u, 60}, {u + 6, 60}, {u + 6, 100}}), draw::darker(p.wood, 0.35));
     });
 }
-
-void room(LevelArt& a, const char* view, const char* caption, const Clips& c, std::initializer_list<Spot> spots) {
-    a.caption(view, caption);
-    std::map<int, std::vector<int>> stands;  // columns by row
-    for (const auto& s : spots) stands[s.row].push_back(s.col);
-    for (auto& [row, cols] : stands) {
-        std::sort(cols.begin(), cols.end());
-        rowOfStands(a, view, row, cols);
-    }
-    for (const auto& s : spots) {
-        rt::Rect box = cell(s.col, s.row);
-        if (!*s.clip) {
-            a.addSpot(view, s.zoom, box, std::string("e12/spot/") + s.zoom, [](Sketch& k, const Box& b, const Palette& p) {
-                draw::noteOnWall(k, Box{b.r(25, 5, 50, 70)}, p, 3);
-            });
-            continue;
-        }
-        double x = s.loose ? box.x + box.width / 2 : box.x + 20, y = s.loose ? box.y + box.height / 2 : box.y + 10;
-        // "m2zm17 room": the room's own drawing of a clip, under the clip's name.
-        std::string name = s.clip;
-        name = name.substr(0, name.find(' '));
-        if (s.onTop) {
-            a.addSpot(view, s.zoom, box);
-            a.addRoomCopy(view, c.at(s.clip), name, box.x + box.width / 2 + 10, box.y + box.height / 2 + 6, s.scale);
-        } else {
-            a.addRoomCopy(view, c.at(s.clip), name, x, y, s.scale);
-            a.addSpot(view, s.zoom, box);
-        }
-    }
+// A dish on a shelf that holds a stone, the stone's hollow in it.
+void dish(LevelArt& a, const char* view, const std::string& key, double x, double y, std::uint32_t tone) {
+    prop(a, view, key, {x - 44, y + 14, 88, 26}, [tone](Sketch& s, const Box& b, const Palette& p) {
+        s.ellipse(b.r(0, 0, 100, 100), draw::lighter(p.metal, 0.3));
+        s.ellipse(b.r(18, 20, 64, 50), draw::darker(tone, 0.35));
+    });
 }
 
 void backArrow(LevelArt& a, const char* view, const char* name) {
     a.addToView(view, arrowSymbol(a.movie(), false)).at(20, 640).name(name).button();
 }
 
-void rooms(LevelArt& a, const Clips& c) {
-    room(a, "main1", "The stone hall", c,
-         {{"zoom1", "m1zm1", 0, 0, 0.6, true}, {"zoom2", "m1zm2", 1, 0, 0.6, true}, {"zoom3", "m1zm3", 2, 0, 0.6, true},
-          {"zoom4", "m1zm4", 3, 0, 0.35}, {"zoom5", "m1zm5", 0, 1, 0.4}, {"zoom6", "m1zm6", 1, 1, 0.4},
-          {"zoom7", "m1zm7", 2, 1, 0.6, true}, {"zoom8", "m1zm8", 3, 1, 0.6, true},
-          {"zoom9", "m1zm9", 1, 2, 0.25, false, true}});
-    room(a, "main2", "The button room", c,
-         {{"zoom11", "m2zm11", 0, 0, 0.4}, {"zoom13", "m2zm13", 1, 0, 0.6, true}, {"zoom14", "m2zm14", 2, 0, 0.35},
-          {"zoom15", "", 3, 0, 1}, {"zoom16", "m2zm16", 0, 1, 0.35}, {"zoom17", "m2zm17 room", 1, 1, 0.17, false, true},
-          {"zoom34", "", 2, 1, 1}});
-    a.addToView("main2", c.at("m2mc1")).at(cell(3, 1).x + 125, cell(3, 1).y + 90).name("m2mc1");
-    backArrow(a, "main2", "main1A");
-    room(a, "main3", "The workshop", c,
-         {{"zoom18", "m3zm18", 0, 0, 0.35}, {"zoom19", "m3zm19", 1, 0, 0.4}, {"zoom20", "m3zm20", 2, 0, 0.35},
-          {"zoom23", "m3zm23", 3, 0, 0.35}, {"zoom24", "m3zm24", 0, 1, 0.4}, {"zoom25", "m3zm25", 1, 1, 0.35},
-          {"zoom26", "m3zm26", 2, 1, 0.4}, {"zoom27", "m3zm27", 3, 1, 0.35}, {"zoom28", "m3zm28", 1, 2, 0.18, false, true}});
-    backArrow(a, "main3", "main2");
-    room(a, "main4", "The gate", c,
-         {{"zoom29", "", 0, 0, 1}, {"zoom30", "m4zm30", 1, 0, 0.35}, {"zoom31", "m4zm31", 2, 0, 0.4},
-          {"zoom32", "", 3, 0, 1}});
-    a.addToView("main4", c.at("m4mc1")).at(300, 330).name("m4mc1");
-    a.addToView("main4", c.at("m4man")).at(130, 330).name("m4man").button();
-    a.addToView("main4", c.at("exit")).at(820, 330).name("m4zm33");
-    a.addSpot("main4", "zoom33", {820, 330, 200, 300});
-    backArrow(a, "main4", "dmain3");
+void stoneHall(LevelArt& a, const Clips& c) {
+    const char* v = "main1";
+    a.caption(v, "The stone hall");
+    prop(a, v, "window", {40, 90, 170, 150}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
+    prop(a, v, "rug", {330, 640, 420, 70}, draw::rug);
+    // The stones lie in their dishes on a shelf on the wall.
+    wallShelf(a, v, "stoneshelf", {250, 262, 330, 34});
+    const std::uint32_t stones[] = {0x8d9aa6, 0xc98a4b, 0x6f7d6a};
+    for (int k = 0; k < 3; ++k) {
+        double x = 305 + k * 110.0;
+        dish(a, v, "dish" + std::to_string(k), x, 224, stones[k]);
+        std::string zoom = "zoom" + std::to_string(k + 1), name = "m1zm" + std::to_string(k + 1);
+        looseAndSpot(a, v, zoom.c_str(), c.at(name), name, x, 224, 0.55);
+    }
+    // The stone board hangs on the wall, the socket panel beside it holds the way on.
+    copyAndSpot(a, v, "zoom4", c.at("m1zm4"), "m1zm4", 640, 110, 0.36);
+    prop(a, v, "panel", {900, 100, 210, 200}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(5), draw::darker(p.metal, 0.1));
+        s.round(b.r(4, 4, 92, 92), b.len(4), draw::lighter(p.metal, 0.1));
+        for (double u : {6.0, 90.0})
+            for (double w : {6.0, 90.0}) s.circle(b.at(u + 2, w + 2), b.len(2), draw::darker(p.metal, 0.3));
+    });
+    copyAndSpot(a, v, "zoom9", c.at("m1zm9"), "m1zm9", 912, 110, 0.4, {290, 220, 120, 60});
+    // A table in the middle with the blue ball and the iron rod on it.
+    prop(a, v, "table", {450, 440, 300, 180}, draw::table);
+    prop(a, v, "ballstand", {500, 440, 80, 20}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.ellipse(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.1));
+    });
+    looseAndSpot(a, v, "zoom7", c.at("m1zm7"), "m1zm7", 540, 414);
+    looseAndSpot(a, v, "zoom8", c.at("m1zm8"), "m1zm8", 670, 416);
+    // The chest of three dials and the drawer of two buttons stand on the floor.
+    copyAndSpot(a, v, "zoom5", c.at("m1zm5"), "m1zm5", 60, 460, 0.42, {100, 80, 290, 100});
+    copyAndSpot(a, v, "zoom6", c.at("m1zm6"), "m1zm6", 820, 450, 0.45, {120, 30, 160, 84});
 }
 
-void note(LevelArt& a, const std::string& view, const std::vector<std::string>& lines) {
-    a.addNote(view, {250, 200, 640, 100 + lines.size() * 50.0}, lines, draw::type::title);
+void buttonRoom(LevelArt& a, const Clips& c) {
+    const char* v = "main2";
+    a.caption(v, "The button room");
+    prop(a, v, "rug", {420, 630, 360, 70}, draw::rug);
+    copyAndSpot(a, v, "zoom11", c.at("m2zm11"), "m2zm11", 40, 400, 0.6);
+    // A stool with the lavender button; the blue button lies on the rug.
+    prop(a, v, "stool", {340, 500, 140, 120}, draw::table);
+    looseAndSpot(a, v, "zoom13", c.at("m2zm13"), "m2zm13", 410, 478);
+    a.addToView(v, c.at("m2mc1")).at(600, 662).scale(0.7).name("m2mc1");
+    // The swap board hangs on the wall, its way on beside its tiles.
+    copyAndSpot(a, v, "zoom17", c.at("m2zm17 room"), "m2zm17", 380, 110, 0.36, {520, 200, 120, 60});
+    // The pink safe and the green chest, each with its note on the wall above it.
+    a.addSpot(v, "zoom15", {700, 150, 100, 120}, "e12/spot/note15", [](Sketch& k, const Box& b, const Palette& p) {
+        draw::noteOnWall(k, b, p, 3);
+        k.rect(b.r(20, 80, 60, 8), kPink);
+    });
+    copyAndSpot(a, v, "zoom16", c.at("m2zm16"), "m2zm16", 680, 440, 0.45, {20, 20, 380, 110});
+    a.addSpot(v, "zoom34", {950, 150, 100, 120}, "e12/spot/note34", [](Sketch& k, const Box& b, const Palette& p) {
+        draw::noteOnWall(k, b, p, 3);
+        k.rect(b.r(20, 80, 60, 8), 0x5a9e6f);
+    });
+    copyAndSpot(a, v, "zoom14", c.at("m2zm14"), "m2zm14", 905, 440, 0.45);
+    backArrow(a, v, "main1A");
+}
+
+void workshop(LevelArt& a, const Clips& c) {
+    const char* v = "main3";
+    a.caption(v, "The workshop");
+    // A shelf of three chests on the wall; the wheel box hangs beside it.
+    wallShelf(a, v, "shelf", {30, 288, 470, 34});
+    // The chests of twelve buttons take presses on their buttons; their spots take the rest of
+    // them and the shelf's edge under them.
+    copyAndSpot(a, v, "zoom23", c.at("m3zm23"), "m3zm23", 45, 165, 0.3, {40, 10, 330, 244}, {45, 290, 126, 50});
+    copyAndSpot(a, v, "zoom25", c.at("m3zm25"), "m3zm25", 195, 165, 0.3, {40, 10, 330, 244}, {195, 290, 126, 50});
+    copyAndSpot(a, v, "zoom26", c.at("m3zm26"), "m3zm26", 345, 178, 0.3, {120, 30, 160, 84});
+    copyAndSpot(a, v, "zoom18", c.at("m3zm18"), "m3zm18", 560, 110, 0.36);
+    // On the floor: the yellow safe, the blue chest, the grey chest and the drawer with its socket.
+    const double floorY = 466;
+    copyAndSpot(a, v, "zoom19", c.at("m3zm19"), "m3zm19", 40, floorY, 0.42, {20, 20, 380, 110});
+    copyAndSpot(a, v, "zoom20", c.at("m3zm20"), "m3zm20", 240, floorY, 0.42, {20, 20, 380, 110});
+    copyAndSpot(a, v, "zoom27", c.at("m3zm27"), "m3zm27", 440, floorY, 0.42);
+    copyAndSpot(a, v, "zoom24", c.at("m3zm24"), "m3zm24", 640, floorY, 0.42);
+    // The door to the gate, its way on inside it once the key has turned.
+    copyAndSpot(a, v, "zoom28", c.at("m3zm28"), "m3zm28", 890, 370, 0.54, {200, 360, 120, 60});
+    backArrow(a, v, "main2");
+}
+
+void gate(LevelArt& a, const Clips& c) {
+    const char* v = "main4";
+    a.caption(v, "The gate");
+    prop(a, v, "window", {40, 100, 160, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+    // The way out: the door at the back, behind the gate that the machine lifts; it opens when
+    // the ring is set.
+    a.addToView(v, c.at("exit")).at(500, 310).name("m4zm33");
+    // The machine: its axle takes the wheel, which the man then turns to lift the gate.
+    a.addRoomCopy(v, c.at("m4zm31"), "m4zm31", 318, 375, 0.44);
+    a.addToView(v, c.at("m4mc1")).at(330, 340).name("m4mc1");
+    a.addToView(v, spotAround(a.movie(), "zoom31", {0, 0, 160, 180}, {})).at(330, 420).name("zoom31").button();
+    a.addSpot(v, "zoom33", {500, 310, 200, 300});
+    a.addToView(v, c.at("m4man")).at(180, 350).name("m4man").button();
+    // The ring drawing and the black chest's note on the wall, the black chest under them.
+    a.addSpot(v, "zoom32", {770, 110, 150, 110}, "e12/spot/drawing32", [](Sketch& k, const Box& b, const Palette& p) {
+        draw::painting(k, b, p, 0xe9d8a6);
+        for (int i = 0; i < 6; ++i) {
+            double t = i * 60.0 * 3.14159265 / 180;
+            k.circle({b.at(50, 50).x + std::cos(t) * b.len(24), b.at(50, 50).y + std::sin(t) * b.len(24)}, b.len(6), 0x7d5cb0);
+        }
+    });
+    a.addSpot(v, "zoom29", {970, 110, 100, 120}, "e12/spot/note29", [](Sketch& k, const Box& b, const Palette& p) {
+        draw::noteOnWall(k, b, p, 3);
+        k.rect(b.r(20, 80, 60, 8), 0x4a4a58);
+    });
+    copyAndSpot(a, v, "zoom30", c.at("m4zm30"), "m4zm30", 820, 470, 0.42, {20, 20, 440, 110});
+    backArrow(a, v, "dmain3");
+}
+
+void rooms(LevelArt& a, const Clips& c) {
+    stoneHall(a, c);
+    buttonRoom(a, c);
+    workshop(a, c);
+    gate(a, c);
+}
+
+// A note on a sheet: the lock it belongs to, its code, and a band of the lock's colour.
+void note(LevelArt& a, const std::string& view, const std::string& lock, const std::vector<int>& code, std::uint32_t band) {
+    a.addNote(view, {250, 200, 640, 220}, {lock + ":", codeText(code)}, draw::type::title);
+    a.addProp(view, "e12/noteband/" + view, {330, 380, 480, 14}, [band](Sketch& s, const Box& b, const Palette&) {
+        s.rect(b.r(0, 0, 100, 100), band);
+    });
+}
+
+// What a loose object lay on, drawn in its close-up under it: it stays when the object is taken.
+void holder(LevelArt& a, const std::string& view, int kind, std::uint32_t tone) {
+    a.addProp(view, "e12/holderwall/" + view, {260, 560, 640, 40}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(2, 60, 96, 60));
+        s.round(b.r(0, 0, 100, 60), 4, p.wood);
+        s.rect(b.r(0, 60, 100, 30), draw::darker(p.wood, 0.25));
+    });
+    a.addProp(view, "e12/holder/" + view, {430, 470, 300, 100}, [kind, tone](Sketch& s, const Box& b, const Palette& p) {
+        switch (kind) {
+            case 0:  // a dish with the stone's hollow
+                s.ellipse(b.r(0, 30, 100, 70), draw::lighter(p.metal, 0.3));
+                s.ellipse(b.r(20, 45, 60, 40), draw::darker(tone, 0.35));
+                break;
+            case 1:  // a ring stand
+                s.round(b.r(35, 60, 30, 40), 4, draw::darker(p.metal, 0.1));
+                s.ellipse(b.r(20, 40, 60, 30), tone);
+                s.ellipse(b.r(30, 46, 40, 18), draw::darker(tone, 0.4));
+                break;
+            case 2:  // two hooks
+                for (double u : {10.0, 80.0}) {
+                    s.rect(b.r(u, 0, 10, 100), draw::darker(p.wood, 0.1));
+                    s.round(b.r(u - 4, 20, 18, 12), 4, p.metal);
+                }
+                break;
+            default:  // a tray
+                s.round(b.r(10, 50, 80, 40), 8, tone);
+                s.round(b.r(18, 56, 64, 26), 6, draw::darker(tone, 0.3));
+        }
+    });
 }
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const std::map<int, const char*> captions = {
-        {1, "A stone"},      {2, "A stone"},        {3, "A stone"},       {4, "Three places"}, {5, "Three dials"},
-        {6, "Two buttons"},  {7, "A ball"},         {8, "An iron rod"},   {9, "A socket"},     {10, "The balls"},
-        {11, "A cupboard"},  {13, "A button"},      {14, "A green chest"}, {15, "A note"},     {16, "A safe"},
-        {17, "Five places"}, {18, "The wheel"},     {19, "A safe"},       {20, "A blue chest"}, {23, "Twelve buttons"},
-        {24, "A drawer"},    {25, "Twelve buttons"}, {26, "A red chest"}, {27, "A grey chest"}, {28, "A door"},
-        {29, "A note"},      {30, "A chest"},       {31, "An axle"},      {32, "A drawing"},   {33, "Seven cells"},
-        {34, "A note"}};
+        {1, "The grey stone's dish"},   {2, "The orange stone's dish"}, {3, "The green stone's dish"},
+        {4, "The stone board"},         {5, "The chest of three dials"}, {6, "The drawer of two buttons"},
+        {7, "The blue ball's stand"},   {8, "The iron rod's hooks"},    {9, "The iron socket"},
+        {10, "The ball board"},         {11, "The cupboard"},           {13, "The lavender button's tray"},
+        {14, "The green chest"},        {15, "The pink safe's note"},   {16, "The pink safe"},
+        {17, "The swap board"},         {18, "The wheel box"},          {19, "The yellow safe"},
+        {20, "The blue chest"},         {23, "The orange chest"},       {24, "The drawer with a socket"},
+        {25, "The purple chest"},       {26, "The red chest"},          {27, "The grey chest"},
+        {28, "The door to the gate"},   {29, "The black chest's note"}, {30, "The black chest"},
+        {31, "The machine's axle"},     {32, "The ring drawing"},       {33, "The ring of seven cells"},
+        {34, "The green chest's note"}};
     for (auto [n, text] : captions) {
         a.caption("zoom" + std::to_string(n), text);
         a.addBack("zoom" + std::to_string(n));
     }
-    for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{{"zoom1", "m1zm1"}, {"zoom2", "m1zm2"},
-                                                                             {"zoom3", "m1zm3"}, {"zoom7", "m1zm7"},
-                                                                             {"zoom8", "m1zm8"}, {"zoom13", "m2zm13"}}) {
-        a.addProp(view, "e12/closeuptable", {280, 430, 600, 250}, draw::table);
-        a.addToView(view, c.at(name)).at(580, 400).scale(1.4).name(name);
+    struct Loose {
+        const char* view;
+        const char* name;
+        int holder;
+        std::uint32_t tone;
+    };
+    for (const Loose& l : std::initializer_list<Loose>{{"zoom1", "m1zm1", 0, 0x8d9aa6},
+                                                       {"zoom2", "m1zm2", 0, 0xc98a4b},
+                                                       {"zoom3", "m1zm3", 0, 0x6f7d6a},
+                                                       {"zoom7", "m1zm7", 1, 0x8d9aa6},
+                                                       {"zoom8", "m1zm8", 2, 0},
+                                                       {"zoom13", "m2zm13", 3, 0xb9a3d9}}) {
+        holder(a, l.view, l.holder, l.tone);
+        a.addToView(l.view, c.at(l.name)).at(580, 470).scale(1.4).name(l.name);
     }
     for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{
              {"zoom4", "m1zm4"},   {"zoom5", "m1zm5"},   {"zoom6", "m1zm6"},   {"zoom9", "m1zm9"},
@@ -556,13 +746,15 @@ void closeUps(LevelArt& a, const Clips& c) {
              {"zoom27", "m3zm27"}, {"zoom28", "m3zm28"}, {"zoom30", "m4zm30"}, {"zoom31", "m4zm31"},
              {"zoom33", "m4zm33"}})
         a.addToView(view, c.at(name)).at(kClipX, kClipY).name(name);
-    // The panel of zoom9 leads on to the balls' close-up.
-    a.addSpot("zoom9", "zoom10", {700, 200, 200, 200}, "e12/spot/zoom10", [](Sketch& k, const Box& b, const Palette& p) {
-        draw::hatch(k, Box{b.r(10, 10, 80, 80)}, p, false);
+    // The panel of zoom9 leads on to the ball board, drawn small beside it.
+    a.addSpot("zoom9", "zoom10", {700, 220, 200, 150}, "e12/spot/zoom10", [](Sketch& k, const Box& b, const Palette& p) {
+        k.shadow(b.r(4, 88, 92, 12));
+        k.round(b.r(0, 0, 100, 92), b.len(6), draw::darker(p.wood, 0.1));
+        for (int i = 0; i < 3; ++i) draw::socket(k, Box{b.r(6 + i * 31.0, 28, 26, 34)}, p, 1);
     });
-    note(a, "zoom15", {codeText(kAnswer16)});
-    note(a, "zoom29", {codeText(kAnswer30)});
-    note(a, "zoom34", {codeText(kAnswer14)});
+    note(a, "zoom15", "The pink safe", kAnswer16, kPink);
+    note(a, "zoom29", "The black chest", kAnswer30, 0x4a4a58);
+    note(a, "zoom34", "The green chest", kAnswer14, 0x5a9e6f);
     // The ring's goal, drawn.
     const std::vector<std::pair<double, double>> ring = {{110, 20}, {170, 50}, {170, 115}, {110, 145},
                                                          {50, 115}, {50, 50}, {110, 82}};
@@ -578,16 +770,30 @@ void innerViews(LevelArt& a, const Clips& c) {
     }
     // The clue papers fill the tray, their words large; the masks lie large in its middle,
     // whole on every frame.
-    const rt::Rect sheet{300, 290, 540, 150};
-    a.addNote("iner1", sheet, {pressText(kOrder6, "  ")}, draw::type::title);
-    a.addNote("iner2", sheet, {pressText(kOrder18, "  ")}, draw::type::title);
-    a.addNote("iner4", sheet, {pressText(kOrder25, "  ")}, draw::type::title);
+    const rt::Rect named{300, 250, 540, 230};
+    a.addNote("iner1", named, {"The drawer's two buttons:", pressText(kOrder6, "  ")}, draw::type::heading);
+    a.addNote("iner2", named, {"The wheel box's buttons:", pressText(kOrder18, "  ")}, draw::type::heading);
+    a.addNote("iner4", named, {"The purple chest's buttons:", pressText(kOrder25, "  ")}, draw::type::heading);
     for (auto [view, mask] : {std::pair{"iner3", "iner3mc"}, std::pair{"iner5", "iner5mc"}}) {
         const std::string& id = c.at(mask);
         draw::Fit fit =
             draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), id), layout::kInnerTrayInside, 0.5);
         a.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(mask).button();
     }
+}
+
+// The title shows the level's own way out: the iron gate of its last room in a stone arch, over
+// the door every title stands on.
+void title(LevelArt& a) {
+    auto gate = draw::propShape(a.movie(), "e12/titlegate", 300, 380, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(0, 90, 100, 10));
+        s.round(b.r(0, 0, 100, 96), b.len(40), draw::lighter(p.metal, 0.35));
+        s.round(b.r(10, 8, 80, 86), b.len(34), draw::darker(p.wall, 0.45));
+        draw::grate(s, Box{b.r(14, 20, 72, 74)}, p);
+        for (double u : {0.0, 22.0, 44.0, 66.0, 88.0}) s.rect(b.r(u, 92, 12, 4), draw::darker(p.metal, 0.1));
+    });
+    draw::placeOverBackdrop(a.gameMc(), "titleroom", gate, 490, 190, 1,
+                            a.frameOf("start"));
 }
 
 void instructions(LevelArt& a) {
@@ -611,6 +817,7 @@ rt::MoviePtr buildEscape12Movie() {
     mainThreeClips(a.movie(), c);
     mainFourClips(a.movie(), c);
     innerClips(a.movie(), c);
+    title(a);
     instructions(a);
     rooms(a, c);
     closeUps(a, c);

@@ -8,13 +8,16 @@
 // last frame, which carries what they uncover as `oc`; a target's drop area `hit` is on its
 // frame 1. Dials start on frame 1 and show the number of their frame. A board's slot is empty
 // on frame 1, fills from frame 2 and shows its object on its last frame.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/title_picture.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -57,9 +60,28 @@ const draw::LevelKit& kit() {
     static const draw::LevelKit k = [] {
         draw::LevelLooks looks(palette(), objectLooks());
         looks.boldWords = true;
+        looks.backing = false;  // the things stand in the rooms as themselves, not on cards
         return draw::LevelKit(looks);
     }();
     return k;
+}
+
+// The level's three safes are told apart by the band across their doors: none on the silver
+// safe of the shed, gold and black on the two safes of the study.
+draw::OpenLook bandedSafe(std::uint32_t band) {
+    return [band](Sketch& s, const Box& b, const Palette& p, bool open) {
+        kit().safeLook()(s, b, p, open);
+        if (!open && band) s.rect(b.r(10, 12, 80, 7), band);
+    };
+}
+constexpr std::uint32_t kGold = 0xd9a441, kBlack = 0x3a3a44;
+
+// A clue's card: the name of the lock it opens over its code.
+void namedCode(ClipBuilder& clip, const std::string& name, const std::string& code, double x, double y, double w,
+               int first, int last) {
+    kit().card(clip, x, y, w, 90, palette().paper, first, last);
+    kit().words(clip, name, x + 8, y + 6, w - 16, draw::type::label, first, last);
+    kit().words(clip, code, x + 8, y + 36, w - 16, draw::type::title, first, last);
 }
 
 // A dial lock: dials n1 ... on a plate on `frame`, frame k of a dial showing k.
@@ -80,7 +102,10 @@ std::string slotClip(MovieBuilder& mb, int picture) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 3);
     c.stop(1).stop(3);
-    kit().prop(c, "e13/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    // The hole has the shape of what goes in it: a star for a diamond, round for the rest.
+    int hole = objectLooks().at(picture).thing == draw::Thing::Shape ? 1 : 0;
+    kit().prop(c, "e13/socket" + std::to_string(hole), {0, 0, 100, 100},
+               [hole](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, hole); });
     c.place(kit().thing(mb, picture, 50)).at(50, 50).onFrame(2);
     c.place(kit().thing(mb, picture, 80)).at(50, 50).onFrame(3);
     return id;
@@ -125,10 +150,16 @@ Clips buildClips(MovieBuilder& mb) {
                                                                          {"zm33_mc", 28}, {"zm36_mc", 7}})
         id[name] = kit().thing(mb, picture, 120);
     {  // zoom6: the tap over the basin fills the jar.
+        // A tap on a pipe over a stone basin; open, it runs into the basin.
         auto clip = kit().opener(mb, "e13/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::socket(s, Box{b.r(40, 10, 20, 20)}, pal, 1);
-            draw::wire(s, Box{b.r(48, 30, 4, open ? 40 : 10)}, 0x6fa3c7, open);
-            draw::crate(s, Box{b.r(15, 70, 70, 28)}, pal);
+            s.rect(b.r(46, 0, 8, 14), draw::darker(pal.metal, 0.1));
+            s.round(b.r(36, 12, 34, 10), 4, pal.metal);
+            s.round(b.r(62, 12, 8, 16), 3, pal.metal);
+            s.round(b.r(44, 8, 12, 6), 2, draw::darker(pal.accent, 0.1));
+            if (open) s.rect(b.r(64, 28, 4, 46), 0x6fa3c7, 0.8);
+            s.shadow(b.r(10, 90, 80, 10));
+            s.polygon(b.pts({{10, 70}, {90, 70}, {82, 96}, {18, 96}}), draw::lighter(pal.metal, 0.2));
+            s.ellipse(b.r(14, 66, 72, 10), open ? 0x6fa3c7 : draw::darker(pal.metal, 0.2));
         });
         kit().dropArea(clip, "e13/zm6/hit", {110, 180, 200, 160});
         kit().offered(clip, pictures::jar2, 210, 200);
@@ -140,12 +171,12 @@ Clips buildClips(MovieBuilder& mb) {
         id[name] = clip.id();
     };
     lockWith("zm7_mc", 4, kit().chestLook(0xb8463c), 9);
-    lockWith("zm9_mc", 4, kit().safeLook(), 10);
+    lockWith("zm9_mc", 4, bandedSafe(0), 10);
     lockWith("zm17_mc", 3, kit().chestLook(0x3d6fb9), 15);
-    lockWith("zm26_mc", 3, kit().safeLook(), pictures::cluePaper);
+    lockWith("zm26_mc", 3, bandedSafe(kGold), pictures::cluePaper);
     lockWith("zm27_mc", 3, kit().chestLook(0x5a9e6f), pictures::knife);
     lockWith("zm29_mc", 4, kit().chestLook(0x7d5cb0), 25);
-    lockWith("zm35_mc", 4, kit().safeLook(), pictures::moneyBag);
+    lockWith("zm35_mc", 4, bandedSafe(kBlack), pictures::moneyBag);
     auto tapWith = [&](const std::string& name, const draw::OpenLook& look, int picture) {
         auto clip = kit().opener(mb, "e13/" + name, 420, 360, look);
         kit().offered(clip, picture, 210, 200);
@@ -166,8 +197,19 @@ Clips buildClips(MovieBuilder& mb) {
         id["zm11_mc"] = clip.id();
     }
     {  // zoom31: the sack, cut open by the knife.
-        auto clip = kit().opener(mb, "e13/zm31", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::cushion(s, Box{b.r(10, open ? 60 : 20, 80, open ? 36 : 70)}, pal);
+        // A tied sack of sacking; cut, it slumps open.
+        auto clip = kit().opener(mb, "e13/zm31", 420, 360, [](Sketch& s, const Box& b, const Palette&, bool open) {
+            const std::uint32_t sacking = 0xc8a66e;
+            s.shadow(b.r(14, 88, 72, 12));
+            if (open) {
+                s.polygon(b.pts({{12, 96}, {20, 62}, {34, 70}, {50, 58}, {66, 70}, {80, 62}, {88, 96}}), sacking);
+                s.ellipse(b.r(30, 62, 40, 14), draw::darker(sacking, 0.45));
+            } else {
+                s.polygon(b.pts({{40, 16}, {60, 16}, {56, 26}, {82, 44}, {88, 96}, {12, 96}, {18, 44}, {44, 26}}), sacking);
+                s.rect(b.r(41, 22, 18, 5), draw::darker(sacking, 0.4));
+                s.line(b.pts({{30, 50}, {34, 90}}), draw::darker(sacking, 0.2), 2);
+                s.line(b.pts({{66, 52}, {64, 90}}), draw::darker(sacking, 0.2), 2);
+            }
         });
         kit().dropArea(clip, "e13/zm31/hit", {110, 100, 200, 200});
         kit().offered(clip, 26, 210, 120);
@@ -175,7 +217,11 @@ Clips buildClips(MovieBuilder& mb) {
     }
     // The doors of the first two rooms: a key opens each.
     for (const char* name : {"zm15_mc", "zm24_mc"}) {
-        auto clip = kit().opener(mb, std::string("e13/") + name, 360, 520, kit().doorLook());
+        // A keyhole under the knob says where the key goes.
+        auto clip = kit().opener(mb, std::string("e13/") + name, 360, 520, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            kit().doorLook()(s, b, pal, open);
+            if (!open) draw::keyhole(s, Box{b.r(64, 56, 8, 8)}, pal);
+        });
         kit().dropArea(clip, std::string("e13/") + name + "/hit", {110, 160, 140, 200});
         id[name] = clip.id();
     }
@@ -221,8 +267,7 @@ Clips buildClips(MovieBuilder& mb) {
                 double lift = f < frames ? (f - kBallsRunFrom) * 12.0 * ((k % 2) ? 1 : -1) : 0;
                 clip.place(kit().thing(mb, picture, 70)).at(95 + (k - 1) * 143.0, 150 + lift).onFrame(f);
             }
-        kit().card(clip, 160, 40, 300, 60, p.paper, frames, frames);
-        kit().words(clip, codeText(kAnswer35), 160, 46, 300, draw::type::title, frames, frames);
+        namedCode(clip, "The black safe", codeText(kAnswer35), 160, 20, 300, frames, frames);
         id["zm34_mc"] = clip.id();
     }
     {  // iner1: the pot put together, the seeds sown, the water poured, the flower with lock 1's code.
@@ -247,8 +292,7 @@ Clips buildClips(MovieBuilder& mb) {
         kit().prop(clip, "e13/flower", {240, 30, 120, 190},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Flower, 0xe0566b, 0}); },
              pot::frames, pot::frames);
-        kit().card(clip, 400, 40, 180, 60, p.paper, pot::frames, pot::frames);
-        kit().words(clip, codeText(kAnswer1), 400, 46, 180, draw::type::heading, pot::frames, pot::frames);
+        namedCode(clip, "The red chest", codeText(kAnswer1), 400, 30, 180, pot::frames, pot::frames);
         id["in1_mc"] = clip.id();
     }
     {  // iner2: the paper unfolds to lock 6's code.
@@ -257,7 +301,8 @@ Clips buildClips(MovieBuilder& mb) {
         kit().prop(clip, "e13/folded", {200, 60, 200, 180},
              [](Sketch& s, const Box& b, const Palette&) { draw::drawThing(s, b, {draw::Thing::Paper, 0xe9d8a6, 1}); },
              1, 3);
-        kit().words(clip, codeText(kAnswer27), 0, 120, 600, draw::type::title, 4, 4);
+        kit().words(clip, "The green chest:", 0, 80, 600, draw::type::heading, 4, 4);
+        kit().words(clip, codeText(kAnswer27), 0, 130, 600, draw::type::title, 4, 4);
         id["in2_mc"] = clip.id();
     }
     {  // iner4: the money bag opens on the way out.
@@ -288,66 +333,81 @@ Clips buildClips(MovieBuilder& mb) {
 
 // ---- the rooms -------------------------------------------------------------------------------
 
-// What a close-up's spot in a room is drawn as: the furniture its clip stands on, or what
-// hangs on the wall.
-enum class Under { Table, Shelf, Sideboard, Note, Painting };
-
-void drawUnder(Under u, Sketch& s, const Box& b, const Palette& p) {
-    switch (u) {
-        case Under::Table: draw::table(s, b, p); break;
-        case Under::Shelf: draw::shelf(s, b, p, 1); break;
-        case Under::Sideboard: draw::drawers(s, b, p, 1, false); break;
-        case Under::Note: draw::noteOnWall(s, Box{b.r(25, 5, 50, 80)}, p, 3); break;
-        case Under::Painting: draw::painting(s, Box{b.r(15, 10, 70, 70)}, p); break;
-    }
+// Furniture and fittings, art only (they take no press).
+void prop(LevelArt& a, const std::string& view, const std::string& key, rt::Rect box, const draw::PropFn& draw) {
+    a.addProp(view, "e13/" + view + "/" + key, box, draw);
+}
+void shadowUnder(LevelArt& a, const std::string& view, const std::string& key, rt::Rect box) {
+    prop(a, view, key + "/shadow", {box.x - 10, box.y + box.height - 14, box.width + 20, 28},
+         [](Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 60)); });
+}
+void onFloor(LevelArt& a, const std::string& view, const std::string& key, rt::Rect box, const draw::PropFn& draw) {
+    shadowUnder(a, view, key, box);
+    prop(a, view, key, box, draw);
+}
+void wallShelf(LevelArt& a, const std::string& view, const std::string& key, rt::Rect box) {
+    prop(a, view, key, box, [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(2, 70, 96, 60));
+        s.round(b.r(0, 0, 100, 45), 3, p.wood);
+        s.rect(b.r(0, 45, 100, 18), draw::darker(p.wood, 0.25));
+        for (double u : {8.0, 86.0}) s.polygon(b.pts({{u, 60}, {u + 6, 60}, {u + 6, 100}}), draw::darker(p.wood, 0.35));
+    });
 }
 
-struct Spot {
-    int zoom;
-    const char* clip;  // the close-up's clip shown here ("" the spot is the furniture itself)
-    double scale;
-    Under under;
-};
-
-// The size of a close-up's clip as drawn (loose objects: their picture, around its centre).
-rt::Rect clipBox(const std::string& name) {
-    static const std::map<std::string, rt::Rect> boxes = {
-        {"zm13_mc", {0, 0, 620, 380}}, {"zm20_mc", {0, 0, 620, 380}}, {"zm23_mc", {0, 0, 620, 380}},
-        {"zm34_mc", {0, 0, 620, 380}}, {"zm15_mc", {0, 0, 360, 520}}, {"zm24_mc", {0, 0, 360, 520}}};
-    static const std::set<std::string> loose = {"zm1_mc",  "zm2_mc",  "zm3_mc",  "zm4_mc",  "zm5_mc", "zm12_mc",
-                                                "zm18_mc", "zm21_mc", "zm22_mc", "zm33_mc", "zm36_mc"};
-    if (loose.count(name)) return {-60, -60, 120, 120};
-    auto it = boxes.find(name);
-    return it != boxes.end() ? it->second : rt::Rect{0, 0, 420, 360};
-}
-
-// A room of cells in rows of `cols`: each close-up's clip stands on its furniture, which is the
-// spot that leads to the close-up; the clip above it acts in the room as in its close-up.
-void room(LevelArt& a, const std::string& view, const std::string& caption, const Clips& c, int cols,
-          const std::vector<Spot>& spots) {
-    a.caption(view, caption);
-    const double pitchX = 1120.0 / cols, w = pitchX - 16, h = 190;
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        const Spot& s = spots[i];
-        rt::Rect cell{10 + static_cast<double>(i % static_cast<std::size_t>(cols)) * pitchX,
-                      90 + static_cast<double>(i / static_cast<std::size_t>(cols)) * 205.0, w, h};
-        std::string zoom = "zoom" + std::to_string(s.zoom);
-        Under under = s.under;
-        auto fn = [under](Sketch& k, const Box& b, const Palette& p) { drawUnder(under, k, b, p); };
-        char key[64];
-        if (!*s.clip) {
-            std::snprintf(key, sizeof key, "e13/under%d/%gx%g", static_cast<int>(under), w, h);
-            a.addSpot(view, zoom, cell, key, fn);
-            continue;
+// A close-up's clip standing in its room at (x, y) and scale, on what it stands on or hangs from
+// (`stand`: a plinth, a bracket), which is the close-up's spot. The clip stands above its spot:
+// the room arms its dials and taps and offers what it uncovers, as its close-up does.
+enum class Stand { Plinth, Bracket };
+void copyOn(LevelArt& a, const std::string& view, int zoom, const Clips& c, const std::string& clip, double x, double y,
+            double scale, Stand kind = Stand::Plinth) {
+    rt::Rect drawn = draw::drawnBoundsOfAllFrames(a.movie().movie(), c.id.at(clip));
+    rt::Rect stand{x + drawn.x * scale - 8, y + (drawn.y + drawn.height) * scale - 6, drawn.width * scale + 16, 30};
+    std::string name = "zoom" + std::to_string(zoom);
+    char key[64];
+    std::snprintf(key, sizeof key, "e13/stand%d/%.0fx%.0f", static_cast<int>(kind), stand.width, stand.height);
+    a.addSpot(view, name, stand, key, [kind](Sketch& k, const Box& b, const Palette& p) {
+        if (kind == Stand::Plinth) {
+            k.shadow(b.r(0, 60, 100, 40));
+            k.round(b.r(0, 10, 100, 70), 4, draw::darker(p.wood, 0.05));
+            k.rect(b.r(3, 18, 94, 10), draw::lighter(p.wood, 0.15));
+        } else {
+            k.shadow(b.r(4, 55, 92, 45));
+            k.round(b.r(0, 0, 100, 45), 3, p.wood);
+            for (double u : {10.0, 82.0}) k.polygon(b.pts({{u, 45}, {u + 8, 45}, {u + 8, 100}}), draw::darker(p.wood, 0.3));
         }
-        std::snprintf(key, sizeof key, "e13/under%d/%gx60", static_cast<int>(under), w);
-        a.addSpot(view, zoom, {cell.x, cell.y + 130, cell.width, 60}, key, fn);
-        // The clip stands on the furniture, its bottom 8 px above it, centred in the cell.
-        rt::Rect box = clipBox(s.clip);
-        double x = cell.x + cell.width / 2 - (box.x + box.width / 2) * s.scale;
-        double y = cell.y + 122 - (box.y + box.height) * s.scale;
-        a.addRoomCopy(view, c.id.at(s.clip), s.clip, x, y, s.scale);
-    }
+    });
+    a.addRoomCopy(view, c.id.at(clip), clip, x, y, scale);
+}
+// A close-up's clip that does nothing in its room (a door), under its spot.
+void copyUnderSpot(LevelArt& a, const std::string& view, int zoom, const Clips& c, const std::string& clip, double x,
+                   double y, double scale) {
+    const std::string& symbol = c.id.at(clip);
+    a.addRoomCopy(view, symbol, clip, x, y, scale);
+    rt::Rect drawn = draw::drawnBoundsOfAllFrames(a.movie().movie(), symbol);
+    a.addSpot(view, "zoom" + std::to_string(zoom),
+              {x + drawn.x * scale, y + drawn.y * scale, drawn.width * scale, drawn.height * scale});
+}
+// A thing lying in its room, centred on (x, y), its spot over it.
+void loose(LevelArt& a, const std::string& view, int zoom, const Clips& c, const std::string& clip, double x, double y,
+           double scale = 0.5) {
+    a.addRoomCopy(view, c.id.at(clip), clip, x, y, scale);
+    double half = 60 * scale + 8;
+    a.addSpot(view, "zoom" + std::to_string(zoom), {x - half, y - half, 2 * half, 2 * half});
+}
+// A spot drawn as what hangs on the wall (a note, a painting).
+void onWall(LevelArt& a, const std::string& view, int zoom, rt::Rect box, const draw::PropFn& draw) {
+    std::string name = "zoom" + std::to_string(zoom);
+    a.addSpot(view, name, box, "e13/wall/" + name, draw);
+}
+draw::PropFn noteLook(std::uint32_t band) {
+    return [band](Sketch& k, const Box& b, const Palette& p) {
+        draw::noteOnWall(k, b, p, 3);
+        if (band) k.rect(b.r(20, 80, 60, 8), band);
+    };
+}
+// The table a thing stands on, y its top.
+void table(LevelArt& a, const std::string& view, const std::string& key, double x, double y, double w) {
+    onFloor(a, view, key, {x, y, w, 610 - y}, draw::table);
 }
 
 void arrow(LevelArt& a, const std::string& view, const std::string& name, bool right) {
@@ -361,40 +421,108 @@ void arrow(LevelArt& a, const std::string& view, const std::string& name, bool r
               });
 }
 
+void gardenShed(LevelArt& a, const Clips& c) {
+    const std::string v = "main1";
+    a.caption(v, "The garden shed");
+    prop(a, v, "window", {230, 96, 170, 130}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
+    // The shelf on the left wall: two pot pieces, the diamond and the seed packet.
+    wallShelf(a, v, "shelf", {30, 300, 420, 30});
+    loose(a, v, 3, c, "zm3_mc", 80, 272);
+    loose(a, v, 4, c, "zm4_mc", 170, 272);
+    loose(a, v, 12, c, "zm12_mc", 260, 272);
+    loose(a, v, 36, c, "zm36_mc", 350, 272);
+    // The workbench: two pot pieces, the jar and the nailed crate.
+    table(a, v, "bench", 30, 450, 420);
+    loose(a, v, 1, c, "zm1_mc", 80, 436);
+    loose(a, v, 2, c, "zm2_mc", 160, 436);
+    loose(a, v, 5, c, "zm5_mc", 240, 432);
+    copyOn(a, v, 11, c, "zm11_mc", 300, 344, 0.3);
+    // On the wall: the note, the diamond board and the silver wall safe.
+    onWall(a, v, 8, {480, 110, 90, 110}, noteLook(draw::lighter(palette().metal, 0.2)));
+    copyOn(a, v, 13, c, "zm13_mc", 600, 100, 0.3, Stand::Bracket);
+    copyOn(a, v, 9, c, "zm9_mc", 800, 110, 0.3, Stand::Bracket);
+    // On the floor: the tap over its basin, the red chest and the drawers; the door on the right.
+    copyOn(a, v, 6, c, "zm6_mc", 470, 470, 0.38);
+    copyOn(a, v, 7, c, "zm7_mc", 630, 485, 0.36);
+    copyOn(a, v, 10, c, "zm10_mc", 780, 470, 0.35);
+    shadowUnder(a, v, "door", {950, 580, 180, 40});
+    copyUnderSpot(a, v, 15, c, "zm15_mc", 940, 350, 0.5);
+}
+
+void workroom(LevelArt& a, const Clips& c) {
+    const std::string v = "main2";
+    a.caption(v, "The workroom");
+    onWall(a, v, 14, {40, 110, 190, 140}, [](Sketch& k, const Box& b, const Palette& p) { draw::painting(k, b, p, 0x5a9e6f); });
+    onWall(a, v, 16, {260, 120, 90, 110}, noteLook(0x3d6fb9));
+    copyOn(a, v, 20, c, "zm20_mc", 380, 100, 0.3, Stand::Bracket);
+    copyOn(a, v, 23, c, "zm23_mc", 590, 100, 0.3, Stand::Bracket);
+    copyOn(a, v, 34, c, "zm34_mc", 800, 100, 0.3, Stand::Bracket);
+    copyOn(a, v, 19, c, "zm19_mc", 30, 422, 0.55);
+    // A table with the blue button and the two wheels.
+    table(a, v, "table", 300, 470, 300);
+    loose(a, v, 18, c, "zm18_mc", 350, 456);
+    loose(a, v, 21, c, "zm21_mc", 450, 454);
+    loose(a, v, 22, c, "zm22_mc", 545, 454);
+    copyOn(a, v, 17, c, "zm17_mc", 650, 489, 0.35);
+    shadowUnder(a, v, "door", {950, 580, 180, 40});
+    copyUnderSpot(a, v, 24, c, "zm24_mc", 940, 350, 0.5);
+    arrow(a, v, "bmain1", false);
+}
+
+void study(LevelArt& a, const Clips& c) {
+    const std::string v = "main3";
+    a.caption(v, "The study");
+    prop(a, v, "window", {120, 100, 180, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
+    prop(a, v, "rug", {380, 630, 400, 70}, draw::rug);
+    // The two safes of the study, gold and black, stand side by side.
+    copyOn(a, v, 26, c, "zm26_mc", 60, 470, 0.4);
+    copyOn(a, v, 35, c, "zm35_mc", 250, 470, 0.4);
+    // The purple chest on a shelf, the desk with the purple ball under it.
+    wallShelf(a, v, "shelf", {460, 300, 300, 30});
+    copyOn(a, v, 29, c, "zm29_mc", 540, 180, 0.34);
+    table(a, v, "desk", 470, 460, 280);
+    loose(a, v, 33, c, "zm33_mc", 610, 446);
+    copyOn(a, v, 27, c, "zm27_mc", 790, 488, 0.35);
+    copyOn(a, v, 31, c, "zm31_mc", 950, 470, 0.38);
+    arrow(a, v, "main2", false);
+    arrow(a, v, "main4", true);
+}
+
+void attic(LevelArt& a, const Clips& c) {
+    const std::string v = "main4";
+    a.caption(v, "The attic");
+    onWall(a, v, 30, {70, 120, 220, 160}, [](Sketch& k, const Box& b, const Palette& p) { draw::painting(k, b, p, 0xc98a4b); });
+    onWall(a, v, 25, {340, 130, 90, 110}, noteLook(kGold));
+    copyOn(a, v, 28, c, "zm28_mc", 520, 110, 0.45, Stand::Bracket);
+    prop(a, v, "rug", {200, 640, 420, 60}, draw::rug);
+    // Lumber of the attic: a skylight, old crates and a lamp.
+    prop(a, v, "skylight", {760, 96, 170, 120}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+    onFloor(a, v, "crate1", {60, 480, 150, 130}, draw::crate);
+    onFloor(a, v, "crate2", {190, 520, 110, 90}, draw::crate);
+    onFloor(a, v, "lamp", {640, 420, 90, 190}, [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); });
+    copyOn(a, v, 32, c, "zm32_mc", 810, 455, 0.45);
+    arrow(a, v, "dmain3", false);
+}
+
 void rooms(LevelArt& a, const Clips& c) {
-    const double lock = 0.3, loose = 0.6;
-    room(a, "main1", "The garden shed", c, 5,
-         {{1, "zm1_mc", loose, Under::Table},   {2, "zm2_mc", loose, Under::Table},   {3, "zm3_mc", loose, Under::Sideboard},
-          {4, "zm4_mc", loose, Under::Sideboard},   {5, "zm5_mc", loose, Under::Shelf}, {6, "zm6_mc", lock, Under::Shelf},
-          {7, "zm7_mc", lock, Under::Table},    {8, "", 1, Under::Note},             {9, "zm9_mc", lock, Under::Shelf},
-          {10, "zm10_mc", lock, Under::Sideboard},  {11, "zm11_mc", lock, Under::Sideboard},  {12, "zm12_mc", loose, Under::Shelf},
-          {13, "zm13_mc", 0.25, Under::Table},  {15, "zm15_mc", 0.22, Under::Sideboard},  {36, "zm36_mc", loose, Under::Table}});
-    room(a, "main2", "The workroom", c, 4,
-         {{14, "", 1, Under::Painting},        {16, "", 1, Under::Note},            {17, "zm17_mc", lock, Under::Table},
-          {18, "zm18_mc", loose, Under::Shelf}, {19, "zm19_mc", lock, Under::Sideboard}, {20, "zm20_mc", 0.25, Under::Table},
-          {21, "zm21_mc", loose, Under::Shelf}, {22, "zm22_mc", loose, Under::Shelf}, {23, "zm23_mc", 0.25, Under::Table},
-          {24, "zm24_mc", 0.22, Under::Sideboard},  {34, "zm34_mc", 0.25, Under::Table}});
-    arrow(a, "main2", "bmain1", false);
-    room(a, "main3", "The study", c, 3,
-         {{26, "zm26_mc", lock, Under::Shelf}, {27, "zm27_mc", lock, Under::Table}, {29, "zm29_mc", lock, Under::Shelf},
-          {31, "zm31_mc", lock, Under::Sideboard},   {33, "zm33_mc", loose, Under::Table}, {35, "zm35_mc", lock, Under::Sideboard}});
-    arrow(a, "main3", "main2", false);
-    arrow(a, "main3", "main4", true);
-    room(a, "main4", "The attic", c, 4,
-         {{25, "", 1, Under::Note}, {28, "zm28_mc", lock, Under::Shelf}, {30, "", 1, Under::Painting},
-          {32, "zm32_mc", lock, Under::Table}});
-    arrow(a, "main4", "dmain3", false);
+    gardenShed(a, c);
+    workroom(a, c);
+    study(a, c);
+    attic(a, c);
 }
 
 // ---- close-ups and inner views ------------------------------------------------------------------
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A piece of a pot", "A piece of a pot", "A piece of a pot", "A piece of a pot", "A jar", "The basin",
-        "A red chest", "A note", "A safe", "Two drawers", "A nailed crate", "A diamond", "Four sockets",
-        "A painting", "The door", "A note", "A blue chest", "A button", "A cupboard", "Three sockets",
-        "A wheel", "A wheel", "Three sockets", "The door", "A note", "A safe", "A green chest", "A hatch",
-        "A purple chest", "A painting", "A sack", "Two drawers", "A ball", "A stand for balls", "A safe", "A packet"};
+        "The rust pot piece's mat", "The tan pot piece's mat", "The dark pot piece's mat", "The pale pot piece's mat",
+        "The empty jar's mat", "The tap and basin", "The red chest", "The silver safe's note", "The silver safe",
+        "The drawers in the shed", "The nailed crate", "The yellow diamond's mat", "The diamond board", "The green painting",
+        "The door to the workroom", "The blue chest's note", "The blue chest", "The blue button's mat", "The cupboard",
+        "The button board", "The orange wheel's mat", "The purple wheel's mat", "The wheel board", "The door to the study",
+        "The gold safe's note", "The gold safe", "The green chest", "The hatch", "The purple chest",
+        "The orange painting", "The sack", "The drawers in the attic", "The purple ball's mat", "The ball stand",
+        "The black safe", "The seed packet's mat"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -403,8 +531,13 @@ void closeUps(LevelArt& a, const Clips& c) {
                                                                    {4, "zm4_mc"},   {5, "zm5_mc"},   {12, "zm12_mc"},
                                                                    {18, "zm18_mc"}, {21, "zm21_mc"}, {22, "zm22_mc"},
                                                                    {33, "zm33_mc"}, {36, "zm36_mc"}}) {
+        // The table and the mat the thing lay on stay when it is taken.
         std::string view = "zoom" + std::to_string(n);
         a.addProp(view, "e13/closeuptable", {280, 430, 600, 250}, draw::table);
+        a.addProp(view, "e13/closeupmat", {430, 420, 300, 40}, [](Sketch& k, const Box& b, const Palette& p) {
+            k.ellipse(b.r(0, 0, 100, 100), draw::lighter(p.accent, 0.45));
+            k.ellipse(b.r(12, 18, 76, 64), draw::lighter(p.accent, 0.25));
+        });
         a.addToView(view, c.id.at(name)).at(580, 400).scale(1.4).name(name);
     }
     for (int n : {6, 7, 9, 10, 11, 13, 17, 19, 20, 23, 26, 27, 28, 29, 31, 32, 34, 35}) {
@@ -415,10 +548,13 @@ void closeUps(LevelArt& a, const Clips& c) {
         std::string name = "zm" + std::to_string(n) + "_mc";
         a.addToView("zoom" + std::to_string(n), c.id.at(name)).at(390, 110).name(name);
     }
-    a.addToView("zoom21", button(a.movie(), "The other wheel", 220, 60)).at(900, 660).name("zoom21A").button();
-    a.addNote("zoom8", {"The safe by the shelf:", codeText(kAnswer2)}, 260);
+    // The way to the purple wheel beside it: an arrow over a small picture of it.
+    a.addSpot("zoom21", "zoom21A", {900, 560, 200, 120}, "e13/arrow/zoom21A", [](Sketch& k, const Box& b, const Palette& p) {
+        k.polygon(b.pts({{0, 30}, {60, 30}, {60, 10}, {100, 50}, {60, 90}, {60, 70}, {0, 70}}), p.accent);
+    });
+    a.addNote("zoom8", {"The silver safe:", codeText(kAnswer2)}, 260);
     a.addNote("zoom16", {"The blue chest:", codeText(kAnswer17)}, 260);
-    a.addNote("zoom25", {"The safe in the study:", codeText(kAnswer26)}, 260);
+    a.addNote("zoom25", {"The gold safe in the study:", codeText(kAnswer26)}, 260);
     a.addProp("zoom14", "e13/bigpainting", {320, 140, 500, 420}, [](Sketch& s, const Box& b, const Palette& p) {
         draw::painting(s, b, p, 0x5a9e6f);
     });
@@ -446,7 +582,23 @@ void innerViews(LevelArt& a, const Clips& c) {
     onTray("iner5", "in5_mc").button();
     // The band of the cigar carries lock 7's code.
     a.addToView("iner3", kit().thing(a.movie(), pictures::cigar, 240)).at(570, 300);
-    a.addNote("iner3", {320, 430, 500, 190}, {"The band reads:", codeText(kAnswer29)}, draw::type::heading);
+    a.addNote("iner3", {320, 430, 500, 190}, {"The band reads: the purple chest", codeText(kAnswer29)}, draw::type::heading);
+}
+
+// The title shows the level's own first door: the plank door of the garden shed, a flower pot
+// beside it.
+void title(LevelArt& a) {
+    auto door = draw::propShape(a.movie(), "e13/titledoor", 360, 380, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(0, 92, 100, 8));
+        s.rect(b.r(8, 0, 64, 96), draw::darker(p.wood, 0.25));
+        for (int i = 0; i < 5; ++i) s.rect(b.r(12 + i * 11.6, 3, 10.6, 92), i % 2 ? p.wood : draw::lighter(p.wood, 0.08));
+        s.polygon(b.pts({{13, 20}, {67, 70}, {67, 78}, {13, 28}}), draw::darker(p.wood, 0.15));
+        s.circle(b.at(62, 52), b.len(2.5), p.metal);
+        draw::drawThing(s, Box{b.r(74, 66, 26, 30)}, {draw::Thing::Pot, 0xb8643c, 0});
+        draw::drawThing(s, Box{b.r(76, 40, 22, 30)}, {draw::Thing::Flower, 0xe0566b, 0});
+    });
+    draw::placeOverBackdrop(a.gameMc(), "titleroom", door, 500, 190, 1,
+                            a.frameOf("start"));
 }
 
 void instructions(LevelArt& a) {
@@ -464,6 +616,7 @@ rt::MoviePtr buildEscape13Movie() {
     LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, kInnerViews), kObjects + 1);
     a.setObjectLooks(objectLooks());
     Clips c = buildClips(a.movie());
+    title(a);
     instructions(a);
     rooms(a, c);
     closeUps(a, c);

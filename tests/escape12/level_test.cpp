@@ -38,25 +38,53 @@ TEST_F(Level12Test, LocksStartFromTheFirstFaceAndOpenAMomentAfterTheSolveWithInp
 }
 
 // The workshop arms its room copies of both locks of zoom19 and zoom20; each copy's dials test
-// their own lock, whichever was armed last. (The room covers them with its spots, so the taps
-// go to the dials directly.)
+// their own lock, whichever was armed last. The dials stand clear of the room's spots: a
+// player turns them where they are drawn.
 TEST_F(Level12Test, TheWorkshopsTwoRoomLocksEachKeepTheirOwnCode) {
     ASSERT_TRUE(startAt("main3"));
     auto turn = [this](const std::string& lock, const std::vector<int>& answer) {
+        std::string taps;
         for (std::size_t k = 0; k < answer.size(); ++k)
-            for (int t = 1; t < answer[k]; ++t) {
-                rt::MouseEvent tap(rt::events::Click);
-                clip(lock + ".n" + std::to_string(k + 1))->dispatchEvent(tap);
-            }
+            for (int t = 1; t < answer[k]; ++t) taps += "click **." + lock + ".n" + std::to_string(k + 1) + "\n";
+        return play(taps);
     };
-    turn("m3zm19", kAnswer19);
+    ASSERT_TRUE(turn("m3zm19", kAnswer19));
     EXPECT_TRUE(flag("puzzlesolved4"));
     ASSERT_TRUE(play("wait 900"));
-    turn("m3zm20", kAnswer20);
+    ASSERT_TRUE(turn("m3zm20", kAnswer20));
     EXPECT_TRUE(flag("puzzlesolved5"));
     ASSERT_TRUE(play("wait 900"));
     EXPECT_EQ(clip("m3zm20")->currentFrame(), clip("m3zm20")->totalFrames());
     EXPECT_TRUE(level().inputOn());
+}
+
+// What a room arms on its copies takes a tap where it is drawn, and so does a way on that a
+// copy shows once its puzzle is solved; the copy's spot beside it still leads to its close-up.
+TEST_F(Level12Test, RoomCopiesActWhereTheyAreDrawn) {
+    struct Case {
+        const char* room;
+        std::vector<std::string> flags;
+        const char* tap;   // a child of a room copy
+        const char* zoom;  // the copy's spot
+    };
+    const Case cases[] = {
+        {"main1", {}, "m1zm5.n1", "zoom5"},
+        {"main1", {}, "m1zm6.n1", "zoom6"},
+        {"main2", {}, "m2zm16.n1", "zoom16"},
+        {"main3", {}, "m3zm23.n1", "zoom23"},
+        {"main3", {}, "m3zm26.n1", "zoom26"},
+        {"main4", {}, "m4zm30.n1", "zoom30"},
+        {"main1", {"i17_hit", "puzzlesolved17"}, "m1zm9.p1.main2", "zoom9"},
+        {"main2", {"puzzlesolved18"}, "m2zm17.dmain3", "zoom17"},
+        {"main3", {"i19_hit"}, "m3zm28.main4", "zoom28"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tap);
+        ASSERT_TRUE(startAt(c.room, {}, c.flags));
+        ASSERT_TRUE(play(std::string("click **.") + c.tap + "\nwait 900"));
+        ASSERT_TRUE(startAt(c.room, {}, c.flags));
+        ASSERT_TRUE(play(std::string("click **.") + c.zoom + "\nexpect label **.gameMc " + c.zoom));
+    }
 }
 
 TEST_F(Level12Test, ALockWhoseClueIsMissingStaysShutWhateverItsDials) {
