@@ -29,7 +29,7 @@ namespace layout = art::layout;
 // 13 and 15 lay rooms out as racks of cards and Levels 8 and 15 have empty close-ups, under
 // redrawing now; Level 9's rooms stand their spots in rows of equal cells and Levels 2 and 9
 // have a clip that ends showing nothing, seen by these checks and not yet taken up.
-const std::set<std::string> kGridRoomsStillToDo = {"Escape9", "Escape12", "Escape13", "Escape15"};
+const std::set<std::string> kGridRoomsStillToDo = {"Escape9", "Escape15"};
 const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape2", "Escape8", "Escape9", "Escape15"};
 
 std::filesystem::path builtFile(const art::MovieEntry& e) {
