@@ -1,10 +1,17 @@
 #include "platform/host/driver.h"
 
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -440,6 +447,7 @@ const std::vector<Driver::Spec>& Driver::specs() {
         {"expect file", {{Arg::Word, "NAME"}, {Arg::Word, "KEY"}, {Arg::Text, "VALUE"}}, &Driver::expectFile},
         {"screenshot", {{Arg::TextReq, "FILE"}}, &Driver::screenshot},
         {"print", {{Arg::Path, "PATH"}}, &Driver::print},
+        {"memory", {}, &Driver::memory},
         {"event idle", {}, &Driver::eventIdle},
         {"event deactivate", {}, &Driver::eventDeactivate},
         {"event activate", {}, &Driver::eventActivate},
@@ -883,6 +891,28 @@ void Driver::print(const Command& c) {
     printTree(out_, o, describePath(o), 0);
     // Out at once: whoever watches a script play (in the window, at a player's pace) sees
     // where it has got to.
+    out_.flush();
+}
+
+void Driver::memory(const Command&) {
+    // The resident set in pages is the second number of /proc/self/statm.
+    std::ifstream statm("/proc/self/statm");
+    long pages = -1, resident = -1;
+    std::string rss = "unknown";
+    if (statm >> pages >> resident) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f MB", double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20));
+        rss = text;
+    }
+    out_ << "memory: resident " << rss;
+#ifdef __GLIBC__
+    struct mallinfo2 heap = mallinfo2();
+    char allocated[32];
+    std::snprintf(allocated, sizeof allocated, "%.1f MB", double(heap.uordblks + heap.hblkhd) / (1 << 20));
+    out_ << ", allocated " << allocated;
+#endif
+    out_ << ", display objects " << DisplayObject::liveCount() << ", movies " << MovieSet::instance().movies().size()
+         << "\n";
     out_.flush();
 }
 
