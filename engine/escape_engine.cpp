@@ -229,12 +229,17 @@ void EscapeEngine::watchArt() {
 }
 
 // The level is removed: nothing of it may run on, and input is left on for the next entry.
+// What play made of the art's clips goes too (the next play makes it anew), so the level on
+// the grid holds none of its art.
 void EscapeEngine::onArtLeftStage() {
     cancelPending();
     stopPlayTimer();
     endFlight(false);
     abandonDrags();
     enabletrue();
+    dropSoundPanel();
+    dropScrollBar();
+    flightClip_.reset();
 }
 
 // Play is over: every drag stops where it is, without its release step.
