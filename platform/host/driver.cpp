@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -894,22 +895,28 @@ void Driver::print(const Command& c) {
     out_.flush();
 }
 
+namespace {
+std::string megabytes(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", bytes / (1 << 20));
+    return text;
+}
+}  // namespace
+
 void Driver::memory(const Command&) {
-    // The resident set in pages is the second number of /proc/self/statm.
+    // The resident set in pages is the second number of /proc/self/statm; its peak is
+    // VmHWM in /proc/self/status, in kB.
     std::ifstream statm("/proc/self/statm");
     long pages = -1, resident = -1;
-    std::string rss = "unknown";
-    if (statm >> pages >> resident) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f MB", double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20));
-        rss = text;
-    }
-    out_ << "memory: resident " << rss;
+    std::string rss = "unknown", peak = "unknown";
+    if (statm >> pages >> resident) rss = megabytes(double(resident) * double(sysconf(_SC_PAGESIZE)));
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) peak = megabytes(std::atof(line.c_str() + 6) * 1024);
+    out_ << "memory: resident " << rss << " (peak " << peak << ")";
 #ifdef __GLIBC__
     struct mallinfo2 heap = mallinfo2();
-    char allocated[32];
-    std::snprintf(allocated, sizeof allocated, "%.1f MB", double(heap.uordblks + heap.hblkhd) / (1 << 20));
-    out_ << ", allocated " << allocated;
+    out_ << ", allocated " << megabytes(double(heap.uordblks + heap.hblkhd));
 #endif
     out_ << ", display objects " << DisplayObject::liveCount() << ", movies " << MovieSet::instance().movies().size()
          << "\n";

@@ -108,7 +108,7 @@ void MovieClip::build(std::shared_ptr<const Symbol> symbol) {
 void MovieClip::releaseInstances() {
     setPlaying(false);
     removeChildren();
-    slots_.clear();
+    slots_ = std::vector<Slot>();  // its room goes too
     // Only the outline of the timeline stays: its placements went with the movie.
     if (symbol_) {
         const ClipDef& d = def();
