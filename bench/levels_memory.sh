@@ -4,8 +4,8 @@
 # Home back to the grid): the driver's `memory` line on the grid before the first level and
 # after each (resident set and its peak, the heap in use, live display objects, movies
 # loaded). It plays in the window on a virtual X server of its own (Xvfb), on the game's
-# virtual clock, with our content server on loopback; headless with --headless or when there
-# is no Xvfb. Level 8 plays first: its colour puzzle follows the random numbers of seed 8 from
+# virtual clock, with our content server on loopback and its sounds mixed on SDL's dummy
+# audio device; headless with --headless or when there is no Xvfb. Level 8 plays first: its colour puzzle follows the random numbers of seed 8 from
 # the start, as in its test.
 #
 # Targets: on the grid after every level, the resident set within 10 MB of where it was
@@ -80,6 +80,8 @@ server=$(sed -n 's/^listening on //p' "$work/server.log" | head -1)
 [ -n "$server" ] || { echo "the content server did not start" >&2; exit 2; }
 
 args=(--script "$work/all.txt" --data-dir "$work/data" --seed 8 --server "$server")
+# Sounds go through the mixer as on a machine with audio (SDL's dummy device plays nowhere).
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 mode="headless"
 if [ "$headless" = 0 ] && command -v Xvfb >/dev/null; then
   Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

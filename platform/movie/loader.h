@@ -96,7 +96,10 @@ private:
     // What release() kept: the package file's name, or the downloaded bytes.
     bool released_ = false;
     std::string packageName_;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> keptFile_{nullptr, &std::fclose};
+    struct CloseFile {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, CloseFile> keptFile_;
     std::string keptBytes_;
 };
 
