@@ -28,12 +28,18 @@ protected:
 
     void SetUp() override {
         SelectionTest::SetUp();
+        // The stand-in plays every level here, whatever classes earlier tests of this process
+        // registered, and their movies are gone.
+        for (int n = 1; n <= levelselect::kLevels; ++n)
+            rt::ClassRegistry::instance().add("Escape" + std::to_string(n), [n] { return levelselect::makeStandInLevel(n); });
+        rt::MovieSet::instance().clear();
         start();
     }
     void enter(int level) {
         int page = (level - 1) / 2 + 1;
-        while (sel()->clip("icon_clip1")->currentFrame() < page) run("click game1.L2");
-        while (sel()->clip("icon_clip1")->currentFrame() > page) run("click game1.L1");
+        for (int turns = 0; turns < 8 && sel()->clip("icon_clip1")->currentFrame() != page; ++turns)
+            run(sel()->clip("icon_clip1")->currentFrame() < page ? "click game1.L2" : "click game1.L1");
+        ASSERT_EQ(sel()->clip("icon_clip1")->currentFrame(), page);
         run("click game1.icon_clip1.a" + std::to_string(level));
         run("click game1.icon_clip2");
         ASSERT_TRUE(until([&] { return shownArt() && shownArt() == sel()->Temp_gamearr[level]; })) << "level " << level;
