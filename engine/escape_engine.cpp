@@ -280,6 +280,8 @@ void EscapeEngine::watchArt() {
 }
 
 // The level is removed: nothing of it may run on, and input is left on for the next entry.
+// What play made of the art's clips goes too (the next play makes it anew), so the level on
+// the grid holds none of its art.
 void EscapeEngine::onArtLeftStage() {
     // Left by another way than Home: what was decided still reaches the file.
     if (pendingRules()) {
@@ -291,6 +293,9 @@ void EscapeEngine::onArtLeftStage() {
     endFlight(false);
     abandonDrags();
     enabletrue();
+    dropSoundPanel();
+    dropScrollBar();
+    flightClip_.reset();
 }
 
 // Play is over: every drag stops where it is, without its release step.

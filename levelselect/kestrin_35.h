@@ -163,8 +163,14 @@ private:
     void showLevel(const std::shared_ptr<rt::MovieClip>& art);
     std::shared_ptr<rt::MovieClip> createLevel(int level);
     void forgetTimeLoader(const rt::UrlLoader* l);
+    // A level on the grid gives back what it needs only while shown (level_memory.cpp).
+    void giveBackLevel(int level);
+    bool takeBackLevel(int level);
+    void forgetLoadedLevels();
 
     std::set<std::shared_ptr<rt::UrlLoader>> timeLoaders_;
+    // The loader of each level bound in this grid run: it keeps the level's movie file.
+    std::array<std::shared_ptr<rt::Loader>, kLevels + 1> levelLoaders_{};
 };
 
 // Registers the level selection's clip class and, for each level whose own class is not

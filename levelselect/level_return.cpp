@@ -57,6 +57,7 @@ void kestrin_35::removeLevel() {
     str.clear();
     if (popupmc && popupmc->parent()) popupmc->parent()->removeChild(popupmc.get());
     setShown("loadimg", false);
+    giveBackLevel(level);
 }
 
 void kestrin_35::levelComplete() {

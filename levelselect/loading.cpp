@@ -49,7 +49,7 @@ void kestrin_35::loadGraphics(const std::string& levelText) {
     str = levelText;
     int level = levelOfStr();
     if (!level) return;
-    if (Main_gamearr[level]) {
+    if (Main_gamearr[level] && takeBackLevel(level)) {
         Temp_gamearr[level] = Main_gamearr[level];
         initLevel(Main_gamearr[level]);
         return;
@@ -104,7 +104,7 @@ void kestrin_35::startPackagedBar() {
 void kestrin_35::lod() {
     // Only a prepared load that has not started: a bar that reaches its frame 41 again, or
     // an early call, must not start a second one.
-    if (!loader || request.empty() || loader->loading() || loader->movie()) return;
+    if (!loader || request.empty() || loader->loading() || loader->movie() || loader->released()) return;
     loader->load(request);
 }
 
@@ -245,6 +245,7 @@ void kestrin_35::initLevel(const std::shared_ptr<rt::MovieClip>& clip) {
     runningLevel(level)->init(art, root());
     Main_gamearr[level] = art;
     Temp_gamearr[level] = art;
+    levelLoaders_[level] = loader;
     art->setField(engine::fields::classInstance, obj);
     showLevel(art);
 }

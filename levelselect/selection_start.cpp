@@ -152,6 +152,7 @@ void kestrin_35::onLevelsFrame() {
 void kestrin_35::resetTables() {
     _gameMc[0] = "";
     for (int n = 1; n <= kLevels; ++n) _gameMc[n] = "Escape" + std::to_string(n);
+    forgetLoadedLevels();
     Main_gamearr.fill(nullptr);
     Temp_gamearr.fill(nullptr);
 }

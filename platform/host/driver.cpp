@@ -1,10 +1,18 @@
 #include "platform/host/driver.h"
 
+#include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -440,6 +448,7 @@ const std::vector<Driver::Spec>& Driver::specs() {
         {"expect file", {{Arg::Word, "NAME"}, {Arg::Word, "KEY"}, {Arg::Text, "VALUE"}}, &Driver::expectFile},
         {"screenshot", {{Arg::TextReq, "FILE"}}, &Driver::screenshot},
         {"print", {{Arg::Path, "PATH"}}, &Driver::print},
+        {"memory", {}, &Driver::memory},
         {"event idle", {}, &Driver::eventIdle},
         {"event deactivate", {}, &Driver::eventDeactivate},
         {"event activate", {}, &Driver::eventActivate},
@@ -883,6 +892,34 @@ void Driver::print(const Command& c) {
     printTree(out_, o, describePath(o), 0);
     // Out at once: whoever watches a script play (in the window, at a player's pace) sees
     // where it has got to.
+    out_.flush();
+}
+
+namespace {
+std::string megabytes(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", bytes / (1 << 20));
+    return text;
+}
+}  // namespace
+
+void Driver::memory(const Command&) {
+    // The resident set in pages is the second number of /proc/self/statm; its peak is
+    // VmHWM in /proc/self/status, in kB.
+    std::ifstream statm("/proc/self/statm");
+    long pages = -1, resident = -1;
+    std::string rss = "unknown", peak = "unknown";
+    if (statm >> pages >> resident) rss = megabytes(double(resident) * double(sysconf(_SC_PAGESIZE)));
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) peak = megabytes(std::atof(line.c_str() + 6) * 1024);
+    out_ << "memory: resident " << rss << " (peak " << peak << ")";
+#ifdef __GLIBC__
+    struct mallinfo2 heap = mallinfo2();
+    out_ << ", allocated " << megabytes(double(heap.uordblks + heap.hblkhd));
+#endif
+    out_ << ", display objects " << DisplayObject::liveCount() << ", movies " << MovieSet::instance().movies().size()
+         << "\n";
     out_.flush();
 }
 

@@ -123,6 +123,7 @@ private:
     void expectFile(const Command& c);
     void screenshot(const Command& c);
     void print(const Command& c);
+    void memory(const Command& c);
     void eventIdle(const Command& c);
     void eventDeactivate(const Command& c);
     void eventActivate(const Command& c);

@@ -4,6 +4,10 @@
 #include <cctype>
 #include <new>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/runtime/movie_clip.h"
 #include "platform/movie/movie_file.h"
 #include "platform/runtime/runtime.h"
@@ -63,6 +67,10 @@ void Loader::load(const std::string& url) {
     close();
     unload();
     refusal_.clear();
+    released_ = false;
+    packageName_.clear();
+    keptFile_.reset();
+    keptBytes_.clear();
     url_ = url;
     loading_ = true;
     bytesLoaded_ = bytesTotal_ = 0;
@@ -77,9 +85,63 @@ void Loader::close() {
 }
 
 void Loader::unload() {
+    released_ = false;
     if (movie_) MovieSet::instance().remove(movie_.get());
     movie_.reset();
     content_.reset();
+}
+
+void Loader::release() {
+    if (!movie_ || loading_) return;
+    unload();
+    // The body of the download is not needed any more: the kept file has it.
+    urlLoader_.reset();
+    released_ = true;
+    // A movie is many small blocks: freed, they go back to the system only when the heap
+    // is trimmed.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+MoviePtr Loader::remake(std::string& error) {
+    if (!released_) {
+        error = "nothing was released";
+        return nullptr;
+    }
+    MoviePtr movie;
+    if (!packageName_.empty()) {
+        movie = readMovieFile(packageDir() / packageName_, error);
+    } else {
+        std::string bytes;
+        if (keptFile_) {
+            std::FILE* f = keptFile_.get();
+            std::rewind(f);
+            char buffer[1 << 16];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+            if (std::ferror(f)) {
+                error = "the kept copy of " + url_ + " cannot be read";
+                return nullptr;
+            }
+        }
+        movie = readMovie(keptFile_ ? bytes : keptBytes_, error);
+    }
+    if (!movie) return nullptr;
+    released_ = false;
+    movie_ = movie;
+    join(movie_);
+    return movie;
+}
+
+void Loader::keepDownload(const std::string& bytes) {
+    keptFile_.reset(std::tmpfile());
+    if (keptFile_ && std::fwrite(bytes.data(), 1, bytes.size(), keptFile_.get()) == bytes.size() &&
+        std::fflush(keptFile_.get()) == 0) {
+        keptBytes_.clear();
+        return;
+    }
+    keptFile_.reset();
+    keptBytes_ = bytes;
 }
 
 // Runs fn on a later runtime event, if this load is still the current one by then.
@@ -118,6 +180,7 @@ void Loader::readPackageFile(const std::string& name) {
         return;
     }
     double size = static_cast<double>(std::filesystem::file_size(file, ec));
+    packageName_ = name;
     std::uint64_t serial = serial_;
     progress(size, size);
     if (current(serial)) complete(std::move(movie));  // unless a listener closed or restarted it
@@ -152,6 +215,7 @@ void Loader::onUrlComplete(Event&) {
         ioError("movie " + url_ + " cannot be used: " + error);
         return;
     }
+    keepDownload(bytes);
     complete(std::move(movie));
 }
 
@@ -185,13 +249,8 @@ void Loader::complete(MoviePtr movie) {
         return;
     }
     loading_ = false;
-    auto& set = MovieSet::instance();
-    std::vector<MoviePtr> older;
-    for (auto& m : set.movies())
-        if (m->name == movie->name) older.push_back(m);
-    for (auto& m : older) set.remove(m.get());
     movie_ = std::move(movie);
-    set.add(movie_);
+    join(movie_);
     try {
         content_ = movie_->instantiateClip(movie_->mainSymbol);
     } catch (const std::bad_alloc&) {
@@ -202,6 +261,15 @@ void Loader::complete(MoviePtr movie) {
     }
     Event e(events::Complete);
     dispatchEvent(e);
+}
+
+void Loader::join(const MoviePtr& movie) {
+    auto& set = MovieSet::instance();
+    std::vector<MoviePtr> older;
+    for (auto& m : set.movies())
+        if (m->name == movie->name) older.push_back(m);
+    for (auto& m : older) set.remove(m.get());
+    set.add(movie);
 }
 
 void Loader::ioError(const std::string& message) {

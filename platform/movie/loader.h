@@ -17,6 +17,7 @@
 // loader itself is gone, because its content lives on in the display tree.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,6 +57,14 @@ public:
     void close();
     // Takes the loaded movie out of the movie set and forgets it and its content.
     void unload();
+    // Gives the loaded movie back as unload() does, keeping the file it came from: a package
+    // file stays in the package, downloaded bytes go to a temporary file of their own (in
+    // memory when none can be made). remake() reads that file again, at once and without
+    // events, and puts the movie back in the movie set; null, with the reason, when it
+    // cannot (the file gone or changed into something that is not a movie).
+    void release();
+    bool released() const { return released_; }
+    MoviePtr remake(std::string& error);
 
     bool loading() const { return loading_; }
     const std::string& url() const { return url_; }
@@ -76,6 +85,8 @@ private:
     void accept(const std::string& bytes, const std::string& source);
     void progress(double loaded, double total);
     void complete(MoviePtr movie);
+    void join(const MoviePtr& movie);  // into the movie set, in place of older copies
+    void keepDownload(const std::string& bytes);
     void ioError(const std::string& message);
     // A load of this serial is still the current one.
     bool current(std::uint64_t serial) const { return loading_ && serial == serial_; }
@@ -91,6 +102,14 @@ private:
     std::shared_ptr<MovieClip> content_;
     std::string expectedName_, expectedMainSymbol_;
     std::string refusal_;
+    // What release() kept: the package file's name, or the downloaded bytes.
+    bool released_ = false;
+    std::string packageName_;
+    struct CloseFile {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, CloseFile> keptFile_;
+    std::string keptBytes_;
 };
 
 }  // namespace rt

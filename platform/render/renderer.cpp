@@ -17,6 +17,7 @@
 
 #include "platform/render/painters.h"
 #include "platform/runtime/container.h"
+#include "platform/runtime/movie.h"
 #include "platform/runtime/movie_clip.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/shape.h"
@@ -636,8 +637,11 @@ struct Renderer::Rasters {
             }
             ++it;
         }
-        // Many pictures off the stage at once is a level left: its spares go with them.
-        bool levelLeft = leftStage && before - pixels >= kTrimPixels;
+        // Many pictures off the stage at once is a level left: its spares go with them. So
+        // they do when a movie has left the movie set (a level given back on the grid).
+        std::uint64_t departures = MovieSet::instance().departures();
+        bool levelLeft = (leftStage && before - pixels >= kTrimPixels) || departures != movieDepartures;
+        movieDepartures = departures;
         if (aged || levelLeft)
             std::erase_if(spares, [&](Spare& k) {
                 if (!levelLeft && k.used + kLayoutKeep >= drawing) return false;
@@ -653,6 +657,7 @@ struct Renderer::Rasters {
 
     std::unordered_map<const Shape*, Entry> entries;
     long pixels = 0;
+    std::uint64_t movieDepartures = MovieSet::instance().departures();
 };
 
 Renderer::Renderer()
@@ -662,6 +667,8 @@ Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 
 size_t Renderer::cachedLayouts() const { return texts_->entries.size(); }
+
+size_t Renderer::sparePictures() const { return rasters_->spares.size(); }
 
 size_t Renderer::cachedPictures() const {
     size_t n = 0;

@@ -57,6 +57,8 @@ public:
     size_t cachedLayouts() const;
     // Shapes kept as pictures between drawings (for tests of the cache).
     size_t cachedPictures() const;
+    // Pictures kept of shapes that went, for a shape made anew alike (for tests of the cache).
+    size_t sparePictures() const;
 
 private:
     void drawStage(const Stage& stage, cairo_t* cr, double sx, double sy);

@@ -1,5 +1,6 @@
 #include "platform/runtime/display_object.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "platform/runtime/container.h"
@@ -8,8 +9,13 @@
 
 namespace rt {
 
-DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+namespace {
+std::atomic<std::size_t> liveObjects{0};
+}  // namespace
+
+DisplayObject::DisplayObject() { liveObjects.fetch_add(1, std::memory_order_relaxed); }
+DisplayObject::~DisplayObject() { liveObjects.fetch_sub(1, std::memory_order_relaxed); }
+std::size_t DisplayObject::liveCount() { return liveObjects.load(std::memory_order_relaxed); }
 
 // A change inside a hidden clip or off the stage shows nothing, so it draws nothing: a busy
 // spinner playing while hidden must not redraw the window every frame. The object's own

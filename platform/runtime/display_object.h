@@ -41,6 +41,8 @@ class DisplayObject : public Object {
 public:
     DisplayObject();
     ~DisplayObject() override;
+    // Display objects alive in the process: what a level left behind shows here.
+    static std::size_t liveCount();
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }

@@ -145,10 +145,12 @@ void MovieSet::remove(const Movie* m) {
     auto gone = std::remove_if(movies_.begin(), movies_.end(), [m](auto& p) { return p.get() == m; });
     if (gone == movies_.end()) return;
     movies_.erase(gone, movies_.end());
+    ++departures_;
     SoundSystem::instance().releaseUnused(movies_);
 }
 
 void MovieSet::clear() {
+    if (!movies_.empty()) ++departures_;
     movies_.clear();
     SoundSystem::instance().releaseUnused(movies_);
 }

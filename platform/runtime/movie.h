@@ -2,6 +2,7 @@
 // behaviour classes that symbols are linked to by name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,11 +68,15 @@ public:
     void remove(const Movie* m);
     void clear();
     const std::vector<MoviePtr>& movies() const { return movies_; }
+    // How many times a movie left the set (remove, clear): what was made of a movie that
+    // left, such as pictures of its shapes, is of no use any more.
+    std::uint64_t departures() const { return departures_; }
     std::shared_ptr<DisplayObject> instantiate(const std::string& id) const;
     const SoundDef* sound(const std::string& id) const;
 
 private:
     std::vector<MoviePtr> movies_;
+    std::uint64_t departures_ = 0;
 };
 
 }  // namespace rt

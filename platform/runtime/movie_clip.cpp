@@ -105,6 +105,35 @@ void MovieClip::build(std::shared_ptr<const Symbol> symbol) {
     reconcile(0, 1, nullptr);
 }
 
+void MovieClip::releaseInstances() {
+    setPlaying(false);
+    removeChildren();
+    slots_ = std::vector<Slot>();  // its room goes too
+    // Only the outline of the timeline stays: its placements went with the movie.
+    if (symbol_) {
+        const ClipDef& d = def();
+        ClipDef outline;
+        outline.className = d.className;
+        outline.frames = d.frames;
+        outline.labels = d.labels;
+        auto kept = std::make_shared<Symbol>();
+        kept->id = symbol_->id;
+        kept->def = std::move(outline);
+        symbol_ = std::move(kept);
+    }
+    released_ = true;
+}
+
+void MovieClip::rebuild(std::shared_ptr<const Symbol> symbol) {
+    if (!released_ || !symbol) return;
+    symbol_ = std::move(symbol);
+    const ClipDef& d = def();
+    slots_.assign(d.placements.size(), Slot{});
+    for (size_t i = 0; i < d.placements.size(); ++i) slots_[i].placement = &d.placements[i];
+    released_ = false;
+    reconcile(0, currentFrame_, nullptr);
+}
+
 int MovieClip::totalFrames() const { return std::max(1, def().frames); }
 
 std::string MovieClip::currentLabel() const {

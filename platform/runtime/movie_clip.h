@@ -26,6 +26,16 @@ public:
     // scripts and handlers.
     virtual void constructed() {}
 
+    // Gives back what the art built in the clip, so that its movie can go: every child (the
+    // timeline's and those code added) leaves it, and it stops. The clip keeps its own
+    // timeline (frames and labels), the frame it stands on, its frame scripts, fields and
+    // listeners; its frames show nothing until rebuild().
+    void releaseInstances();
+    // Binds a released clip to its symbol read again (the same timeline) and builds the
+    // instances of the frame it stands on, running no script.
+    void rebuild(std::shared_ptr<const Symbol> symbol);
+    bool released() const { return released_; }
+
     const ClipDef& def() const;
     const Symbol* symbol() const { return symbol_.get(); }
     // The movie the clip's symbol belongs to (null for a clip made by code).
@@ -97,6 +107,7 @@ private:
     int currentFrame_ = 1;
     bool playing_ = true;
     bool frameOnePending_ = true;
+    bool released_ = false;
     std::uint64_t moveSerial_ = 0;
     int scriptDepth_ = 0;
     static constexpr std::size_t kNotMoving = static_cast<std::size_t>(-1);

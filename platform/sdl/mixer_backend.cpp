@@ -155,6 +155,33 @@ void MixerBackend::pauseWhenQuiet() {
 void MixerBackend::stopAll() {
     Mix_HaltChannel(-1);
     std::fill(voiceOnChannel_.begin(), voiceOnChannel_.end(), 0);
+    freeUnheldChunks();
+}
+
+void MixerBackend::samplesReleased() { freeUnheldChunks(); }
+
+// A level's samples would otherwise stay here for the process after its movie went.
+void MixerBackend::freeUnheldChunks() {
+    // Samples may have several chunks (one per start point), each holding them.
+    std::map<const Pcm*, long> ownHolds;
+    for (auto& [key, held] : chunks_) ++ownHolds[held.pcm.get()];
+    std::map<const Pcm*, bool> quiet;
+    for (auto& [key, held] : chunks_) quiet.try_emplace(held.pcm.get(), true);
+    int channels = static_cast<int>(voiceOnChannel_.size());
+    for (int c = 0; c < channels; ++c) {
+        if (!Mix_Playing(c)) continue;
+        for (auto& [key, held] : chunks_)
+            if (Mix_GetChunk(c) == held.chunk) quiet[held.pcm.get()] = false;
+    }
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        const Pcm* samples = it->second.pcm.get();
+        if (it->second.pcm.use_count() > ownHolds[samples] || !quiet[samples]) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->second.chunk);
+        it = chunks_.erase(it);
+    }
 }
 
 }  // namespace rt::sdl

@@ -47,6 +47,8 @@ public:
     void setVolume(int voice, double volume) override;
     void stop(int voice) override;
     void stopAll() override;
+    void samplesReleased() override;
+    std::size_t chunks() const { return chunks_.size(); }
 
     // While no channel plays, the device is paused: the audio thread then only feeds the
     // device silence, without running the mixer. Called by the window's loop on the event
@@ -60,6 +62,8 @@ private:
     static void afterMix(void* self, Uint8* stream, int bytes);  // on the audio thread
     Mix_Chunk* chunk(const std::shared_ptr<const Pcm>& pcm, std::size_t startSample);
     int channelOf(int voice) const;
+    // Frees the chunks of samples nobody else holds that no channel plays.
+    void freeUnheldChunks();
 
     // Chunks point into the samples, which the map keeps alive as long as the chunks.
     struct Held {

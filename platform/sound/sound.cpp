@@ -321,6 +321,7 @@ void SoundSystem::releaseUnused(const std::vector<std::shared_ptr<Movie>>& kept)
         for (auto& [id, symbol] : movie->symbols)
             if (auto* def = std::get_if<SoundDef>(&symbol->def)) used.insert(recipeKey(*def));
     std::erase_if(cache_, [&used](auto& entry) { return !used.count(entry.first); });
+    backend_->samplesReleased();
 }
 
 std::size_t SoundSystem::cachedBytes() const {

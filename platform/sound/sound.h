@@ -54,6 +54,9 @@ public:
     virtual void setVolume(int voice, double volume) = 0;
     virtual void stop(int voice) = 0;
     virtual void stopAll() = 0;
+    // The sound system forgot samples (their movie left): what the backend made of samples
+    // that only it still holds goes, unless it still plays.
+    virtual void samplesReleased() {}
 };
 
 // Plays nothing and remembers what it was asked (the latest kKeep calls).

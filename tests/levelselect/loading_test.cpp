@@ -256,24 +256,23 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Level 5's movie served as Escape3.movie is refused before it takes the place of level 5's
-// own movie, which the grid still holds and shows again.
+// Level 5's movie served as Escape3.movie is refused before it joins the movies in play: on the
+// grid, level 5's own movie was given back with its record kept, and no stray "Escape5" stands in
+// for it when level 5 is entered again.
 TEST_F(Loading, AnotherLevelsMovieLeavesThatLevelsOwnMovieInPlace) {
     enter(5);
     ASSERT_TRUE(until([&] { return shown(5); }));
     leaveFromPlay();
     auto isLevel5 = [](const rt::MoviePtr& m) { return m->name == "Escape5"; };
     auto& movies = rt::MovieSet::instance().movies();
-    auto own = std::find_if(movies.begin(), movies.end(), isLevel5);
-    ASSERT_NE(own, movies.end());
-    rt::MoviePtr level5 = *own;
+    ASSERT_NE(sel()->levelObjects[5], nullptr);
 
     nettest::writeFile(serverDir() / "Escape3.movie", lstest::levelMovieBytes(5));
     enter(3);
     ASSERT_TRUE(until([&] { return errorShown(); }));
-    EXPECT_EQ(std::count_if(movies.begin(), movies.end(), isLevel5), 1);
-    EXPECT_EQ(*std::find_if(movies.begin(), movies.end(), isLevel5), level5);
+    EXPECT_EQ(std::count_if(movies.begin(), movies.end(), isLevel5), 0);
     EXPECT_EQ(sel()->levelObjects[3], nullptr);
+    EXPECT_NE(sel()->levelObjects[5], nullptr);
 }
 
 TEST_F(Loading, HungDownloadEndsInTheErrorPathAfterTheTimeOut) {

@@ -220,6 +220,57 @@ TEST_F(PackageLoad, LoadingAMovieAgainReplacesItsOlderCopy) {
     EXPECT_TRUE(loader->content()) << "the older content lives on where it is shown";
 }
 
+// A released movie leaves the movie set; the package file is read again by remake(), at once.
+TEST_F(PackageLoad, ReleaseGivesTheMovieBackAndRemakeReadsThePackageFileAgain) {
+    put("Escape1.movie", movieBytes("Escape1"));
+    loader->load("Escape1.movie");
+    settle();
+    std::weak_ptr<rt::Movie> first = loader->movie();
+    loader->release();
+    EXPECT_TRUE(loader->released());
+    EXPECT_TRUE(first.expired()) << "nothing holds the released movie";
+    EXPECT_TRUE(rt::MovieSet::instance().movies().empty());
+    EXPECT_FALSE(loader->content());
+
+    std::string error;
+    record.events.clear();
+    auto again = loader->remake(error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_TRUE(record.events.empty()) << "no events: the movie is there when remake returns";
+    EXPECT_FALSE(loader->released());
+    EXPECT_EQ(loader->movie(), again);
+    EXPECT_EQ(rt::MovieSet::instance().movies(), std::vector<rt::MoviePtr>{again});
+    EXPECT_TRUE(rt::MovieSet::instance().instantiate("box"));
+
+    // A file that is no movie any more: remake says why and nothing joins the set.
+    loader->release();
+    put("Escape1.movie", "{ not a movie");
+    EXPECT_FALSE(loader->remake(error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(rt::MovieSet::instance().movies().empty());
+    EXPECT_FALSE(loader->remake(error)) << "still released: the next try reads the file again";
+    std::filesystem::remove(dir.path() / "package" / "Escape1.movie");
+    EXPECT_FALSE(loader->remake(error));
+}
+
+TEST_F(PackageLoad, OnlyALoadedMovieIsReleasedAndANewLoadForgetsTheKeptFile) {
+    std::string error;
+    loader->release();
+    EXPECT_FALSE(loader->released()) << "nothing loaded";
+    EXPECT_FALSE(loader->remake(error));
+    put("Escape1.movie", movieBytes("Escape1"));
+    put("Escape2.movie", movieBytes("Escape2"));
+    loader->load("Escape1.movie");
+    loader->release();
+    EXPECT_FALSE(loader->released()) << "a load in flight is not released";
+    settle();
+    loader->release();
+    loader->load("Escape2.movie");
+    EXPECT_FALSE(loader->released());
+    settle();
+    EXPECT_EQ(loader->movie()->name, "Escape2");
+}
+
 // ---- from a web address ------------------------------------------------------------------
 
 class AddressLoad : public ::testing::Test {
@@ -302,6 +353,23 @@ TEST_F(AddressLoad, RetryAfterAFailureDownloads) {
     EXPECT_EQ(record.events.back(), "complete");
     EXPECT_EQ(record.ends(), 1);
     EXPECT_EQ(loader->movie()->name, "Escape7");
+}
+
+// A download released is made again from its kept copy, without asking the server.
+TEST_F(AddressLoad, ADownloadReleasedIsRemadeWithoutAnotherRequest) {
+    putMovie(3, movieBytes("Escape3"));
+    loader->load(movieUrl(3));
+    ASSERT_TRUE(finish());
+    loader->release();
+    EXPECT_TRUE(rt::MovieSet::instance().movies().empty());
+    int requests = site.server->requestCount();
+    putMovie(3, "changed on the server meanwhile");
+    std::string error;
+    auto again = loader->remake(error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(again->name, "Escape3");
+    EXPECT_EQ(site.server->requestCount(), requests);
+    EXPECT_EQ(rt::MovieSet::instance().movies().size(), 1u);
 }
 
 // Without an HTTP client the failure still comes on a later event, never inside load().

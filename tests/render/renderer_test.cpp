@@ -4,6 +4,7 @@
 
 #include "tests/render/scene.h"
 
+#include "platform/runtime/movie.h"
 #include "platform/runtime/movie_clip.h"
 
 namespace rt::testing {
@@ -310,6 +311,24 @@ TEST_F(Renderer_, PicturesOfFiguresTakenOffTheStageAreLetGo) {
     auto after = picture();
     EXPECT_EQ(renderer.cachedPictures(), 1u);
     EXPECT_EQ(differing(*before, *after), 0);
+}
+
+// The pictures of figures that went are kept for figures made anew alike, until a movie
+// leaves the movie set: a level given back on the grid takes them with it.
+TEST_F(Renderer_, PicturesOfFiguresThatWentGoWhenAMovieLeaves) {
+    stage().addChild(shape({figure(Path::Kind::Ellipse, 0, 0, 60, 40, kRed)}, 10, 10));
+    picture();
+    stage().removeChildAt(0);
+    picture();
+    EXPECT_EQ(renderer.sparePictures(), 1u);
+    picture();
+    EXPECT_EQ(renderer.sparePictures(), 1u) << "kept while no movie leaves";
+    auto level = std::make_shared<Movie>();
+    level->name = "Escape3";
+    MovieSet::instance().add(level);
+    MovieSet::instance().remove(level.get());
+    picture();
+    EXPECT_EQ(renderer.sparePictures(), 0u);
 }
 
 // A view entered again makes its figures anew; one drawn exactly as a figure that went

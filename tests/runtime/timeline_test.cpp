@@ -343,3 +343,54 @@ TEST_F(RuntimeTest, ClipThatHoldsItselfStopsBuilding) {
 
 }  // namespace
 }  // namespace rt::testing
+
+namespace rt::testing {
+namespace {
+
+// A clip released gives back every child and its symbol's placements, keeping its timeline's
+// outline, frame, scripts and fields; rebuilt from the symbol read again, it shows the frame
+// it stood on and runs no script.
+TEST_F(Timeline, ReleasedClipKeepsItsOutlineAndIsRebuiltOnTheFrameItStandsOn) {
+    auto room = onStage("room");
+    room->gotoAndStop(4);
+    int scriptRuns = 0;
+    room->addFrameScript(3, [&] { ++scriptRuns; });
+    room->addFrameScript(4, [&] { ++scriptRuns; });
+    room->addChild(make("plain"));  // code's own child goes too
+    room->setField("state", 7);
+    std::weak_ptr<DisplayObject> key = room->getChildByName("key")->self<DisplayObject>();
+    std::weak_ptr<const Symbol> placements = movie->symbols.at("room");
+    auto held = movie->symbols.at("room");
+    movie->symbols.erase("room");  // the movie's own hold: only the clip's is left
+    held.reset();
+    room->play();
+    room->releaseInstances();
+    EXPECT_TRUE(room->released());
+    EXPECT_EQ(room->numChildren(), 0);
+    EXPECT_TRUE(key.expired());
+    EXPECT_TRUE(placements.expired()) << "the clip keeps only an outline of its symbol";
+    EXPECT_FALSE(room->isPlaying());
+    EXPECT_EQ(room->currentFrame(), 4);
+    EXPECT_EQ(room->totalFrames(), 5);
+    EXPECT_EQ(room->currentLabel(), "open");
+    EXPECT_EQ(room->frameOfLabel("end"), 5);
+    EXPECT_EQ(room->field("state").toInt(), 7);
+    frames(3);
+    EXPECT_EQ(room->currentFrame(), 4);
+
+    // The same symbol read again.
+    addClip("room", 5,
+            {place(1, "square", "lamp", 1, 5), place(2, "square", "door", 2, 4, 30, 0), place(3, "square", "key", 4, 5)},
+            {{1, "start"}, {3, "open"}, {5, "end"}});
+    room->rebuild(movie->symbols.at("room"));
+    EXPECT_FALSE(room->released());
+    EXPECT_EQ(childNames(*room), (std::vector<std::string>{"lamp", "door", "key"}));
+    EXPECT_EQ(room->getChildByName("door")->x(), 30);
+    EXPECT_EQ(scriptRuns, 0);
+    room->gotoAndStop(3);
+    EXPECT_EQ(scriptRuns, 1) << "the scripts added before stay";
+    EXPECT_EQ(childNames(*room), (std::vector<std::string>{"lamp", "door"}));
+}
+
+}  // namespace
+}  // namespace rt::testing

@@ -56,6 +56,32 @@ TEST_F(Mixer, VoicesStartStopAndStopAll) {
     EXPECT_EQ(playing(), 0);
 }
 
+// The mixer's chunk of a sound lives while its samples are held elsewhere (the sound
+// system's cache, a channel) or still play: a level's sounds go with its movie.
+TEST_F(Mixer, ChunksOfSamplesNobodyElseHoldsGoOnceTheyAreQuiet) {
+    auto other = std::make_shared<const Pcm>(*pcm);
+    std::weak_ptr<const Pcm> watched = other;
+    backend->start(1, "kept", pcm, 0, 1, 1);
+    backend->start(2, "released", other, 0, kLoopForever, 1);
+    backend->start(3, "released later", other, 1000, 1, 1);
+    EXPECT_EQ(backend->chunks(), 3u);
+    other.reset();
+    backend->samplesReleased();
+    EXPECT_EQ(backend->chunks(), 3u) << "they still play";
+    EXPECT_FALSE(watched.expired());
+    backend->stop(2);
+    backend->stop(3);
+    backend->samplesReleased();
+    EXPECT_EQ(backend->chunks(), 1u);
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(playing(), 1) << "the sound whose samples are held plays on";
+    backend->stopAll();
+    EXPECT_EQ(backend->chunks(), 1u) << "still held by the caller";
+    pcm.reset();
+    backend->stopAll();
+    EXPECT_EQ(backend->chunks(), 0u);
+}
+
 TEST_F(Mixer, StoppingAnEndedVoiceSparesTheNextOnItsChannel) {
     backend->start(1, "old", pcm, 0, 1, 1);
     Mix_HaltChannel(-1);  // as if it had played to its end

@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -159,6 +161,12 @@ public:
             return ::testing::AssertionFailure() << "the walkthrough started the game again or wrote its files";
         auto script = dir.path() / "window-walk.txt";
         std::ofstream(script) << played_;
+        // Kept for bench/levels_memory.sh, which plays every level's lines in one run.
+        if (const char* keep = std::getenv("ESCAPE_WALK_SCRIPTS")) {
+            std::ofstream kept(std::filesystem::path(keep) / ("level" + std::to_string(number_) + ".txt"));
+            if (seed) kept << "# seed " << *seed << "\n";
+            kept << played_;
+        }
         std::vector<std::string> args = {"--data-dir", (dir.path() / "window-data").string(), "--package",
                                           ESCAPE_PACKAGE_DIR, "--server", server->baseUrl()};
         if (seed) args.insert(args.end(), {"--seed", std::to_string(*seed)});
