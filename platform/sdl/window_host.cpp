@@ -29,8 +29,8 @@ namespace {
 constexpr double kMaxScreenShare = 0.9;  // the first window leaves room around it
 constexpr int kMaxSleepMs = 1000;
 
-// Each presented frame's window size, its time from the frame's start to its present and
-// the part of it spent drawing and presenting, a line each, for build/window_probe --frames. Only opened when asked for: the normal
+// Each presented frame's window size, its time from the frame's start to its present, the
+// part of it spent drawing and presenting, and when it began, a line each, for build/window_probe --frames. Only opened when asked for: the normal
 // path pays one test a frame.
 class FrameTimes {
 public:
@@ -48,9 +48,9 @@ public:
     FrameTimes(const FrameTimes&) = delete;
     FrameTimes& operator=(const FrameTimes&) = delete;
 
-    void note(int width, int height, std::int64_t us, std::int64_t drawUs) {
-        std::fprintf(file_, "%d %d %.3f %.3f\n", width, height, static_cast<double>(us) / 1000,
-                     static_cast<double>(drawUs) / 1000);
+    void note(int width, int height, std::int64_t us, std::int64_t drawUs, std::int64_t startUs) {
+        std::fprintf(file_, "%d %d %.3f %.3f %.1f\n", width, height, static_cast<double>(us) / 1000,
+                     static_cast<double>(drawUs) / 1000, static_cast<double>(startUs) / 1000);
     }
 
 private:
@@ -426,7 +426,7 @@ void WindowHost::drawIfChanged() {
     if (frameTimes_)
         if (SDL_Surface* s = SDL_GetWindowSurface(window_)) {
             std::int64_t now = clockUs();
-            frameTimes_->note(s->w, s->h, now - frameStartUs_, now - drawStartUs);
+            frameTimes_->note(s->w, s->h, now - frameStartUs_, now - drawStartUs, frameStartUs_);
         }
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
