@@ -11,6 +11,9 @@
 #   build/window_probe --walk build/escape     (only the levels played through)
 #   build/window_probe --rooms build/escape    (only the levels' rooms and close-ups, about a minute)
 #   build/window_probe --print-walk > walk.txt (their script, for escape --real-time --script walk.txt)
+#   build/window_probe --print-walk 7 > walk7.txt; build/window_probe --frames 1920x1080 walk7.txt --server URL
+#                                              (Level 7 at real time in a 1920x1080 window: the frames' times;
+#                                              the level is downloaded, so build/escape-server --port 0 first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}

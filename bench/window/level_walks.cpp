@@ -2,6 +2,7 @@
 
 #include "tests/escape1/walkthrough.h"
 #include "tests/escape2/walkthrough.h"
+#include "tests/escape7/walkthrough.h"
 #include "tests/support/driver_steps.h"
 
 namespace probe {
@@ -40,6 +41,17 @@ std::string levelWalks(const std::function<std::string(WalkPoint)>& mark) {
     s += w2::room1() + w2::room2() + w2::room3() + w2::room4() + "wait 300\nwait 1000\n";
     s += finishAndHome(mark, WalkPoint::Level2Finished) + mark(WalkPoint::Left);
     return s;
+}
+
+std::string level7Walk() {
+    namespace w7 = l7test::walkthrough;
+    // Level 7's icon is on the grid's fourth page.
+    std::string s = "wait 4000\nclick Titlecontinue\nexpect frame game1 3\nwait 1000\n"
+                    "click game1.L2\nclick game1.L2\nclick game1.L2\n";
+    s += enterFromGrid(7);
+    s += w7::storeRoom() + w7::metalBar() + w7::gallery() + w7::symbols() + w7::hammer() + w7::threads() +
+         w7::batteries() + w7::workshop();
+    return s + "wait 800\nwait 400\nexpect label " + kArt + " cong\n";
 }
 
 }  // namespace probe

@@ -22,4 +22,8 @@ inline const std::vector<WalkPoint> kWalkPoints = {WalkPoint::OnGrid, WalkPoint:
 // The script; `mark` gives the lines put at each point (what tells the watcher it is there).
 std::string levelWalks(const std::function<std::string(WalkPoint)>& mark);
 
+// From the intro to the grid, Level 7 entered from its page and played by its walkthrough to
+// its finish: a downloaded level (it needs the content server) with many close-ups.
+std::string level7Walk();
+
 }  // namespace probe

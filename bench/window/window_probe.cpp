@@ -18,11 +18,17 @@
 // bench/window_startup.sh builds and runs it. It prints the figures and exits with 1 when
 // one misses its target, 2 when it cannot measure.
 //
+//  - frames (--frames only): a script played at real time in a window of a given size, the
+//    time of each presented frame from its start to its present (bench/window/frame_times.h).
 // Usage: window_probe [--walk | --rooms] [ESCAPE_BINARY] [RUNS]
 //        (--walk: only the levels played through; --rooms: only the levels' rooms, close-ups
 //        and memory, about a minute: it says the game's process id on standard error while
 //        standing in each room, for a profiler to attach to)
-//        window_probe --print-walk                     (the levels' script on standard output)
+//        window_probe --print-walk [7]                 (the levels' script on standard output;
+//                                                       7: Level 7's, from the intro to its finish)
+//        window_probe --frames WIDTHxHEIGHT SCRIPT [--server URL] [ESCAPE_BINARY]
+//        (the server is passed on to the game; without it the game uses $ESCAPE_SERVER or
+//        its default)
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -40,6 +46,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/window/frame_times.h"
 #include "bench/window/level_walks.h"
 #include "platform/sdl/window_host.h"
 #include "tests/window/driver_output.h"
@@ -736,8 +743,25 @@ int fail(const std::string& why) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--print-walk") {
-        std::fputs(probe::levelWalks(markLines).c_str(), stdout);
+        bool seven = argc > 2 && std::string(argv[2]) == "7";
+        std::fputs((seven ? probe::level7Walk() : probe::levelWalks(markLines)).c_str(), stdout);
         return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "--frames") {
+        int width = 0, height = 0;
+        char x = 0;
+        std::istringstream size(argc > 2 ? argv[2] : "");
+        if (argc < 4 || !(size >> width >> x >> height) || x != 'x' || width <= 0 || height <= 0)
+            return fail("usage: window_probe --frames WIDTHxHEIGHT SCRIPT [--server URL] [ESCAPE_BINARY]");
+        std::vector<std::string> gameArgs;
+        std::string binary = ESCAPE_BINARY_DIR "/escape";
+        for (int i = 4; i < argc; ++i) {
+            std::string a = argv[i];
+            if (a == "--server" && i + 1 < argc) gameArgs.insert(gameArgs.end(), {a, argv[++i]});
+            else binary = a;
+        }
+        if (!fs::exists(binary)) return fail("no game binary at " + binary);
+        return probe::measureFrames(binary, width, height, argv[3], gameArgs);
     }
     // --walk: only the levels played through (it takes minutes: the game plays in real time).
     bool walkOnly = argc > 1 && std::string(argv[1]) == "--walk";

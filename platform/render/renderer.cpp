@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -418,8 +419,8 @@ struct Renderer::Rasters {
     // Caching costs memory; these keep it bounded. Past the budget the pictures drawn
     // longest ago make room (makeRoom); a picture of a shape that is gone (its level left)
     // goes at the end of the next drawing.
-    static constexpr long kMaxBytes = 24L << 20;  // all pictures together
-    static constexpr long kMaxPixels = kMaxBytes / 4;
+    static constexpr long kMaxBytes = 24L << 20;  // all pictures together, at the stage's own size
+    static constexpr long kMostSpareBytes = 4L << 20;  // pictures of shapes gone, at that size
     static constexpr int kMaxSide = 4096;
     static constexpr long kLargestPlain = 256L * 256;  // device pixels
     static constexpr int kMissesBeforeDirect = 3;
@@ -489,7 +490,7 @@ struct Renderer::Rasters {
         for (auto it = spares.rbegin(); it != spares.rend(); ++it) {
             kept += static_cast<long>(cairo_image_surface_get_width(it->picture)) *
                     cairo_image_surface_get_height(it->picture);
-            if (kept > kMostSparePixels) {
+            if (kept > mostSparePixels) {
                 auto first = it.base() - 1;
                 for (auto k2 = spares.begin(); k2 <= first; ++k2) releaseSpare(k2);
                 spares.erase(spares.begin(), first + 1);
@@ -497,7 +498,31 @@ struct Renderer::Rasters {
             }
         }
     }
-    static constexpr long kMostSparePixels = (4L << 20) / 4;  // 4 MB
+
+    // The budgets follow the pixels a drawing covers: at 1920x1080 a view's pictures hold
+    // twice the megabytes they hold at 1280x800, and a view left and entered again (a
+    // close-up's way back) should find its pictures kept at any size. Never below those
+    // of the stage at its own size.
+    static constexpr long kStagePixels = 1280L * 800;
+    long maxPixels = kMaxBytes / 4;
+    long mostSparePixels = kMostSpareBytes / 4;
+    void budgetFor(long drawnPixels) {
+        double k = std::max(1.0, static_cast<double>(drawnPixels) / kStagePixels);
+        maxPixels = static_cast<long>(kMaxBytes / 4 * k);
+        mostSparePixels = static_cast<long>(kMostSpareBytes / 4 * k);
+        makeRoom(0);  // a smaller window's budget holds at once
+    }
+    // Drawn at another scale, no picture kept can be copied again until that scale comes
+    // back: the spares go now, and the pictures the drawing at the new scale did not make
+    // anew at its end (rescaled).
+    bool rescaled = false;
+    std::optional<std::array<double, 4>> scale;  // stage units to pixels, of the last stage drawing
+    void newScale() {
+        for (auto it = spares.begin(); it != spares.end(); ++it) releaseSpare(it);
+        spares.clear();
+        made.clear();
+        rescaled = true;
+    }
 
     // takeSpare and share give e a picture already made of the drawing e describes (judged
     // by drawCachedShape just before): only the picture and its place are set.
@@ -593,20 +618,20 @@ struct Renderer::Rasters {
     // Lets go of the pictures drawn longest ago until `area` more pixels fit. Which shapes
     // are kept decides only how soon one is drawn again, never how it looks.
     void makeRoom(long area) {
-        if (pixels + area <= kMaxPixels) return;
+        if (pixels + area <= maxPixels) return;
         // Spares first, oldest first: they are only a chance of use.
         std::sort(spares.begin(), spares.end(), [](const Spare& a, const Spare& b) { return a.used > b.used; });
-        while (!spares.empty() && pixels + area > kMaxPixels) {
+        while (!spares.empty() && pixels + area > maxPixels) {
             releaseSpare(spares.end() - 1);
             spares.pop_back();
         }
-        if (pixels + area <= kMaxPixels) return;
+        if (pixels + area <= maxPixels) return;
         std::vector<Entry*> kept;
         for (auto& [shape, e] : entries)
             if (e.picture) kept.push_back(&e);
         std::sort(kept.begin(), kept.end(), [](const Entry* a, const Entry* b) { return a->used < b->used; });
         for (Entry* e : kept) {
-            if (pixels + area <= kMaxPixels) break;
+            if (pixels + area <= maxPixels) break;
             release(*e);
         }
     }
@@ -623,12 +648,14 @@ struct Renderer::Rasters {
             Entry& e = it->second;
             bool gone = e.owned && e.owner.expired();
             if (gone || (aged && e.used + kLayoutKeep < drawing)) {
-                if (gone) retire(e);
+                if (gone && !rescaled) retire(e);
                 else release(e);
                 it = entries.erase(it);
                 continue;
             }
-            if (e.picture && e.owned && e.used != drawing) {
+            if (e.picture && rescaled && e.used != drawing) {
+                release(e);
+            } else if (e.picture && e.owned && e.used != drawing) {
                 // Alive, so the key is still its address.
                 if (e.owner.lock() && !it->first->onStage()) {
                     release(e);
@@ -637,6 +664,7 @@ struct Renderer::Rasters {
             }
             ++it;
         }
+        rescaled = false;
         // Many pictures off the stage at once is a level left: its spares go with them. So
         // they do when a movie has left the movie set (a level given back on the grid).
         std::uint64_t departures = MovieSet::instance().departures();
@@ -669,6 +697,8 @@ Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 size_t Renderer::cachedLayouts() const { return texts_->entries.size(); }
 
 size_t Renderer::sparePictures() const { return rasters_->spares.size(); }
+size_t Renderer::cachedPictureBytes() const { return static_cast<size_t>(rasters_->pixels) * 4; }
+size_t Renderer::pictureBudgetBytes() const { return static_cast<size_t>(rasters_->maxPixels) * 4; }
 
 size_t Renderer::cachedPictures() const {
     size_t n = 0;
@@ -717,6 +747,7 @@ std::vector<PixelRect> Renderer::drawChanges(const Stage& stage, cairo_t* cr, do
         int r = std::min(frame.right(), picture.right()), b = std::min(frame.bottom(), picture.bottom());
         frame = r > l && b > t ? PixelRect{l, t, r - l, b - t} : PixelRect{};
     }
+    fitPictures(*now, frame.area());
     ChangeLog::Taken all;
     std::vector<PixelRect> rects = changedArea(was.places, now->places, same ? changes : all, frame);
     spare_ = std::exchange(placed_, std::move(now));
@@ -786,8 +817,13 @@ void Renderer::planAndPaint(const Stage& stage, cairo_t* cr, double sx, double s
     });
     std::vector<std::function<void()>> work;
     work.reserve(planned.size());
-    for (const Painting& q : planned) work.emplace_back([&q] { paint(q); });
+    for (const Painting& q : planned)
+        for (auto [top, bottom] : bandsOf(q)) work.emplace_back([&q, top, bottom] { paintBand(q, top, bottom); });
     Painters::shared().runAll(work);
+    for (const Painting& q : planned) {
+        cairo_surface_mark_dirty(q.picture);
+        cairo_surface_destroy(q.picture);
+    }
 }
 
 namespace {
@@ -825,9 +861,21 @@ void Renderer::narrowClipBox(const Rect& local, cairo_t* cr) {
     if (clipBox_) clipBox_ = clipBox_->meet(deviceBox(local, cr, 1));
 }
 
+void Renderer::fitPictures(const Placed& now, long drawnPixels) {
+    Rasters& rs = *rasters_;
+    std::array<double, 4> scale{now.xx, now.yx, now.xy, now.yy};
+    if (rs.scale && *rs.scale != scale) rs.newScale();
+    rs.scale = scale;
+    rs.budgetFor(drawnPixels);
+}
+
 void Renderer::draw(const Stage& stage, cairo_t* cr, double sx, double sy) {
     // It may go to another picture: the next drawChanges draws all.
-    spare_ = std::exchange(placed_, measure(stage, cr, sx, sy));
+    auto now = measure(stage, cr, sx, sy);
+    Rect stageBox = Matrix{now->xx, now->yx, now->xy, now->yy, now->x0, now->y0}.transformRect(
+        {0, 0, stage.stageWidth(), stage.stageHeight()});
+    fitPictures(*now, pixelsAround(stageBox).area());
+    spare_ = std::exchange(placed_, std::move(now));
     placed_->valid = false;
     drawStage(stage, cr, sx, sy);
     endFrame();
@@ -1257,7 +1305,7 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
                  cairo_image_surface_get_width(e.picture) == w && cairo_image_surface_get_height(e.picture) == h;
     if (!reuse) {
         rs.release(e);
-        if (area > Rasters::kMaxPixels) return false;
+        if (area > rs.maxPixels) return false;
         rs.makeRoom(area);
         e.picture = uncleared(static_cast<int>(w), static_cast<int>(h));
         if (!e.picture) return false;
@@ -1279,20 +1327,53 @@ bool Renderer::paintPicture(const Shape& s, cairo_t* cr, const ColorTransform& t
     return true;
 }
 
+// A large picture (a view's backdrop at a large window's size is two million pixels) is
+// painted in bands of rows, side by side when a drawing is planned, so it does not hold up
+// the rest alone. The bands depend on the picture's size only: however it is painted, a
+// picture's pixels are the same.
+std::vector<std::pair<int, int>> Renderer::bandsOf(const Painting& p) {
+    constexpr long kBandedFrom = 512L * 512;
+    constexpr int kBandRows = 256;
+    int w = cairo_image_surface_get_width(p.picture), h = cairo_image_surface_get_height(p.picture);
+    std::vector<std::pair<int, int>> bands;
+    if (static_cast<long>(w) * h < kBandedFrom || h < 2 * kBandRows) return {{0, h}};
+    for (int y = 0; y < h; y += kBandRows) bands.emplace_back(y, std::min(h, y + kBandRows));
+    if (bands.size() > 1 && bands.back().second - bands.back().first < kBandRows / 2) {  // no thin last band
+        bands[bands.size() - 2].second = h;
+        bands.pop_back();
+    }
+    return bands;
+}
+
 void Renderer::paint(const Painting& p) {
-    cairo_t* pc = cairo_create(p.picture);
+    for (auto [top, bottom] : bandsOf(p)) paintBand(p, top, bottom);
+    cairo_surface_mark_dirty(p.picture);
+    cairo_surface_destroy(p.picture);
+}
+
+// Rows top to bottom of the picture, through a surface of their own over its memory.
+void Renderer::paintBand(const Painting& p, int top, int bottom) {
+    int w = cairo_image_surface_get_width(p.picture), stride = cairo_image_surface_get_stride(p.picture);
+    cairo_surface_t* rows = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(p.picture) + static_cast<std::ptrdiff_t>(top) * stride, CAIRO_FORMAT_ARGB32, w,
+        bottom - top, stride);
+    cairo_t* pc = cairo_create(rows);
     // What an opaque rectangle fills wholly needs no clearing first: its fill replaces
     // whatever is there, and what is drawn before it there is drawn over.
-    PixelRect all{0, 0, cairo_image_surface_get_width(p.picture), cairo_image_surface_get_height(p.picture)};
+    PixelRect all{0, top, w, bottom - top};
     cairo_set_operator(pc, CAIRO_OPERATOR_CLEAR);
-    for (const PixelRect& band : around(all, p.filled)) cairo_rectangle(pc, band.x, band.y, band.width, band.height);
+    for (const PixelRect& band : around(all, p.filled.meet(all)))
+        cairo_rectangle(pc, band.x, band.y - top, band.width, band.height);
     cairo_fill(pc);
     cairo_set_operator(pc, CAIRO_OPERATOR_OVER);
     cairo_set_antialias(pc, p.antialias);
-    cairo_set_matrix(pc, &p.matrix);
+    cairo_matrix_t m = p.matrix;
+    m.y0 -= top;
+    cairo_set_matrix(pc, &m);
     drawShape(*p.shape, pc, p.tint);
     cairo_destroy(pc);
-    cairo_surface_destroy(p.picture);
+    cairo_surface_flush(rows);
+    cairo_surface_destroy(rows);
 }
 
 void Renderer::drawText(const TextField& t, cairo_t* cr, const ColorTransform& tint) {

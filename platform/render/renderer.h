@@ -59,6 +59,10 @@ public:
     size_t cachedPictures() const;
     // Pictures kept of shapes that went, for a shape made anew alike (for tests of the cache).
     size_t sparePictures() const;
+    // The memory of the pictures kept, those of shapes gone included, and what they may take
+    // at the size of the last drawing (it grows with its pixels).
+    size_t cachedPictureBytes() const;
+    size_t pictureBudgetBytes() const;
 
 private:
     void drawStage(const Stage& stage, cairo_t* cr, double sx, double sy);
@@ -94,6 +98,8 @@ private:
         PixelRect filled;  // what an opaque figure fills wholly: not cleared first
     };
     static void paint(const Painting& p);
+    static std::vector<std::pair<int, int>> bandsOf(const Painting& p);
+    static void paintBand(const Painting& p, int top, int bottom);
     // While set, a drawing is only planned: shapes are judged and their new pictures noted
     // here, and nothing is drawn (the drawing proper follows).
     std::vector<Painting>* planned_ = nullptr;
@@ -117,6 +123,9 @@ private:
         double width = 0, height = 0;
     };
     std::unique_ptr<Placed> measure(const Stage& stage, cairo_t* cr, double sx, double sy);
+    // The pictures' budget for a drawing of that many pixels; another scale than the last
+    // drawing's lets the pictures of the old one go.
+    void fitPictures(const Placed& now, long drawnPixels);
     std::unique_ptr<Placed> placed_;
     std::unique_ptr<Placed> spare_;
     const DrawnPlaces* covering_ = nullptr;  // what hides what, while the stage is drawn

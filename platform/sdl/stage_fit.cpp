@@ -1,6 +1,7 @@
 #include "platform/sdl/stage_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt::sdl {
 
@@ -22,6 +23,13 @@ StageFit fitStage(Stage::ScaleMode mode, double stageWidth, double stageHeight, 
     fit.offsetX = (windowWidth - stageWidth * fit.scaleX) / 2;
     fit.offsetY = (windowHeight - stageHeight * fit.scaleY) / 2;
     return fit;
+}
+
+DrawingSize drawingSize(int windowWidth, int windowHeight) {
+    long pixels = static_cast<long>(windowWidth) * windowHeight;
+    if (windowWidth <= 0 || windowHeight <= 0 || pixels <= kMostDrawnPixels) return {windowWidth, windowHeight};
+    double k = std::sqrt(static_cast<double>(kMostDrawnPixels) / static_cast<double>(pixels));
+    return {std::max(1, static_cast<int>(windowWidth * k)), std::max(1, static_cast<int>(windowHeight * k))};
 }
 
 }  // namespace rt::sdl

@@ -23,4 +23,18 @@ struct StageFit {
 StageFit fitStage(Stage::ScaleMode mode, double stageWidth, double stageHeight, double windowWidth,
                   double windowHeight);
 
+// The most pixels the stage is drawn with. A window with more (a 4K screen in fullscreen) is
+// drawn this many, in its own shape, and the drawing is scaled up to it: drawing costs by the
+// pixel, and at 3840x2160 it would cost four times what it does at 1920x1080.
+inline constexpr long kMostDrawnPixels = 1920L * 1080;
+
+struct DrawingSize {
+    int width = 0, height = 0;
+    bool operator==(const DrawingSize&) const = default;
+};
+
+// The size of the picture drawn for a window: the window's own up to kMostDrawnPixels, else
+// as large as fits within them in the window's shape.
+DrawingSize drawingSize(int windowWidth, int windowHeight);
+
 }  // namespace rt::sdl

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/runtime/stage.h"
+#include "platform/sdl/upscale.h"
 
 namespace rt::sdl {
 
@@ -25,6 +26,7 @@ std::unique_ptr<WindowCanvas> WindowCanvas::create(SDL_Window* window, std::stri
 
 WindowCanvas::~WindowCanvas() {
     if (staging_) cairo_surface_destroy(staging_);
+    if (upscaled_) cairo_surface_destroy(upscaled_);
 }
 
 std::string WindowCanvas::rendererName() const {
@@ -55,21 +57,36 @@ bool WindowCanvas::paint(const Stage& stage, const ChangeLog::Taken& changes) {
     surface_ = window;
     width_ = window->w;
     height_ = window->h;
-    bool direct = cairoDrawsIn(window);
-    if (!direct && (whole || !staging_)) {
+    DrawingSize size = drawingSize(width_, height_);
+    bool scaled = size != DrawingSize{width_, height_};
+    bool inWindow = cairoDrawsIn(window);
+    // Cairo draws straight into the window's pixels when it can and nothing is scaled;
+    // otherwise into a picture of the drawing's size, copied or scaled up into the window.
+    bool direct = inWindow && !scaled;
+    if (!direct && (whole || !staging_ || cairo_image_surface_get_width(staging_) != size.width ||
+                    cairo_image_surface_get_height(staging_) != size.height)) {
         if (staging_) cairo_surface_destroy(staging_);
-        staging_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+        staging_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
         whole = true;
+    }
+    // A window Cairo cannot draw in, scaled: the scaled picture is made here and converted.
+    if (scaled && !inWindow && (whole || !upscaled_)) {
+        if (upscaled_) cairo_surface_destroy(upscaled_);
+        upscaled_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+    } else if ((!scaled || inWindow) && upscaled_) {
+        cairo_surface_destroy(upscaled_);
+        upscaled_ = nullptr;
     }
     if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return false;
     cairo_surface_t* target =
         direct ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(window->pixels), CAIRO_FORMAT_RGB24,
                                                      width_, height_, window->pitch)
                : cairo_surface_reference(staging_);
-    bool ok = cairo_surface_status(target) == CAIRO_STATUS_SUCCESS;
+    bool ok = cairo_surface_status(target) == CAIRO_STATUS_SUCCESS &&
+              (!upscaled_ || cairo_surface_status(upscaled_) == CAIRO_STATUS_SUCCESS);
     std::vector<PixelRect> drawn;
     if (ok) {
-        StageFit fit = fitStage(stage.scaleMode(), stage.stageWidth(), stage.stageHeight(), width_, height_);
+        StageFit fit = fitStage(stage.scaleMode(), stage.stageWidth(), stage.stageHeight(), size.width, size.height);
         cairo_t* cr = cairo_create(target);
         if (whole) {
             cairo_set_source_rgb(cr, 0, 0, 0);  // the bars beside a stage that does not fill the window
@@ -79,13 +96,25 @@ bool WindowCanvas::paint(const Stage& stage, const ChangeLog::Taken& changes) {
         drawn = painter_.drawChanges(stage, cr, fit.scaleX, fit.scaleY, whole ? ChangeLog::Taken{} : changes);
         cairo_destroy(cr);
         cairo_surface_flush(target);
-        if (whole) drawn = {PixelRect{0, 0, width_, height_}};
+        if (whole) drawn = {PixelRect{0, 0, size.width, size.height}};
+    }
+    if (ok && scaled) {
+        double kx = static_cast<double>(width_) / size.width, ky = static_cast<double>(height_) / size.height;
+        std::vector<PixelRect> reached;
+        for (const PixelRect& r : drawn)
+            if (PixelRect w = reachInWindow(r, kx, ky, width_, height_); !w.empty()) reached.push_back(w);
+        drawn = std::move(reached);
+        if (inWindow) upscale(staging_, static_cast<unsigned char*>(window->pixels), window->pitch, width_, height_, drawn);
+        else
+            upscale(staging_, cairo_image_surface_get_data(upscaled_), cairo_image_surface_get_stride(upscaled_), width_,
+                    height_, drawn);
     }
     std::vector<SDL_Rect> rects;
     for (auto& r : drawn) rects.push_back({r.x, r.y, r.width, r.height});
-    if (ok && !direct) {
+    cairo_surface_t* converted = scaled ? upscaled_ : staging_;
+    if (ok && !(direct || (scaled && inWindow))) {
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-            cairo_image_surface_get_data(staging_), width_, height_, 32, cairo_image_surface_get_stride(staging_),
+            cairo_image_surface_get_data(converted), width_, height_, 32, cairo_image_surface_get_stride(converted),
             SDL_PIXELFORMAT_RGB888);
         ok = picture != nullptr;
         if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);

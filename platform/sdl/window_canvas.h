@@ -1,7 +1,9 @@
 // The window's picture: the stage drawn by Cairo at the window's own pixel size straight
 // into the window's surface, and presented. Drawing at the window's size (rather than
-// stretching a stage-sized picture) keeps edges and text sharp at any fit. The surface keeps
-// the last picture, so a frame draws and presents only the rectangles that changed.
+// stretching a stage-sized picture) keeps edges and text sharp at any fit, up to
+// kMostDrawnPixels (stage_fit.h): a larger window is drawn that many pixels and scaled up.
+// The surface keeps the last picture, so a frame draws and presents only the rectangles
+// that changed.
 #pragma once
 
 #include <SDL.h>
@@ -39,8 +41,11 @@ private:
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;  // the window's, as of the last drawing
     int width_ = 0, height_ = 0;
-    // The window's surface in a format Cairo cannot draw in: drawn here and converted.
+    // The drawing, when it is not made in the window's own pixels: the window's surface is
+    // in a format Cairo cannot draw in, or the drawing is smaller than the window.
     cairo_surface_t* staging_ = nullptr;
+    // The drawing scaled up, for a window Cairo cannot draw in: converted into the window.
+    cairo_surface_t* upscaled_ = nullptr;
     bool whole_ = true;
     Renderer painter_;
 };

@@ -29,6 +29,35 @@ namespace {
 constexpr double kMaxScreenShare = 0.9;  // the first window leaves room around it
 constexpr int kMaxSleepMs = 1000;
 
+// Each presented frame's window size, its time from the frame's start to its present, the
+// part of it spent drawing and presenting, and when it began, a line each, for build/window_probe --frames. Only opened when asked for: the normal
+// path pays one test a frame.
+class FrameTimes {
+public:
+    static std::unique_ptr<FrameTimes> fromEnvironment() {
+        const char* path = SDL_getenv(kFrameTimesEnv);
+        if (!path || !*path) return nullptr;
+        std::FILE* f = std::fopen(path, "w");
+        if (!f) {
+            trace::line(std::string("cannot write the frame times to ") + path);
+            return nullptr;
+        }
+        return std::unique_ptr<FrameTimes>(new FrameTimes(f));
+    }
+    ~FrameTimes() { std::fclose(file_); }
+    FrameTimes(const FrameTimes&) = delete;
+    FrameTimes& operator=(const FrameTimes&) = delete;
+
+    void note(int width, int height, std::int64_t us, std::int64_t drawUs, std::int64_t startUs) {
+        std::fprintf(file_, "%d %d %.3f %.3f %.1f\n", width, height, static_cast<double>(us) / 1000,
+                     static_cast<double>(drawUs) / 1000, static_cast<double>(startUs) / 1000);
+    }
+
+private:
+    explicit FrameTimes(std::FILE* f) : file_(f) {}
+    std::FILE* file_;
+};
+
 std::shared_ptr<MixerBackend> openAudio() {
     std::string why;
     auto mixer = MixerBackend::open(why);
@@ -113,6 +142,8 @@ private:
     bool realTime_ = false;
     std::optional<std::int64_t> paceWallUs_;
     std::int64_t paceGameUs_ = 0;
+    std::unique_ptr<FrameTimes> frameTimes_;  // null unless the probe asks
+    std::int64_t frameStartUs_ = 0;           // when the frame being made began
 };
 
 WindowHost::~WindowHost() {
@@ -138,6 +169,7 @@ bool WindowHost::open(std::string& error) {
         return false;
     }
     wait_ = std::make_unique<EventWait>(window_);
+    frameTimes_ = FrameTimes::fromEnvironment();
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     trace::line("window " + std::to_string(width) + "x" + std::to_string(height) + ", drawn by " +
@@ -157,7 +189,9 @@ void WindowHost::run() {
         drawIfChanged();
         updateCursor();
         quietSound();
-        if (!wait_->sleep(sleepMs())) continue;
+        bool input = wait_->sleep(sleepMs());
+        frameStartUs_ = clockUs();
+        if (!input) continue;
         // Input is handled at its own moment: what fell due while asleep runs first.
         session_.advanceTo(clockUs());
         handlePending();
@@ -207,6 +241,7 @@ void WindowHost::frameShown() {
     updateCursor();
     quietSound();
     if (realTime_) keepPace();
+    frameStartUs_ = clockUs();  // the driver's next frame begins
 }
 
 // Waits, as the window's own loop does, until the wall clock has caught up with the game's;
@@ -383,10 +418,16 @@ void WindowHost::drawIfChanged() {
     std::uint64_t revision = session_.runtime().revision();
     if (!stale_ && revision == drawnRevision_) return;
     if (stale_) canvas_->lost();
+    std::int64_t drawStartUs = frameTimes_ ? clockUs() : 0;
     if (!canvas_->show(session_.runtime().stage(), session_.runtime().takeChanges()))
         return;  // minimised: draw when it comes back
     stale_ = false;
     drawnRevision_ = revision;
+    if (frameTimes_)
+        if (SDL_Surface* s = SDL_GetWindowSurface(window_)) {
+            std::int64_t now = clockUs();
+            frameTimes_->note(s->w, s->h, now - frameStartUs_, now - drawStartUs, frameStartUs_);
+        }
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         trace::line("first frame on screen at " + std::to_string(SDL_GetTicks()) + " ms");

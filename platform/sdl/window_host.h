@@ -23,6 +23,11 @@
 namespace rt::sdl {
 
 inline constexpr const char* kWindowTitle = "Escape Quarvel";
+// Names a file to which each presented frame's window size, milliseconds from the frame's
+// start to its present, of those the drawing and presenting, and the frame's start in
+// milliseconds since the window opened are written, "WIDTH HEIGHT MS DRAWN_MS START_MS" a
+// line (build/window_probe --frames reads it).
+inline constexpr const char* kFrameTimesEnv = "ESCAPE_FRAME_TIMES";
 
 // Runs the game until its window is closed (or the process is asked to end), or plays
 // options.script in it. Returns the exit code: 0 after a close, 1 when there is no display

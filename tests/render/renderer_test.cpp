@@ -359,6 +359,28 @@ TEST_F(Renderer_, AFigureMadeAnewTakesThePictureOfTheSameDrawingOnly) {
     }
 }
 
+// The pictures' budget grows with the pixels drawn (a view's worth at a large window's size);
+// drawn at another scale, no picture of the old one stays, those of figures gone included.
+TEST_F(Renderer_, PicturesOfOneScaleAreNotKeptForAnotherPastTheBudget) {
+    constexpr std::size_t kStageBudget = 24u << 20;
+    for (std::uint32_t rgb : {kRed, kGreen, kBlue})  // soft, see-through: a picture of the stage's size each
+        stage().addChild(shape({figure(Path::Kind::Ellipse, 0, 0, 160, 120, rgb, 0.5)}));
+    auto gone = shape({figure(Path::Kind::Ellipse, 10, 10, 50, 30, kWhite, 0.5)});
+    stage().addChild(gone);
+    picture(16);  // 2560 x 1920
+    EXPECT_GT(renderer.cachedPictureBytes(), kStageBudget);
+    EXPECT_LE(renderer.cachedPictureBytes(), renderer.pictureBudgetBytes());
+    stage().removeChild(gone.get());
+    picture(16);  // its picture kept for a figure drawn the same
+
+    picture(1);
+    Renderer fresh;
+    drawStage(fresh, stage(), 1);
+    EXPECT_EQ(renderer.pictureBudgetBytes(), kStageBudget);
+    EXPECT_EQ(renderer.cachedPictures(), fresh.cachedPictures());
+    EXPECT_EQ(renderer.cachedPictureBytes(), fresh.cachedPictureBytes());
+}
+
 // A large figure that comes to rest on whole pixels is filled directly from then on; the
 // picture of its earlier place must not come back in the frames after.
 TEST_F(Renderer_, AFigureThatStopsBeingKeptLeavesNoOldPictureBehind) {

@@ -53,5 +53,35 @@ TEST(StageFit, PointerOnTheBarsFallsOutsideTheStage) {
     EXPECT_GT(right.x, 1280);
 }
 
+// Windows up to 1920x1080's pixels are drawn at their own size; larger ones at as many
+// pixels as that, in their own shape, and scaled up.
+TEST(StageFit, ALargeWindowIsDrawnAtMostSoManyPixelsInItsShape) {
+    struct Case {
+        const char* what;
+        int windowW, windowH;
+        DrawingSize drawn;
+    };
+    const std::vector<Case> cases = {
+        {"the stage's own size", 1280, 800, {1280, 800}},
+        {"1920x1080, the most drawn as it is", 1920, 1080, {1920, 1080}},
+        {"a tall window of as many pixels", 1080, 1920, {1080, 1920}},
+        {"3840x2160: half each way", 3840, 2160, {1920, 1080}},
+        {"2560x1440: three quarters each way", 2560, 1440, {1920, 1080}},
+        {"1920x1200: a little under", 1920, 1200, {1821, 1138}},
+        {"a wide strip", 7680, 400, {6309, 328}},
+        {"a window without area", 0, 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        DrawingSize d = drawingSize(c.windowW, c.windowH);
+        EXPECT_EQ(d, c.drawn) << c.what << ": " << d.width << "x" << d.height;
+        EXPECT_LE(static_cast<long>(d.width) * d.height, kMostDrawnPixels) << c.what;
+        if (d.width > 0 && d.width != c.windowW) {  // both sides scaled alike, to a pixel
+            EXPECT_NEAR(static_cast<double>(d.width) / c.windowW, static_cast<double>(d.height) / c.windowH,
+                        1.0 / d.width + 1.0 / d.height)
+                << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rt::sdl
