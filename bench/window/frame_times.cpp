@@ -110,18 +110,28 @@ int measureFrames(const std::string& binary, int width, int height, const std::s
     auto code = waitExit(pid, limit);
     if (!code) killAndReap(pid);
 
-    std::vector<double> ms, drawn;
+    // The first frame at the new size is the resize itself (a new window surface whose pages
+    // are touched for the first time, as once when a player presses F11): it is told on its
+    // own, and the figures are those of the frames of play after it.
+    std::vector<double> ms, drawn, resizes;
     std::size_t others = 0;
+    bool resized = false;
     std::ifstream frames(times);
     for (std::string line; std::getline(frames, line);) {
         int w = 0, h = 0;
         double v = 0, d = 0;
         if (std::sscanf(line.c_str(), "%d %d %lf %lf", &w, &h, &v, &d) != 4) break;
         if (w == width && h == height) {
+            if (resized) {
+                resizes.push_back(v);
+                resized = false;
+                continue;
+            }
             ms.push_back(v);
             drawn.push_back(d);
         } else {
             ++others;  // before the window took its size
+            resized = true;
         }
     }
     if (!code || *code != 0) {
@@ -142,6 +152,7 @@ int measureFrames(const std::string& binary, int width, int height, const std::s
     std::size_t shown = std::min<std::size_t>(5, order.size());
     std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown), order.end(),
                       [&](std::size_t a, std::size_t b) { return ms[a] > ms[b]; });
+    for (double r : resizes) std::printf("the resize to %dx%d: %.2f ms (not counted below)\n", width, height, r);
     std::printf("the longest:");
     for (std::size_t i = 0; i < shown; ++i)
         std::printf(" %.2f ms (frame %zu, drawn in %.2f)", ms[order[i]], order[i] + 1, drawn[order[i]]);
