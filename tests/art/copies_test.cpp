@@ -1,0 +1,252 @@
+// Room copies and the spots they stand on, over every built level movie: a press on a spot
+// reaches the spot (nothing drawn above it takes the press away), and a room's copy of a
+// close-up's clip is that clip, so the room can show the state the close-up was left in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/lib/builder.h"
+#include "art/lib/movies.h"
+#include "levels/registry.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
+
+namespace {
+
+std::filesystem::path builtFile(const art::MovieEntry& e) {
+    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
+                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
+           e.file;
+}
+
+std::string describe(const rt::DisplayObject& o) {
+    std::string path;
+    for (const rt::DisplayObject* p = &o; p && p->parent(); p = p->parent())
+        path = (p->name().empty() ? "(art)" : p->name()) + (path.empty() ? "" : "." + path);
+    return path;
+}
+
+bool inside(const rt::DisplayObject* o, const rt::DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// Whether a press on o is taken by a spot: o or a clip round it below `art` is a button.
+bool takesPresses(const rt::DisplayObject* o, const rt::DisplayObject* art) {
+    for (; o && o != art; o = o->parent())
+        if (o->buttonMode()) return true;
+    return false;
+}
+
+void spotsOf(rt::DisplayObject& o, std::vector<rt::DisplayObject*>& out) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    if (o.buttonMode()) out.push_back(&o);
+    if (auto* c = dynamic_cast<rt::Container*>(&o))
+        for (auto& child : c->children()) spotsOf(*child, out);
+}
+
+// What takes a press meant for a spot of the view on the stage now: at points across each
+// spot where the spot itself would be hit, the runtime's pick (the topmost thing under the
+// pointer) lands on something drawn that is neither the spot nor a spot of its own. The
+// level's click handler then reads that thing's name, and the press does nothing.
+std::vector<std::string> swallowedPresses(rt::Stage& stage, const rt::DisplayObject& art, const std::string& where) {
+    std::vector<rt::DisplayObject*> spots;
+    spotsOf(stage, spots);
+    std::vector<std::string> faults;
+    for (rt::DisplayObject* spot : spots) {
+        if (!inside(spot, &art)) continue;  // the heads-up set stands above every view by design
+        rt::Rect area = spot->bounds(&stage);
+        if (area.empty()) continue;
+        std::set<const rt::DisplayObject*> takers;
+        constexpr int kSteps = 8;
+        for (int i = 0; i < kSteps; ++i)
+            for (int j = 0; j < kSteps; ++j) {
+                rt::Point at{area.x + area.width * (i + 0.5) / kSteps, area.y + area.height * (j + 0.5) / kSteps};
+                rt::Pick own = spot->pick(spot->globalToLocal(at));
+                if (own.kind == rt::Pick::Kind::Miss) continue;  // the spot has nothing here
+                rt::Pick top = stage.pick(at);
+                if (top.kind != rt::Pick::Kind::Hit || !top.target) continue;
+                if (inside(top.target, spot) || takesPresses(top.target, &art)) continue;
+                takers.insert(top.target);
+            }
+        for (auto* taker : takers)
+            faults.push_back(where + ": " + describe(*taker) + " is drawn over " + describe(*spot) +
+                             " and takes its press");
+    }
+    return faults;
+}
+
+// The heads-up set stands above every view by design (the pause panel covers the view).
+const std::set<std::string>& headsUp() {
+    static const std::set<std::string> names = {"pauseMc", "mcNewGameInfo", "btnMute", "pausebut", "WalkThroughMc",
+                                                "Home_btn", "commentMc", "mcMoreGames", "_soundmc", "_mcScrollbar",
+                                                "mcContent", "_tween"};
+    return names;
+}
+
+// Every view of the art clip, and each state its clips' labels lead to and their last frame.
+std::vector<std::string> swallowedInEveryState(rt::Runtime& runtime, const rt::MoviePtr& movie) {
+    auto main = movie->instantiateClip(movie->mainSymbol);
+    runtime.stage().addChild(main);
+    rt::MovieClip* screens = main->clip("gamecontainer.gameMc");
+    std::vector<std::string> faults;
+    if (!screens) {
+        runtime.stage().removeChild(main.get());
+        return faults;
+    }
+    std::set<std::string> seen;
+    auto check = [&](const std::string& where) {
+        for (auto& fault : swallowedPresses(runtime.stage(), *screens, where))
+            if (seen.insert(fault.substr(fault.find(':'))).second) faults.push_back(fault);
+    };
+    for (int f = 1; f <= screens->totalFrames(); ++f) {
+        screens->gotoAndStop(f);
+        std::string label = screens->currentFrameLabel();
+        if (label.rfind("main", 0) != 0 && label.rfind("zoom", 0) != 0 && label.rfind("iner", 0) != 0) continue;
+        check(label);
+        for (auto& child : screens->children()) {
+            auto* clip = dynamic_cast<rt::MovieClip*>(child.get());
+            if (!clip || clip->totalFrames() < 2 || !clip->visible() || headsUp().count(clip->name())) continue;
+            int rest = clip->currentFrame();
+            for (auto& [at, name] : clip->labels()) {
+                clip->gotoAndStop(at);
+                check(label + ", " + describe(*clip) + " at \"" + name + "\"");
+            }
+            clip->gotoAndStop(clip->totalFrames());
+            check(label + ", " + describe(*clip) + " done");
+            clip->gotoAndStop(rest);
+        }
+    }
+    runtime.stage().removeChild(main.get());
+    return faults;
+}
+
+// A clip the level's code drives by its instance name in a close-up, placed in a room under the
+// same name as another picture (a shut safe drawn for the room, the close-up's safe that opens),
+// or without the named parts the code turns (tiles, dials, pieces): the room cannot show the
+// state the close-up was left in.
+std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
+    std::vector<std::string> faults;
+    const rt::Symbol* screens = movie.find(movie.name + ".gameMc");
+    auto* views = screens ? std::get_if<rt::ClipDef>(&screens->def) : nullptr;
+    if (!views) return faults;
+    auto viewOf = [&](int frame) {
+        std::string label;
+        for (auto& [at, name] : views->labels)
+            if (at <= frame) label = name;
+        return label;
+    };
+    auto isClip = [&](const std::string& symbol) {
+        const rt::Symbol* s = movie.find(symbol);
+        return s && std::get_if<rt::ClipDef>(&s->def);
+    };
+    // Named, on one view only: a room's and a close-up's.
+    std::map<std::string, std::map<std::string, std::string>> inRooms, inCloseUps;  // name -> view -> symbol
+    for (auto& p : views->placements) {
+        if (p.name.empty() || p.first != p.last || !isClip(p.symbol)) continue;
+        std::string view = viewOf(p.first);
+        if (view.rfind("main", 0) == 0) inRooms[p.name][view] = p.symbol;
+        if (view.rfind("zoom", 0) == 0) inCloseUps[p.name][view] = p.symbol;
+    }
+    // An object's clip is its picture at a size: the room's smaller one is the same thing. A
+    // room's clip may also carry the close-up's picture with a spot of its own on it.
+    auto lookOf = [](const std::string& symbol) {
+        const std::string prefix = "kit/objectclip/";
+        if (symbol.rfind(prefix, 0) != 0) return std::string();
+        return symbol.substr(prefix.size(), symbol.rfind('/') - prefix.size());
+    };
+    auto carries = [&](const std::string& room, const std::string& look) {
+        const rt::Symbol* s = movie.find(room);
+        auto* clip = s ? std::get_if<rt::ClipDef>(&s->def) : nullptr;
+        if (!clip || look.empty()) return false;
+        for (auto& p : clip->placements)
+            if (p.symbol.find("/" + look + "/") != std::string::npos) return true;
+        return false;
+    };
+    auto alike = [&](const std::string& room, const std::string& zoom) {
+        if (room == zoom) return true;
+        std::string look = lookOf(zoom);
+        return !look.empty() && (lookOf(room) == look || carries(room, look));
+    };
+    for (auto& [name, rooms] : inRooms) {
+        auto twin = inCloseUps.find(name);
+        if (twin == inCloseUps.end()) continue;
+        for (auto& [room, symbol] : rooms)
+            for (auto& [zoom, other] : twin->second) {
+                if (alike(symbol, other)) continue;
+                faults.push_back(room + "'s " + name + " is " + symbol + ", " + zoom + "'s " + other);
+            }
+    }
+    return faults;
+}
+
+// Levels still to do: each still shows a fault the check is there for, and is being redrawn
+// now (8, 10 to 13, 15) or gets its fixes after them (1 to 7, 9). A level leaves its table when
+// it passes; the test says so when it does.
+const std::set<std::string>& swallowStillToDo() {
+    static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape3", "Escape4",
+                                               "Escape6", "Escape7", "Escape10", "Escape12"};
+    return todo;
+}
+const std::set<std::string>& copiesStillToDo() {
+    static const std::set<std::string> todo = {"Escape5", "Escape9", "Escape12"};
+    return todo;
+}
+
+class EveryBuiltLevel : public ::testing::TestWithParam<std::string> {
+protected:
+    EveryBuiltLevel() : runtime(1280, 800, 30) {
+        for (auto& e : art::movieTable(levels::levelMovies()))
+            if (e.file == GetParam()) {
+                std::string error;
+                movie = rt::readMovieFile(builtFile(e), error);
+                EXPECT_TRUE(movie) << error;
+            }
+        rt::MovieSet::instance().clear();
+        if (movie) rt::MovieSet::instance().add(movie);
+    }
+    ~EveryBuiltLevel() override { rt::MovieSet::instance().clear(); }
+
+    void expectNone(const std::vector<std::string>& faults, const std::set<std::string>& stillToDo) {
+        if (stillToDo.count(movie->name)) {
+            if (faults.empty()) ADD_FAILURE() << movie->name << " passes now: take it out of levelsStillToDo";
+            return;
+        }
+        EXPECT_EQ(faults, std::vector<std::string>{});
+    }
+
+    rt::Runtime runtime;
+    rt::MoviePtr movie;
+};
+
+TEST_P(EveryBuiltLevel, NothingDrawnOverASpotTakesItsPress) {
+    ASSERT_TRUE(movie);
+    if (movie->name == "Main") GTEST_SKIP() << "the main movie has no views";
+    expectNone(swallowedInEveryState(runtime, movie), swallowStillToDo());
+}
+
+TEST_P(EveryBuiltLevel, ARoomsCopyIsItsCloseUpsClip) {
+    ASSERT_TRUE(movie);
+    if (movie->name == "Main") GTEST_SKIP() << "the main movie has no views";
+    expectNone(copiesUnlikeTheirCloseUps(*movie), copiesStillToDo());
+}
+
+std::vector<std::string> movieFiles() {
+    std::vector<std::string> files;
+    for (auto& e : art::movieTable(levels::levelMovies())) files.push_back(e.file);
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltLevel, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
+    std::string name = info.param;
+    return name.substr(0, name.find('.'));
+});
+
+}  // namespace
