@@ -51,10 +51,12 @@ void Escape14::piecePlaced(rt::MovieClip&) {
     if (flag("i2_hit") && flag("i3_hit") && flag("i4_hit")) show("main3");
 }
 
+// The box stands as the room shows it: open once the three pieces are in, its inside lit once
+// zoom15's hatch opened.
 void Escape14::zoom12Steps() {
-    if (auto* inside = artClip("m3zm12.a1")) {
-        inside->stop();
-        if (flag("puzzlesolved2")) inside->gotoAndStop(inside->totalFrames());
+    if (auto* box = artClip("m3zm12")) {
+        startm3zm12(*box);
+        stopm3zm12(*box);
     }
 }
 
