@@ -141,27 +141,28 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
 
 void buildOpeners(MovieBuilder& mb, Clips& c) {
     const double w = 420, h = 360;
-    auto withObject = [&](const std::string& name, const draw::OpenLook& look, int picture) {
+    // What a chest holds lies in its open top; in a safe, drawers or a cupboard, inside its body.
+    auto withObject = [&](const std::string& name, const draw::OpenLook& look, int picture, double y = 200) {
         auto clip = kit().opener(mb, "e14/" + name, w, h, look);
-        kit().offered(clip, picture, 210, 200);
+        kit().offered(clip, picture, 210, y);
         c.id[name] = clip.id();
         return clip;
     };
-    withObject("m1zm1", kit().chestLook(0xd4a73a), pictures::crown);
+    withObject("m1zm1", kit().chestLook(0xd4a73a), pictures::crown, 140);
     withObject("m2zm4", kit().drawersLook(), pictures::button1);
     withObject("m2zm25", kit().cupboardLook(), pictures::button2);
-    withObject("m7zm33", kit().chestLook(0x5a9e6f), pictures::magnifier);
+    withObject("m7zm33", kit().chestLook(0x5a9e6f), pictures::magnifier, 140);
     withObject("m3zm14", kit().safeLook(), pictures::key2);
     withObject("m4zm18", kit().drawersLook(), pictures::key3);
-    withObject("m5zm22", kit().chestLook(0x9a3b3b), pictures::heart);
+    withObject("m5zm22", kit().chestLook(0x9a3b3b), pictures::heart, 140);
     withObject("m7zm31", kit().cupboardLook(), pictures::key4);
-    withObject("m10zm38", kit().chestLook(0x8d9aa6), pictures::sword);
+    withObject("m10zm38", kit().chestLook(0x8d9aa6), pictures::sword, 140);
     withObject("m8zm39", kit().hatchLook(), pictures::arrow);
     {  // zoom3: the arrow opens the box; three pieces lie inside.
         auto clip = kit().opener(mb, "e14/m2zm3", w, h, kit().chestLook(0xc98a4b));
-        kit().offered(clip, pictures::piece1, 110, 220, "mc");
-        kit().offered(clip, pictures::piece2, 210, 220, "mc1");
-        kit().offered(clip, pictures::piece3, 310, 220, "mc2");
+        kit().offered(clip, pictures::piece1, 130, 145, "mc");
+        kit().offered(clip, pictures::piece2, 210, 145, "mc1");
+        kit().offered(clip, pictures::piece3, 290, 145, "mc2");
         c.id["m2zm3"] = clip.id();
     }
     // The doors: a key on the spot `a1` opens each (zoom40's door takes it anywhere).

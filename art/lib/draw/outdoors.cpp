@@ -12,9 +12,10 @@ void sky(Sketch& s, const Box& b, double to) {
     s.noOutline();
     for (int i = 0; i < 4; ++i)
         s.rect(b.r(0, to * i / 4, 100, to / 4 + 0.5), mix(kSkyHigh, kSkyLow, i / 3.0));
-    s.ellipse(b.r(12, to * 0.22, 16, to * 0.14), kWhite, 0.85);
-    s.ellipse(b.r(20, to * 0.16, 12, to * 0.14), kWhite, 0.85);
-    s.ellipse(b.r(62, to * 0.34, 18, to * 0.12), kWhite, 0.75);
+    // Opaque clouds: a translucent figure is blended pixel by pixel.
+    s.ellipse(b.r(12, to * 0.22, 16, to * 0.14), kWhite);
+    s.ellipse(b.r(20, to * 0.16, 12, to * 0.14), kWhite);
+    s.ellipse(b.r(62, to * 0.34, 18, to * 0.12), mix(kWhite, kSkyLow, 0.3));
     s.outline();
 }
 }  // namespace
@@ -49,8 +50,6 @@ void glassHouseBackdrop(Sketch& s, const Box& b, const Palette& p, double floorL
     // The garden outside, green behind the glass.
     s.rect(b.r(0, sill - 14, 100, 14), mix(kLeaf, kSkyLow, 0.35));
     for (int i = 0; i < 8; ++i) s.ellipse(b.r(i * 13 - 2, sill - 20, 16, 10), mix(kLeafDark, kSkyLow, 0.35));
-    // The glass tints what it shows.
-    s.rect(b.r(0, 0, 100, sill), 0xe8f4f0, 0.18);
     s.outline();
     // Rafters under the roof and the mullions between the panes, painted white.
     const std::uint32_t frame = 0xf2f0ea;
