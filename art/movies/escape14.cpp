@@ -515,12 +515,26 @@ void arrow(LevelArt& a, const std::string& view, const std::string& name, bool r
               });
 }
 
+// What furnishes a room and leads nowhere: a window on the wall, a mat before a door.
+void windowAt(LevelArt& a, const std::string& view, double x) {
+    a.addProp(view, "e14/window", {x - 80, 130, 160, 190}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+}
+void matAt(LevelArt& a, const std::string& view, double x) {
+    a.addProp(view, "e14/mat", {x - 120, kFloorLine + 24, 240, 56}, draw::rug);
+}
+
 void rooms(LevelArt& a, const Clips& c) {
+    for (auto [view, x] : std::vector<std::pair<const char*, double>>{
+             {"main1", 600}, {"main2", 380}, {"main4", 860}, {"main8", 700}})
+        matAt(a, view, x);
+    for (auto [view, x] : std::vector<std::pair<const char*, double>>{{"main1", 880}, {"main5", 330}, {"main6", 230},
+                                                                       {"main8", 960}, {"main9", 530}, {"main10", 530}})
+        windowAt(a, view, x);
     const double box = 0.36, door = 0.62, loose = 0.6;
     using U = Under;
     room(a, "main1", "The antechamber", c,
          {{16, "", 1, U::Painting, 250, 200}, {1, "m1zm1", box, U::Table, 250, 230}, {2, "m1zm2", door, U::Floor, 600},
-          {0, "", 1, U::Lamp, 880}});
+          {0, "", 1, U::Plant, 1040}});
     arrow(a, "main1", "main9", true);
     room(a, "main2", "The great hall", c,
          {{4, "m2zm4", box, U::Shelf, 130}, {3, "m2zm3", box, U::Table, 140, 220}, {5, "m2zm5", door, U::Floor, 380},
@@ -539,11 +553,11 @@ void rooms(LevelArt& a, const Clips& c) {
          {{17, "m4zm17", 0.42, U::Table, 250, 240}, {18, "m4zm18", 0.55, U::Floor, 560}, {19, "m4zm19", door, U::Floor, 860}});
     arrow(a, "main4", "main2", false);
     room(a, "main5", "The game room", c,
-         {{21, "", 1, U::Table, 330, 300}, {22, "m5zm22", 0.45, U::Floor, 760}, {0, "", 1, U::Painting, 760, 220}});
+         {{21, "", 1, U::Table, 330, 300}, {22, "m5zm22", 0.45, U::Floor, 760}, {0, "", 1, U::Lamp, 1040}});
     arrow(a, "main5", "main4", false);
     room(a, "main6", "The healer's room", c,
          {{26, "m6zm26", loose, U::Table, 230, 220}, {27, "m6zm27", box, U::Wall, 560}, {29, "", 1, U::Note, 880, 130},
-          {0, "", 1, U::Plant, 880}});
+          {0, "", 1, U::Plant, 880}, {0, "", 1, U::Lamp, 1060}});
     arrow(a, "main6", "main2", false);
     arrow(a, "main6", "main7", true);
     room(a, "main7", "The lens room", c,
@@ -551,7 +565,7 @@ void rooms(LevelArt& a, const Clips& c) {
           {33, "m7zm33", 0.32, U::Table, 580, 180}, {36, "m7zm36", 0.32, U::Table, 830, 180}});
     arrow(a, "main7", "main6", false);
     arrow(a, "main7", "main8", true);
-    room(a, "main8", "The armoury", c, {{39, "m8zm39", 0.5, U::Wall, 300}, {40, "m8zm40", door, U::Floor, 700}});
+    room(a, "main8", "The armoury", c, {{39, "m8zm39", 0.5, U::Wall, 300}, {40, "m8zm40", door, U::Floor, 700}, {0, "", 1, U::Lamp, 1070}});
     arrow(a, "main8", "main7", false);
     room(a, "main9", "The crown room", c,
          {{41, "m9zm41", 0.42, U::Table, 300, 240}, {42, "m9zm42", 0.5, U::Table, 760, 240}});
