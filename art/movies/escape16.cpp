@@ -474,7 +474,7 @@ void scenery(LevelArt& a) {
     a.addProp("main1", "e16/garden", view, garden);
     a.addProp("main2", "e16/glasshouse", view, glass);
     // The cellar: walls of stone blocks over a flagged floor, the light from the stairs on the left.
-    a.addProp("main3", "e16/cellar", view, [](Sketch& s, const Box& b, const Palette& p) {
+    auto cellar = [](Sketch& s, const Box& b, const Palette& p) {
         const std::uint32_t stone = 0x9a9286, flags = 0x7a746a;
         s.noOutline();
         s.rect(b.r(0, 0, 100, 72), stone);
@@ -490,11 +490,15 @@ void scenery(LevelArt& a) {
         for (int i = -4; i <= 4; ++i) s.line({b.at(50 + i * 12, 72), b.at(50 + i * 22, 100)}, draw::darker(flags, 0.25), 2);
         s.rect(b.r(0, 71, 100, 1.5), draw::darker(p.wood, 0.3));
         s.outline();
-    });
+    };
+    a.addProp("main3", "e16/cellar", view, cellar);
     for (int n = 1; n <= kCloseUps; ++n) {
         std::string zoom = "zoom" + std::to_string(n);
         if (roomOf(n) == 1) a.addProp(zoom, "e16/garden", view, garden);
+        // The garden wall stands behind its door and the notes pinned on it, as in the room.
+        if (n == 26 || n == 13 || n == 14 || n == 20) a.addProp(zoom, "e16/wallbehind", {0, 150, 1140, 470}, draw::gardenWall);
         if (roomOf(n) == 2) a.addProp(zoom, "e16/glasshouse", view, glass);
+        if (roomOf(n) == 3) a.addProp(zoom, "e16/cellar", view, cellar);
     }
 }
 
@@ -511,8 +515,8 @@ draw::PropFn placeOf(const std::string& view) {
     };
     if (view == "zoom34") return [](Sketch& s, const Box& b, const Palette& p) { draw::pottingBench(s, Box{b.r(0, 50, 100, 50)}, p); };
     if (view == "zoom35") return [](Sketch& s, const Box& b, const Palette& p) {  // the niche the creeper hid
-        s.round(b.r(20, 0, 60, 100), b.len(20), draw::darker(p.wall, 0.45));
-        s.rect(b.r(14, 90, 72, 10), draw::darker(p.wall, 0.2));
+        s.round(b.r(20, -30, 60, 92), b.len(20), 0x4a453e);
+        s.rect(b.r(14, 60, 72, 10), draw::lighter(0x9a9286, 0.1));
     };
     // The logs and the greenhouse's mushroom lie on a potting bench.
     return [](Sketch& s, const Box& b, const Palette& p) { draw::pottingBench(s, Box{b.r(0, 50, 100, 50)}, p); };
