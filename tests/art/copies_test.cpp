@@ -1,8 +1,9 @@
 // Room copies and the spots they stand on, over every built level movie: a press on a spot
-// reaches the spot (nothing drawn above it takes the press away), and a room's copy of a
-// close-up's clip is that clip, so the room can show the state the close-up was left in.
+// reaches the spot (nothing drawn above it takes the press away), a room's copy of a close-up's
+// clip is that clip, and in the running level it shows what the close-up shows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -16,6 +17,8 @@
 #include "platform/runtime/movie_clip.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/stage.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_movie_once.h"
 
 namespace {
 
@@ -189,12 +192,21 @@ std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
 
 // Levels still to do: each still shows a fault the check is there for, and is being redrawn
 // now (8, 10 to 13, 15) or gets its fixes after them (1 to 7, 9). A level leaves its table when
-// it passes; the test says so when it does.
+// it passes; the test says so when it does. Spots a drawn thing covers: 1, 2, 3, 4, 6, 7, 10, 12.
 const std::set<std::string>& swallowStillToDo() {
     static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape3", "Escape4",
                                                "Escape6", "Escape7", "Escape10", "Escape12"};
     return todo;
 }
+// Levels whose rooms show another state than their close-ups in the running game (the room's code
+// does not keep its copy in step: Level 6's boards show every tile as "1", Level 8's zm14_mc and
+// Level 11's mc11 likewise); 8 and 11 are being redrawn now, 6 gets its fixes after.
+const std::set<int>& levelsStillToShowTheirCloseUps() {
+    static const std::set<int> todo = {6, 8, 11};
+    return todo;
+}
+// Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18),
+// 12 (m2zm17, m4zm33).
 const std::set<std::string>& copiesStillToDo() {
     static const std::set<std::string> todo = {"Escape5", "Escape9", "Escape12"};
     return todo;
@@ -247,6 +259,101 @@ std::vector<std::string> movieFiles() {
 INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltLevel, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
     std::string name = info.param;
     return name.substr(0, name.find('.'));
+});
+
+// ---- in the running level ------------------------------------------------------------------------
+
+int runningLevel = 0;
+
+class AnyLevelSelection : public testsupport::StandInSelection<engine::EscapeEngine> {
+protected:
+    std::shared_ptr<engine::EscapeEngine> newLevel() override {
+        return std::dynamic_pointer_cast<engine::EscapeEngine>(
+            rt::ClassRegistry::instance().create("Escape" + std::to_string(runningLevel)));
+    }
+};
+
+// The frames a named clip and its named clips show, by their path under it, and whether each shows.
+void framesOf(const rt::MovieClip& clip, const std::string& path, std::map<std::string, std::string>& out, int depth = 0) {
+    out[path] = std::to_string(clip.currentFrame()) + (clip.visible() ? "" : " hidden");
+    if (depth > 6) return;
+    for (auto& child : clip.children())
+        if (auto* c = dynamic_cast<const rt::MovieClip*>(child.get()); c && !c->name().empty())
+            framesOf(*c, path + "." + c->name(), out, depth + 1);
+}
+
+// The flags a level keeps and restores (its own list, which the engine keeps to itself).
+struct EveryFlag : engine::EscapeEngine {
+    static auto of() { return &EveryFlag::stateFlags; }
+};
+
+class RunningLevel : public testsupport::HostedLevelTest<AnyLevelSelection>, public ::testing::WithParamInterface<int> {
+public:
+    RunningLevel() : HostedLevelTest("CopiesTest", "copies-test", GetParam()) {
+        runningLevel = GetParam();
+        levels::registerLevelClasses();
+        levelMovie = testsupport::builtLevelMovie(GetParam());
+        startSession();
+    }
+
+    // The named clips a view shows on the art clip, resumed there from a saved game with these
+    // flags, after its set-up has run and settled (each view from a fresh start: a room that
+    // ends the level would end it for the views after it).
+    std::map<std::string, std::map<std::string, std::string>> clipsOf(const std::string& view,
+                                                                     const std::vector<std::string>& flags) {
+        std::map<std::string, std::map<std::string, std::string>> out;
+        // A game resumes on a room; a close-up is shown from there.
+        bool room = view.rfind("main", 0) == 0;
+        if (!startAt(room ? view : "main1", {}, flags)) return out;
+        if (!room) level().show(view);
+        if (!play("wait 4000") || this->view() != view) return out;
+        for (auto& child : art().children())
+            if (auto* c = dynamic_cast<const rt::MovieClip*>(child.get()); c && !c->name().empty() && c->visible() &&
+                                                                           !headsUp().count(c->name()))
+                framesOf(*c, c->name(), out[c->name()]);
+        return out;
+    }
+};
+
+// As a game starts (no flag set) and once all is done (every flag set: each lock open, each
+// board solved, each object taken), a room's copy of a close-up's clip shows what the close-up
+// shows: its frame, and the frames of the clips in it that the code turns (tiles, dials, pieces).
+TEST_P(RunningLevel, ARoomsCopyShowsWhatItsCloseUpShows) {
+    std::vector<std::string> every = level().*EveryFlag::of();
+    ASSERT_FALSE(every.empty());
+    std::vector<std::string> rooms, closeUps;
+    for (auto& [frame, label] : art().labels()) {
+        if (label.rfind("main", 0) == 0) rooms.push_back(label);
+        if (label.rfind("zoom", 0) == 0) closeUps.push_back(label);
+    }
+    std::vector<std::string> faults;
+    for (const auto& [when, flags] : {std::pair{"at the start", std::vector<std::string>{}}, std::pair{"all done", every}}) {
+        std::map<std::string, std::map<std::string, std::map<std::string, std::string>>> inRoom;  // room -> name -> frames
+        for (auto& room : rooms) inRoom[room] = clipsOf(room, flags);
+        for (auto& zoom : closeUps) {
+            auto seen = clipsOf(zoom, flags);
+            for (auto& [room, clips] : inRoom)
+                for (auto& [name, frames] : seen) {
+                    auto copy = clips.find(name);
+                    if (copy == clips.end()) continue;
+                    for (auto& [path, frame] : frames) {
+                        auto there = copy->second.find(path);
+                        if (there != copy->second.end() && there->second != frame)
+                            faults.push_back(std::string(when) + ": " + room + "'s " + path + " shows " + there->second +
+                                             ", " + zoom + "'s " + frame);
+                    }
+                }
+        }
+    }
+    if (levelsStillToShowTheirCloseUps().count(GetParam())) {
+        if (faults.empty()) ADD_FAILURE() << "Level " << GetParam() << " passes now: take it out of the table";
+        return;
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, RunningLevel, ::testing::Range(1, 17), [](const auto& info) {
+    return "Level" + std::to_string(info.param);
 });
 
 }  // namespace
