@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/lib/builder.h"
+#include "art/lib/draw/kit.h"
 #include "art/lib/movies.h"
 #include "levels/registry.h"
 #include "platform/movie/movie_file.h"
@@ -260,6 +261,51 @@ INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltLevel, ::testing::ValuesIn(movieFiles())
     std::string name = info.param;
     return name.substr(0, name.find('.'));
 });
+
+// The checks see the faults they are there for: a card drawn over a spot, not a spot over a spot
+// nor the heads-up set; a room's copy drawn as another clip than its close-up's.
+TEST(CopyChecks, SeeACardOverASpotAndARoomsCopyOfAnotherClip) {
+    art::MovieBuilder mb("Check");
+    const auto& palette = art::draw::levelPalette(1);
+    auto card = [&](const std::string& key, double w, double h) {
+        return art::draw::propShape(mb, key, w, h, palette, [](art::draw::Sketch& s, const art::draw::Box& b,
+                                                               const art::draw::Palette& p) {
+            s.rect(b.r(0, 0, 100, 100), p.paper);
+        });
+    };
+    auto spot = [&](const std::string& id) {
+        auto c = mb.clip(id, 1);
+        c.place(card(id + "/face", 100, 100));
+        return c.id();
+    };
+    auto shut = mb.clip("safe/shut", 2);
+    shut.place(card("safe/door", 100, 100));
+    auto open = mb.clip("safe/open", 2);
+    open.place(card("safe/inside", 100, 100));
+    auto views = mb.clip("Check.gameMc", 2);
+    views.label(1, "main1").label(2, "zoom1");
+    views.place(spot("s1"), 100, 100).onFrame(1).name("zoom1").button();
+    views.place(card("over", 60, 60), 120, 120).onFrame(1);                        // takes zoom1's press
+    views.place(spot("s2"), 400, 100).onFrame(1).name("zoom2").button();
+    views.place(spot("s3"), 420, 120).onFrame(1).name("zoom3").button();          // a spot over a spot
+    views.place("safe/shut", 700, 100).onFrame(1).name("safe");                  // the room's picture ...
+    views.place("safe/open", 300, 200).onFrame(2).name("safe");                  // ... of another clip
+    auto container = mb.clip("container", 1);
+    container.place("Check.gameMc").name("gameMc");
+    auto main = mb.clip("main", 1);
+    main.place("container").name("gamecontainer");
+    auto movie = mb.finish("main");
+    rt::MovieSet::instance().clear();
+    rt::MovieSet::instance().add(movie);
+    rt::Runtime runtime(1280, 800, 30);
+    auto swallowed = swallowedInEveryState(runtime, movie);
+    rt::MovieSet::instance().clear();
+    ASSERT_EQ(swallowed.size(), 1u) << ::testing::PrintToString(swallowed);
+    EXPECT_NE(swallowed[0].find("drawn over (art).gamecontainer.gameMc.zoom1"), std::string::npos) << swallowed[0];
+    auto unlike = copiesUnlikeTheirCloseUps(*movie);
+    ASSERT_EQ(unlike.size(), 1u) << ::testing::PrintToString(unlike);
+    EXPECT_EQ(unlike[0], "main1's safe is safe/shut, zoom1's safe/open");
+}
 
 // ---- in the running level ------------------------------------------------------------------------
 
