@@ -181,8 +181,16 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // plant3: the stick pushes the creeper aside, and the niche behind it opens the way to the statue.
         auto clip = opener(mb, "e16/plant3", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            draw::plant(s, Box{b.r(open ? 4 : 25, 4, 50, 92)}, p);
-            if (open) s.round(b.r(58, 30, 30, 50), 8, draw::darker(p.wall, 0.45));
+            // A creeper climbing the wall from its root; pushed aside, the niche behind it shows.
+            const std::uint32_t leaf = 0x4f8a3e, light = 0x6fa955;
+            if (open) s.round(b.r(58, 30, 30, 50), 8, 0x4a453e);
+            double x = open ? 4 : 26;
+            s.line({b.at(x + 22, 98), b.at(x + 18, 60), b.at(x + 26, 30), b.at(x + 20, 6)}, draw::darker(p.wood, 0.2), b.len(2));
+            for (int i = 0; i < 15; ++i) {  // leaves in staggered rows up the wall
+                double u = x + (i % 3) * 13 + (i / 3 % 2) * 6, v = 6 + (i / 3) * 16;
+                s.ellipse(b.r(u, v, open ? 10 : 14, 14), i % 2 ? leaf : light);
+            }
+            s.noOutline().ellipse(b.r(x + 6, 88, 36, 10), draw::darker(leaf, 0.3)).outline();
         });
         clip.label(kOpenFrames - 1, "out");
         id["plant3"] = clip.id();
