@@ -473,14 +473,30 @@ int roomOf(int zoom) {
 
 // The garden and the greenhouse are drawn outdoors and under glass, in their rooms and in their
 // close-ups alike; the cellar keeps the level's walls. Placed first, under everything else.
+// A view's own backdrop in place of the walls LevelArt gave it: one full layer to draw, not two.
+void backdrop(LevelArt& a, const std::string& view, const std::string& key, const draw::PropFn& draw) {
+    const double w = layout::kView.width, h = layout::kView.height;
+    MovieBuilder& mb = a.movie();
+    const std::string walls[] = {
+        draw::propShape(mb, "room", w, h, palette(), [](Sketch& s, const Box& b, const Palette& q) { draw::roomShell(s, b, q); }),
+        draw::propShape(mb, "closeup", w, h, palette(), draw::closeUpBackdrop)};
+    std::string own = draw::propShape(mb, key, w, h, palette(), draw);
+    int f = a.frameOf(view);
+    for (auto& p : a.gameMc().def().placements)
+        if (p.first == f && p.last == f && (p.symbol == walls[0] || p.symbol == walls[1])) {
+            p.symbol = own;
+            return;
+        }
+    a.addProp(view, key, layout::kView, draw);  // no walls to stand in for: over everything so far
+}
+
 void scenery(LevelArt& a) {
-    const rt::Rect view = layout::kView;
     auto garden = [](Sketch& s, const Box& b, const Palette& p) { draw::gardenBackdrop(s, b, p, 100 * kHorizon / 800); };
     auto glass = [](Sketch& s, const Box& b, const Palette& p) {
         draw::glassHouseBackdrop(s, b, p, 100 * kGlassFloor / 800);
     };
-    a.addProp("main1", "e16/garden", view, garden);
-    a.addProp("main2", "e16/glasshouse", view, glass);
+    backdrop(a, "main1", "e16/garden", garden);
+    backdrop(a, "main2", "e16/glasshouse", glass);
     // The cellar: walls of stone blocks over a flagged floor, the light from the stairs on the left.
     auto cellar = [](Sketch& s, const Box& b, const Palette& p) {
         const std::uint32_t stone = 0x9a9286, flags = 0x7a746a;
@@ -499,14 +515,14 @@ void scenery(LevelArt& a) {
         s.rect(b.r(0, 71, 100, 1.5), draw::darker(p.wood, 0.3));
         s.outline();
     };
-    a.addProp("main3", "e16/cellar", view, cellar);
+    backdrop(a, "main3", "e16/cellar", cellar);
     for (int n = 1; n <= kCloseUps; ++n) {
         std::string zoom = "zoom" + std::to_string(n);
-        if (roomOf(n) == 1) a.addProp(zoom, "e16/garden", view, garden);
+        if (roomOf(n) == 1) backdrop(a, zoom, "e16/garden", garden);
         // The garden wall stands behind its door and the notes pinned on it, as in the room.
         if (n == 26 || n == 13 || n == 14 || n == 20) a.addProp(zoom, "e16/wallbehind", {0, 150, 1140, 470}, draw::gardenWall);
-        if (roomOf(n) == 2) a.addProp(zoom, "e16/glasshouse", view, glass);
-        if (roomOf(n) == 3) a.addProp(zoom, "e16/cellar", view, cellar);
+        if (roomOf(n) == 2) backdrop(a, zoom, "e16/glasshouse", glass);
+        if (roomOf(n) == 3) backdrop(a, zoom, "e16/cellar", cellar);
     }
 }
 
@@ -522,7 +538,7 @@ draw::PropFn placeOf(const std::string& view) {
         s.noOutline().rect(b.r(0, 80, 100, 20), draw::darker(p.floor, 0.2)).outline();
     };
     if (view == "zoom34") return [](Sketch& s, const Box& b, const Palette& p) { draw::pottingBench(s, Box{b.r(0, 50, 100, 50)}, p); };
-    if (view == "zoom35") return [](Sketch& s, const Box& b, const Palette& p) {  // the niche the creeper hid
+    if (view == "zoom35") return [](Sketch& s, const Box& b, const Palette&) {  // the niche the creeper hid
         s.round(b.r(20, -30, 60, 92), b.len(20), 0x4a453e);
         s.rect(b.r(14, 60, 72, 10), draw::lighter(0x9a9286, 0.1));
     };
