@@ -53,6 +53,7 @@ const draw::LevelKit& kit() {
     static const draw::LevelKit k = [] {
         draw::LevelLooks looks(palette(), objectLooks());
         looks.play = "p1";
+        looks.backing = false;  // things stand on the room's furniture, not on cards
         looks.boldWords = true;
         looks.offeredName = [](int) { return std::string("mc"); };
         looks.hatchIn = {15, 10, 70, 80};
@@ -117,7 +118,6 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
     const double w = 420, h = 360;
     {  // zoom7: a safe whose button checks the dials; open, it uncovers the way down to main3.
         auto clip = kit().opening(mb, "e14/m2zm7", 3);
-        kit().card(clip, 0, 0, w, h, draw::lighter(palette().metal, 0.4));
         kit().prop(clip, "e14/m2zm7/shut", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(5, 5, 90, 90)}, p, false);
         }, 1, 1);
@@ -141,27 +141,28 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
 
 void buildOpeners(MovieBuilder& mb, Clips& c) {
     const double w = 420, h = 360;
-    auto withObject = [&](const std::string& name, const draw::OpenLook& look, int picture) {
+    // What a chest holds lies in its open top; in a safe, drawers or a cupboard, inside its body.
+    auto withObject = [&](const std::string& name, const draw::OpenLook& look, int picture, double y = 200) {
         auto clip = kit().opener(mb, "e14/" + name, w, h, look);
-        kit().offered(clip, picture, 210, 200);
+        kit().offered(clip, picture, 210, y);
         c.id[name] = clip.id();
         return clip;
     };
-    withObject("m1zm1", kit().chestLook(0xd4a73a), pictures::crown);
+    withObject("m1zm1", kit().chestLook(0xd4a73a), pictures::crown, 140);
     withObject("m2zm4", kit().drawersLook(), pictures::button1);
     withObject("m2zm25", kit().cupboardLook(), pictures::button2);
-    withObject("m7zm33", kit().chestLook(0x5a9e6f), pictures::magnifier);
+    withObject("m7zm33", kit().chestLook(0x5a9e6f), pictures::magnifier, 140);
     withObject("m3zm14", kit().safeLook(), pictures::key2);
     withObject("m4zm18", kit().drawersLook(), pictures::key3);
-    withObject("m5zm22", kit().chestLook(0x9a3b3b), pictures::heart);
+    withObject("m5zm22", kit().chestLook(0x9a3b3b), pictures::heart, 140);
     withObject("m7zm31", kit().cupboardLook(), pictures::key4);
-    withObject("m10zm38", kit().chestLook(0x8d9aa6), pictures::sword);
+    withObject("m10zm38", kit().chestLook(0x8d9aa6), pictures::sword, 140);
     withObject("m8zm39", kit().hatchLook(), pictures::arrow);
     {  // zoom3: the arrow opens the box; three pieces lie inside.
         auto clip = kit().opener(mb, "e14/m2zm3", w, h, kit().chestLook(0xc98a4b));
-        kit().offered(clip, pictures::piece1, 110, 220, "mc");
-        kit().offered(clip, pictures::piece2, 210, 220, "mc1");
-        kit().offered(clip, pictures::piece3, 310, 220, "mc2");
+        kit().offered(clip, pictures::piece1, 130, 145, "mc");
+        kit().offered(clip, pictures::piece2, 210, 145, "mc1");
+        kit().offered(clip, pictures::piece3, 290, 145, "mc2");
         c.id["m2zm3"] = clip.id();
     }
     // The doors: a key on the spot `a1` opens each (zoom40's door takes it anywhere).
@@ -246,7 +247,6 @@ void buildMagnified(MovieBuilder& mb, Clips& c) {
         const int frames = runFrames + 2;
         auto clip = mb.clip("e14/m7zm36", frames);
         clip.stop(1).stop(2).stop(frames).label(2, "s2");
-        kit().card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
         kit().prop(clip, "e14/m7zm36/shut", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::chest(s, Box{b.r(10, 30, 80, 66)}, p, false, 0x3d6fb9);
         }, 1, 1);
@@ -395,64 +395,112 @@ void buildScenes(MovieBuilder& mb, Clips& c) {
 
 // ---- the rooms -------------------------------------------------------------------------------
 
-enum class Under { Table, Shelf, Rug, Note, Painting, Lamp, Plant };
+// Where a room's thing stands: on a table or on the floor (a door, a lamp, a plant, the mummy
+// on its rug), on a shelf or hung on the wall.
+enum class Under { Table, Shelf, Floor, Note, Painting, Lamp, Plant, Wall };
 
-void drawUnder(Under u, Sketch& s, const Box& b, const Palette& p) {
-    switch (u) {
-        case Under::Table: draw::table(s, b, p); break;
-        case Under::Shelf: draw::shelf(s, b, p, 1); break;
-        case Under::Rug: draw::rug(s, b, p); break;
-        case Under::Note: draw::noteOnWall(s, Box{b.r(25, 5, 50, 80)}, p, 3); break;
-        case Under::Painting: draw::painting(s, Box{b.r(15, 10, 70, 70)}, p); break;
-        case Under::Lamp: draw::lamp(s, Box{b.r(30, 5, 40, 90)}, p); break;
-        case Under::Plant: draw::plant(s, Box{b.r(25, 5, 50, 90)}, p); break;
-    }
-}
+constexpr double kFloorLine = 576;  // the foot of the back wall (the room shell's floor line)
+constexpr double kTableTop = 478, kShelfTop = 336;
 
 struct Spot {
     int zoom;          // 0: the clip alone, no way into a close-up
     const char* clip;  // the close-up's clip shown here ("" the spot is the furniture itself)
     double scale;
     Under under;
+    double x;          // the middle of the thing across the room
+    double width = 0;  // its furniture's width (0: the usual)
 };
 
-// The size of a clip as drawn (loose objects: their picture, around its centre).
-rt::Rect clipBox(const std::string& name) {
-    static const std::map<std::string, rt::Rect> boxes = {
-        {"m1zm2", {0, 0, 360, 520}}, {"m2zm5", {0, 0, 360, 520}}, {"m4zm19", {0, 0, 360, 520}},
-        {"m8zm40", {0, 0, 360, 520}}, {"m3zm10", {0, 0, 100, 100}}, {"mummy", {0, 0, 200, 420}},
-        {"m9zm42", {0, 0, 300, 180}}, {"m4zm17", {0, 0, 360, 360}}, {"m10zm37", {0, 0, 460, 380}}};
-    if (name == "m6zm26") return {-60, -60, 120, 120};
-    auto it = boxes.find(name);
-    return it != boxes.end() ? it->second : rt::Rect{0, 0, 420, 360};
+// The clips whose objects the room offers: a press on the thing takes it there, so their spot is
+// the furniture they stand on alone.
+bool offersInTheRoom(const std::string& clip) {
+    static const std::set<std::string> offering = {"m1zm1",  "m2zm3",  "m2zm4",  "m2zm25", "m3zm14", "m4zm18",
+                                                   "m5zm22", "m6zm26", "m6zm27", "m7zm31", "m7zm33", "m8zm39",
+                                                   "m9zm41", "m9zm42", "m10zm38"};
+    return offering.count(clip) > 0;
 }
 
-void room(LevelArt& a, const std::string& view, const std::string& caption, const Clips& c, int cols,
+// The clips whose dials or buttons turn in the room too: their spot leaves the lock's plate free.
+bool turnsInTheRoom(const std::string& clip) {
+    static const std::set<std::string> locks = {"m2zm7", "m3zm13", "m7zm32", "m9zm41", "m10zm37", "m4zm17"};
+    return locks.count(clip) > 0;
+}
+
+void room(LevelArt& a, const std::string& view, const std::string& caption, const Clips& c,
           const std::vector<Spot>& spots) {
     a.caption(view, caption);
-    const double pitchX = 1120.0 / cols, w = pitchX - 16, h = 190;
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        const Spot& s = spots[i];
-        rt::Rect cell{10 + static_cast<double>(i % static_cast<std::size_t>(cols)) * pitchX,
-                      90 + static_cast<double>(i / static_cast<std::size_t>(cols)) * 205.0, w, h};
+    const rt::Movie& movie = a.movie().movie();
+    for (const Spot& s : spots) {
         std::string zoom = "zoom" + std::to_string(s.zoom);
-        Under under = s.under;
-        auto fn = [under](Sketch& k, const Box& b, const Palette& p) { drawUnder(under, k, b, p); };
         char key[64];
+        // The furniture itself is the spot: a note, a painting, a lamp, a plant, a shelf.
         if (!*s.clip) {
-            std::snprintf(key, sizeof key, "e14/under%d/%gx%g", static_cast<int>(under), w, h);
-            a.addSpot(view, zoom, cell, key, fn);
+            double w = s.width ? s.width : 140;
+            rt::Rect box;
+            draw::PropFn fn;
+            switch (s.under) {
+                case Under::Note: box = {s.x - w / 2, 150, w, 150}; fn = [](Sketch& k, const Box& b, const Palette& p) { draw::noteOnWall(k, b, p, 3); }; break;
+                case Under::Painting: box = {s.x - w / 2, 140, w, 130}; fn = [](Sketch& k, const Box& b, const Palette& p) { draw::painting(k, b, p); }; break;
+                case Under::Lamp: box = {s.x - 50, kFloorLine - 250, 100, 260}; fn = [](Sketch& k, const Box& b, const Palette& p) { draw::lamp(k, b, p); }; break;
+                case Under::Plant: box = {s.x - 60, kFloorLine - 170, 120, 180}; fn = draw::plant; break;
+                case Under::Shelf: box = {s.x - w / 2, 160, w, 200}; fn = [](Sketch& k, const Box& b, const Palette& p) { draw::shelf(k, b, p, 3); }; break;
+                default: box = {s.x - w / 2, kTableTop - 14, w, 150}; fn = draw::table; break;
+            }
+            std::snprintf(key, sizeof key, "e14/%s/%d/%gx%g/%.0f", view.c_str(), s.zoom, box.width, box.height, s.x);
+            if (s.zoom)
+                a.addSpot(view, zoom, box, key, fn);
+            else
+                a.addProp(view, key, box, fn);  // furnishing only
             continue;
         }
-        std::snprintf(key, sizeof key, "e14/under%d/%gx60", static_cast<int>(under), w);
-        if (s.zoom)
-            a.addSpot(view, zoom, {cell.x, cell.y + 130, cell.width, 60}, key, fn);
-        else
-            a.addProp(view, key, {cell.x, cell.y + 130, cell.width, 60}, fn);
-        rt::Rect box = clipBox(s.clip);
-        double x = cell.x + cell.width / 2 - (box.x + box.width / 2) * s.scale;
-        double y = cell.y + 122 - (box.y + box.height) * s.scale;
-        a.addRoomCopy(view, c.id.at(s.clip), s.clip, x, y, s.scale);
+        // What it stands on, then the clip standing on it, then the spot over both.
+        const std::string& id = c.id.at(s.clip);
+        rt::Rect drawn = draw::drawnBounds(movie, id);
+        if (drawn.empty()) drawn = {0, 0, 100, 100};
+        double w = s.width ? s.width : std::max(150.0, drawn.width * s.scale + 40);
+        double foot = kFloorLine + 2;
+        std::snprintf(key, sizeof key, "e14/%s/under%d", view.c_str(), s.zoom);
+        rt::Rect under{};
+        switch (s.under) {
+            case Under::Table:
+                under = {s.x - w / 2, kTableTop - 14, w, 150};
+                a.addProp(view, key, under, draw::table);
+                foot = kTableTop;
+                break;
+            case Under::Shelf:
+                under = {s.x - w / 2, kShelfTop - 88, w, 100};
+                a.addProp(view, key, under, [](Sketch& k, const Box& b, const Palette& p) { draw::shelf(k, b, p, 1); });
+                foot = kShelfTop;
+                break;
+            case Under::Floor:
+                if (std::string(s.clip) == "mummy") {  // the sarcophagus stands on a rug on the floor
+                    under = {s.x - w / 2, kFloorLine + 40, w, 60};
+                    a.addProp(view, key, under, draw::rug);
+                    foot = kFloorLine + 70;
+                }
+                break;
+            case Under::Wall: foot = 330; break;
+            default: break;
+        }
+        double x = s.x - (drawn.x + drawn.width / 2) * s.scale;
+        double y = foot - (drawn.y + drawn.height) * s.scale;
+        a.addRoomCopy(view, id, s.clip, x, y, s.scale);
+        if (!s.zoom) continue;
+        rt::Rect thing{x + drawn.x * s.scale, y + drawn.y * s.scale, drawn.width * s.scale, drawn.height * s.scale};
+        if (offersInTheRoom(s.clip)) {
+            // The furniture under it, or for a thing on the floor a strip at its foot.
+            rt::Rect foot = under.width > 0 ? rt::Rect{under.x, std::max(under.y, thing.y + thing.height), under.width,
+                                                       under.y + under.height * 0.6 - std::max(under.y, thing.y + thing.height)}
+                                            : rt::Rect{thing.x, thing.y + thing.height, thing.width, 24};
+            if (foot.height < 24) foot.height = 24;
+            a.addSpot(view, zoom, foot);
+            continue;
+        }
+        double top = turnsInTheRoom(s.clip) ? y + 232 * s.scale : thing.y;  // below the lock's plate
+        double bottom = std::max(thing.y + thing.height, under.height > 0 ? under.y + under.height * 0.35 : 0.0);
+        double left = std::min(thing.x, under.width > 0 ? under.x : thing.x);
+        double right = std::max(thing.x + thing.width, under.width > 0 ? under.x + under.width : 0.0);
+        a.addSpot(view, zoom, {left, top, right - left, bottom - top});
     }
 }
 
@@ -467,42 +515,63 @@ void arrow(LevelArt& a, const std::string& view, const std::string& name, bool r
               });
 }
 
+// What furnishes a room and leads nowhere: a window on the wall, a mat before a door.
+void windowAt(LevelArt& a, const std::string& view, double x) {
+    a.addProp(view, "e14/window", {x - 80, 130, 160, 190}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
+}
+void matAt(LevelArt& a, const std::string& view, double x) {
+    a.addProp(view, "e14/mat", {x - 120, kFloorLine + 24, 240, 56}, draw::rug);
+}
+
 void rooms(LevelArt& a, const Clips& c) {
-    const double box = 0.3, door = 0.22, loose = 0.6;
-    room(a, "main1", "The antechamber", c, 3,
-         {{1, "m1zm1", box, Under::Table}, {2, "m1zm2", door, Under::Rug}, {16, "", 1, Under::Painting}});
+    for (auto [view, x] : std::vector<std::pair<const char*, double>>{
+             {"main1", 600}, {"main2", 380}, {"main4", 860}, {"main8", 700}})
+        matAt(a, view, x);
+    for (auto [view, x] : std::vector<std::pair<const char*, double>>{{"main1", 880}, {"main5", 330}, {"main6", 230},
+                                                                       {"main8", 960}, {"main9", 530}, {"main10", 530}})
+        windowAt(a, view, x);
+    const double box = 0.36, door = 0.62, loose = 0.6;
+    using U = Under;
+    room(a, "main1", "The antechamber", c,
+         {{16, "", 1, U::Painting, 250, 200}, {1, "m1zm1", box, U::Table, 250, 230}, {2, "m1zm2", door, U::Floor, 600},
+          {0, "", 1, U::Plant, 1040}});
     arrow(a, "main1", "main9", true);
-    room(a, "main2", "The great hall", c, 3,
-         {{3, "m2zm3", box, Under::Table}, {4, "m2zm4", box, Under::Shelf}, {5, "m2zm5", door, Under::Rug},
-          {7, "m2zm7", box, Under::Table}, {8, "", 1, Under::Note}, {25, "m2zm25", box, Under::Shelf}});
+    room(a, "main2", "The great hall", c,
+         {{4, "m2zm4", box, U::Shelf, 130}, {3, "m2zm3", box, U::Table, 140, 220}, {5, "m2zm5", door, U::Floor, 380},
+          {8, "", 1, U::Note, 590, 130}, {7, "m2zm7", box, U::Table, 600, 220}, {25, "m2zm25", box, U::Shelf, 860},
+          {0, "", 1, U::Plant, 860}});
     arrow(a, "main2", "main1", false);
     arrow(a, "main2", "main6", true);
-    room(a, "main3", "The burial chamber", c, 5,
-         {{9, "m3zm9", box, Under::Table},    {10, "m3zm10", 0.9, Under::Shelf}, {12, "m3zm12", box, Under::Table},
-          {13, "m3zm13", box, Under::Shelf},  {14, "m3zm14", box, Under::Table}, {15, "m3zm15", box, Under::Rug},
-          {0, "mummy", 0.28, Under::Rug},     {11, "", 1, Under::Note},          {6, "", 1, Under::Lamp},
-          {20, "", 1, Under::Painting},       {23, "", 1, Under::Plant},         {24, "", 1, Under::Shelf},
-          {30, "", 1, Under::Painting},       {35, "", 1, Under::Note}});
+    room(a, "main3", "The burial chamber", c,
+         {{11, "", 1, U::Note, 70, 100},      {6, "", 1, U::Lamp, 70},              {10, "m3zm10", 0.9, U::Shelf, 205, 130},
+          {9, "m3zm9", 0.3, U::Table, 215, 160}, {20, "", 1, U::Painting, 350, 130}, {0, "mummy", 0.6, U::Floor, 380, 200},
+          {13, "m3zm13", 0.3, U::Shelf, 500, 150}, {12, "m3zm12", 0.3, U::Table, 545, 160}, {30, "", 1, U::Painting, 650, 130},
+          {14, "m3zm14", 0.3, U::Table, 730, 160}, {24, "", 1, U::Shelf, 790, 120},   {15, "m3zm15", 0.3, U::Wall, 930},
+          {35, "", 1, U::Note, 1070, 100},     {23, "", 1, U::Plant, 1060}});
     arrow(a, "main3", "main2", false);
-    room(a, "main4", "The scribes' room", c, 3,
-         {{17, "m4zm17", 0.32, Under::Table}, {18, "m4zm18", box, Under::Shelf}, {19, "m4zm19", door, Under::Rug}});
+    room(a, "main4", "The scribes' room", c,
+         {{17, "m4zm17", 0.42, U::Table, 250, 240}, {18, "m4zm18", 0.55, U::Floor, 560}, {19, "m4zm19", door, U::Floor, 860}});
     arrow(a, "main4", "main2", false);
-    room(a, "main5", "The game room", c, 2, {{21, "", 1, Under::Table}, {22, "m5zm22", box, Under::Shelf}});
+    room(a, "main5", "The game room", c,
+         {{21, "", 1, U::Table, 330, 300}, {22, "m5zm22", 0.45, U::Floor, 760}, {0, "", 1, U::Lamp, 1040}});
     arrow(a, "main5", "main4", false);
-    room(a, "main6", "The healer's room", c, 3,
-         {{26, "m6zm26", loose, Under::Table}, {27, "m6zm27", box, Under::Shelf}, {29, "", 1, Under::Note}});
+    room(a, "main6", "The healer's room", c,
+         {{26, "m6zm26", loose, U::Table, 230, 220}, {27, "m6zm27", box, U::Wall, 560}, {29, "", 1, U::Note, 880, 130},
+          {0, "", 1, U::Plant, 880}, {0, "", 1, U::Lamp, 1060}});
     arrow(a, "main6", "main2", false);
     arrow(a, "main6", "main7", true);
-    room(a, "main7", "The lens room", c, 5,
-         {{31, "m7zm31", box, Under::Shelf}, {32, "m7zm32", box, Under::Table}, {33, "m7zm33", box, Under::Table},
-          {34, "m7zm34", box, Under::Shelf}, {36, "m7zm36", box, Under::Table}});
+    room(a, "main7", "The lens room", c,
+         {{31, "m7zm31", 0.6, U::Floor, 110}, {32, "m7zm32", 0.32, U::Table, 330, 180}, {34, "m7zm34", 0.32, U::Shelf, 330, 170},
+          {33, "m7zm33", 0.32, U::Table, 580, 180}, {36, "m7zm36", 0.32, U::Table, 830, 180}});
     arrow(a, "main7", "main6", false);
     arrow(a, "main7", "main8", true);
-    room(a, "main8", "The armoury", c, 2, {{39, "m8zm39", box, Under::Table}, {40, "m8zm40", door, Under::Rug}});
+    room(a, "main8", "The armoury", c, {{39, "m8zm39", 0.5, U::Wall, 300}, {40, "m8zm40", door, U::Floor, 700}, {0, "", 1, U::Lamp, 1070}});
     arrow(a, "main8", "main7", false);
-    room(a, "main9", "The crown room", c, 2, {{41, "m9zm41", box, Under::Table}, {42, "m9zm42", 0.5, Under::Table}});
+    room(a, "main9", "The crown room", c,
+         {{41, "m9zm41", 0.42, U::Table, 300, 240}, {42, "m9zm42", 0.5, U::Table, 760, 240}});
     arrow(a, "main9", "main1", false);
-    room(a, "main10", "The treasury", c, 2, {{37, "m10zm37", box, Under::Table}, {38, "m10zm38", box, Under::Shelf}});
+    room(a, "main10", "The treasury", c,
+         {{37, "m10zm37", 0.42, U::Table, 300, 240}, {38, "m10zm38", 0.5, U::Floor, 760}});
     arrow(a, "main10", "main8", false);
 }
 
@@ -510,12 +579,14 @@ void rooms(LevelArt& a, const Clips& c) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A golden chest", "The door", "A wooden box", "Two drawers", "The door", "An oil lamp", "A safe",
-        "A tablet", "Two sockets", "A socket", "A note", "A purple chest", "A blue chest", "A safe",
-        "A hatch", "A painting", "Sixteen tiles", "Two drawers", "The door", "A painting", "Pegs",
-        "A red chest", "A plant", "A shelf", "A cupboard", "A shape", "A panel", "What the panel held",
-        "A note", "A painting", "A cupboard", "A red chest", "A green chest", "A faded tablet", "A note",
-        "A blue chest", "A dial", "A grey chest", "A hatch", "The door", "A safe", "A stand"};
+        "A golden chest", "The antechamber door", "A wooden box", "Two drawers", "The hall door", "An oil lamp",
+        "The hall safe",
+        "A tablet", "Two sockets", "A socket", "The turquoise chest's note", "A purple chest",
+        "A turquoise chest", "A wall safe", "The chamber hatch", "A river painting", "Sixteen tiles", "A tall chest of drawers",
+        "The scribes' door", "A lake painting", "Pegs", "A dark red box", "A plant", "A shelf", "A cupboard",
+        "A shape", "A panel", "What the panel held", "The hall safe's note", "A sea painting", "A tall cupboard",
+        "A red chest", "A green chest", "A faded tablet", "The mummy's note", "A blue box", "A dial",
+        "A grey chest", "The armoury hatch", "The armoury door", "A crown safe", "A stand"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -539,13 +610,13 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addToView("zoom10", c.id.at("m3zm10")).at(500, 300).scale(1.5).name("m3zm10");
     a.addToView("zoom17", c.id.at("m4zm17")).at(340, 130).name("m4zm17");
     a.addToView("zoom21", c.id.at("puz10")).at(360, 100).name("puz10");
-    a.addToView("zoom21", button(a.movie(), "The red chest", 220, 60)).at(880, 660).name("zoom21A").button();
+    a.addToView("zoom21", button(a.movie(), "The dark red box", 240, 60)).at(870, 660).name("zoom21A").button();
     a.addProp("zoom26", "e14/closeuptable", {280, 430, 600, 250}, draw::table);
     a.addToView("zoom26", c.id.at("m6zm26")).at(580, 400).scale(1.4).name("m6zm26");
     a.addToView("zoom42", c.id.at("m9zm42")).at(350, 250).scale(1.4).name("m9zm42");
     // The clues: zoom7's code, zoom13's, the order the tiles want, the button the choice wants.
-    a.addNote("zoom29", {"The safe in the hall:", codeText(kAnswer7)}, 260);
-    a.addNote("zoom11", {"The blue chest:", codeText(kAnswer13)}, 260);
+    a.addNote("zoom29", {"The hall safe:", codeText(kAnswer7)}, 260);
+    a.addNote("zoom11", {"The turquoise chest:", codeText(kAnswer13)}, 260);
     a.addNote("zoom8", {"The tiles, in their order:", "1  2  3  4", "5  6  7  8", "9  10  11  12", "13  14  15  16"}, 220);
     a.addNote("zoom35", {"The mummy sleeps until its heart", "is given back."}, 260);
     a.addToView("zoom12", c.id.at("m3zm12")).at(kClipX, kClipY).name("m3zm12");
@@ -593,7 +664,7 @@ void instructions(LevelArt& a) {
     a.instructions(
         {"Tap the furniture to look closer; take what you find into the bar.",
          "Drag an object onto the place it fits. Press the crown, heart or medicine to look at it.",
-         "Tap dials to turn them; the safe in the hall opens with its round button.",
+         "Tap dials to turn them; the safe in the hall opens with its square button.",
          "Tiles: tap two to swap them. Pegs: a peg jumps over a peg into a hole.",
          "The dial with the lamps: turn it to each number in turn and press its button."});
 }

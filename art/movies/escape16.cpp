@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/outdoors.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -40,7 +41,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     static const std::map<int, draw::ObjectLook> looks = {
         {1, {Thing::Wood, 0x9a6a40, 0}},     {2, {Thing::Wood, 0x6e4a2c, 0}},     {3, {Thing::Wood, 0xc08a56, 0}},
         {4, {Thing::Spade}},                 {5, {Thing::Statue, 0xb8b2a6, 0}},   {6, {Thing::Ladder}},
-        {7, {Thing::Flask, 0x4f8fc9, 0}},    {8, {Thing::Statue, 0xd9a441, 1}},   {9, {Thing::Iron, 0xb8463c, 1}},
+        {7, {Thing::WateringCan, 0x4f8fc9, 0}},    {8, {Thing::Statue, 0xd9a441, 1}},   {9, {Thing::Iron, 0xb8463c, 1}},
         {10, {Thing::Statue, 0x7d8b94, 2}},  {11, {Thing::Mushroom, 0xc9503c, 0}}, {12, {Thing::Mushroom, 0xd98a3c, 1}},
         {13, {Thing::Mushroom, 0x8a5a9e, 2}}, {14, {Thing::Mushroom, 0x5a9e6f, 0}}, {15, {Thing::Statue, 0x5a9e6f, 3}},
         {16, {Thing::Key, 0xb8c0c6, 0}},     {17, {Thing::Key, 0xd4a73a, 1}},     {18, {Thing::Stick}},
@@ -104,8 +105,10 @@ std::string swapFace(MovieBuilder& mb, int f) {
     if (mb.has(id)) return id;
     static const std::uint32_t tones[] = {0xc9503c, 0x3d6fb9, 0xd9a441, 0x5a9e6f};
     auto c = mb.clip(id, 1);
-    c.place(draw::propShape(mb, "e16/swapsocket", 70, 70, palette(), [](Sketch& s, const Box& b, const Palette& p) {
-        draw::socket(s, b, p, 1);
+    // Every cell is a plain recess in the board; an empty one shows nothing else.
+    c.place(draw::propShape(mb, "e16/swapcellbed", 70, 70, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(2, 2, 96, 96), b.len(12), draw::darker(p.wood, 0.35));
+        s.noOutline().round(b.r(8, 8, 84, 84), b.len(10), draw::darker(p.wood, 0.15)).outline();
     }));
     if (f < kEmptyCell) {
         std::uint32_t tone = tones[f - 1];
@@ -156,7 +159,12 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // plant1: a spade digs the pot; a statue was buried in it.
         auto clip = opener(mb, "e16/plant1", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            draw::plant(s, Box{b.r(open ? 8 : 30, 10, 40, 86)}, p);
+            double x = open ? 8 : 30;
+            draw::plant(s, Box{b.r(x, 10, 40, 86)}, p);
+            // Its wooden tub, wider than a flowerpot, banded in metal.
+            s.polygon(b.pts({{x - 4, 70}, {x + 44, 70}, {x + 40, 98}, {x, 98}}), p.wood);
+            s.line({b.at(x - 2, 80), b.at(x + 42, 80)}, p.metal, b.len(2));
+            s.line({b.at(x - 1, 90), b.at(x + 41, 90)}, p.metal, b.len(2));
         });
         kit().offered(clip, pictures::statue1, kClipW * 0.7, kClipH * 0.7);
         id["plant1"] = clip.id();
@@ -173,8 +181,16 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // plant3: the stick pushes the creeper aside, and the niche behind it opens the way to the statue.
         auto clip = opener(mb, "e16/plant3", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            draw::plant(s, Box{b.r(open ? 4 : 25, 4, 50, 92)}, p);
-            if (open) s.round(b.r(58, 30, 30, 50), 8, draw::darker(p.wall, 0.45));
+            // A creeper climbing the wall from its root; pushed aside, the niche behind it shows.
+            const std::uint32_t leaf = 0x4f8a3e, light = 0x6fa955;
+            if (open) s.round(b.r(58, 30, 30, 50), 8, 0x4a453e);
+            double x = open ? 4 : 26;
+            s.line({b.at(x + 22, 98), b.at(x + 18, 60), b.at(x + 26, 30), b.at(x + 20, 6)}, draw::darker(p.wood, 0.2), b.len(2));
+            for (int i = 0; i < 15; ++i) {  // leaves in staggered rows up the wall
+                double u = x + (i % 3) * 13 + (i / 3 % 2) * 6, v = 6 + (i / 3) * 16;
+                s.ellipse(b.r(u, v, open ? 10 : 14, 14), i % 2 ? leaf : light);
+            }
+            s.noOutline().ellipse(b.r(x + 6, 88, 36, 10), draw::darker(leaf, 0.3)).outline();
         });
         clip.label(kOpenFrames - 1, "out");
         id["plant3"] = clip.id();
@@ -221,8 +237,10 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e16/parrot", kParrotFrames);
         clip.label(1, "s1").label(2, "s2").label(3, "s3").label(kParrotFrames - 1, "off").stop(1).stop(2).stop(kParrotFrames);
         kit().prop(clip, "e16/perch", {300, 40, 160, 480}, [](Sketch& s, const Box& b, const Palette& p) {
-            s.rect(b.r(44, 10, 12, 90), p.wood);
+            s.shadow(b.r(10, 94, 80, 6));
+            s.rect(b.r(44, 10, 12, 88), p.wood);
             s.rect(b.r(0, 10, 100, 4), p.wood);
+            s.round(b.r(14, 94, 72, 6), 4, draw::darker(p.wood, 0.2));
         });
         kit().prop(clip, "e16/cage", {280, 20, 200, 180}, [](Sketch& s, const Box& b, const Palette& p) {
             for (double x : {10.0, 30.0, 50.0, 70.0, 90.0}) s.line({b.at(x, 10), b.at(x, 100)}, p.metal, b.len(3));
@@ -239,7 +257,7 @@ Clips buildClips(MovieBuilder& mb) {
                 if (f > 2) s.polygon(b.pts({{30, 40}, {0, 10}, {40, 50}}), 0xc9503c);
             }, f, f);
         }
-        clip.place(kit().thing(mb, pictures::ladder, 300)).at(380, 330).span(2, kParrotFrames);
+        clip.place(kit().thing(mb, pictures::ladder, 300)).at(190, 330).span(2, kParrotFrames);  // leaning on the stand
         id["parrot"] = clip.id();
     }
     {  // The wood path over the pond: a plank at each stage; at the end the garden door.
@@ -247,19 +265,21 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e16/woodpath", frames);
         for (int f = 1; f <= frames; ++f) clip.label(f, "s" + std::to_string(f));
         clip.stop(1).stop(4).stop(7).stop(frames);
-        kit().prop(clip, "e16/pond", {0, 200, kClipW, 240}, [](Sketch& s, const Box& b, const Palette&) {
-            s.ellipse(b.r(0, 10, 100, 80), 0x6fa3c7);
-        });
+        // The pond, and its far bank on the right where the path comes ashore.
+        kit().prop(clip, "e16/pond", {20, 190, 580, 260}, draw::pond);
         for (int k = 1; k <= 3; ++k) {
             int from = 3 * k - 1;  // plank k shows from s2, s5, s8
-            kit().prop(clip, "e16/plank", {60 + (k - 1) * 200.0, 280, 190, 70}, [](Sketch& s, const Box& b, const Palette& p) {
+            kit().prop(clip, "e16/plank", {40 + (k - 1) * 190.0, 290, 200, 60}, [](Sketch& s, const Box& b, const Palette& p) {
                 s.round(b.r(0, 0, 100, 100), b.len(10), p.wood);
             }, from, frames);
         }
-        clip.place(draw::spotClip(mb, "e16/gate", 120, 220, pal, [](Sketch& s, const Box& b, const Palette& p) {
-                 draw::door(s, b, p, false);
+        // Ashore, a signpost points on to the garden door.
+        clip.place(draw::spotClip(mb, "e16/signpost", 120, 200, pal, [](Sketch& s, const Box& b, const Palette& p) {
+                 s.shadow(b.r(20, 92, 60, 8));
+                 s.rect(b.r(44, 20, 12, 78), p.wood);
+                 s.polygon(b.pts({{4, 14}, {78, 14}, {98, 30}, {78, 46}, {4, 46}}), p.accent);
              }))
-            .at(kClipW - 130, 150)
+            .at(kClipW - 140, 180)
             .onFrame(frames)
             .name("zoom26")
             .button();
@@ -363,57 +383,167 @@ void arrow(LevelArt& a, const std::string& view, const std::string& to, bool rig
     });
 }
 
+// Props standing in a room, drawn before the copies and spots so they never cover a spot.
+void props(LevelArt& a, const std::string& view, const std::vector<std::pair<rt::Rect, draw::PropFn>>& list,
+           const std::string& key) {
+    int k = 0;
+    for (auto& [box, fn] : list) a.addProp(view, "e16/" + key + std::to_string(++k), box, fn);
+}
+
+constexpr double kHorizon = 420;   // the garden's horizon, where the hedge and the wall stand
+constexpr double kGlassFloor = 500;  // the greenhouse's floor line
+
 void rooms(LevelArt& a, const Clips& c) {
-    // The garden.
+    // The garden: the wall with its door behind the pond, the red chest on a bench, the tap.
     a.caption("main1", "The garden");
-    a.addProp("main1", "e16/tree", {20, 90, 200, 330}, draw::plant);
-    drawnSpot(a, "main1", "zoom13", {240, 100, 110, 130}, noteOnWall());
-    drawnSpot(a, "main1", "zoom14", {370, 100, 110, 130}, noteOnWall());
-    drawnSpot(a, "main1", "zoom20", {500, 100, 110, 130}, noteOnWall());
-    a.addProp("main1", "e16/bench", {640, 230, 240, 150}, draw::table);
-    copy(a, c, "main1", "numlock1", "zoom10", {660, 120, 200, 140}, true, true);
-    copy(a, c, "main1", "woodpath", "zoom4", {20, 430, 420, 190}, false);
-    a.addSpot("main1", "zoom4", {20, 500, 300, 120});
-    copy(a, c, "main1", "door1", "zoom26", {900, 90, 200, 330}, false);
-    copy(a, c, "main1", "stone1", "zoom16", {460, 430, 170, 150});
-    copy(a, c, "main1", "spade", "zoom5", {650, 450, 100, 120});
-    copy(a, c, "main1", "ladder1", "zoom7", {760, 400, 110, 200});
-    copy(a, c, "main1", "water1", "zoom8", {880, 470, 90, 110});
-    copy(a, c, "main1", "mushroom1", "zoom17", {260, 300, 90, 90});
-    copy(a, c, "main1", "mushroom3", "zoom19", {380, 300, 90, 90});
+    props(a, "main1",
+          {{{0, 140, 280, 330}, draw::tree},
+           {{290, 190, 850, 236}, draw::gardenWall},
+           {{900, 376, 220, 120}, draw::pottingBench},
+           {{980, 470, 70, 130}, draw::gardenTap},
+           {{590, 560, 200, 70}, draw::flowerBed},
+           {{150, 470, 120, 90}, draw::stump}},
+          "garden");
+    drawnSpot(a, "main1", "zoom13", {650, 225, 78, 100}, noteOnWall());
+    drawnSpot(a, "main1", "zoom14", {735, 225, 78, 100}, noteOnWall());
+    drawnSpot(a, "main1", "zoom20", {820, 225, 78, 100}, noteOnWall());
+    copy(a, c, "main1", "door1", "zoom26", {300, 200, 296, 208}, false);
+    copy(a, c, "main1", "woodpath", "zoom4", {20, 470, 440, 240}, false);
+    a.addSpot("main1", "zoom4", {40, 540, 300, 150});
+    copy(a, c, "main1", "numlock1", "zoom10", {905, 236, 210, 146}, true, true);
+    copy(a, c, "main1", "stone1", "zoom16", {470, 470, 150, 120});
+    copy(a, c, "main1", "spade", "zoom5", {640, 470, 100, 120});
+    copy(a, c, "main1", "ladder1", "zoom7", {545, 250, 70, 170});
+    copy(a, c, "main1", "water1", "zoom8", {1040, 520, 90, 100});
+    copy(a, c, "main1", "mushroom1", "zoom17", {270, 470, 70, 70});
+    copy(a, c, "main1", "mushroom3", "zoom19", {800, 600, 70, 70});
     arrow(a, "main1", "main2", true);
 
-    // The greenhouse.
+    // The greenhouse: notes on a board, three locks on the potting bench, the parrot on its stand.
     a.caption("main2", "The greenhouse");
-    drawnSpot(a, "main2", "zoom11", {20, 90, 100, 110}, noteOnWall());
-    drawnSpot(a, "main2", "zoom12", {130, 90, 100, 110}, noteOnWall());
-    drawnSpot(a, "main2", "zoom23", {240, 90, 100, 110}, noteOnWall());
-    copy(a, c, "main2", "numlock2", "zoom15", {350, 90, 170, 130}, true, true);
-    copy(a, c, "main2", "numlock3", "zoom21", {530, 90, 190, 130}, true, true);
-    copy(a, c, "main2", "numlock4", "zoom24", {730, 90, 170, 130}, true, true);
-    copy(a, c, "main2", "parrot", "zoom33", {910, 80, 210, 300});
-    copy(a, c, "main2", "puzzle1", "zoom25", {20, 230, 220, 160});
-    copy(a, c, "main2", "plant1", "zoom6", {260, 240, 180, 170});
-    copy(a, c, "main2", "plant2", "zoom9", {450, 240, 180, 170});
-    copy(a, c, "main2", "mushroomwood", "zoom22", {650, 240, 240, 150});
-    copy(a, c, "main2", "wood1", "zoom1", {40, 460, 130, 110});
-    copy(a, c, "main2", "wood2", "zoom2", {190, 460, 130, 110});
-    copy(a, c, "main2", "wood3", "zoom3", {340, 460, 130, 110});
-    copy(a, c, "main2", "mushroom2", "zoom18", {500, 460, 110, 110});
-    copy(a, c, "main2", "scroll1", "zoom34", {640, 460, 130, 110});
+    props(a, "main2",
+          {{{30, 150, 340, 150}, [](Sketch& s, const Box& b, const Palette& p) {
+                s.shadow(b.r(0, 94, 100, 6));
+                s.round(b.r(0, 0, 100, 100), b.len(4), draw::darker(p.wood, 0.1));
+                s.round(b.r(4, 8, 92, 84), b.len(3), 0xc9a77a);
+            }},
+           {{380, 330, 500, 170}, draw::pottingBench},
+           {{20, 420, 240, 90}, draw::pottingBench}},
+          "glass");
+    drawnSpot(a, "main2", "zoom11", {45, 160, 100, 125}, noteOnWall());
+    drawnSpot(a, "main2", "zoom12", {150, 160, 100, 125}, noteOnWall());
+    drawnSpot(a, "main2", "zoom23", {255, 160, 100, 125}, noteOnWall());
+    copy(a, c, "main2", "numlock2", "zoom15", {380, 196, 170, 140}, true, true);
+    copy(a, c, "main2", "numlock3", "zoom21", {545, 196, 170, 140}, true, true);
+    copy(a, c, "main2", "numlock4", "zoom24", {710, 196, 170, 140}, true, true);
+    // The parrot's stand on the floor at the right, the cage at its top.
+    a.addRoomCopy("main2", c.id.at("parrot"), "parrot", 770, 290, 0.62);
+    a.addSpot("main2", "zoom33", {880, 290, 240, 340});
+    copy(a, c, "main2", "puzzle1", "zoom25", {30, 330, 200, 140});
+    copy(a, c, "main2", "plant1", "zoom6", {250, 430, 220, 200});
+    copy(a, c, "main2", "plant2", "zoom9", {470, 430, 220, 200});
+    copy(a, c, "main2", "mushroomwood", "zoom22", {640, 480, 260, 170});
+    copy(a, c, "main2", "wood1", "zoom1", {160, 600, 90, 90});
+    copy(a, c, "main2", "wood2", "zoom2", {250, 610, 90, 90});
+    copy(a, c, "main2", "wood3", "zoom3", {340, 620, 90, 90});
+    copy(a, c, "main2", "mushroom2", "zoom18", {440, 640, 70, 70});
+    copy(a, c, "main2", "scroll1", "zoom34", {790, 290, 80, 60});
     arrow(a, "main2", "main1", false);
 
-    // The cellar.
+    // The cellar: everything stands on its floor, the creeper climbs the wall over its niche.
     a.caption("main3", "The cellar");
     copy(a, c, "main3", "hook1", "zoom27", {30, 430, 140, 150});
-    copy(a, c, "main3", "plant3", "zoom28", {190, 120, 260, 300}, false);
-    a.addSpot("main3", "zoom28", {190, 120, 150, 300});
-    a.addToView("main3", c.id.at("statue1room")).at(410, 230).name("statue1");
-    copy(a, c, "main3", "door2", "zoom29", {480, 110, 200, 300});
-    drawnSpot(a, "main3", "zoom30", {700, 110, 120, 140}, noteOnWall());
-    copy(a, c, "main3", "numlock5", "zoom31", {700, 300, 180, 140}, true, true);
-    copy(a, c, "main3", "door3", "zoom32", {890, 110, 230, 330});
+    a.addRoomCopy("main3", c.id.at("plant3"), "plant3", 150, 282, 0.567);
+    a.addSpot("main3", "zoom28", {230, 290, 150, 286});
+    a.addToView("main3", c.id.at("statue1room")).at(457, 470).name("statue1");
+    a.addRoomCopy("main3", c.id.at("door2"), "door2", 459, 321, 0.5);
+    a.addSpot("main3", "zoom29", {570, 326, 148, 250});
+    drawnSpot(a, "main3", "zoom30", {740, 200, 80, 100}, noteOnWall());
+    a.addRoomCopy("main3", c.id.at("door3"), "door3", 785, 316, 0.5);
+    a.addSpot("main3", "zoom32", {795, 316, 330, 260});
+    copy(a, c, "main3", "numlock5", "zoom31", {600, 578, 192, 135}, true, true);
     arrow(a, "main3", "bmain1", false);
+}
+
+// The room of each close-up (1 the garden, 2 the greenhouse, 3 the cellar), by close-up number.
+int roomOf(int zoom) {
+    static const char rooms[] = "22211211212211211211222221333333223";
+    return rooms[zoom - 1] - '0';
+}
+
+// The garden and the greenhouse are drawn outdoors and under glass, in their rooms and in their
+// close-ups alike; the cellar keeps the level's walls. Placed first, under everything else.
+// A view's own backdrop in place of the walls LevelArt gave it: one full layer to draw, not two.
+void backdrop(LevelArt& a, const std::string& view, const std::string& key, const draw::PropFn& draw) {
+    const double w = layout::kView.width, h = layout::kView.height;
+    MovieBuilder& mb = a.movie();
+    const std::string walls[] = {
+        draw::propShape(mb, "room", w, h, palette(), [](Sketch& s, const Box& b, const Palette& q) { draw::roomShell(s, b, q); }),
+        draw::propShape(mb, "closeup", w, h, palette(), draw::closeUpBackdrop)};
+    std::string own = draw::propShape(mb, key, w, h, palette(), draw);
+    int f = a.frameOf(view);
+    for (auto& p : a.gameMc().def().placements)
+        if (p.first == f && p.last == f && (p.symbol == walls[0] || p.symbol == walls[1])) {
+            p.symbol = own;
+            return;
+        }
+    a.addProp(view, key, layout::kView, draw);  // no walls to stand in for: over everything so far
+}
+
+void scenery(LevelArt& a) {
+    auto garden = [](Sketch& s, const Box& b, const Palette& p) { draw::gardenBackdrop(s, b, p, 100 * kHorizon / 800); };
+    auto glass = [](Sketch& s, const Box& b, const Palette& p) {
+        draw::glassHouseBackdrop(s, b, p, 100 * kGlassFloor / 800);
+    };
+    backdrop(a, "main1", "e16/garden", garden);
+    backdrop(a, "main2", "e16/glasshouse", glass);
+    // The cellar: walls of stone blocks over a flagged floor, the light from the stairs on the left.
+    auto cellar = [](Sketch& s, const Box& b, const Palette& p) {
+        const std::uint32_t stone = 0x9a9286, flags = 0x7a746a;
+        s.noOutline();
+        s.rect(b.r(0, 0, 100, 72), stone);
+        s.rect(b.r(0, 0, 18, 72), draw::lighter(stone, 0.12));
+        for (int row = 1; row < 8; ++row) s.line({b.at(0, row * 9.0), b.at(100, row * 9.0)}, draw::darker(stone, 0.2), 2);
+        for (int row = 0; row < 8; ++row)
+            for (int k = 0; k < 7; ++k) {
+                double x = k * 16.0 + (row % 2) * 8;
+                s.line({b.at(x, row * 9.0), b.at(x, row * 9.0 + 9)}, draw::darker(stone, 0.2), 2);
+            }
+        s.rect(b.r(0, 72, 100, 28), flags);
+        for (int i = 1; i < 4; ++i) s.line({b.at(0, 72 + i * 7.0), b.at(100, 72 + i * 7.0)}, draw::darker(flags, 0.25), 2);
+        for (int i = -4; i <= 4; ++i) s.line({b.at(50 + i * 12, 72), b.at(50 + i * 22, 100)}, draw::darker(flags, 0.25), 2);
+        s.rect(b.r(0, 71, 100, 1.5), draw::darker(p.wood, 0.3));
+        s.outline();
+    };
+    backdrop(a, "main3", "e16/cellar", cellar);
+    for (int n = 1; n <= kCloseUps; ++n) {
+        std::string zoom = "zoom" + std::to_string(n);
+        if (roomOf(n) == 1) backdrop(a, zoom, "e16/garden", garden);
+        // The garden wall stands behind its door and the notes pinned on it, as in the room.
+        if (n == 26 || n == 13 || n == 14 || n == 20) a.addProp(zoom, "e16/wallbehind", {0, 150, 1140, 470}, draw::gardenWall);
+        if (roomOf(n) == 2) backdrop(a, zoom, "e16/glasshouse", glass);
+        if (roomOf(n) == 3) backdrop(a, zoom, "e16/cellar", cellar);
+    }
+}
+
+// Where a loose thing lies in its close-up, drawn under it: the place stays when it is taken.
+draw::PropFn placeOf(const std::string& view) {
+    using draw::PropFn;
+    if (view == "zoom5") return [](Sketch& s, const Box& b, const Palette& p) { draw::flowerBed(s, Box{b.r(0, 50, 100, 50)}, p); };
+    if (view == "zoom7") return draw::hedge;
+    if (view == "zoom8") return [](Sketch& s, const Box& b, const Palette& p) { draw::gardenTap(s, Box{b.r(64, 0, 30, 100)}, p); };
+    if (view == "zoom17" || view == "zoom19") return [](Sketch& s, const Box& b, const Palette& p) { draw::stump(s, Box{b.r(60, 40, 38, 60)}, p); };
+    if (view == "zoom27") return [](Sketch& s, const Box& b, const Palette& p) {
+        draw::hook(s, Box{b.r(40, 0, 20, 24)}, p);
+        s.noOutline().rect(b.r(0, 80, 100, 20), draw::darker(p.floor, 0.2)).outline();
+    };
+    if (view == "zoom34") return [](Sketch& s, const Box& b, const Palette& p) { draw::pottingBench(s, Box{b.r(0, 50, 100, 50)}, p); };
+    if (view == "zoom35") return [](Sketch& s, const Box& b, const Palette&) {  // the niche the creeper hid
+        s.round(b.r(20, -30, 60, 92), b.len(20), 0x4a453e);
+        s.rect(b.r(14, 60, 72, 10), draw::lighter(0x9a9286, 0.1));
+    };
+    // The logs and the greenhouse's mushroom lie on a potting bench.
+    return [](Sketch& s, const Box& b, const Palette& p) { draw::pottingBench(s, Box{b.r(0, 50, 100, 50)}, p); };
 }
 
 void note(LevelArt& a, const std::string& view, const std::string& line) {
@@ -422,11 +552,12 @@ void note(LevelArt& a, const std::string& view, const std::string& line) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A log", "A log", "A log", "The pond", "A spade", "A potted plant", "A ladder", "A watering can",
-        "A dry plant", "A red chest", "A note", "A note", "A note", "A note", "A safe", "A heavy stone",
-        "A mushroom", "A mushroom", "A mushroom", "A note", "A cabinet", "A hollow log", "A note",
-        "A blue chest", "A box of pieces", "The garden door", "A stick", "A creeper", "A cellar door",
-        "A note", "A green chest", "The great door", "The parrot", "A scroll", "A statue"};
+        "A brown log", "A dark log", "A pale log", "The pond", "A spade", "A plant in a tub", "A ladder",
+        "A watering can", "A flowerpot", "A red chest", "Safe note 1", "Safe note 2", "Safe note 3", "Safe note 4",
+        "A safe", "A heavy stone", "A red mushroom", "An orange mushroom", "A purple mushroom", "The cabinet's note",
+        "A cabinet", "A hollow log", "The blue chest's note", "A blue chest", "A box of pieces", "The garden door",
+        "A stick", "A creeper", "A cellar door", "The green chest's note", "A green chest", "The great door",
+        "The parrot", "A scroll", "A statue"};
     for (int n = 1; n <= kCloseUps; ++n) {
         std::string view = "zoom" + std::to_string(n);
         a.caption(view, captions[n]);
@@ -435,9 +566,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (const auto& offer : kOffers) {
         if (!offer.holder.empty()) continue;
         std::string view(offer.closeUp), clip(offer.clip);
-        a.addProp(view, "e16/ground", {300, 440, 560, 200}, [](Sketch& s, const Box& b, const Palette& p) {
-            s.ellipse(b.r(0, 20, 100, 70), draw::darker(p.floor, 0.15));
-        });
+        a.addProp(view, "e16/place/" + view, {300, 300, 560, 330}, placeOf(view));
         a.addToView(view, c.id.at(clip)).at(580, 420).scale(1.6).name(clip);
     }
     for (auto [view, clip] : std::vector<std::pair<const char*, const char*>>{
@@ -480,6 +609,7 @@ void instructions(LevelArt& a) {
 rt::MoviePtr buildEscape16Movie() {
     LevelArt a(kLevel, viewLabels(kRooms, kCloseUps, 1), kObjects + 1);
     a.setObjectLooks(objectLooks());
+    scenery(a);
     Clips c = buildClips(a.movie());
     instructions(a);
     rooms(a, c);

@@ -87,6 +87,14 @@ void Escape14::startm4zm17(rt::MovieClip& board) {
     armNumbered(board, "n", kSwapTiles, Handler::member(this, &Escape14::fun2));
 }
 
+void Escape14::showm4zm17(rt::MovieClip& board) {
+    board.stop();
+    if (flag("num6_corrected"))
+        showLast(board);
+    else
+        showCells(board, "n", dealt(swapStart()));
+}
+
 // Any two tiles trade places; input is off while they move.
 void Escape14::fun2(rt::MouseEvent& e) {
     auto* board = boardOf(e);

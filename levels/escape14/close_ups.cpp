@@ -51,16 +51,12 @@ void Escape14::piecePlaced(rt::MovieClip&) {
     if (flag("i2_hit") && flag("i3_hit") && flag("i4_hit")) show("main3");
 }
 
-// zoom12 shows the chest as main3 does: open once the three pieces are in (its inside `a1` is
-// on the open frame only), the inside lit once zoom15's clip was opened.
+// The box stands as the room shows it: open once the three pieces are in, its inside lit once
+// zoom15's hatch opened.
 void Escape14::zoom12Steps() {
-    auto* chest = artClip("m3zm12");
-    if (!chest) return;
-    chest->stop();
-    if (flag("i2_hit") && flag("i3_hit") && flag("i4_hit")) chest->gotoAndStop(chest->totalFrames());
-    if (auto* inside = chest->clip("a1")) {
-        inside->stop();
-        if (flag("puzzlesolved2")) inside->gotoAndStop(inside->totalFrames());
+    if (auto* box = artClip("m3zm12")) {
+        startm3zm12(*box);
+        stopm3zm12(*box);
     }
 }
 

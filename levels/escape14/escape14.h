@@ -60,6 +60,8 @@ public:
     void iner8Steps();
     // boards.cpp
     void startm4zm17(rt::MovieClip& board);
+    // main4's copy of the board: dealt as zoom17 deals it, or solved; its tiles are not armed there.
+    void showm4zm17(rt::MovieClip& board);
     void zoom21Steps();
     void startm10zm37(rt::MovieClip& puzzle);
 

@@ -42,7 +42,10 @@ void Escape14::main3Steps() {
     }
 }
 
-void Escape14::main4Steps() { showDoor(*this, "m4zm19", "i7_hit"); }
+void Escape14::main4Steps() {
+    showDoor(*this, "m4zm19", "i7_hit");
+    if (auto* board = artClip("m4zm17")) showm4zm17(*board);
+}
 
 void Escape14::main6Steps() {
     if (auto* panel = artClip("m6zm27")) {

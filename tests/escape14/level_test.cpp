@@ -216,6 +216,15 @@ TEST_F(Level14Test, AnyPieceFillsTheFirstSocketAndTheLastCarriesIntoTheChamber) 
                      "expect frame **.m3zm12 6\nclick **.zoom9\nexpect label **.gameMc main3"));
 }
 
+// The box the pieces opened stands open in its close-up as in the room, its inside lit once the
+// hatch's right button was found.
+TEST_F(Level14Test, TheBoxThePiecesOpenedStandsOpenInItsCloseUpToo) {
+    ASSERT_TRUE(startAt("main3", {}, {"i2_hit", "i3_hit", "i4_hit"}));
+    ASSERT_TRUE(play("expect frame **.m3zm12 6\n" + enter(12) + "expect frame **.m3zm12 6\nexpect frame **.m3zm12.a1 1"));
+    ASSERT_TRUE(startAt("main3", {}, {"i2_hit", "i3_hit", "i4_hit", "puzzlesolved2"}));
+    ASSERT_TRUE(play(enter(12) + "expect frame **.m3zm12 6\nexpect frame **.m3zm12.a1 2"));
+}
+
 TEST_F(Level14Test, TheCrownLeavesWhenItsLockOpensAndTheKeyWaits) {
     ASSERT_TRUE(startAt("zoom41", {pictures::rod, pictures::crown}, {"rod_taken", "crown_taken", "clue8_saw"}));
     ASSERT_TRUE(play(dials("m9zm41", kAnswer41) + "wait 600\n" + back()));

@@ -3,6 +3,8 @@
 // "removegame". For tests of a level without the whole game around it.
 #pragma once
 
+#include <type_traits>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,7 +63,13 @@ public:
     int finishes = 0;
 
 protected:
-    virtual std::shared_ptr<Level> newLevel() { return std::make_shared<Level>(); }
+    // A selection of any level (Level the engine itself) makes it by its class name instead.
+    virtual std::shared_ptr<Level> newLevel() {
+        if constexpr (std::is_default_constructible_v<Level>)
+            return std::make_shared<Level>();
+        else
+            return nullptr;
+    }
 };
 
 // The shell around it: holds the selection as "selection" and records what the level asks.

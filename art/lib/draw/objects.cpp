@@ -460,6 +460,16 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.round(b.r(8, 32, 18, 36), b.len(4), 0xb0b4b8);
             s.round(b.r(74, 32, 18, 36), b.len(4), 0xb0b4b8);
             break;
+        case Thing::WateringCan: {  // a round-bellied can, its spout reaching up to a rose
+            std::uint32_t c = or_(c0, 0x5a9e6f);
+            s.line({b.at(66, 58), b.at(90, 28)}, darker(c, 0.1), b.len(7));
+            s.polygon(b.pts({{86, 20}, {98, 28}, {92, 36}, {82, 30}}), darker(c, 0.2));
+            s.line(arc(b.at(40, 40), b.len(20), b.len(18), 180, 360), darker(c, 0.25), b.len(6));
+            s.round(b.r(14, 40, 54, 48), b.len(10), c);
+            s.noOutline().rect(b.r(18, 46, 10, 36), lighter(c, 0.3), 0.8).outline();
+            s.ellipse(b.r(14, 36, 54, 10), darker(c, 0.15));
+            break;
+        }
     }
 }
 

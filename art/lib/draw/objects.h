@@ -17,7 +17,7 @@ enum class Thing {
     LeverPart, Iron, SlingShot, Box, Wood, Pipe, Wheel, Bulb, Gold, Heart, Remote, Frame, Flask,
     Bug, Ant, Apple, Pot, FishFood, Handle, Ball, Button, Rod, Crown, Piece, Shape, Injection,
     Medicine, Magnifier, Sword, Arrow, Thread, Bell, Glass,
-    Spade, Statue, Ladder, Mushroom, Scroll,
+    Spade, Statue, Ladder, Mushroom, Scroll, WateringCan,
     Fuse,  // a cartridge fuse: a glass tube between two metal caps, its wire inside
 };
 

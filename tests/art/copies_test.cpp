@@ -1,0 +1,407 @@
+// Room copies and the spots they stand on, over every built level movie: a press on a spot
+// reaches the spot (nothing drawn above it takes the press away), a room's copy of a close-up's
+// clip is that clip, and in the running level it shows what the close-up shows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/lib/builder.h"
+#include "art/lib/draw/kit.h"
+#include "art/lib/movies.h"
+#include "levels/registry.h"
+#include "platform/movie/movie_file.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stage.h"
+#include "tests/support/hosted_level.h"
+#include "tests/support/level_movie_once.h"
+
+namespace {
+
+std::filesystem::path builtFile(const art::MovieEntry& e) {
+    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
+                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
+           e.file;
+}
+
+std::string describe(const rt::DisplayObject& o) {
+    std::string path;
+    for (const rt::DisplayObject* p = &o; p && p->parent(); p = p->parent())
+        path = (p->name().empty() ? "(art)" : p->name()) + (path.empty() ? "" : "." + path);
+    return path;
+}
+
+bool inside(const rt::DisplayObject* o, const rt::DisplayObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// Whether a press on o is taken by a spot: o or a clip round it below `art` is a button.
+bool takesPresses(const rt::DisplayObject* o, const rt::DisplayObject* art) {
+    for (; o && o != art; o = o->parent())
+        if (o->buttonMode()) return true;
+    return false;
+}
+
+void spotsOf(rt::DisplayObject& o, std::vector<rt::DisplayObject*>& out) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    if (o.buttonMode()) out.push_back(&o);
+    if (auto* c = dynamic_cast<rt::Container*>(&o))
+        for (auto& child : c->children()) spotsOf(*child, out);
+}
+
+// What takes a press meant for a spot of the view on the stage now: at points across each
+// spot where the spot itself would be hit, the runtime's pick (the topmost thing under the
+// pointer) lands on something drawn that is neither the spot nor a spot of its own. The
+// level's click handler then reads that thing's name, and the press does nothing.
+std::vector<std::string> swallowedPresses(rt::Stage& stage, const rt::DisplayObject& art, const std::string& where) {
+    std::vector<rt::DisplayObject*> spots;
+    spotsOf(stage, spots);
+    std::vector<std::string> faults;
+    for (rt::DisplayObject* spot : spots) {
+        if (!inside(spot, &art)) continue;  // the heads-up set stands above every view by design
+        rt::Rect area = spot->bounds(&stage);
+        if (area.empty()) continue;
+        std::set<const rt::DisplayObject*> takers;
+        constexpr int kSteps = 8;
+        for (int i = 0; i < kSteps; ++i)
+            for (int j = 0; j < kSteps; ++j) {
+                rt::Point at{area.x + area.width * (i + 0.5) / kSteps, area.y + area.height * (j + 0.5) / kSteps};
+                rt::Pick own = spot->pick(spot->globalToLocal(at));
+                if (own.kind == rt::Pick::Kind::Miss) continue;  // the spot has nothing here
+                rt::Pick top = stage.pick(at);
+                if (top.kind != rt::Pick::Kind::Hit || !top.target) continue;
+                if (inside(top.target, spot) || takesPresses(top.target, &art)) continue;
+                takers.insert(top.target);
+            }
+        for (auto* taker : takers)
+            faults.push_back(where + ": " + describe(*taker) + " is drawn over " + describe(*spot) +
+                             " and takes its press");
+    }
+    return faults;
+}
+
+// The heads-up set stands above every view by design (the pause panel covers the view).
+const std::set<std::string>& headsUp() {
+    static const std::set<std::string> names = {"pauseMc", "mcNewGameInfo", "btnMute", "pausebut", "WalkThroughMc",
+                                                "Home_btn", "commentMc", "mcMoreGames", "_soundmc", "_mcScrollbar",
+                                                "mcContent", "_tween"};
+    return names;
+}
+
+// Every view of the art clip, and each state its clips' labels lead to and their last frame.
+std::vector<std::string> swallowedInEveryState(rt::Runtime& runtime, const rt::MoviePtr& movie) {
+    auto main = movie->instantiateClip(movie->mainSymbol);
+    runtime.stage().addChild(main);
+    rt::MovieClip* screens = main->clip("gamecontainer.gameMc");
+    std::vector<std::string> faults;
+    if (!screens) {
+        runtime.stage().removeChild(main.get());
+        return faults;
+    }
+    std::set<std::string> seen;
+    auto check = [&](const std::string& where) {
+        for (auto& fault : swallowedPresses(runtime.stage(), *screens, where))
+            if (seen.insert(fault.substr(fault.find(':'))).second) faults.push_back(fault);
+    };
+    for (int f = 1; f <= screens->totalFrames(); ++f) {
+        screens->gotoAndStop(f);
+        std::string label = screens->currentFrameLabel();
+        if (label.rfind("main", 0) != 0 && label.rfind("zoom", 0) != 0 && label.rfind("iner", 0) != 0) continue;
+        check(label);
+        for (auto& child : screens->children()) {
+            auto* clip = dynamic_cast<rt::MovieClip*>(child.get());
+            if (!clip || clip->totalFrames() < 2 || !clip->visible() || headsUp().count(clip->name())) continue;
+            int rest = clip->currentFrame();
+            for (auto& [at, name] : clip->labels()) {
+                clip->gotoAndStop(at);
+                check(label + ", " + describe(*clip) + " at \"" + name + "\"");
+            }
+            clip->gotoAndStop(clip->totalFrames());
+            check(label + ", " + describe(*clip) + " done");
+            clip->gotoAndStop(rest);
+        }
+    }
+    runtime.stage().removeChild(main.get());
+    return faults;
+}
+
+// A clip the level's code drives by its instance name in a close-up, placed in a room under the
+// same name as another picture (a shut safe drawn for the room, the close-up's safe that opens),
+// or without the named parts the code turns (tiles, dials, pieces): the room cannot show the
+// state the close-up was left in.
+std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
+    std::vector<std::string> faults;
+    const rt::Symbol* screens = movie.find(movie.name + ".gameMc");
+    auto* views = screens ? std::get_if<rt::ClipDef>(&screens->def) : nullptr;
+    if (!views) return faults;
+    auto viewOf = [&](int frame) {
+        std::string label;
+        for (auto& [at, name] : views->labels)
+            if (at <= frame) label = name;
+        return label;
+    };
+    auto isClip = [&](const std::string& symbol) {
+        const rt::Symbol* s = movie.find(symbol);
+        return s && std::get_if<rt::ClipDef>(&s->def);
+    };
+    // Named, on one view only: a room's and a close-up's.
+    std::map<std::string, std::map<std::string, std::string>> inRooms, inCloseUps;  // name -> view -> symbol
+    for (auto& p : views->placements) {
+        if (p.name.empty() || p.first != p.last || !isClip(p.symbol)) continue;
+        std::string view = viewOf(p.first);
+        if (view.rfind("main", 0) == 0) inRooms[p.name][view] = p.symbol;
+        if (view.rfind("zoom", 0) == 0) inCloseUps[p.name][view] = p.symbol;
+    }
+    // An object's clip is its picture at a size: the room's smaller one is the same thing. A
+    // room's clip may also carry the close-up's picture with a spot of its own on it.
+    auto lookOf = [](const std::string& symbol) {
+        const std::string prefix = "kit/objectclip/";
+        if (symbol.rfind(prefix, 0) != 0) return std::string();
+        return symbol.substr(prefix.size(), symbol.rfind('/') - prefix.size());
+    };
+    auto carries = [&](const std::string& room, const std::string& look) {
+        const rt::Symbol* s = movie.find(room);
+        auto* clip = s ? std::get_if<rt::ClipDef>(&s->def) : nullptr;
+        if (!clip || look.empty()) return false;
+        for (auto& p : clip->placements)
+            if (p.symbol.find("/" + look + "/") != std::string::npos) return true;
+        return false;
+    };
+    auto alike = [&](const std::string& room, const std::string& zoom) {
+        if (room == zoom) return true;
+        std::string look = lookOf(zoom);
+        return !look.empty() && (lookOf(room) == look || carries(room, look));
+    };
+    for (auto& [name, rooms] : inRooms) {
+        auto twin = inCloseUps.find(name);
+        if (twin == inCloseUps.end()) continue;
+        for (auto& [room, symbol] : rooms)
+            for (auto& [zoom, other] : twin->second) {
+                if (alike(symbol, other)) continue;
+                faults.push_back(room + "'s " + name + " is " + symbol + ", " + zoom + "'s " + other);
+            }
+    }
+    return faults;
+}
+
+// Levels still to do: each still shows a fault the check is there for, and is being redrawn
+// now (8, 10 to 13, 15) or gets its fixes after them (1 to 7, 9). A level leaves its table when
+// it passes; the test says so when it does. Spots a drawn thing covers: 1, 2, 3, 4, 6, 7, 10;
+// 11 (mc33 over zoom9 while it plays) and 13 (the room copies stand over their plinths' spots,
+// so a tap on a copy's body is lost) were redrawn before this check came.
+const std::set<std::string>& swallowStillToDo() {
+    static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape3", "Escape4", "Escape6",
+                                               "Escape7", "Escape10", "Escape11", "Escape13"};
+    return todo;
+}
+// Levels whose rooms show another state than their close-ups in the running game (the room's code
+// does not keep its copy in step: Level 6's boards show every tile as "1", Level 8's zm14_mc and
+// Level 11's mc11 likewise); 8 and 11 are being redrawn now, 6 gets its fixes after.
+const std::set<int>& levelsStillToShowTheirCloseUps() {
+    static const std::set<int> todo = {6, 8, 11};
+    return todo;
+}
+// Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18),
+// 12 (m2zm17, m4zm33).
+const std::set<std::string>& copiesStillToDo() {
+    static const std::set<std::string> todo = {"Escape5", "Escape9", "Escape12"};
+    return todo;
+}
+
+class EveryBuiltLevel : public ::testing::TestWithParam<std::string> {
+protected:
+    EveryBuiltLevel() : runtime(1280, 800, 30) {
+        for (auto& e : art::movieTable(levels::levelMovies()))
+            if (e.file == GetParam()) {
+                std::string error;
+                movie = rt::readMovieFile(builtFile(e), error);
+                EXPECT_TRUE(movie) << error;
+            }
+        rt::MovieSet::instance().clear();
+        if (movie) rt::MovieSet::instance().add(movie);
+    }
+    ~EveryBuiltLevel() override { rt::MovieSet::instance().clear(); }
+
+    void expectNone(const std::vector<std::string>& faults, const std::set<std::string>& stillToDo) {
+        if (stillToDo.count(movie->name)) {
+            if (faults.empty()) ADD_FAILURE() << movie->name << " passes now: take it out of levelsStillToDo";
+            return;
+        }
+        EXPECT_EQ(faults, std::vector<std::string>{});
+    }
+
+    rt::Runtime runtime;
+    rt::MoviePtr movie;
+};
+
+TEST_P(EveryBuiltLevel, NothingDrawnOverASpotTakesItsPress) {
+    ASSERT_TRUE(movie);
+    if (movie->name == "Main") GTEST_SKIP() << "the main movie has no views";
+    expectNone(swallowedInEveryState(runtime, movie), swallowStillToDo());
+}
+
+TEST_P(EveryBuiltLevel, ARoomsCopyIsItsCloseUpsClip) {
+    ASSERT_TRUE(movie);
+    if (movie->name == "Main") GTEST_SKIP() << "the main movie has no views";
+    expectNone(copiesUnlikeTheirCloseUps(*movie), copiesStillToDo());
+}
+
+std::vector<std::string> movieFiles() {
+    std::vector<std::string> files;
+    for (auto& e : art::movieTable(levels::levelMovies())) files.push_back(e.file);
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltLevel, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
+    std::string name = info.param;
+    return name.substr(0, name.find('.'));
+});
+
+// The checks see the faults they are there for: a card drawn over a spot, not a spot over a spot
+// nor the heads-up set; a room's copy drawn as another clip than its close-up's.
+TEST(CopyChecks, SeeACardOverASpotAndARoomsCopyOfAnotherClip) {
+    art::MovieBuilder mb("Check");
+    const auto& palette = art::draw::levelPalette(1);
+    auto card = [&](const std::string& key, double w, double h) {
+        return art::draw::propShape(mb, key, w, h, palette, [](art::draw::Sketch& s, const art::draw::Box& b,
+                                                               const art::draw::Palette& p) {
+            s.rect(b.r(0, 0, 100, 100), p.paper);
+        });
+    };
+    auto spot = [&](const std::string& id) {
+        auto c = mb.clip(id, 1);
+        c.place(card(id + "/face", 100, 100));
+        return c.id();
+    };
+    auto shut = mb.clip("safe/shut", 2);
+    shut.place(card("safe/door", 100, 100));
+    auto open = mb.clip("safe/open", 2);
+    open.place(card("safe/inside", 100, 100));
+    auto views = mb.clip("Check.gameMc", 2);
+    views.label(1, "main1").label(2, "zoom1");
+    views.place(spot("s1"), 100, 100).onFrame(1).name("zoom1").button();
+    views.place(card("over", 60, 60), 120, 120).onFrame(1);                        // takes zoom1's press
+    views.place(spot("s2"), 400, 100).onFrame(1).name("zoom2").button();
+    views.place(spot("s3"), 420, 120).onFrame(1).name("zoom3").button();          // a spot over a spot
+    views.place("safe/shut", 700, 100).onFrame(1).name("safe");                  // the room's picture ...
+    views.place("safe/open", 300, 200).onFrame(2).name("safe");                  // ... of another clip
+    auto container = mb.clip("container", 1);
+    container.place("Check.gameMc").name("gameMc");
+    auto main = mb.clip("main", 1);
+    main.place("container").name("gamecontainer");
+    auto movie = mb.finish("main");
+    rt::MovieSet::instance().clear();
+    rt::MovieSet::instance().add(movie);
+    rt::Runtime runtime(1280, 800, 30);
+    auto swallowed = swallowedInEveryState(runtime, movie);
+    rt::MovieSet::instance().clear();
+    ASSERT_EQ(swallowed.size(), 1u) << ::testing::PrintToString(swallowed);
+    EXPECT_NE(swallowed[0].find("drawn over (art).gamecontainer.gameMc.zoom1"), std::string::npos) << swallowed[0];
+    auto unlike = copiesUnlikeTheirCloseUps(*movie);
+    ASSERT_EQ(unlike.size(), 1u) << ::testing::PrintToString(unlike);
+    EXPECT_EQ(unlike[0], "main1's safe is safe/shut, zoom1's safe/open");
+}
+
+// ---- in the running level ------------------------------------------------------------------------
+
+int runningLevel = 0;
+
+class AnyLevelSelection : public testsupport::StandInSelection<engine::EscapeEngine> {
+protected:
+    std::shared_ptr<engine::EscapeEngine> newLevel() override {
+        return std::dynamic_pointer_cast<engine::EscapeEngine>(
+            rt::ClassRegistry::instance().create("Escape" + std::to_string(runningLevel)));
+    }
+};
+
+// The frames a named clip and its named clips show, by their path under it, and whether each shows.
+void framesOf(const rt::MovieClip& clip, const std::string& path, std::map<std::string, std::string>& out, int depth = 0) {
+    out[path] = std::to_string(clip.currentFrame()) + (clip.visible() ? "" : " hidden");
+    if (depth > 6) return;
+    for (auto& child : clip.children())
+        if (auto* c = dynamic_cast<const rt::MovieClip*>(child.get()); c && !c->name().empty())
+            framesOf(*c, path + "." + c->name(), out, depth + 1);
+}
+
+// The flags a level keeps and restores (its own list, which the engine keeps to itself).
+struct EveryFlag : engine::EscapeEngine {
+    static auto of() { return &EveryFlag::stateFlags; }
+};
+
+class RunningLevel : public testsupport::HostedLevelTest<AnyLevelSelection>, public ::testing::WithParamInterface<int> {
+public:
+    RunningLevel() : HostedLevelTest("CopiesTest", "copies-test", GetParam()) {
+        runningLevel = GetParam();
+        levels::registerLevelClasses();
+        levelMovie = testsupport::builtLevelMovie(GetParam());
+        startSession();
+    }
+
+    // The named clips a view shows on the art clip, resumed there from a saved game with these
+    // flags, after its set-up has run and settled (each view from a fresh start: a room that
+    // ends the level would end it for the views after it).
+    std::map<std::string, std::map<std::string, std::string>> clipsOf(const std::string& view,
+                                                                     const std::vector<std::string>& flags) {
+        std::map<std::string, std::map<std::string, std::string>> out;
+        // A game resumes on a room; a close-up is shown from there.
+        bool room = view.rfind("main", 0) == 0;
+        if (!startAt(room ? view : "main1", {}, flags)) return out;
+        if (!room) level().show(view);
+        if (!play("wait 4000") || this->view() != view) return out;
+        for (auto& child : art().children())
+            if (auto* c = dynamic_cast<const rt::MovieClip*>(child.get()); c && !c->name().empty() && c->visible() &&
+                                                                           !headsUp().count(c->name()))
+                framesOf(*c, c->name(), out[c->name()]);
+        return out;
+    }
+};
+
+// As a game starts (no flag set) and once all is done (every flag set: each lock open, each
+// board solved, each object taken), a room's copy of a close-up's clip shows what the close-up
+// shows: its frame, and the frames of the clips in it that the code turns (tiles, dials, pieces).
+TEST_P(RunningLevel, ARoomsCopyShowsWhatItsCloseUpShows) {
+    std::vector<std::string> every = level().*EveryFlag::of();
+    ASSERT_FALSE(every.empty());
+    std::vector<std::string> rooms, closeUps;
+    for (auto& [frame, label] : art().labels()) {
+        if (label.rfind("main", 0) == 0) rooms.push_back(label);
+        if (label.rfind("zoom", 0) == 0) closeUps.push_back(label);
+    }
+    std::vector<std::string> faults;
+    for (const auto& [when, flags] : {std::pair{"at the start", std::vector<std::string>{}}, std::pair{"all done", every}}) {
+        std::map<std::string, std::map<std::string, std::map<std::string, std::string>>> inRoom;  // room -> name -> frames
+        for (auto& room : rooms) inRoom[room] = clipsOf(room, flags);
+        for (auto& zoom : closeUps) {
+            auto seen = clipsOf(zoom, flags);
+            for (auto& [room, clips] : inRoom)
+                for (auto& [name, frames] : seen) {
+                    auto copy = clips.find(name);
+                    if (copy == clips.end()) continue;
+                    for (auto& [path, frame] : frames) {
+                        auto there = copy->second.find(path);
+                        if (there != copy->second.end() && there->second != frame)
+                            faults.push_back(std::string(when) + ": " + room + "'s " + path + " shows " + there->second +
+                                             ", " + zoom + "'s " + frame);
+                    }
+                }
+        }
+    }
+    if (levelsStillToShowTheirCloseUps().count(GetParam())) {
+        if (faults.empty()) ADD_FAILURE() << "Level " << GetParam() << " passes now: take it out of the table";
+        return;
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Art, RunningLevel, ::testing::Range(1, 17), [](const auto& info) {
+    return "Level" + std::to_string(info.param);
+});
+
+}  // namespace
