@@ -37,26 +37,29 @@ void level1(Sketch& s, const Box& b, const Palette& p) {
 void level2(Sketch& s, const Box& b, const Palette& p) {
     roomShell(s, b, p, 70);
     s.noOutline();
-    s.rect(b.r(0, 0, 100, 100), kDark, 0.72);
-    s.ellipse(b.r(30, 14, 40, 66), kGlow, 0.22);
-    s.ellipse(b.r(36, 20, 28, 54), kGlow, 0.2);
+    // The dark starts under the level's name, so the name still reads.
+    s.rect(b.r(0, 20, 100, 4), kDark, 0.35);
+    s.rect(b.r(0, 24, 100, 76), kDark, 0.72);
+    s.ellipse(b.r(30, 22, 40, 62), kGlow, 0.22);
+    s.ellipse(b.r(36, 26, 28, 52), kGlow, 0.2);
     s.outline();
     door(s, middle(b), p);
 }
 
-// Level 3: the ceiling hatch and the ladder up to it.
+// Level 3: the ceiling hatch and the ladder up to it, to the right of the level's name.
 void level3(Sketch& s, const Box& b, const Palette& p) {
     roomShell(s, b, p, 74);
-    s.polygon(b.pts({{36, 0}, {64, 0}, {60, 10}, {40, 10}}), darker(p.wall, 0.3));
-    hatch(s, Box{b.r(41, 1, 18, 8)}, p, true);
+    s.polygon(b.pts({{62, 0}, {90, 0}, {86, 10}, {66, 10}}), darker(p.wall, 0.3));
+    hatch(s, Box{b.r(67, 1, 18, 8)}, p, true);
     const std::uint32_t rail = darker(p.wood, 0.1);
-    s.line({b.at(43, 8), b.at(38, 92)}, rail, b.len(1.6));
-    s.line({b.at(57, 8), b.at(62, 92)}, rail, b.len(1.6));
+    s.line({b.at(69, 8), b.at(64, 92)}, rail, b.len(1.6));
+    s.line({b.at(83, 8), b.at(88, 92)}, rail, b.len(1.6));
     for (int i = 0; i < 9; ++i) {
         double v = 14 + i * 9.0, t = (v - 8) / 84;
-        s.line({b.at(43 - 5 * t, v), b.at(57 + 5 * t, v)}, p.wood, b.len(1.1));
+        s.line({b.at(69 - 5 * t, v), b.at(83 + 5 * t, v)}, p.wood, b.len(1.1));
     }
-    s.shadow(b.r(36, 88, 28, 6));
+    s.shadow(b.r(62, 88, 28, 6));
+    door(s, middle(b), p);
 }
 
 // Level 4: a steel door held by a lever, three bulbs over it waiting to light.
