@@ -519,7 +519,7 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
         }
         if (t.stand == Stand::Wall) {
             const std::string& symbol = c.symbol.at(t.clip);
-            Fit fit = fitInto(drawnBoundsOfAllFrames(a.movie().movie(), symbol), at, 1, 1);
+            Fit fit = fitInto(drawnBoundsOfAllFrames(a.movie().movie(), symbol), at, 0.05, 1);
             a.addToView(view, symbol).at(fit.x, fit.y).scale(fit.scale).name(t.clip).mouseEnabled(false).mouseChildren(false);
             a.addSpot(view, t.zoom, at);
             continue;
