@@ -117,10 +117,15 @@ void clothThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, boo
         return;
     }
     s.shadow(b.r(0, 40, 100, 60));
-    s.polygon(b.pts({{4, 96}, {14, 50}, {36, 30}, {60, 36}, {84, 28}, {96, 96}}), cloth);
-    s.line({b.at(24, 94), b.at(34, 48), b.at(48, 40)}, draw::darker(cloth, 0.2), 2);
-    s.line({b.at(60, 94), b.at(62, 50), b.at(78, 38)}, draw::darker(cloth, 0.2), 2);
-    s.line({b.at(8, 70), b.at(92, 66)}, draw::lighter(cloth, 0.3), 3);
+    s.polygon(b.pts({{4, 96}, {7, 74}, {14, 58}, {24, 48}, {36, 46}, {46, 40}, {58, 42}, {70, 36}, {82, 40}, {90, 52},
+                     {94, 70}, {96, 96}, {84, 92}, {72, 97}, {58, 92}, {44, 97}, {30, 92}, {16, 97}}),
+              cloth);
+    s.line({b.at(22, 94), b.at(26, 62), b.at(36, 48)}, draw::darker(cloth, 0.18), 2);
+    s.line({b.at(50, 94), b.at(52, 60), b.at(58, 44)}, draw::darker(cloth, 0.18), 2);
+    s.line({b.at(78, 94), b.at(76, 58), b.at(70, 40)}, draw::darker(cloth, 0.18), 2);
+    // A corner of the cloth folded over, its hem striped.
+    s.polygon(b.pts({{60, 60}, {86, 56}, {80, 78}}), draw::lighter(cloth, 0.15));
+    s.line({b.at(62, 63), b.at(84, 59)}, p.accent, 2);
 }
 // A board of the level's mechanisms with a little door in it: shut, and swung open on the
 // compartment that holds what the board gives.
