@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "art/lib/draw/titles.h"
+
 namespace art {
 
 namespace {
@@ -180,13 +182,15 @@ void LevelArt::instructions(const std::vector<std::string>& lines, double top, d
 
 // ---- the frames -------------------------------------------------------------------------------------
 
+// The level's own way out, behind the title, the promo and the finish.
+std::string LevelArt::titleRoom() {
+    return draw::propShape(mb_, "titleroom", kStageWidth, kStageHeight, palette_,
+                           [this](Sketch& s, const Box& b, const Palette& p) { draw::titlePicture(level_, s, b, p); });
+}
+
 void LevelArt::addTitleFrames() {
     std::string title = "Level " + std::to_string(level_);
-    auto room = draw::propShape(mb_, "titleroom", kStageWidth, kStageHeight, palette_,
-                                [](Sketch& s, const Box& b, const Palette& p) {
-                                    draw::roomShell(s, b, p, 70);
-                                    draw::door(s, Box{b.r(42, 26, 16, 44)}, p, false);
-                                });
+    auto room = titleRoom();
     TextStyle big{type::display, palette_.ink, true};
     for (auto& t : transits_) gameMc_.place(room).onFrame(frame(t));
     for (int f = 1; f <= frame("inst"); ++f) {
@@ -226,12 +230,7 @@ void LevelArt::addViewBackgrounds() {
 void LevelArt::addFinishFrame() {
     int cong = frame("cong");
     const Palette& p = palette_;
-    gameMc_.place(draw::propShape(mb_, "titleroom", kStageWidth, kStageHeight, p,
-                                  [](Sketch& s, const Box& b, const Palette& q) {
-                                      draw::roomShell(s, b, q, 70);
-                                      draw::door(s, Box{b.r(42, 26, 16, 44)}, q, false);
-                                  }))
-        .onFrame(cong);
+    gameMc_.place(titleRoom()).onFrame(cong);
     gameMc_.place(draw::propShape(mb_, "finishcard", 640, 440, p, draw::panelCard), 320, 150).onFrame(cong);
     gameMc_.place(draw::text(mb_, "Level " + std::to_string(level_) + " complete", 600, 50, {type::title, p.ink, true}),
                   340, 168)

@@ -109,6 +109,7 @@ public:
 
 private:
     int frame(const std::string& label) const;
+    std::string titleRoom();
     void addTitleFrames();
     void addViewBackgrounds();
     void addFinishFrame();

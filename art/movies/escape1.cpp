@@ -309,7 +309,7 @@ void dialLock(MovieBuilder& mb, const std::string& name, int dials, const std::s
 void mechanism(MovieBuilder& mb, const std::string& name, const std::vector<std::string>& doneLines = {},
                int reward = 0) {
     auto c = staged(mb, name, 400, 320, kAnim, restMovingDone(kAnim));
-    if (!doneLines.empty()) lines(c, doneLines, 0, 90, 400, 26, kAnim, kAnim);
+    if (!doneLines.empty()) lines(c, doneLines, 0, name == "mc8" ? 180 : 90, 400, 26, kAnim, kAnim);
     if (reward) addPt(c, reward, 200, 220).onFrame(kAnim);
 }
 
@@ -550,7 +550,16 @@ const std::map<std::string, Look>& clipLooks() {
              draw::hook(k, Box{b.r(35, 0, 30, 40)}, p);
              if (s == State::Rest) draw::drawThing(k, Box{b.r(30, 34, 40, 40)}, {draw::Thing::Iron});
          }},
-        {"mc8", [](Sketch& k, const Box& b, const Palette& p, State) { draw::bell(k, Box{b.r(25, 0, 50, 60)}, p); }},
+        // Rung, the bell lets down a slip from its clapper: the pad's clue is written on it.
+        {"mc8", [](Sketch& k, const Box& b, const Palette& p, State s) {
+             if (s != State::Done) {
+                 draw::bell(k, Box{b.r(25, 0, 50, 60)}, p);
+                 return;
+             }
+             draw::bell(k, Box{b.r(34, 0, 32, 42)}, p);
+             k.line({b.at(50, 40), b.at(50, 50)}, p.ink, 2);
+             k.round(whole(b).r(4, 52, 92, 42), 6, p.paper);
+         }},
         {"mc10", padLook}, {"mc12", padLook}, {"mc22", padLook}, {"mc34", padLook},
         {"mc14", chestLook}, {"mc18", chestLook}, {"mc40", chestLook},
         {"mc16", safeLook}, {"mc21", safeLook},
@@ -578,9 +587,19 @@ const std::map<std::string, Look>& clipLooks() {
         {"mci1", [](Sketch& k, const Box& b, const Palette&, State s) {
              if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Stick, 0xd9c8a0, 1});
          }},
-        {"mci8", [](Sketch& k, const Box& b, const Palette& p, State s) {
-             if (s == State::Done) draw::screen(k, Box{whole(b).r(2, 2, 96, 96)}, p, true);
-             else draw::drawThing(k, Box{b.r(25, 5, 50, 90)}, {draw::Thing::Mobile});
+        {"mci8", [](Sketch& k, const Box& b, const Palette&, State s) {
+             if (s != State::Done) {
+                 draw::drawThing(k, Box{b.r(25, 5, 50, 90)}, {draw::Thing::Mobile});
+                 return;
+             }
+             // Switched on and turned on its side: the message fills its lit screen.
+             Box phone{whole(b).r(3, 12, 94, 62)};
+             k.round(phone.area, phone.len(10), 0x2b2f36);
+             k.round(phone.r(6, 9, 82, 82), phone.len(3), 0xd8ecf4);
+             k.circle(phone.at(94, 50), phone.len(4), 0x9aa0a6);
+             k.noOutline();
+             k.rect(phone.r(6, 9, 82, 12), 0x6fa3c7);
+             k.outline();
          }},
         {"mc29", trayLook}, {"mc39", trayLook}, {"mc42", trayLook},
         {"starsocket", socketLook(1, draw::Thing::Star)}, {"wheelsocket", socketLook(0, draw::Thing::Symbol)},
@@ -771,6 +790,23 @@ private:
 
     void caption(const std::string& view, const std::string& text) { art_.caption(view, text); }
 
+    // The icon of one of the maker's other games: a little door or window in its own colours.
+    std::string storeIcon(int k) {
+        static const std::uint32_t colours[] = {0x3d8eb9, 0xc9503c, 0x5a9e6f, 0xd9a441, 0x7a5aa6, 0x2f8f8f,
+                                                0xb85a8a, 0x6b7f3a, 0x4a5a8a, 0xc07a3a, 0x3a7a5a, 0x8a4a3a};
+        std::uint32_t c = colours[k % 12];
+        return draw::propShape(mb(), "e1/storeicon" + std::to_string(k), 80, 80, palette(),
+                               [c, k](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                                   s.round(b.r(0, 0, 100, 100), b.len(20), c);
+                                   s.noOutline();
+                                   s.round(b.r(4, 4, 92, 46), b.len(16), draw::lighter(c, 0.2));
+                                   s.outline();
+                                   if (k % 3 == 1) draw::window(s, draw::Box{b.r(22, 20, 56, 58)}, p);
+                                   else if (k % 3 == 2) draw::hatch(s, draw::Box{b.r(22, 24, 56, 56)}, p, k % 2 == 0);
+                                   else draw::door(s, draw::Box{b.r(28, 16, 44, 70)}, p, k % 2 == 1);
+                               });
+    }
+
     void titleAndInstructions() {
         auto& g = art_.gameMc();
         int start = art_.frameOf("start");
@@ -782,14 +818,23 @@ private:
                           "Symbol8copy6_454", "Symbol8copy7_453", "Symbol8copy95_449", "Symbol8copy9_458"}) {
             auto b = mb().clip(kId + "store/" + cls, 1);
             b.className(cls);
-            drawLabelledBox(b, "game " + std::to_string(k + 1), 0, 0, 90, 50, colors::button);
-            g.place(b.id(), 40 + k * 100, 650).onFrame(start).name("storeButton" + std::to_string(k + 1)).button();
+            b.place(storeIcon(k));
+            g.place(b.id(), 40 + k * 88, 648).onFrame(start).name("storeButton" + std::to_string(k + 1)).button();
             ++k;
         }
+        // A hand pointing at the icons, its finger down on its second frame.
         auto hand = mb().clip(kId + "hand", 2);
         hand.className("_124141copy_101");
-        drawLabelledBox(hand, "tap a game", 0, 0, 120, 50, 0xf5cba7);
-        g.place(hand.id(), 1120, 720).onFrame(start).name("handClip");
+        for (int f = 1; f <= 2; ++f)
+            hand.place(draw::propShape(mb(), "e1/hand" + std::to_string(f), 80, 90, palette(), [f](draw::Sketch& s, const draw::Box& b, const draw::Palette&) {
+                    double down = f == 2 ? 8 : 0;
+                    const std::uint32_t skin = 0xf5cba7;
+                    s.round(b.r(22, 40 + down, 56, 50), b.len(16), skin);
+                    s.round(b.r(12, 4 + down, 20, 56), b.len(10), skin);
+                    for (int i = 0; i < 3; ++i) s.round(b.r(34 + i * 14.0, 34 + down, 14, 24), b.len(7), skin);
+                }))
+                .onFrame(f);
+        g.place(hand.id(), 1100, 690).onFrame(start).name("handClip");
 
         int inst = art_.frameOf("inst");
         lines(g, {"Tap a spot to look closer; \"back\" returns to the room.",
@@ -934,24 +979,68 @@ private:
         art_.addBack(view);
     }
 
-    void closeUpObject(const std::string& view, const std::string& text, int frame) {
+    // Where an object lies in its close-up: the place the caption names, which stays when the
+    // object is taken.
+    enum class Place { Corner, Shelf, Sill, Floor, Bed };
+
+    void closeUpObject(const std::string& view, const std::string& text, int frame, Place place) {
         caption(view, text);
-        art_.addProp(view, "e1/closeuptable", {270, 412, 600, 268}, draw::table);
-        // Large, lying on the table.
-        art_.addToView(view, pickup(mb(), frame)).at(570, 322).scale(2.6).name("pt" + std::to_string(frame));
+        double y = 322;
+        switch (place) {
+            case Place::Corner:
+                art_.addProp(view, "e1/corner", {170, 120, 800, 560}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                    s.noOutline();
+                    s.polygon(b.pts({{0, 0}, {50, 10}, {50, 74}, {0, 100}}), draw::darker(p.wall, 0.12));
+                    s.polygon(b.pts({{50, 10}, {100, 0}, {100, 100}, {50, 74}}), draw::darker(p.wall, 0.04));
+                    s.polygon(b.pts({{0, 100}, {50, 74}, {100, 100}}), p.floor);
+                    s.outline();
+                    s.line({b.at(50, 10), b.at(50, 74)}, draw::darker(p.wall, 0.3), 2);
+                    s.line({b.at(0, 97), b.at(50, 72), b.at(100, 97)}, draw::darker(p.wood, 0.1), 6);
+                });
+                y = 520;
+                break;
+            case Place::Shelf:
+                art_.addProp(view, "e1/shelfclose", {250, 200, 640, 300}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                    draw::shelf(s, b, p, 1);
+                });
+                y = 385;
+                break;
+            case Place::Sill:
+                art_.addProp(view, "e1/sillclose", {300, 110, 540, 420}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                    draw::window(s, b, p);
+                });
+                y = 440;
+                break;
+            case Place::Floor:
+                art_.addProp(view, "e1/floorclose", {170, 380, 800, 300}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+                    s.noOutline();
+                    s.rect(b.r(0, 0, 100, 100), p.floor);
+                    for (int i = 1; i < 5; ++i) s.rect(b.r(0, i * 20.0, 100, 1.5), draw::darker(p.floor, 0.18));
+                    for (int i = 0; i < 6; ++i) s.rect(b.r(8 + i * 17.0 + (i % 2) * 6, (i % 5) * 20.0, 1, 20), draw::darker(p.floor, 0.18));
+                    s.outline();
+                    s.line({b.at(0, 0), b.at(100, 0)}, draw::darker(p.wood, 0.1), 6);
+                });
+                y = 520;
+                break;
+            case Place::Bed:
+                art_.addProp(view, "e1/bedclose", {220, 250, 700, 420}, draw::bed);
+                y = 400;
+                break;
+        }
+        art_.addToView(view, pickup(mb(), frame)).at(570, y).scale(2.6).name("pt" + std::to_string(frame));
         art_.addBack(view);
     }
 
     void closeUps() {
-        closeUpObject("zoom1", "A corner: a stick", 1);
+        closeUpObject("zoom1", "A corner: a stick", 1, Place::Corner);
         closeUpOf("zoom2", "mc2", "The door", kCloseUpBesideNote);
         goal("zoom2", {"its lock is jammed:", "something could", "lever it free"});
         closeUpOf("zoom3", "mc3", "Seven tiles", kCloseUpBesideNote);
         goal("zoom3", {"goal, from the top, clockwise:", "1  3  6  5  2  4", "and 7 in the middle"});
-        closeUpObject("zoom4", "A shelf: a rope", 3);
-        closeUpObject("zoom5", "The window sill: a stone", 4);
+        closeUpObject("zoom4", "A shelf: a rope", 3, Place::Shelf);
+        closeUpObject("zoom5", "The window sill: a stone", 4, Place::Sill);
         closeUpWith("zoom6", "The hook", {"iron hangs on a high hook:", "shoot it down from the room"});
-        closeUpObject("zoom7", "The floor: a stone", 6);
+        closeUpObject("zoom7", "The floor: a stone", 6, Place::Floor);
         closeUpOf("zoom8", "mc8", "The bell");
         closeUpWith("zoom9", "A picture", {"the pad:", "...  then 3, then 4"});
         closeUpOf("zoom10", "mc10", "A pad");
@@ -971,7 +1060,7 @@ private:
             .name("zoom21A")
             .button();
         closeUpOf("zoom22", "mc22", "Six buttons");
-        closeUpObject("zoom23", "The bed: a pillow", 15);
+        closeUpObject("zoom23", "The bed: a pillow", 15, Place::Bed);
         closeUpWith("zoom24", "A scratched wall", {"the tiled wall:", "1 2 3", "4 5 6", "7 8 9"});
         closeUpOf("zoom25", "mc25", "A drawer");
         closeUpOf("zoom26", "mc26", "A key box");

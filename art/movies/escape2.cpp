@@ -693,6 +693,10 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     c.puz16 = lockWith("e2/puz16", 4, "piece1", "symbol");
     {
         auto clip = opening(mb, "e2/puz17", 460, 300);
+        // The code is scratched on a pale plate in the dark box, so it reads.
+        lastFrame(clip, draw::propShape(mb, "e2/puz17plate", 300, 80, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+            k.round(b.r(0, 0, 100, 100), 8, p.paper);
+        })).at(80, 138);
         writeLines(clip, {codeText(kAnswer18)}, 0, 150, 460, 36, clip.frames(), clip.frames());
         c.puz17 = clip.id();
     }
@@ -928,11 +932,17 @@ void closeUps(LevelArt& a, const Clips& c) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
     }
-    for (int n : {1, 2, 3, 7, 8, 9}) a.addProp("zoom" + std::to_string(n), "e2/closeuptable", {280, 430, 600, 250}, draw::table);
+    // Close up, what the room shows them lying on: the feathers on the wall shelf, the flowers
+    // on their pedestals, which stay when the thing is taken.
+    for (int n : {1, 2, 3}) a.addProp("zoom" + std::to_string(n), "e2/shelfclose", {230, 220, 700, 260}, wallShelf);
+    for (int n : {7, 8, 9}) a.addProp("zoom" + std::to_string(n), "e2/pedestalclose", {400, 160, 360, 520}, pedestal);
     const char* loose[] = {"feather1", "feather2", "feather3", "", "", "", "flower1", "flower2", "flower3"};
     for (int n = 1; n <= 9; ++n)
         if (*loose[n - 1])
-            a.addToView("zoom" + std::to_string(n), thing(a.movie(), loose[n - 1])).at(580, 400).scale(1.6).name(loose[n - 1]);
+            a.addToView("zoom" + std::to_string(n), thing(a.movie(), loose[n - 1]))
+                .at(580, n <= 3 ? 405 : 330)
+                .scale(1.6)
+                .name(loose[n - 1]);
     note(a, "zoom4", {"a window onto a grey yard"});
     auto put = [&](const char* view, const std::string& symbol, const char* name, double x = 260, double y = 150) {
         a.addToView(view, symbol).at(x, y).name(name);

@@ -340,7 +340,7 @@ std::string innerClip(MovieBuilder& mb, const std::string& id, const OpenProp& p
 }
 
 std::string heartPair(MovieBuilder& mb) {
-    const Lock& coinBox = lockOf("m3zm27");
+    const Lock& goldChest = lockOf("m3zm27");
     auto clip = mb.clip("e3/iner2mc", 1);
     clip.place(propShape(mb, "e3/tray", 640, 320, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
         tile(sk, b, p, p.paper);
@@ -353,8 +353,8 @@ std::string heartPair(MovieBuilder& mb) {
         h.place(words(mb, text, 260, 40, type::heading)).at(0, 220);
         return h.id();
     };
-    clip.place(heart("e3/heart9", 19, "second: " + num(coinBox.answer[1])), 350, 20).name("a1");
-    clip.place(heart("e3/heart8", 18, "first: " + num(coinBox.answer[0])), 30, 20).name("a2");
+    clip.place(heart("e3/heart9", 19, "gold chest, second: " + num(goldChest.answer[1])), 350, 20).name("a1");
+    clip.place(heart("e3/heart8", 18, "gold chest, first: " + num(goldChest.answer[0])), 30, 20).name("a2");
     return clip.id();
 }
 
@@ -402,11 +402,18 @@ Clips buildClips(MovieBuilder& mb) {
     for (int k = 1; k <= 4; ++k)
         sym["a" + num(k)] = slotClip(mb, "e3/framehook" + num(k), 2, lookOf(13 + k), 120, 150,
                                      num(drawer.answer[static_cast<std::size_t>(k - 1)]));
-    auto screenProp = [](Sketch& sk, const Box& b, const Palette& p, bool on) { screen(sk, b, p, on); };
+    // The remote lying on its side: its keys at the right, its screen lit once it is opened.
+    auto remoteProp = [](Sketch& sk, const Box& b, const Palette& p, bool on) {
+        sk.shadow(b.r(2, 10, 96, 80));
+        sk.round(b.r(2, 10, 96, 80), b.len(14), 0x2b2f36);
+        sk.round(b.r(14, 22, 70, 56), b.len(4), on ? 0xd8ecf4 : 0x1d1a18);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j) sk.circle(b.at(88.5 + j * 5.0, 32 + i * 18.0), b.len(3.5), i == 0 && j == 0 ? p.accent : 0x9aa0a6);
+    };
     auto paperProp = [](Sketch& sk, const Box& b, const Palette& p, bool open) {
         noteOnWall(sk, open ? b : Box{b.r(22, 4, 56, 92)}, p, open ? 0 : 3);
     };
-    sym["iner1mc"] = innerClip(mb, "e3/iner1mc", screenProp, {"the remote's screen:", spaced(lockOf("m3zm18").answer)});
+    sym["iner1mc"] = innerClip(mb, "e3/iner1mc", remoteProp, {"the remote's screen:", spaced(lockOf("m3zm18").answer)});
     sym["iner2mc"] = heartPair(mb);
     sym["iner3mc"] = innerClip(mb, "e3/iner3mc", paperProp, {"the paper reads:", spaced(lockOf("m5zm33").answer)});
     sym["iner4mc"] = innerClip(mb, "e3/iner4mc", paperProp, {"the torn paper reads:", spaced(lockOf("m5zm36").answer)});
@@ -435,6 +442,7 @@ enum class Stand {
     Casing,  // a door's copy in its casing, standing on the floor
     Place,   // no copy: the prop of the close-up is the spot
     Loose,   // an object lying on what it lies on, under an invisible spot
+    Wall,    // a copy set into the wall, showing its state, under an invisible spot
 };
 
 struct RoomThing {
@@ -509,6 +517,13 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
             a.addSpot(view, t.zoom, at, "place/" + t.zoom, placeProp(t.zoom));
             continue;
         }
+        if (t.stand == Stand::Wall) {
+            const std::string& symbol = c.symbol.at(t.clip);
+            Fit fit = fitInto(drawnBoundsOfAllFrames(a.movie().movie(), symbol), at, 0.05, 1);
+            a.addToView(view, symbol).at(fit.x, fit.y).scale(fit.scale).name(t.clip).mouseEnabled(false).mouseChildren(false);
+            a.addSpot(view, t.zoom, at);
+            continue;
+        }
         if (t.stand == Stand::Loose) {
             LooseLook look = looseLook(t.zoom);
             a.addProp(view, "loose/" + t.zoom, at, look.prop);
@@ -562,7 +577,7 @@ void rooms(LevelArt& a, const Clips& c) {
     room(a, c, "main2",
          {{"", "zoom7", {170, 110, 90, 80}, Stand::Place},
           {"", "zoom8", {170, 200, 90, 80}, Stand::Place},
-          {"", "zoom14", {280, 110, 120, 110}, Stand::Place},
+          {"m2zm14", "zoom14", {280, 110, 120, 110}, Stand::Wall},
           {"m2zm21", "zoom21", {420, 110, 150, 130}, Stand::Loose},
           {"m2zm11", "zoom11", {590, 280, 150, 26}, Stand::Ledge},
           {"m2zm24", "zoom24", {770, 340, 200, 26}, Stand::Ledge},
@@ -654,7 +669,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         {13, "A note"},          {14, "The wall safe"},  {16, "Behind the safe"}, {17, "A box"},
         {18, "The safe"},        {19, "The cupboard"},   {20, "The round board"}, {21, "The window"},
         {22, "The frame hooks"}, {23, "The drawers"},    {24, "The symbol board"}, {25, "The vase"},
-        {26, "The pillow"},      {27, "The coin box"},   {28, "The coin box"},  {29, "A painting"},
+        {26, "The pillow"},      {27, "The gold chest"},  {28, "The coin box"},  {29, "A painting"},
         {30, "The case"},        {31, "A note"},         {32, "The desk"},      {33, "The long chest"},
         {34, "A note"},          {35, "The letter box"}, {36, "The green chest"}, {37, "The flask case"},
         {38, "The symbol board"}, {39, "The way out"}};

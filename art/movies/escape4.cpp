@@ -107,6 +107,42 @@ void cushionThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, b
     if (o) draw::closeUpBackdrop(s, b, p);
     draw::cushion(s, b, p);
 }
+// A folded cloth in a heap; lifted, it lies spread flat.
+void clothThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
+    const std::uint32_t cloth = draw::mix(p.paper, 0x6a8fc0, 0.55);
+    if (o) {
+        draw::closeUpBackdrop(s, b, p);
+        s.polygon(b.pts({{4, 86}, {96, 86}, {90, 98}, {10, 98}}), cloth);
+        for (int i = 1; i < 4; ++i) s.line({b.at(6 + i * 22.0, 86), b.at(8 + i * 21.0, 98)}, draw::darker(cloth, 0.2), 2);
+        return;
+    }
+    s.shadow(b.r(0, 40, 100, 60));
+    s.polygon(b.pts({{4, 96}, {7, 74}, {14, 58}, {24, 48}, {36, 46}, {46, 40}, {58, 42}, {70, 36}, {82, 40}, {90, 52},
+                     {94, 70}, {96, 96}, {84, 92}, {72, 97}, {58, 92}, {44, 97}, {30, 92}, {16, 97}}),
+              cloth);
+    s.line({b.at(22, 94), b.at(26, 62), b.at(36, 48)}, draw::darker(cloth, 0.18), 2);
+    s.line({b.at(50, 94), b.at(52, 60), b.at(58, 44)}, draw::darker(cloth, 0.18), 2);
+    s.line({b.at(78, 94), b.at(76, 58), b.at(70, 40)}, draw::darker(cloth, 0.18), 2);
+    // A corner of the cloth folded over, its hem striped.
+    s.polygon(b.pts({{60, 60}, {86, 56}, {80, 78}}), draw::lighter(cloth, 0.15));
+    s.line({b.at(62, 63), b.at(84, 59)}, p.accent, 2);
+}
+// A board of the level's mechanisms with a little door in it: shut, and swung open on the
+// compartment that holds what the board gives.
+void compartment(draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool open) {
+    k.round(b.r(0, 0, 100, 100), b.len(4), draw::darker(p.metal, 0.3));
+    k.round(b.r(3, 4, 94, 92), b.len(3), p.metal);
+    for (auto [u, v] : {std::pair{7.0, 9.0}, {93.0, 9.0}, {7.0, 91.0}, {93.0, 91.0}})
+        k.circle(b.at(u, v), b.len(2), draw::darker(p.metal, 0.35));
+    draw::Box d{b.r(30, 28, 40, 50)};
+    if (open) {
+        k.rect(d.area, 0x1d1a18);
+        k.polygon(d.pts({{0, 0}, {-24, 8}, {-24, 92}, {0, 100}}), draw::lighter(p.metal, 0.15));
+        return;
+    }
+    k.rect(d.area, draw::lighter(p.metal, 0.12));
+    k.round(d.r(80, 40, 8, 20), d.len(3), draw::darker(p.metal, 0.45));
+}
 // An examined object drawn large in the middle of its box; opened, it lies broken open.
 Thing objectThing(int picture) {
     return [picture](draw::Sketch& s, const draw::Box& b, const draw::Palette&, bool o) {
@@ -138,7 +174,7 @@ ClipBuilder lockClip(MovieBuilder& mb, const l4::LockData& lock, const Thing& th
 // A clip that takes a set of objects, each into its own place n1, n2, ...
 ClipBuilder setClip(MovieBuilder& mb, const std::string& id, const std::vector<int>& objects) {
     double w = 80 + objects.size() * 160.0;
-    auto clip = kit().opener(mb, id, w, 300, kit().hatchLook(), kOpenFrames);
+    auto clip = kit().opener(mb, id, w, 300, compartment, kOpenFrames);
     for (std::size_t k = 0; k < objects.size(); ++k) {
         std::string what = looksOf(objects[k]);
         std::string place = "e4/place/" + what;
@@ -314,7 +350,9 @@ std::string ballBoard(MovieBuilder& mb) {
     // Above the cells: a cell under a bar takes no click.
     for (int bar = 1; bar <= l4::kBars; ++bar) clip.place(barClip(mb, bar)).span(1, 2).name("bar" + std::to_string(bar));
     auto lid = clip.place(draw::propShape(mb, "e4lid", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
-                       draw::hatch(k, b, p, false);
+                       k.round(b.r(0, 0, 100, 100), b.len(4), p.wood);
+                       k.round(b.r(4, 4, 92, 92), b.len(3), draw::lighter(p.wood, 0.12));
+                       k.round(b.r(40, 84, 20, 6), b.len(2), p.metal);
                    }))
                    .span(3, 5);
     Pose up;
@@ -322,7 +360,7 @@ std::string ballBoard(MovieBuilder& mb) {
     up.alpha = 0.2;
     lid.key(3, Pose{}).tweenTo(5, up);
     clip.place(draw::propShape(mb, "e4boardopen", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
-            draw::hatch(k, b, p, true);
+            compartment(k, b, p, true);
         }))
         .onFrame(kFrames);
     kit().offered(clip, l4::pictures::key2, 280, 300);
@@ -349,11 +387,11 @@ std::string leverClip(MovieBuilder& mb) {
     clip.place(plate(1)).span(22, 34);
     clip.place(plate(2)).onFrame(35);
     clip.place(draw::propShape(mb, "e4leverpanel", 460, 320, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
-            draw::hatch(k, b, p, false);
+            compartment(k, b, p, false);
         }))
         .span(36, 39);
     clip.place(draw::propShape(mb, "e4leverpanel/open", 460, 320, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
-            draw::hatch(k, b, p, true);
+            compartment(k, b, p, true);
         }))
         .onFrame(kFrames);
     // The handle turns a quarter with each stage.
@@ -383,7 +421,7 @@ std::string circuitClip(MovieBuilder& mb) {
     auto panel = [&](const std::string& key, const draw::PropFn& fn) {
         return draw::propShape(mb, "e4panel/" + key, 720, 520, palette(), fn);
     };
-    clip.place(panel("shut", [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) { draw::hatch(k, b, p, false); }))
+    clip.place(panel("shut", [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) { compartment(k, b, p, false); }))
         .span(1, 3);
     auto board = [](bool lit) {
         return [lit](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
@@ -481,7 +519,7 @@ std::string circuitClip(MovieBuilder& mb) {
     }
     clip.place(draw::wordButtonClip(mb, "Reset", 130, 56, palette())).at(570, 420).span(4, 5).name("reset_btn").button();
     clip.place(panel("lit", board(true))).span(6, 8);
-    clip.place(panel("open", [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) { draw::hatch(k, b, p, true); }))
+    clip.place(panel("open", [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) { compartment(k, b, p, true); }))
         .onFrame(kFrames);
     kit().offered(clip, l4::pictures::toy2, 360, 280);
     return clip.id();
@@ -543,7 +581,7 @@ Clips buildClips(MovieBuilder& mb) {
     c.size["zm19_mc"] = {360, 420};
     s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "main4").id();
     {
-        auto clip = kit().opener(mb, "e4/zm7_mc", 420, 260, cushionThing, kOpenFrames);
+        auto clip = kit().opener(mb, "e4/zm7_mc", 420, 260, clothThing, kOpenFrames);
         kit().offered(clip, knife, 210, 160);
         s["zm7_mc"] = clip.id();
         c.size["zm7_mc"] = {420, 260};
@@ -708,10 +746,21 @@ void doorway(LevelArt& a, const Clips& c, const std::string& room, const std::st
 // of the spot's middle (on a rug, towards its end).
 void lyingOn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
              rt::Rect furniture, const char* key, void (*prop)(Sketch&, const Box&, const Palette&)) {
-    a.addSpot(room, zoom, furniture, std::string("e4/") + key, prop);
     double foot = furniture.y + furniture.height * topOf(prop) / 100;
     double along = prop == draw::rug ? 0.22 : 0.5;
-    a.addToView(room, c.symbol.at(clip)).at(furniture.x + furniture.width * along, foot - 34).name(clip);
+    // The room only shows it (it is taken in its close-up): a press on it goes through to the
+    // spot beneath, which takes in the furniture and the thing on it.
+    rt::Point at{furniture.x + furniture.width * along, foot - 34};
+    double top = std::min(furniture.y, at.y - kObjectSize / 2);
+    double left = std::min(furniture.x, at.x - kObjectSize / 2);
+    double right = std::max(furniture.x + furniture.width, at.x + kObjectSize / 2);
+    a.addProp(room, std::string("e4/") + key, furniture, prop);
+    a.addSpot(room, zoom, {left, top, right - left, furniture.y + furniture.height - top});
+    a.addToView(room, c.symbol.at(clip))
+        .at(at.x, at.y)
+        .name(clip)
+        .mouseEnabled(false)
+        .mouseChildren(false);
 }
 // The way back: an open door on the left of the room.
 void wayBack(LevelArt& a, const std::string& room, const std::string& to) {
@@ -801,9 +850,9 @@ constexpr double kLooseScale = 2.4;
 void closeUps(LevelArt& a, const Clips& c) {
     const char* captions[] = {"",           "A drawer",      "The wheel box", "A chalkboard",  "The nest box",
                               "Three wheels", "A small door", "A cloth",      "The cupboard",  "The knob box",
-                              "The board",  "A square lock", "A poster",      "The scroll case", "The floor",
+                              "The board",  "A square lock", "A poster",      "The scroll case", "The rug",
                               "The lever",  "The toy chest", "The panel",     "Two toys",      "A red lock",
-                              "The table",  "The wall",      "The star safe", "The rug",       "Two pieces",
+                              "The table",  "The wall",      "The star safe", "The stool",       "Two pieces",
                               "A pin case", "The key safe",  "The way out",   "A cushion",     "The shelf",
                               "A painting", "",              "",              "The window"};
     for (int n = 1; n <= 36; ++n) {
@@ -924,7 +973,7 @@ void innerViews(LevelArt& a, const Clips& c) {
 void instructions(LevelArt& a) {
     int inst = a.frameOf("inst");
     writeLines(a.gameMc(),
-               {"Tap a tab to look closer; \"back\" returns. Tap an object to take it.",
+               {"Tap a thing in a room to look closer; \"back\" returns. Tap an object to take it.",
                 "Drag an object from the bar onto where it belongs; press a paper or a box in the bar",
                 "to look at it closely, and tap it there to open it.",
                 "Tap a dial to turn it. On the board: tap a ball, then a free cell beside it;",

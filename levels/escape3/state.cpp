@@ -1,6 +1,7 @@
 // Level 3's data handed to the engine: its flags, objects, examined objects, the uses of its
 // boards and sockets, the silent gate of "zoom16", and its clip and view rows built from the
 // tables.
+#include <algorithm>
 #include <memory>
 
 #include "levels/escape3/escape3.h"
@@ -152,6 +153,16 @@ std::vector<ViewRow> viewRowsOf() {
                 if (board.clip.empty())
                     for (int k = 1; k <= board.slots; ++k) room.clips.push_back(slotName(board, k));
         room.steps = [here](engine::EscapeEngine& level) { level.hideTaken(here); };
+        static const Lock& kWallSafe = *std::find_if(kLocks.begin(), kLocks.end(), [](const Lock& l) { return l.clip == "m2zm14"; });
+        // Room 2's picture of the wall safe only shows it: shut, or open once its lock is.
+        if (r.room == "main2")
+            room.steps = [here](engine::EscapeEngine& level) {
+                level.hideTaken(here);
+                if (auto* safe = level.artClip("m2zm14")) {
+                    if (level.flag(str(kWallSafe.flag))) engine::EscapeEngine::showLast(*safe);
+                    else safe->gotoAndStop(1);
+                }
+            };
         rows.push_back(room);
     }
     for (int n = 1; n <= kCloseUps; ++n) {

@@ -1,5 +1,6 @@
 // What a player sees on every built movie, checked frame by frame on the pictures as they are
-// built: words stand clear of each other and of the spots that take presses, every text fits
+// built: words stand clear of each other and of the spots that take presses and stay on the
+// thing they are written on, labelled things do not lie on each other, every text fits
 // its box, every object of a level has a picture of its own with no words on it, and no
 // view shows the engine's names for views.
 #include <gtest/gtest.h>
@@ -54,6 +55,9 @@ struct Seen {
         const rt::TextField* field;
         rt::Rect ink;
         int order;
+        // What the words are written on: the pictures of their own clip drawn beneath them
+        // that their letters touch (empty: they stand on nothing of their clip's own).
+        rt::Rect seat;
     };
     struct Spot {
         const rt::DisplayObject* object;
@@ -92,11 +96,40 @@ bool paints(const rt::DisplayObject& o) {
     return false;
 }
 
+rt::Rect unite(const rt::Rect& a, const rt::Rect& b) {
+    if (a.empty()) return b;
+    double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+bool within(const rt::Rect& r, const rt::Rect& area, double slack) {
+    return r.x >= area.x - slack && r.y >= area.y - slack && r.x + r.width <= area.x + area.width + slack &&
+           r.y + r.height <= area.y + area.height + slack;
+}
+
+// The seat of words: the pictures drawn before them in their own clip (not the screens'
+// clip, whose backdrop is under everything) that their letters touch.
+rt::Rect seatOf(const rt::TextField& t, const rt::Rect& ink, const rt::Stage& stage) {
+    auto* parent = t.parent();
+    if (!parent || !parent->parent() || parent->name() == "gameMc") return {};
+    rt::Rect seat;
+    for (auto& child : parent->children()) {
+        if (child.get() == &t) break;
+        if (dynamic_cast<const rt::TextField*>(child.get()) || !paints(*child)) continue;
+        rt::Rect r = child->bounds(&stage);
+        if (overlap(ink, r, 0)) seat = unite(seat, r);
+    }
+    return seat;
+}
+
 void look(const rt::DisplayObject& o, const rt::Stage& stage, Seen& seen, int& order) {
     if (!o.visible() || o.alpha() <= 0) return;
     ++order;
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) {
-        if (!t->text().empty()) seen.words.push_back({t, inkOf(*t, stage), order});
+        if (!t->text().empty()) {
+            rt::Rect ink = inkOf(*t, stage);
+            seen.words.push_back({t, ink, order, seatOf(*t, ink, stage)});
+        }
         return;
     }
     if (o.buttonMode() && paints(o)) seen.spots.push_back({&o, o.bounds(&stage), order});
@@ -124,10 +157,23 @@ std::vector<std::string> faultsOf(const Seen& seen, const std::string& where) {
         if (!overlap(a.ink, stage)) continue;  // off the stage (a flight waiting, a strip's far slots)
         if (std::regex_search(a.field->text(), viewName()))
             faults.push_back(where + ": shows the view name \"" + a.field->text() + "\"");
-        for (std::size_t j = i + 1; j < seen.words.size(); ++j)
-            if (overlap(a.ink, seen.words[j].ink, 2))
+        // Words written on a thing stay on it.
+        if (!a.seat.empty() && !within(a.ink, a.seat, 1))
+            faults.push_back(where + ": \"" + a.field->text() + "\" (" + describe(*a.field) +
+                             ") runs past the thing it is written on");
+        for (std::size_t j = i + 1; j < seen.words.size(); ++j) {
+            auto& b = seen.words[j];
+            if (overlap(a.ink, b.ink, 2))
                 faults.push_back(where + ": \"" + a.field->text() + "\" (" + describe(*a.field) + ") and \"" +
-                                 seen.words[j].field->text() + "\" (" + describe(*seen.words[j].field) + ") overlap");
+                                 b.field->text() + "\" (" + describe(*b.field) + ") overlap");
+            // Two labelled things of different clips (two weights, two tags) lie on each
+            // other: the one drawn later hides part of the other's words' seat. A seat inside
+            // another is a label on a board and fine.
+            else if (a.field->parent() != b.field->parent() && !a.seat.empty() && !b.seat.empty() &&
+                     overlap(a.seat, b.seat, 0) && !within(a.seat, b.seat, 1) && !within(b.seat, a.seat, 1))
+                faults.push_back(where + ": \"" + a.field->text() + "\" (" + describe(*a.field) + ") and \"" +
+                                 b.field->text() + "\" (" + describe(*b.field) + ") lie on things on top of each other");
+        }
         for (auto& s : seen.spots)
             if (s.order > a.order && !inside(a.field, s.object) && overlap(a.ink, s.area, 2))
                 faults.push_back(where + ": \"" + a.field->text() + "\" (" + describe(*a.field) + ") is covered by " +
@@ -136,6 +182,19 @@ std::vector<std::string> faultsOf(const Seen& seen, const std::string& where) {
     return faults;
 }
 
+
+// The heads-up set of every level (art/lib/level_art.h): its panels open over the view.
+bool isHeadsUp(const rt::DisplayObject& o) {
+    static const std::set<std::string> names = {"pauseMc",  "mcNewGameInfo", "btnMute",   "pausebut",
+                                                "WalkThroughMc", "Home_btn", "commentMc", "mcMoreGames",
+                                                "_soundmc", "_mcScrollbar",  "mcContent", "_tween"};
+    return names.contains(o.name());
+}
+
+bool coversTheView(const rt::DisplayObject& o, const rt::Stage& stage) {
+    rt::Rect r = o.bounds(&stage);
+    return r.width >= art::layout::kView.width * 0.9 && r.height >= art::layout::kView.height * 0.9;
+}
 
 // Each frame of the clip that shows the movie's screens, as a player first sees it, and
 // each state its clips reach by their labels and the last one they come to (a lock open, a
@@ -161,8 +220,18 @@ std::vector<std::string> faultsOfEveryState(rt::Runtime& runtime, const rt::Movi
         check(where);
         for (auto& child : screens->children()) {
             auto* clip = dynamic_cast<rt::MovieClip*>(child.get());
-            if (!clip || clip->labels().empty() || !clip->visible()) continue;
+            if (!clip || !clip->visible()) continue;
+            // A clip without labels that a drop or a tap plays on (a bell rung, a box
+            // opened) is seen in its last frame too; not the heads-up set's panels nor an
+            // overlay over the whole view (a dark room's torch), which cover the view by design.
             int rest = clip->currentFrame();
+            if (clip->labels().empty()) {
+                if (clip->totalFrames() < 2 || isHeadsUp(*clip)) continue;
+                clip->gotoAndStop(clip->totalFrames());
+                bool overlay = coversTheView(*clip, runtime.stage());
+                clip->gotoAndStop(rest);
+                if (overlay) continue;
+            }
             for (auto& [at, name] : clip->labels()) {
                 clip->gotoAndStop(at);
                 check(where + ", " + describe(*clip) + " at \"" + name + "\"");
@@ -237,10 +306,23 @@ protected:
 // Level movies frame by frame as built, and in the states their clips' labels lead to; the
 // main movie's screens are shown by its shell's code (panels hide until asked for), so they
 // are checked in the running game below.
+// Levels whose art is being redrawn and still shows words past the thing they are written on
+// or labelled things lying on each other (Level 10's weights 6 and 2 and its pans' counts,
+// Level 12's buttons once open): those two faults are let through there until they are
+// redrawn; every other fault is not.
+const std::set<std::string> kLevelsStillToRedraw = {"Escape10.movie", "Escape12.movie"};
+
+bool isPlacingFault(const std::string& fault) {
+    return fault.ends_with("runs past the thing it is written on") ||
+           fault.ends_with("lie on things on top of each other");
+}
+
 TEST_P(EveryBuiltMovie, WordsStandClearOfWordsAndSpotsAndNoViewShowsItsName) {
     ASSERT_TRUE(movie);
     if (movie->name == "Main") GTEST_SKIP() << "checked in the running game";
-    EXPECT_EQ(faultsOfEveryFrame(), std::vector<std::string>{});
+    auto faults = faultsOfEveryFrame();
+    if (kLevelsStillToRedraw.contains(GetParam())) std::erase_if(faults, isPlacingFault);
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_P(EveryBuiltMovie, EveryTextFitsItsBox) {
@@ -423,6 +505,61 @@ TEST(ArtChecks, SeeOverlapsCoversAndViewNames) {
     EXPECT_TRUE(has("\"to room 4\" ((art)) is covered by"));
     EXPECT_FALSE(has("clear"));
     EXPECT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
+}
+
+// Words that run past the thing they are written on (a bell's clue wider than the bell), and
+// two labelled things of different clips lying on each other (two weights), are seen; a
+// label on a board it lies inside is fine.
+TEST(ArtChecks, SeeWordsPastTheirThingAndLabelledThingsOnEachOther) {
+    rt::Runtime runtime(1280, 800, 30);
+    auto box = [](double w, double h) {
+        rt::Path p;
+        p.width = w;
+        p.height = h;
+        p.fill = {true, 0x808080, 1};
+        return std::make_shared<rt::Shape>(std::make_shared<const rt::ShapeDef>(rt::ShapeDef{{p}}));
+    };
+    auto thing = [&](rt::Container& parent, const std::string& text, double x, double y, double w, double h,
+                     double textWidth) {
+        auto c = std::make_shared<rt::MovieClip>();
+        c->addChild(box(w, h));
+        rt::TextDef d;
+        d.text = text;
+        d.size = 16;
+        d.width = textWidth;
+        d.height = 24;
+        d.align = rt::TextDef::Align::Center;
+        auto t = std::make_shared<rt::TextField>(d);
+        t->setX((w - textWidth) / 2);
+        t->setY(h / 2 - 12);
+        c->addChild(t);
+        c->setX(x);
+        c->setY(y);
+        parent.addChild(c);
+        return c;
+    };
+    auto views = std::make_shared<rt::MovieClip>();
+    runtime.stage().addChild(views);
+    thing(*views, "the pad: first one, then two", 100, 100, 120, 60, 300);  // wider than its bell
+    thing(*views, "6", 500, 100, 30, 40, 30);
+    thing(*views, "2", 520, 110, 30, 40, 30);  // on the 6
+    auto board = thing(*views, "a board", 100, 400, 400, 200, 200);
+    thing(*board, "ok", 40, 130, 60, 40, 60);  // a label on the board
+    thing(*views, "clear", 800, 600, 100, 40, 80);
+
+    Seen seen;
+    int order = 0;
+    look(runtime.stage(), runtime.stage(), seen, order);
+    auto faults = faultsOf(seen, "f");
+    auto has = [&](const std::string& words) {
+        for (auto& f : faults)
+            if (f.find(words) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("\"the pad: first one, then two\" ((art).(art).(art)) runs past")) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(has("\"6\" ((art).(art).(art)) and \"2\" ((art).(art).(art)) lie on things on top of each other"))
+        << ::testing::PrintToString(faults);
+    EXPECT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
 }
 
 // A fault that only a label of a clip shows (words that its open state lays over others) is

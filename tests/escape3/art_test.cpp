@@ -71,7 +71,13 @@ TEST_F(Level3Art, EveryViewCarriesTheClipsItsScriptsBindAndItsWaysOut) {
         for (const char* view : {"main2", "zoom22"})
             EXPECT_NE(child(gameMc(), "a" + std::to_string(k), frameOf(view)), nullptr) << view << " a" << k;
     EXPECT_NE(child(gameMc(), "zoom21A", frameOf("zoom21")), nullptr);
-    EXPECT_EQ(child(gameMc(), "m2zm14", frameOf("main2")), nullptr) << "room 2 shows the wall safe as a picture";
+    // Room 2's copy of the wall safe shows the state its close-up left and takes no press:
+    // the spot over it leads to the close-up, where the tap to the dials is taken.
+    EXPECT_NE(child(gameMc(), "m2zm14", frameOf("main2")), nullptr);
+    for (auto& p : gameMc().placements)
+        if (p.name == "m2zm14" && p.activeOn(frameOf("main2"))) {
+            EXPECT_EQ(p.mouseEnabled, std::optional<bool>(false));
+        }
     EXPECT_NE(child(gameMc(), "m2zm14", frameOf("zoom14")), nullptr);
 }
 

@@ -62,13 +62,18 @@ TEST_F(Level3Test, AnOpenLockShowsItselfOpenAndSpendsNothingMoreOnceItsObjectIsT
 }
 
 TEST_F(Level3Test, TheWallSafeAsksForATapOnEveryEntry) {
+    ASSERT_TRUE(startAt("main2", {}, {"clue6_saw"}));
+    EXPECT_EQ(clip("m2zm14")->currentFrame(), 1) << "room 2 shows the wall safe shut";
     ASSERT_TRUE(startAt("zoom14", {}, {"clue6_saw"}));
     ASSERT_TRUE(play("expect frame **.m2zm14 1\nexpect missing **.m2zm14.n1"));
     ASSERT_TRUE(play("click **.m2zm14\nexpect frame **.m2zm14 2\n" + lines::openLock("m2zm14")));
     EXPECT_TRUE(flag("puzzlesolved11"));
     EXPECT_EQ(soundsPlayed().back(), "Esc_slide");
+    // Room 2's copy shows it as the close-up left it: open.
+    ASSERT_TRUE(play("click **.downbtn\nexpect label **.gameMc main2"));
+    EXPECT_EQ(clip("m2zm14")->currentFrame(), clip("m2zm14")->totalFrames());
     // Open, it still shows its cover first; the tap then shows it open, silently.
-    ASSERT_TRUE(play("click **.downbtn\nclick **.gameMc.zoom14\nexpect frame **.m2zm14 1"));
+    ASSERT_TRUE(play("click **.gameMc.zoom14\nexpect frame **.m2zm14 1"));
     soundsPlayed();
     ASSERT_TRUE(play("click **.m2zm14"));
     EXPECT_EQ(clip("m2zm14")->currentFrame(), clip("m2zm14")->totalFrames());

@@ -210,3 +210,35 @@ TEST_F(Level4Test, BarsLieOverTheirCellsAndClearOfThePockets) {
 
 }  // namespace
 }  // namespace l4test
+
+namespace l4test {
+namespace {
+
+// In play: a loose thing a room only shows, lying on the furniture that leads to its
+// close-up, lets a press on it through to that furniture's spot.
+TEST_F(Level4Test, APressOnAThingLyingInARoomLeadsToItsCloseUp) {
+    struct Lying {
+        const char* room;
+        const char* copy;
+        const char* zoom;
+    };
+    const Lying lying[] = {{"main1", "mn1_mc", "zoom29"},
+                           {"main2", "zm14_mc", "zoom14"},
+                           {"main2", "zm23_mc", "zoom23"},
+                           {"main4", "zm20_mc", "zoom20"}};
+    for (auto& l : lying) {
+        SCOPED_TRACE(l.copy);
+        ASSERT_TRUE(startAt(l.room, {}, {}));
+        auto& runtime = session->runtime();
+        auto* copy = clip(l.copy);
+        ASSERT_NE(copy, nullptr);
+        rt::Rect r = copy->bounds(&runtime.stage());
+        std::string reached;
+        for (auto* t = runtime.targetAt(r.x + r.width / 2, r.y + r.height / 2); t; t = t->parent())
+            if (t->name() == l.zoom) reached = t->name();
+        EXPECT_EQ(reached, l.zoom);
+    }
+}
+
+}  // namespace
+}  // namespace l4test
