@@ -31,6 +31,11 @@ void Escape3::iner2Handler() {
 
 void Escape3::startm2zm14(rt::MovieClip& safe) {
     safe.stop();
+    // An opened safe stands open, as room 2 shows it: only a shut one waits for the tap.
+    if (const engine::ClipRow* row = clipRow("m2zm14"); row && flag(row->flag)) {
+        showLast(safe);
+        return;
+    }
     safe.setButtonMode(true);
     safe.addEventListener(ev::Click, Handler::member(this, &Escape3::tapToDials));
 }

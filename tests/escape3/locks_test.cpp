@@ -61,7 +61,7 @@ TEST_F(Level3Test, AnOpenLockShowsItselfOpenAndSpendsNothingMoreOnceItsObjectIsT
     EXPECT_EQ(bar(), (std::vector<int>{}));
 }
 
-TEST_F(Level3Test, TheWallSafeAsksForATapOnEveryEntry) {
+TEST_F(Level3Test, TheWallSafeAsksForATapOnEveryEntryUntilItIsOpen) {
     ASSERT_TRUE(startAt("main2", {}, {"clue6_saw"}));
     EXPECT_EQ(clip("m2zm14")->currentFrame(), 1) << "room 2 shows the wall safe shut";
     ASSERT_TRUE(startAt("zoom14", {}, {"clue6_saw"}));
@@ -72,12 +72,11 @@ TEST_F(Level3Test, TheWallSafeAsksForATapOnEveryEntry) {
     // Room 2's copy shows it as the close-up left it: open.
     ASSERT_TRUE(play("click **.downbtn\nexpect label **.gameMc main2"));
     EXPECT_EQ(clip("m2zm14")->currentFrame(), clip("m2zm14")->totalFrames());
-    // Open, it still shows its cover first; the tap then shows it open, silently.
-    ASSERT_TRUE(play("click **.gameMc.zoom14\nexpect frame **.m2zm14 1"));
+    // Open, the close-up shows it open at once, as the room does, silently.
     soundsPlayed();
-    ASSERT_TRUE(play("click **.m2zm14"));
+    ASSERT_TRUE(play("click **.gameMc.zoom14\nexpect label **.gameMc zoom14"));
     EXPECT_EQ(clip("m2zm14")->currentFrame(), clip("m2zm14")->totalFrames());
-    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{}));
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"Esc_arrowsnd"})) << "the way in, no slide";
 }
 
 TEST_F(Level3Test, TheSequenceJudgesEachPressAndWaitsForItsClue) {
