@@ -14,7 +14,7 @@ inline constexpr int kLevel = 5;
 inline const std::vector<std::string_view> kObjectNames = {
     "",       "bug",        "ant",        "ant",            "ant",    "apple",     "apple",
     "apple",  "apple",      "apple",      "coin",           "key",    "pot",       "pot with water",
-    "cutter", "fish food",  "handle",     "coin",           "fish food", "key",    "key"};
+    "cutter", "fish food",  "handle",     "coin",           "cut fish food", "key", "key"};
 inline constexpr int kObjects = 20;
 
 // Picture frames of the objects the level's steps name.
