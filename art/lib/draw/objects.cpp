@@ -449,6 +449,13 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.ellipse(b.r(8, 32, 14, 36), darker(or_(c0, 0xe9d8a6), 0.15));
             s.rect(b.r(46, 32, 8, 36), 0xc9503c);
             break;
+        case Thing::Spanner: {  // a flat bar with an open jaw at one end and a ring at the other
+            std::uint32_t c = or_(c0, 0x8d9aa6);
+            bar(s, b, 28, 72, 72, 28, 10, c);
+            s.circle(b.at(24, 76), b.len(15), c).noOutline().circle(b.at(24, 76), b.len(7), 0xf7f1e3).outline();
+            s.polygon(b.pts({{64, 16}, {78, 10}, {92, 24}, {86, 38}, {80, 32}, {84, 24}, {76, 18}, {70, 22}}), c);
+            break;
+        }
     }
 }
 

@@ -18,6 +18,7 @@ enum class Thing {
     Bug, Ant, Apple, Pot, FishFood, Handle, Ball, Button, Rod, Crown, Piece, Shape, Injection,
     Medicine, Magnifier, Sword, Arrow, Thread, Bell, Glass,
     Spade, Statue, Ladder, Mushroom, Scroll,
+    Spanner,
 };
 
 // How one object looks: the thing, its main colour (0: the thing's own) and a variant that
