@@ -597,11 +597,12 @@ void rooms(LevelArt& a, const Clips& c) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A note", "A small box", "Emblems and numbers", "A red safe", "A cupboard", "A painting", "A purple chest",
-        "A green chest", "A blue safe", "A shelf", "A chest of drawers", "A note", "A note", "A board of tokens",
-        "Two pictures", "Twelve buttons", "A note", "A yellow safe", "The colour board", "A vase", "A chest of drawers",
-        "Behind the drawers", "A lamp", "A shelf", "A note", "A plant", "A bell", "A screen", "A chest of drawers",
-        "A shelf", "A vase", "A table", "Under the table", "A lamp", "A painting", "A crate"};
+        "A torn note", "A small box", "Emblems and numbers", "A red safe", "A cupboard", "A painting", "A purple chest",
+        "A green chest", "A blue safe", "A shelf", "A chest of drawers", "The buttons' note", "The yellow safe's note",
+        "A board of tokens", "Two pictures", "Twelve buttons", "The other torn note", "A yellow safe",
+        "The colour board", "A vase", "The open drawers", "Behind the drawers", "A lamp", "A second shelf",
+        "The purple chest's note", "A plant", "A bell", "A screen", "A second chest of drawers", "A third shelf",
+        "A second vase", "A table", "The rug under the table", "A second lamp", "A second painting", "A crate"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -634,11 +635,15 @@ void closeUps(LevelArt& a, const Clips& c) {
     });
     // The close-ups with nothing to work: the furniture they show.
     const std::vector<std::pair<int, Look>> plain = {
-        {10, Look::Shelf},    {20, Look::Vase},     {22, Look::Crate},    {23, Look::Lamp},   {24, Look::Shelf},
+        {10, Look::Shelf},    {20, Look::Vase},     {22, Look::Drawers},    {23, Look::Lamp},   {24, Look::Shelf},
         {26, Look::Plant},    {27, Look::Bell},     {28, Look::Screen},   {29, Look::Drawers}, {30, Look::Shelf},
-        {31, Look::Vase},     {33, Look::Crate},    {34, Look::Lamp},     {35, Look::Painting}, {36, Look::Crate}};
+        {31, Look::Vase},    {34, Look::Lamp},     {35, Look::Painting}, {36, Look::Crate}};
     for (auto [n, look] : plain)
         a.addProp("zoom" + std::to_string(n), std::string("e9/big/") + lookKey(look), {320, 130, 520, 520}, lookFn(look));
+    // Under the table: the rug its close-up shows there, large.
+    a.addProp("zoom33", "e9/big/rugundertable", {220, 300, 720, 320}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::rug(s, b, p);
+    });
 }
 
 void innerView(LevelArt& a) {
