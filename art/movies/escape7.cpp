@@ -578,6 +578,10 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (const auto& [n, fn] : plain)
         a.addProp("zoom" + std::to_string(n), "e7/plain/" + std::to_string(n), {335, 150, 470, 470}, fn);
     note(a, "zoom33", {"a note: the way out needs", "every part in its socket"});
+    // The things the codes are written on, under their notes.
+    const std::map<int, draw::PropFn> under = {{3, paintingProp}, {6, shelfProp}, {9, paintingProp}, {11, windowProp}};
+    for (const auto& [n, fn] : under)
+        a.addProp("zoom" + std::to_string(n), "e7/under/" + std::to_string(n), {440, 470, 280, 180}, fn);
 }
 
 void innerViews(LevelArt& a) {
