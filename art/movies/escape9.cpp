@@ -315,7 +315,8 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e9/puzz6", kOpenFrames);
         clip.stop(1).stop(kOpenFrames);
         kit().card(clip, 0, 0, 420, 320, draw::lighter(p.wall, 0.2), kOpenFrames, kOpenFrames);
-        kit().words(clip, codeText(kLocks[3].answer), 20, 130, 380, draw::type::title, kOpenFrames, kOpenFrames, true);
+        kit().words(clip, "The blue safe:", 20, 80, 380, draw::type::heading, kOpenFrames, kOpenFrames, true);
+        kit().words(clip, codeText(kLocks[3].answer), 20, 150, 380, draw::type::title, kOpenFrames, kOpenFrames, true);
         for (int f = 1; f < kOpenFrames; ++f)
             kit().prop(clip, "e9/painting6", {0, 0, 420, 320},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::painting(s, b, pal, 0x3d6fb9); }, f, f);
@@ -599,7 +600,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A torn note", "A small box", "Emblems and numbers", "A red safe", "A cupboard", "A painting", "A purple chest",
         "A green chest", "A blue safe", "A shelf", "A chest of drawers", "The buttons' note", "The yellow safe's note",
-        "A board of tokens", "Two pictures", "Twelve buttons", "The other torn note", "A yellow safe",
+        "A board of tokens", "The two boards' goals", "Twelve buttons", "The other torn note", "A yellow safe",
         "The colour board", "A vase", "The open drawers", "Behind the drawers", "A lamp", "A second shelf",
         "The purple chest's note", "A plant", "A bell", "A screen", "A second chest of drawers", "A third shelf",
         "A second vase", "A table", "The rug under the table", "A second lamp", "A second painting", "A crate"};
