@@ -327,6 +327,19 @@ void locks(MovieBuilder& mb) {
         for (int k = 1; k <= 4; ++k)
             room.place(markDialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k));
         placeObjects(room, name, kOpenFrames, 110, 160);
+        // The two cup locks carry their number in brass studs, in the close-up and the room:
+        // one for the first, two for the second.
+        int studs = l.zoom == 29 ? 1 : l.zoom == 30 ? 2 : 0;
+        if (studs)
+            for (auto* clip : {&c, &room})
+                clip->place(draw::propShape(mb, "e5/cupstuds" + std::to_string(studs), 120, 44, palette(),
+                                            [studs](Sketch& s, const Box& b, const Palette& p) {
+                                                s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.35));
+                                                for (int i = 0; i < studs; ++i)
+                                                    s.circle(b.at(studs == 1 ? 50 : 32 + i * 36.0, 50), b.len(30), 0xc9a227);
+                                            }),
+                            150, 12)
+                    .onFrame(1);
     }
 }
 
