@@ -209,8 +209,12 @@ std::string symbolBoard(MovieBuilder& mb) {
     for (int k = 1; k <= 3; ++k) {
         auto s = mb.clip("e7/symbolplace" + std::to_string(k), 4);
         s.stop(1).stop(4);
-        s.place(kit().propShape(mb, "e7/socket" + std::to_string(k), 120, 120,
-                     [k](Sketch& sk, const Box& b, const Palette& p) { draw::socket(sk, b, p, k - 1); }))
+        // Each socket's hole has the shape of its own symbol (a star, a diamond, a triangle).
+        s.place(kit().propShape(mb, "e7/symbolsocket" + std::to_string(k), 120, 120,
+                     [k](Sketch& sk, const Box& b, const Palette& p) {
+                         sk.round(b.r(0, 0, 100, 100), b.len(12), draw::lighter(p.metal, 0.2));
+                         draw::drawThing(sk, Box{b.r(14, 14, 72, 72)}, {draw::Thing::Symbol, 0x2b2622, k - 1});
+                     }))
             .span(1, 4);
         Pose small;
         small.x = 60;
