@@ -535,12 +535,12 @@ void placeLarge(LevelArt& a, const std::string& view, const std::string& symbol,
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A note by the chest", "The small chest", "A signed painting", "The dial safe", "A cabinet",
+        "A note in the study", "The small chest", "A signed painting", "The dial safe", "A cabinet",
         "A scratched shelf", "The red chest", "A blue chest", "A painting with a note", "The dial drawers", "A window",
         "Nine buttons", "A hatch", "A stand with a fence", "Drawers", "The device", "A grate", "The dial cupboard",
         "A stand with a symbol", "A green chest", "A safe", "Three sockets", "The board", "Six sockets", "The way out",
-        "A plant", "A vase", "A lamp", "A cushion", "A crate", "A rug", "A bell", "A note about the way out",
-        "A shelf", "Another plant", "Another vase"};
+        "A plant in the study", "A vase in the study", "A lamp", "A cushion", "A crate", "A rug", "A bell", "A note in the gallery",
+        "A shelf", "A plant in the gallery", "A vase in the gallery"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));

@@ -598,12 +598,14 @@ void rooms(LevelArt& a, const Clips& c) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A torn note", "A small box", "Emblems and numbers", "A red safe", "A cupboard", "A painting", "A purple chest",
-        "A green chest", "A blue safe", "A shelf", "A chest of drawers", "The buttons' note", "The yellow safe's note",
-        "A board of tokens", "The two boards' goals", "Twelve buttons", "The other torn note", "A yellow safe",
-        "The colour board", "A vase", "The open drawers", "Behind the drawers", "A lamp", "A second shelf",
-        "The purple chest's note", "A plant", "A bell", "A screen", "A second chest of drawers", "A third shelf",
-        "A second vase", "A table", "The rug under the table", "A second lamp", "A second painting", "A crate"};
+        "A torn note in the hall", "A small box", "Emblems and numbers", "A red safe", "A cupboard",
+        "The parlour's painting", "A purple chest", "A green chest", "A blue safe", "The library's left shelf",
+        "A chest of drawers", "The buttons' note", "The yellow safe's note", "A board of tokens",
+        "The two boards' goals", "Twelve buttons", "A torn note in the bedroom", "A yellow safe", "The colour board",
+        "The parlour's vase", "The open drawers", "Behind the drawers", "The parlour's lamp", "The study's shelf",
+        "The purple chest's note", "A plant", "A bell", "A screen", "The study's drawers", "The library's right shelf",
+        "The library's vase", "A table", "The rug under the table", "The library's lamp", "The library's painting",
+        "A crate"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
