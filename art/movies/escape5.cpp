@@ -730,15 +730,15 @@ private:
     void closeUps() {
         closeUpLoose(1, "On the rug", "rug", [](Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); });
         // The furniture of the bugs is named by its look (furniture(k)) and the room it stands
-        // in; a second of one look in one room is "a second".
+        // in; where a room has two of one look, the second is named by its place there.
         const char* looks[] = {"chest", "drawers", "cupboard", "hatch", "blue chest", "small drawers"};
-        auto byRoom = [](int zoom) -> std::string {
+        auto inRoom = [](int zoom) -> std::string {
             std::string room(kBackOf[static_cast<std::size_t>(zoom)]);
-            if (room == "main1") return " by the bird";
-            if (room == "main2") return " by the pool";
-            if (room == "main3") return " by the man";
-            if (room == "main4") return " by the cups";
-            return " by the collector";
+            if (room == "main1") return " in the bird room";
+            if (room == "main2") return " in the pool room";
+            if (room == "main3") return " by the hungry man";
+            if (room == "main4") return " in the cup room";
+            return " by the bug collector";
         };
         auto article = [](const std::string& look) {
             return look == "drawers" || look == "small drawers" ? std::string("") : std::string("a ");
@@ -747,16 +747,16 @@ private:
             words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
             return words;
         };
-        std::map<std::string, int> named;
+        const std::map<int, std::string> byPlace = {{16, "Small drawers in the corner"},
+                                                    {17, "The chest at the shelf's end"}};
         int k = 0;
         for (const auto& t : kTapClips) {
             std::vector<std::string> clips = {"puz" + std::to_string(t.zoom)};
             if (t.zoom == 12) clips.push_back("grass");
             std::string look = looks[k++ % 6];
             if (t.zoom == 42) continue;
-            std::string title = look + byRoom(t.zoom);
-            title = (named[title]++ ? "a second " + title : article(look) + title);
-            closeUpOf(t.zoom, capital(title), clips);
+            auto place = byPlace.find(t.zoom);
+            closeUpOf(t.zoom, place != byPlace.end() ? place->second : capital(article(look) + look + inRoom(t.zoom)), clips);
         }
         closeUpOf(7, "The ant tray", {"puz7"});
         closeUpOf(13, "The keypad", {"puz13"});
