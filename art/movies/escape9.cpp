@@ -598,10 +598,10 @@ void rooms(LevelArt& a, const Clips& c) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A torn note in the hall", "A small box", "Emblems and numbers", "A red safe", "A cupboard",
+        "A note in the hall", "A small box", "Emblems and numbers", "A red safe", "A cupboard",
         "The parlour's painting", "A purple chest", "A green chest", "A blue safe", "The library's left shelf",
         "A chest of drawers", "The buttons' note", "The yellow safe's note", "A board of tokens",
-        "The two boards' goals", "Twelve buttons", "A torn note in the bedroom", "A yellow safe", "The colour board",
+        "The two boards' goals", "Twelve buttons", "A note in the bedroom", "A yellow safe", "The colour board",
         "The parlour's vase", "The open drawers", "Behind the drawers", "The parlour's lamp", "The study's shelf",
         "The purple chest's note", "A plant", "A bell", "A screen", "The study's drawers", "The library's right shelf",
         "The library's vase", "A table", "The rug under the table", "The library's lamp", "The library's painting",
