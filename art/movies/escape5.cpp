@@ -57,7 +57,7 @@ std::map<int, draw::ObjectLook> objectLooks() {
         {15, {Thing::FishFood}},
         {16, {Thing::Handle}},
         {17, {Thing::Coin, 0xc0c6cc, 1}},
-        {18, {Thing::FishFood, 0xd9b36a, 1}},
+        {18, {Thing::FishFood, 0xd9b36a, 2}},
         {19, {Thing::Key, 0x8a5a30, 1}},
         {20, {Thing::Key, 0x3d6fb9, 2}},
     };

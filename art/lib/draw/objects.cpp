@@ -338,6 +338,13 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             if (v == 1) s.noOutline().ellipse(b.r(20, 26, 60, 8), 0x6fa3c7).outline();
             break;
         case Thing::FishFood:
+            if (v == 2) {  // cut open: the tin without its lid, flakes heaped over the rim
+                s.round(b.r(24, 30, 52, 60), b.len(8), or_(c0, 0xe2b13c));
+                s.ellipse(b.r(22, 22, 56, 16), 0x5a3a20);
+                for (int i = 0; i < 5; ++i) s.circle(b.at(32 + i * 9.0, 24 - (i % 2) * 6.0), b.len(5), 0xd06a2a);
+                s.ellipse(b.r(34, 52, 32, 18), 0x3d8eb9);
+                break;
+            }
             s.round(b.r(24, 20, 52, 70), b.len(8), or_(c0, 0xe2b13c));
             s.rect(b.r(24, 12, 52, 12), 0xd8dde0);
             s.ellipse(b.r(34, 46, 32, 18), 0x3d8eb9);
