@@ -323,11 +323,13 @@ std::string LevelArt::pictures() {
         if (f >= 1 && f <= pictureFrames_) strip.place(draw::objectShape(mb_, look, kBarObject)).onFrame(f);
     if (countFrame_ >= 1 && countFrame_ <= pictureFrames_) {
         auto count = mb_.clip(prefix_ + "count", 1);
-        count.place(draw::propShape(mb_, "countbadge", 40, 30, palette_, [](Sketch& s, const Box& b, const Palette& q) {
-            s.round(b.r(0, 0, 100, 100), 10, draw::lighter(q.paper, 0.3));
+        // The count stands on a small badge in the picture's top right corner, clear of the
+        // thing itself.
+        count.place(draw::propShape(mb_, "countbadge/corner", 34, 26, palette_, [](Sketch& s, const Box& b, const Palette& q) {
+            s.round(b.r(0, 0, 100, 100), 9, draw::lighter(q.paper, 0.3));
         }));
-        addText(count, "obtxt", {0, 0, 40, 30}, "", type::label, rt::TextDef::Align::Center);
-        strip.place(count.id(), kBarObject / 2 - 40, kBarObject / 2 - 30).name("disp").onFrame(countFrame_);
+        addText(count, "obtxt", {0, 0, 34, 26}, "", type::label, rt::TextDef::Align::Center);
+        strip.place(count.id(), kBarObject / 2 - 24, -kBarObject / 2 - 6).name("disp").onFrame(countFrame_);
     }
     return id;
 }

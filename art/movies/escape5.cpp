@@ -8,6 +8,7 @@
 // what they uncover. Dials start on frame 1 and show the digit of their frame. The clue of
 // every code is drawn: the pad's order on the wall of close-up 24, the lock codes on two
 // notes, inside the knob box of close-up 19 and in the fed water of the second room.
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -56,7 +57,7 @@ std::map<int, draw::ObjectLook> objectLooks() {
         {15, {Thing::FishFood}},
         {16, {Thing::Handle}},
         {17, {Thing::Coin, 0xc0c6cc, 1}},
-        {18, {Thing::FishFood, 0xd9b36a, 1}},
+        {18, {Thing::FishFood, 0xd9b36a, 2}},
         {19, {Thing::Key, 0x8a5a30, 1}},
         {20, {Thing::Key, 0x3d6fb9, 2}},
     };
@@ -87,20 +88,21 @@ std::string pictureOf(MovieBuilder& mb, const std::string& key, double w, double
                            [look, open](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, open); });
 }
 
-// A clip that opens: shut on frames 1 .. frames - 1 (a band sweeps across while it moves),
-// "a1" on frame 2, open on its last frame.
+// A clip that opens: shut on frames 1 .. frames - 1 (a band sweeps across while it moves,
+// from frame 3: two-stage clips and holders rest on frame 2), "a1" on frame 2, open on its
+// last frame.
 ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double h, int frames, const Look& look,
                     int a1 = 2) {
     auto c = mb.clip(kId + name, frames);
     c.stop(1).stop(frames).label(a1, "a1");
     c.place(pictureOf(mb, name, w, h, look, false)).span(1, frames - 1);
     c.place(pictureOf(mb, name, w, h, look, true)).onFrame(frames);
-    if (frames > 2) {
+    if (frames > 3) {
         Pose from;
         from.y = h - 14;
         Pose to = from;
         to.x = w * 0.8;
-        c.place(boxShape(mb, w * 0.2, 10, palette().accent)).span(2, frames - 1).pose(from).tweenTo(frames - 1, to);
+        c.place(boxShape(mb, w * 0.2, 10, palette().accent)).span(3, frames - 1).pose(from).tweenTo(frames - 1, to);
     }
     return c;
 }
@@ -169,16 +171,31 @@ std::string markDialOf(MovieBuilder& mb, int frames) {
     return id;
 }
 
-// Digits on a card, the clue of a code.
-std::string codeCard(MovieBuilder& mb, const std::string& key, const std::vector<int>& code, double w = 260,
-                     double h = 90) {
+// The name of each dial lock as its close-up's caption gives it, which its clue repeats.
+std::string lockName(int zoom) {
+    switch (zoom) {
+        case 25: return "The cupboard's dial lock";
+        case 29: return "The first cup lock";
+        case 30: return "The second cup lock";
+        default: return "The dial safe";
+    }
+}
+const std::vector<int>& codeOf(int zoom) {
+    for (const auto& l : kLocks)
+        if (l.zoom == zoom) return l.answer;
+    throw std::logic_error("Escape5: no lock in close-up " + std::to_string(zoom));
+}
+
+// The clue of a code: the name of its lock over its digits, on a card.
+std::string codeCard(MovieBuilder& mb, const std::string& key, int lockZoom, double w = 300, double h = 110) {
     std::string id = kId + "code/" + key;
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 1);
     c.place(draw::noteShape(mb, w, h, palette()));
+    c.place(draw::text(mb, lockName(lockZoom) + ":", w - 30, h * 0.32, {draw::type::label, palette().ink, true}), 15, 8);
     std::string words;
-    for (int d : code) words += (words.empty() ? "" : "  ") + std::to_string(d);
-    c.place(draw::text(mb, words, w - 40, h - 30, {draw::type::title, palette().ink, true}), 20, 15);
+    for (int d : codeOf(lockZoom)) words += (words.empty() ? "" : "  ") + std::to_string(d);
+    c.place(draw::text(mb, words, w - 40, h * 0.5, {draw::type::title, palette().ink, true}), 20, h * 0.4);
     return id;
 }
 
@@ -209,7 +226,7 @@ void twoStages(MovieBuilder& mb) {
         draw::safe(s, b, p, open);
     });
     c.place(knob(mb), 150, 110).onFrame(1).name("k1");
-    c.place(codeCard(mb, "puz19", kLocks[1].answer), 50, 95).onFrame(6);
+    c.place(codeCard(mb, "puz19", 29), 30, 85).onFrame(6);
 }
 
 void grassAndStone(MovieBuilder& mb) {
@@ -310,6 +327,19 @@ void locks(MovieBuilder& mb) {
         for (int k = 1; k <= 4; ++k)
             room.place(markDialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k));
         placeObjects(room, name, kOpenFrames, 110, 160);
+        // The two cup locks carry their number in brass studs, in the close-up and the room:
+        // one for the first, two for the second.
+        int studs = l.zoom == 29 ? 1 : l.zoom == 30 ? 2 : 0;
+        if (studs)
+            for (auto* clip : {&c, &room})
+                clip->place(draw::propShape(mb, "e5/cupstuds" + std::to_string(studs), 120, 44, palette(),
+                                            [studs](Sketch& s, const Box& b, const Palette& p) {
+                                                s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.35));
+                                                for (int i = 0; i < studs; ++i)
+                                                    s.circle(b.at(studs == 1 ? 50 : 32 + i * 36.0, 50), b.len(30), 0xc9a227);
+                                            }),
+                            150, 12)
+                    .onFrame(1);
     }
 }
 
@@ -362,14 +392,19 @@ void roomClips(MovieBuilder& mb) {
         if (fed)
             for (int i = 0; i < 6; ++i) s.circle(b.at(20 + i * 12.0, 40 + (i % 2) * 10.0), b.len(3), 0xd9b36a);
     });
-    water.place(codeCard(mb, "water", kLocks[2].answer, 220, 70), 40, 110).onFrame(6);
+    water.place(codeCard(mb, "water", 30, 240, 90), 30, 100).onFrame(6);
     auto pool = opening(mb, "pool", 300, 200, 6, [](Sketch& s, const Box& b, const Palette&, bool used) {
         s.ellipse(b.r(0, 20, 100, 80), 0x8a9aa6);
         s.ellipse(b.r(8, 30, 84, 60), used ? 0x6aa0c4 : 0x3d8eb9);
     });
-    // The water's edge, where the pot is dipped.
-    pool.place(draw::spotClip(mb, "e5/pooledge", 200, 100, palette(), [](Sketch& s, const Box& b, const Palette&) {
+    // The water's edge, where the pot is dipped: a flat stone with a ring and the pot's own
+    // outline worn into it, so the pot is seen to go there.
+    pool.place(draw::spotClip(mb, "e5/pooledge", 200, 100, palette(), [](Sketch& s, const Box& b, const Palette& p) {
          s.ellipse(b.r(0, 0, 100, 100), 0x3d8eb9, 0.01);
+         s.ellipse(b.r(30, 8, 40, 84), draw::lighter(p.metal, 0.35));
+         s.frame(b.r(36, 14, 28, 72), 0xf4e3a0, 3, 14);
+         s.noOutline().polygon(b.pts({{40, 30}, {60, 30}, {57, 78}, {43, 78}}), draw::darker(p.metal, 0.25), 0.8);
+         s.rect(b.r(38, 24, 24, 7), draw::darker(p.metal, 0.3), 0.8).outline();
      }), 50, 60).span(1, 5).name("k1");
     placeObjects(pool, "pool", 6, 150, 100);
 
@@ -627,8 +662,8 @@ private:
         caption("main4", "The cup room");
         roomSpot("main4", 27, {40, 110, 120, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 2); });
         roomSpot("main4", 31, {180, 110, 170, 130}, [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); });
-        roomSpot("main4", 29, {380, 150, 110, 110}, [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p); });
-        roomSpot("main4", 30, {510, 150, 110, 110}, [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p, false); });
+        roomCopy("main4", 29, {"puz29"}, 435, 262, 0.26, onLedge, "/room");
+        roomCopy("main4", 30, {"puz30"}, 575, 262, 0.26, onLedge, "/room");
         roomCopy("main4", 33, {"cup1", "cup2"}, 760, 280, 0.3, onLedge);
         roomCopy("main4", 28, {"puz28"}, 160, kFoot, 0.4);
         roomCopy("main4", 36, {"puz36"}, 330, kFoot, 0.4);
@@ -674,18 +709,18 @@ private:
         draw::Fit fit = draw::fitInto(drawn, area, 1, 2);
         return art_.addToView(view, id).at(fit.x, fit.y).scale(fit.scale);
     }
-    void closeUpNote(int zoom, const std::string& title, const std::string& card, const std::vector<int>& code) {
+    void closeUpNote(int zoom, const std::string& title, const std::string& card, int lockZoom) {
         std::string view = "zoom" + std::to_string(zoom);
         caption(view, title);
-        placeFitted(view, codeCard(art_.movie(), card, code, 360, 120), kCloseUpArea);
+        placeFitted(view, codeCard(art_.movie(), card, lockZoom, 360, 140), kCloseUpArea);
         art_.addBack(view);
     }
-    void closeUpLoose(int zoom, const std::string& title) {
+    // What lies loose, large, on what it lies on or under (the rug, the floor by the moved
+    // crate, the floor under the lifted plant).
+    void closeUpLoose(int zoom, const std::string& title, const std::string& key, const draw::PropFn& under) {
         std::string view = "zoom" + std::to_string(zoom);
         caption(view, title);
-        // Large, lying on a large rug.
-        art_.addProp(view, "e5/floor" + std::to_string(zoom), {220, 330, 700, 300},
-                     [](Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); });
+        art_.addProp(view, "e5/" + key, {220, 330, 700, 300}, under);
         for (const auto& h : kHidings)
             if (h.view == view && h.clip.empty())
                 art_.addObject(view, std::string(h.child), h.picture, 570, 470, kObjectSize * 2.4);
@@ -693,21 +728,44 @@ private:
     }
 
     void closeUps() {
-        closeUpLoose(1, "On the rug");
-        const char* tapTitles[] = {"A chest", "Drawers", "A cupboard", "A hatch", "A blue chest", "Small drawers"};
+        closeUpLoose(1, "On the rug", "rug", [](Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); });
+        // The furniture of the bugs is named by its look (furniture(k)) and the room it stands
+        // in; where a room has two of one look, the second is named by its place there.
+        const char* looks[] = {"chest", "drawers", "cupboard", "hatch", "blue chest", "small drawers"};
+        auto inRoom = [](int zoom) -> std::string {
+            std::string room(kBackOf[static_cast<std::size_t>(zoom)]);
+            if (room == "main1") return " in the bird room";
+            if (room == "main2") return " in the pool room";
+            if (room == "main3") return " by the hungry man";
+            if (room == "main4") return " in the cup room";
+            return " by the bug collector";
+        };
+        auto article = [](const std::string& look) {
+            return look == "drawers" || look == "small drawers" ? std::string("") : std::string("a ");
+        };
+        auto capital = [](std::string words) {
+            words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+            return words;
+        };
+        const std::map<int, std::string> byPlace = {{16, "Small drawers in the corner"},
+                                                    {17, "The chest at the shelf's end"}};
         int k = 0;
         for (const auto& t : kTapClips) {
             std::vector<std::string> clips = {"puz" + std::to_string(t.zoom)};
             if (t.zoom == 12) clips.push_back("grass");
+            std::string look = looks[k++ % 6];
             if (t.zoom == 42) continue;
-            closeUpOf(t.zoom, tapTitles[k++ % 6], clips);
+            auto place = byPlace.find(t.zoom);
+            closeUpOf(t.zoom, place != byPlace.end() ? place->second : capital(article(look) + look + inRoom(t.zoom)), clips);
         }
         closeUpOf(7, "The ant tray", {"puz7"});
         closeUpOf(13, "The keypad", {"puz13"});
-        closeUpOf(14, "A locked cupboard", {"puz14"});
+        closeUpOf(14, "The keypad cupboard", {"puz14"});
         closeUpOf(18, "A metal box", {"puz18"});
-        closeUpOf(19, "A knob box", {"puz19"});
-        for (const auto& t : kTwoStages) closeUpOf(t.zoom, "A box with a knob", {"puz" + std::to_string(t.zoom)});
+        closeUpOf(19, "A safe with a knob", {"puz19"});
+        k = 3;
+        for (const auto& t : kTwoStages)
+            closeUpOf(t.zoom, capital(article(looks[k % 6]) + looks[k % 6] + " with a knob"), {"puz" + std::to_string(t.zoom)}), ++k;
         // The pad's order: the buttons to press, numbered in turn.
         caption("zoom24", "A drawing on the wall");
         art_.addProp("zoom24", "e5/padorder", {380, 180, 380, 380}, [](Sketch& s, const Box& b, const Palette& p) {
@@ -720,17 +778,20 @@ private:
             art_.addToView("zoom24", t).at(380 + (14 + (b % 4) * 24.0) * 3.8 - 30, 180 + (14 + (b / 4) * 24.0) * 3.8 - 25);
         }
         art_.addBack("zoom24");
-        closeUpOf(25, "A dial lock", {"puz25"});
-        closeUpOf(26, "A cupboard with dials", {"puz26"});
-        closeUpNote(27, "A note", "zoom27", kLocks[0].answer);
+        closeUpOf(25, lockName(25), {"puz25"});
+        closeUpOf(26, "The dial cupboard", {"puz26"});
+        closeUpNote(27, "A note on the wall", "zoom27", 25);
         closeUpOf(28, "A drawer without a handle", {"puz28"});
-        closeUpOf(29, "The first cup lock", {"puz29"});
-        closeUpOf(30, "The second cup lock", {"puz30"});
-        closeUpNote(31, "Behind the picture", "zoom31", kLocks[3].answer);
+        closeUpOf(29, lockName(29), {"puz29"});
+        closeUpOf(30, lockName(30), {"puz30"});
+        closeUpNote(31, "A note behind the picture", "zoom31", 37);
         closeUpOf(32, "The way out", {"puz32"});
         closeUpOf(33, "Two cups", {"cup1", "cup2"});
-        closeUpLoose(34, "Behind the crate");
-        closeUpOf(37, "A dial safe", {"puz37"});
+        closeUpLoose(34, "Behind the crate", "crateaside", [](Sketch& s, const Box& b, const Palette& p) {
+            s.rect(b.r(0, 30, 100, 70), draw::darker(p.floor, 0.1));
+            draw::crate(s, Box{b.r(70, 0, 30, 70)}, p);
+        });
+        closeUpOf(37, lockName(37), {"puz37"});
         caption("zoom42", "A stone and a box");
         // The box on the left, the stone in the middle, the coin on the right.
         placeLarge("zoom42", "puz42", {60, 150, 520, 470});
@@ -741,7 +802,11 @@ private:
         art_.addProp("zoom43", "e5/outside", {320, 160, 500, 400},
                      [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
         art_.addBack("zoom43");
-        closeUpLoose(44, "Under the plant");
+        closeUpLoose(44, "Under the plant", "plantlifted", [](Sketch& s, const Box& b, const Palette& p) {
+            s.rect(b.r(0, 40, 100, 60), draw::lighter(p.wood, 0.2));
+            s.ellipse(b.r(4, 50, 24, 30), draw::darker(p.wood, 0.3), 0.5);
+            draw::plant(s, Box{b.r(0, 0, 26, 60)}, p);
+        });
     }
 
     LevelArt art_;

@@ -42,7 +42,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {pictures::pinkBall, {Thing::Ball, 0xe57fa8, 1}},
         {pictures::orangeBall, {Thing::Ball, 0xe8812f, 2}},
         {pictures::brownBall, {Thing::Ball, 0x8a5a36, 3}},
-        {pictures::spanner, {Thing::Hammer, 0x8d9aa6, 1}},
+        {pictures::spanner, {Thing::Spanner, 0x8d9aa6}},
         {pictures::cluePaper1, {Thing::Paper, 0xf4efe2, 0}},
         {pictures::cluePaper2, {Thing::Paper, 0xcfe3f2, 1}},
         {pictures::cluePaper3, {Thing::Paper, 0xf2dccf, 2}},
@@ -325,7 +325,8 @@ Clips buildClips(MovieBuilder& mb) {
             if (!open)
                 for (int i = 1; i < 5; ++i) s.line({b.at(5, i * 20.0), b.at(95, i * 20.0)}, draw::darker(p.wood, 0.3), 3);
         });
-        clip.place(words(mb, codeText(kAnswer21), 480, 80, draw::type::display)).at(20, 70).onFrame(clip.frames());
+        clip.place(words(mb, "the attic lock:", 480, 50)).at(20, 30).onFrame(clip.frames());
+        clip.place(words(mb, codeText(kAnswer21), 480, 80, draw::type::display)).at(20, 90).onFrame(clip.frames());
         c.m1zm4 = clip.id();
     }
     c.box5 = coinBox(mb, "e6/m1zm5", 0x8a5a36);
@@ -464,8 +465,12 @@ Clips buildClips(MovieBuilder& mb) {
                 .onFrame(2);
             clip.place(mark.id()).at(60 + k * 130.0, 40).name(marks[k]).onFrame(1);
         }
-        clip.place(prop(mb, "ballboxfull", 500, 200, [](Sketch& s, const Box& b, const Palette&) {
-            for (int k = 0; k < 4; ++k) s.circle(b.at(12.5 + k * 25.0, 70), b.len(18), 0xe2b13c);
+        // Full, each ball shows in its own colour in its hole.
+        clip.place(prop(mb, "ballboxfull4", 500, 200, [](Sketch& s, const Box& b, const Palette& p) {
+            for (int k = 0; k < 4; ++k) {
+                s.circle(b.at(12.5 + k * 25.0, 70), b.len(22), draw::darker(p.wood, 0.4));
+                s.circle(b.at(12.5 + k * 25.0, 70), b.len(18), objectLooks().at(slots[k].second).color);
+            }
         }))
             .at(30, 40)
             .onFrame(2);
@@ -662,10 +667,10 @@ constexpr rt::Rect kBesideNote{40, 150, 640, 470};
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "The door's panel", "A chest of buttons", "A chest of buttons", "A shutter", "A box", "A box",
-        "A locked case", "The ball box", "A painting", "A box", "A box", "A board of tiles", "A chest",
-        "A chest of drawers", "A chest", "A crate", "A dial lock", "A dial lock", "A board of rings", "A grate",
-        "A dial lock", "A cabinet", "A safe"};
+        "The door's panel", "A chest of five buttons", "A chest of three buttons", "A shutter", "The brown box",
+        "The blue box", "A locked case", "The ball box", "A painting", "The purple box", "The red box",
+        "A board of tiles", "A green chest", "A chest of drawers", "A yellow chest", "A crate", "The wall lock",
+        "The table lock", "A board of rings", "A grate", "The attic lock", "A cabinet", "A safe"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -723,7 +728,8 @@ void closeUps(LevelArt& a, const Clips& c) {
 }
 
 void innerViews(LevelArt& a) {
-    static const char* captions[] = {"", "A clue paper", "A clue paper", "A clue paper", "A clue paper"};
+    static const char* captions[] = {"", "The rings' paper", "The five buttons' paper", "The table lock's paper",
+                                     "The three buttons' paper"};
     for (int n = 1; n <= kInnerViews; ++n) {
         a.caption("iner" + std::to_string(n), captions[n]);
         a.addClose("iner" + std::to_string(n));
@@ -755,10 +761,10 @@ void innerViews(LevelArt& a) {
             a.gameMc().place(words(mb, std::to_string(shows), 70, 44, draw::type::heading)).at(at.x - 35, at.y - 22).onFrame(f);
         }
     }
-    a.addNote("iner2", {300, 220, 540, 260}, {"press the buttons in this order:", pressText(kOrder2, "  ")},
+    a.addNote("iner2", {300, 220, 540, 260}, {"the chest of five buttons:", pressText(kOrder2, "  ")},
               draw::type::title);
-    a.addNote("iner3", {300, 220, 540, 260}, {"the cellar lock:", codeText(kAnswer18)}, draw::type::title);
-    a.addNote("iner4", {300, 220, 540, 260}, {"press the buttons in this order:", pressText(kOrder3, "  ")},
+    a.addNote("iner3", {300, 220, 540, 260}, {"the table lock:", codeText(kAnswer18)}, draw::type::title);
+    a.addNote("iner4", {300, 220, 540, 260}, {"the chest of three buttons:", pressText(kOrder3, "  ")},
               draw::type::title);
 }
 

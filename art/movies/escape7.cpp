@@ -180,7 +180,7 @@ std::string device(MovieBuilder& mb) {
     toolOut.x = 140;
     clip.place(kit().thing(mb, pictures::screwdriver)).span(2, kDeviceAfterScrewdriver - 1).key(2, toolIn).tweenTo(60, toolOut);
     auto lamp = [&](bool lit) {
-        return kit().propShape(mb, lit ? "e7/lamp/lit" : "e7/lamp", 60, 60, [lit](Sketch& s, const Box& b, const Palette&) {
+        return kit().propShape(mb, lit ? "e7/signallight/lit" : "e7/signallight", 60, 60, [lit](Sketch& s, const Box& b, const Palette&) {
             s.circle(b.at(50, 50), b.len(46), lit ? 0xffe49a : 0x3a3f45);
         });
     };
@@ -209,8 +209,12 @@ std::string symbolBoard(MovieBuilder& mb) {
     for (int k = 1; k <= 3; ++k) {
         auto s = mb.clip("e7/symbolplace" + std::to_string(k), 4);
         s.stop(1).stop(4);
-        s.place(kit().propShape(mb, "e7/socket" + std::to_string(k), 120, 120,
-                     [k](Sketch& sk, const Box& b, const Palette& p) { draw::socket(sk, b, p, k - 1); }))
+        // Each socket's hole has the shape of its own symbol (a star, a diamond, a triangle).
+        s.place(kit().propShape(mb, "e7/symbolsocket" + std::to_string(k), 120, 120,
+                     [k](Sketch& sk, const Box& b, const Palette& p) {
+                         sk.round(b.r(0, 0, 100, 100), b.len(12), draw::lighter(p.metal, 0.2));
+                         draw::drawThing(sk, Box{b.r(14, 14, 72, 72)}, {draw::Thing::Symbol, 0x2b2622, k - 1});
+                     }))
             .span(1, 4);
         Pose small;
         small.x = 60;
@@ -458,7 +462,7 @@ void rooms(LevelArt& a, const Clips& c) {
                   benchTop - (board.y + board.height) * boardScale, boardScale);
     a.addSpot("main1", "zoom24", {540, 200, 200, 120}, "e7/spot/sockets", [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), b.len(8), draw::lighter(p.metal, 0.2));
-        for (int i = 0; i < 6; ++i) draw::socket(s, Box{b.r(8 + (i % 3) * 30.0, 10 + (i / 3) * 45.0, 24, 36)}, p, i % 3);
+        for (int i = 0; i < 6; ++i) draw::socket(s, Box{b.r(8 + (i % 3) * 30.0, 10 + (i / 3) * 45.0, 24, 36)}, p, 2);
     });
     a.addProp("main1", "e7/window", {800, 110, 200, 150}, windowProp);
     a.addSpot("main1", "zoom17", {820, 440, 160, 120}, "e7/spot/17", [](Sketch& s, const Box& b, const Palette& p) {
@@ -531,20 +535,22 @@ void placeLarge(LevelArt& a, const std::string& view, const std::string& symbol,
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A note", "A small chest", "A painting", "A safe", "A cabinet", "A shelf", "A red chest", "A blue chest",
-        "A painting", "Drawers", "A window", "Nine buttons", "A hatch", "A wooden stand", "Drawers", "The device",
-        "A grate", "A cupboard", "A wooden stand", "A green chest", "A safe", "Three sockets", "The board",
-        "Six sockets", "The way out", "A plant", "A vase", "A lamp", "A cushion", "A crate", "A rug", "A bell",
-        "A note", "A shelf", "A plant", "A vase"};
+        "A note in the study", "The small chest", "A signed painting", "The dial safe", "A cabinet",
+        "A scratched shelf", "The red chest", "A blue chest", "A painting with a note", "The dial drawers", "A window",
+        "Nine buttons", "A hatch", "A stand with a fence", "Drawers", "The device", "A grate", "The dial cupboard",
+        "A stand with a symbol", "A green chest", "A safe", "Three sockets", "The board", "Six sockets", "The way out",
+        "A plant in the study", "A vase in the study", "A lamp", "A cushion", "A crate", "A rug", "A bell", "A note in the gallery",
+        "A shelf", "A plant in the gallery", "A vase in the gallery"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
     }
     const auto& locks = kLocks;
-    note(a, "zoom1", {"two dials:", codeText(locks[0].answer)});
-    note(a, "zoom3", {"signed under the painting:", codeText(locks[1].answer)});
-    note(a, "zoom6", {"scratched on the shelf:", codeText(locks[2].answer)});
-    note(a, "zoom9", {"on the painting's back:", codeText(locks[3].answer), codeText(locks[4].answer)});
+    // Each code names the lock it opens, as that lock's close-up is captioned.
+    note(a, "zoom1", {"the small chest:", codeText(locks[0].answer)});
+    note(a, "zoom3", {"the dial safe:", codeText(locks[1].answer)});
+    note(a, "zoom6", {"the red chest:", codeText(locks[2].answer)});
+    note(a, "zoom9", {"the dial drawers: " + codeText(locks[3].answer), "the dial cupboard:", codeText(locks[4].answer)});
     note(a, "zoom11", {"traced on the glass:", pressText(kSequence, " - ")});
     for (const auto& [name, symbol] : c.byName) {
         if (name == "puz24" || name == "puz25" || name == "puz16" || name == "puz23") continue;
@@ -576,6 +582,10 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (const auto& [n, fn] : plain)
         a.addProp("zoom" + std::to_string(n), "e7/plain/" + std::to_string(n), {335, 150, 470, 470}, fn);
     note(a, "zoom33", {"a note: the way out needs", "every part in its socket"});
+    // The things the codes are written on, under their notes.
+    const std::map<int, draw::PropFn> under = {{3, paintingProp}, {6, shelfProp}, {9, paintingProp}, {11, windowProp}};
+    for (const auto& [n, fn] : under)
+        a.addProp("zoom" + std::to_string(n), "e7/under/" + std::to_string(n), {440, 470, 280, 180}, fn);
 }
 
 void innerViews(LevelArt& a) {

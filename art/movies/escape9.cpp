@@ -315,7 +315,8 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e9/puzz6", kOpenFrames);
         clip.stop(1).stop(kOpenFrames);
         kit().card(clip, 0, 0, 420, 320, draw::lighter(p.wall, 0.2), kOpenFrames, kOpenFrames);
-        kit().words(clip, codeText(kLocks[3].answer), 20, 130, 380, draw::type::title, kOpenFrames, kOpenFrames, true);
+        kit().words(clip, "The blue safe:", 20, 80, 380, draw::type::heading, kOpenFrames, kOpenFrames, true);
+        kit().words(clip, codeText(kLocks[3].answer), 20, 150, 380, draw::type::title, kOpenFrames, kOpenFrames, true);
         for (int f = 1; f < kOpenFrames; ++f)
             kit().prop(clip, "e9/painting6", {0, 0, 420, 320},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::painting(s, b, pal, 0x3d6fb9); }, f, f);
@@ -597,11 +598,14 @@ void rooms(LevelArt& a, const Clips& c) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A note", "A small box", "Emblems and numbers", "A red safe", "A cupboard", "A painting", "A purple chest",
-        "A green chest", "A blue safe", "A shelf", "A chest of drawers", "A note", "A note", "A board of tokens",
-        "Two pictures", "Twelve buttons", "A note", "A yellow safe", "The colour board", "A vase", "A chest of drawers",
-        "Behind the drawers", "A lamp", "A shelf", "A note", "A plant", "A bell", "A screen", "A chest of drawers",
-        "A shelf", "A vase", "A table", "Under the table", "A lamp", "A painting", "A crate"};
+        "A note in the hall", "A small box", "Emblems and numbers", "A red safe", "A cupboard",
+        "The parlour's painting", "A purple chest", "A green chest", "A blue safe", "The library's left shelf",
+        "A chest of drawers", "The buttons' note", "The yellow safe's note", "A board of tokens",
+        "The two boards' goals", "Twelve buttons", "A note in the bedroom", "A yellow safe", "The colour board",
+        "The parlour's vase", "The open drawers", "Behind the drawers", "The parlour's lamp", "The study's shelf",
+        "The purple chest's note", "A plant", "A bell", "A screen", "The study's drawers", "The library's right shelf",
+        "The library's vase", "A table", "The rug under the table", "The library's lamp", "The library's painting",
+        "A crate"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -634,11 +638,15 @@ void closeUps(LevelArt& a, const Clips& c) {
     });
     // The close-ups with nothing to work: the furniture they show.
     const std::vector<std::pair<int, Look>> plain = {
-        {10, Look::Shelf},    {20, Look::Vase},     {22, Look::Crate},    {23, Look::Lamp},   {24, Look::Shelf},
+        {10, Look::Shelf},    {20, Look::Vase},     {22, Look::Drawers},    {23, Look::Lamp},   {24, Look::Shelf},
         {26, Look::Plant},    {27, Look::Bell},     {28, Look::Screen},   {29, Look::Drawers}, {30, Look::Shelf},
-        {31, Look::Vase},     {33, Look::Crate},    {34, Look::Lamp},     {35, Look::Painting}, {36, Look::Crate}};
+        {31, Look::Vase},    {34, Look::Lamp},     {35, Look::Painting}, {36, Look::Crate}};
     for (auto [n, look] : plain)
         a.addProp("zoom" + std::to_string(n), std::string("e9/big/") + lookKey(look), {320, 130, 520, 520}, lookFn(look));
+    // Under the table: the rug its close-up shows there, large.
+    a.addProp("zoom33", "e9/big/rugundertable", {220, 300, 720, 320}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::rug(s, b, p);
+    });
 }
 
 void innerView(LevelArt& a) {

@@ -35,6 +35,7 @@ protected:
 private:
     // ---- clip scripts (scripts.cpp) ---------------------------------------------------------
     void startTwoStage(rt::MovieClip& clip);
+    bool openedToTheEnd(const rt::MovieClip& clip, const std::string& knobFlag) const;
     void armKnob(rt::MovieClip& clip);
     void knobPressed(rt::MouseEvent& e);
     void startHolder(rt::MovieClip& holder);

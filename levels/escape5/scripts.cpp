@@ -57,13 +57,26 @@ const TwoStage* twoStageOf(const std::string& clip) {
 
 // ---- knobs and two-stage clips -------------------------------------------------------------------
 
-// Once its first stage is open the clip waits on frame 2 for its knob, on every visit.
+// Whether a clip was opened to its end: its knob's flag, or anything it held taken (a knob
+// without a flag of its own leaves only that to tell).
+bool Escape5::openedToTheEnd(const rt::MovieClip& clip, const std::string& knobFlag) const {
+    if (!knobFlag.empty() && flag(knobFlag)) return true;
+    for (const auto& h : kHidings)
+        if (h.clip == clip.name() && flag(std::string(h.taken))) return true;
+    return false;
+}
+
+// Once its first stage is open the clip waits on frame 2 for its knob; once the knob opened
+// it, it shows open (in the room too), offering what is still inside.
 void Escape5::startTwoStage(rt::MovieClip& clip) {
     clip.stop();
     const TwoStage* s = twoStageOf(clip.name());
     if (!s) return;
     std::string first = "puzzlesolved" + std::to_string(s->solved);
-    if (flag(first))
+    const Knob* k = knobOf(clip.name());
+    if (flag(first) && openedToTheEnd(clip, k ? k->sets : ""))
+        clip.gotoAndStop(clip.totalFrames());
+    else if (flag(first))
         clip.gotoAndStop(2);
     else
         Click_Movefun(&clip, first, "a1", "Esc_slide");
@@ -90,13 +103,16 @@ void Escape5::knobPressed(rt::MouseEvent& e) {
 // ---- the holders ---------------------------------------------------------------------------------
 
 // Shut, the holder leads to its puzzle through its child; opened by the puzzle, it waits on
-// frame 2 for one tap per visit.
+// frame 2 for its tap; once tapped open it shows open on every visit, offering what is left.
 void Escape5::startHolder(rt::MovieClip& holder) {
     holder.stop();
     const Holder* h = holderOf(holder.name());
     if (!h) return;
     if (auto* nav = holder.find(h->nav)) nav->setButtonMode(true);
-    if (flag(h->opensWith)) holder.gotoAndStop(2);
+    if (flag(h->opensWith) && flag(h->tapped))
+        holder.gotoAndStop(holder.totalFrames());
+    else if (flag(h->opensWith))
+        holder.gotoAndStop(2);
 }
 
 void Escape5::midHolder(rt::MovieClip& holder) {

@@ -235,7 +235,15 @@ const std::vector<ViewRow>& Escape5::viewRows() {
         t.push_back({"main3", "",
                      {"puz18", "puz19", "puz20", "puz21", "puz22", "puz23", "puz26", "man2", "door2"},
                      {}, {}, hide({{"ant1", 2, "ant1_taken"}, {"obj32", 3, "obj32_taken"}}), {}});
-        t.push_back({"main4", "", {"puz28", "puz32", "cup1", "cup2", "puz35", "puz36"}, {}, {}, {}, {}});
+        // The room's copies of the two cup locks only show them: unbound (their opening leads
+        // on to the cups' close-up), they stand open once their lock is solved.
+        auto cupLocks = [](engine::EscapeEngine& e) {
+            for (const auto& l : kLocks)
+                if (l.zoom == 29 || l.zoom == 30)
+                    if (auto* c = e.artClip(numbered("puz", l.zoom)); c && e.flag(solvedPool(l.solved)))
+                        c->gotoAndStop(c->totalFrames());
+        };
+        t.push_back({"main4", "", {"puz28", "puz32", "cup1", "cup2", "puz35", "puz36"}, {}, {}, cupLocks, {}});
         t.push_back({"main5", "", {"puz37", "puz38", "puz39", "puz40", "puz41", "puz42", "stone", "man1"}, {}, {},
                      hide({{"obj43", 17, "obj43_taken"}}), {}});
         for (int n = 1; n <= kCloseUps; ++n) {

@@ -13,8 +13,8 @@ inline constexpr int kLevel = 5;
 // The names shown while an object is pressed, by picture frame.
 inline const std::vector<std::string_view> kObjectNames = {
     "",       "bug",        "ant",        "ant",            "ant",    "apple",     "apple",
-    "apple",  "apple",      "apple",      "coin",           "key",    "pot",       "pot with water",
-    "cutter", "fish food",  "handle",     "coin",           "fish food", "key",    "key"};
+    "apple",  "apple",      "apple",      "coin",           "gold key", "pot",     "pot with water",
+    "cutter", "fish food",  "handle",     "silver coin",    "cut fish food", "brown key", "blue key"};
 inline constexpr int kObjects = 20;
 
 // Picture frames of the objects the level's steps name.

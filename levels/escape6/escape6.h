@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/escape_engine.h"
+#include "levels/escape6/tables.h"
 
 namespace levels {
 
@@ -57,6 +58,9 @@ private:
     // A room's picture of a solved close-up: the clip on `frame` and its reward offered.
     void showSolved(const std::string& clip, const std::string& flagName, int frame,
                     const std::vector<std::pair<std::string, int>>& offers);
+    // A room's picture of a board: solved, its solved frame; else its tiles as the close-up
+    // lays them out on the next visit (each visit starts from the start layout).
+    void showBoard(const std::string& clip, const std::string& flagName, const escape6::Board& board);
 
     // ---- close-ups (close_ups.cpp) ---------------------------------------------------------
     void bindSpannerAndKey(rt::MovieClip* mech);

@@ -116,14 +116,26 @@ void Escape6::m2manfun3(rt::MovieClip& man) {
 
 // ---- main3 to main6: the rooms' pictures of solved close-ups --------------------------------------
 
-void Escape6::main3Handler() { showSolved("m3zm12", "puzzlesolved26", 2, {}); }
+void Escape6::showBoard(const std::string& clipName, const std::string& flagName, const Board& board) {
+    showSolved(clipName, flagName, 2, {});
+    auto* c = artClip(clipName);
+    if (!c || flag(flagName)) return;
+    engine::Cells frames(1, 0);
+    frames.insert(frames.end(), board.start.begin(), board.start.end());
+    showCells(*c, "i", frames);
+}
+
+void Escape6::main3Handler() { showBoard("m3zm12", "puzzlesolved26", kBoard4x4); }
 
 void Escape6::main4Handler() {
     showSolved("m4zm17", "puzzlesolved16", 2, {{"mc", pictures::spanner}});
     showSolved("m4zm18", "puzzlesolved17", 2, {{"mc", pictures::cluePaper4}});
 }
 
-void Escape6::main5Handler() { showSolved("m5zm19", "puzzlesolved25", 0, {{"mc", pictures::cluePaper2}}); }
+void Escape6::main5Handler() {
+    showBoard("m5zm19", "puzzlesolved25", kBoardSix);
+    showSolved("m5zm19", "puzzlesolved25", 0, {{"mc", pictures::cluePaper2}});
+}
 
 void Escape6::main6Handler() { showSolved("m6zm21", "puzzlesolved18", 2, {{"mc", pictures::screwdriver}}); }
 

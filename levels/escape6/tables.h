@@ -22,8 +22,8 @@ inline const std::vector<int> kRoomOfZoom = {0, 1, 1, 1, 1, 1, 1, 2, 2, 3, 2, 2,
 
 // The names shown while an object is pressed, by picture frame.
 inline const std::vector<std::string_view> kObjectNames = {
-    "",    "coin",       "ball",       "ball",       "ball", "ball",        "spanner",  "clue paper",
-    "clue paper", "clue paper", "clue paper", "key", "screwdriver", "crow bar", "button"};
+    "",    "coin",       "yellow ball",  "pink ball",  "orange ball", "brown ball", "spanner", "rings' paper",
+    "five buttons' paper", "table lock's paper", "three buttons' paper", "key", "screwdriver", "crow bar", "button"};
 
 namespace pictures {
 inline constexpr int coin = 1, yellowBall = 2, pinkBall = 3, orangeBall = 4, brownBall = 5, spanner = 6,

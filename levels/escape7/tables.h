@@ -29,8 +29,9 @@ inline constexpr std::string_view kFallbackView = "main1";
 
 // The names shown while an object is pressed, by picture frame.
 inline const std::vector<std::string_view> kObjectNames = {
-    "",       "battery", "screw driver", "battery", "probe",  "pillar", "hammer", "metal bar", "fence",
-    "thread", "thread",  "symbol",       "symbol",  "symbol", "thread", "thread", "conductor"};
+    "",           "green battery", "screw driver",    "blue battery",    "probe",        "pillar",
+    "hammer",     "metal bar",     "fence",           "red thread",      "blue thread",  "star symbol",
+    "diamond symbol", "triangle symbol", "green thread", "yellow thread", "conductor"};
 inline constexpr int kObjects = 16;
 
 // Picture frames of the objects the level's steps name.

@@ -31,8 +31,8 @@ inline constexpr std::string_view kFallbackView = "main1";
 // ---- objects ---------------------------------------------------------------------------------
 // The names shown while an object is pressed, by picture frame.
 inline const std::vector<std::string_view> kObjectNames = {
-    "", "Button", "Button", "Button", "Button", "Button", "Button", "Button", "Button", "Button", "Key",
-    "Clue Paper"};
+    "", "Blue button", "Blue button", "Green button", "Green button", "Green button", "Pink button", "Pink button",
+    "Pink button", "Pink button", "Key", "Clue Paper"};
 inline constexpr int kObjects = 11;
 
 namespace pictures {

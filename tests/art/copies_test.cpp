@@ -202,10 +202,9 @@ const std::set<std::string>& swallowStillToDo() {
     return todo;
 }
 // Levels whose rooms show another state than their close-ups in the running game (the room's code
-// does not keep its copy in step: Level 6's boards show every tile as "1", Level 8's zm14_mc and
-// Level 11's mc11 likewise); 8 and 11 are being redrawn now, 6 gets its fixes after.
+// does not keep its copy in step: Level 8's zm14_mc and Level 11's mc11).
 const std::set<int>& levelsStillToShowTheirCloseUps() {
-    static const std::set<int> todo = {6, 8, 11};
+    static const std::set<int> todo = {8, 11};
     return todo;
 }
 // Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18),

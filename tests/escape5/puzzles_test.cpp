@@ -95,11 +95,25 @@ TEST_F(Level5Test, TheFishFoodLeavesTheBarAtCloseAndAtStartOnceCut) {
     EXPECT_EQ(level().sharedobj->value("labelname").asString(), "main1") << "the inner view is never a resume point";
 }
 
-TEST_F(Level5Test, TwoStageClipsWaitForTheirKnobOnEveryVisit) {
+// A two-stage clip waits for its knob until the knob opened it; from then on it shows open, in
+// its close-up and in the room, as a holder does once tapped open.
+TEST_F(Level5Test, TwoStageClipsAndHoldersStayOpenOnceOpened) {
     ASSERT_TRUE(startAt("zoom36", {}, {"puzzlesolved45"}));
-    ASSERT_TRUE(play("expect frame **.puz36 2\nclick **.puz36.k1\nwait 400\n" + take("puz36.obj34")));
-    ASSERT_TRUE(play("click **.downbtn\nclick **.zoom36\nexpect frame **.puz36 2\nclick **.puz36.k1\nwait 400"));
+    ASSERT_TRUE(play("expect frame **.puz36 2\nclick **.downbtn\nclick **.zoom36\nexpect frame **.puz36 2"));
+    ASSERT_TRUE(play("click **.puz36.k1\nwait 400\n" + take("puz36.obj34")));
+    ASSERT_TRUE(play("click **.downbtn\nexpect label **.gameMc main4"));
+    EXPECT_EQ(clip("puz36")->currentFrame(), clip("puz36")->totalFrames()) << "the room shows it open";
+    ASSERT_TRUE(play("click **.zoom36"));
+    EXPECT_EQ(clip("puz36")->currentFrame(), clip("puz36")->totalFrames());
     EXPECT_FALSE(clip("puz36.obj34")->visible()) << "a bug taken stays taken";
+
+    ASSERT_TRUE(startAt("main3", {}, {"puzzlesolved19", "puzzlesolved51"}));
+    EXPECT_EQ(clip("puz20")->currentFrame(), clip("puz20")->totalFrames()) << "the knob box opened by its knob";
+    ASSERT_TRUE(startAt("main2", {}, {"puzzlesolved13", "puzzlesolved14"}));
+    EXPECT_EQ(clip("puz14")->currentFrame(), clip("puz14")->totalFrames()) << "the keypad cupboard tapped open";
+    ASSERT_TRUE(startAt("main4", {}, {"puzzlesolved28"}));
+    EXPECT_EQ(clip("puz29")->currentFrame(), clip("puz29")->totalFrames()) << "the first cup lock, solved";
+    EXPECT_EQ(clip("puz30")->currentFrame(), 1) << "the second cup lock, not yet";
 }
 
 TEST_F(Level5Test, TheLocksOpenWithTheirCluesOnly) {

@@ -182,6 +182,28 @@ TEST_F(Level6Test, ABoardAtItsGoalWithoutItsClueStaysMovable) {
     }
 }
 
+// A room's copy of a board shows its tiles as its close-up lays them out (every visit starts
+// from the start layout), and once solved, the solved board.
+TEST_F(Level6Test, TheRoomsBoardsShowTheirCloseUpsLayout) {
+    struct Case {
+        const char* room;
+        const char* board;
+        const Board* layout;
+        const char* solved;
+    };
+    const Case cases[] = {{"main3", "m3zm12", &kBoard4x4, "puzzlesolved26"}, {"main5", "m5zm19", &kBoardSix, "puzzlesolved25"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board);
+        ASSERT_TRUE(startAt(c.room));
+        for (int k = 1; k <= c.layout->cells; ++k)
+            EXPECT_EQ(clip(std::string(c.board) + ".i" + std::to_string(k))->currentFrame(),
+                      c.layout->start[static_cast<std::size_t>(k - 1)])
+                << "tile " << k;
+        ASSERT_TRUE(startAt(c.room, {}, {c.solved}));
+        EXPECT_EQ(clip(c.board)->currentFrame(), 2);
+    }
+}
+
 TEST_F(Level6Test, LeavingTheDoorsPanelBeforeItPlaysKeepsItSolved) {
     ASSERT_TRUE(startAt("zoom1"));
     ASSERT_TRUE(play(lines::slides("m1zm1", walkthrough::kTaps3x3) + "click **.downbtn\nwait 800"));

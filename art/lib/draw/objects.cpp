@@ -338,6 +338,13 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             if (v == 1) s.noOutline().ellipse(b.r(20, 26, 60, 8), 0x6fa3c7).outline();
             break;
         case Thing::FishFood:
+            if (v == 2) {  // cut open: the tin without its lid, flakes heaped over the rim
+                s.round(b.r(24, 30, 52, 60), b.len(8), or_(c0, 0xe2b13c));
+                s.ellipse(b.r(22, 22, 56, 16), 0x5a3a20);
+                for (int i = 0; i < 5; ++i) s.circle(b.at(32 + i * 9.0, 24 - (i % 2) * 6.0), b.len(5), 0xd06a2a);
+                s.ellipse(b.r(34, 52, 32, 18), 0x3d8eb9);
+                break;
+            }
             s.round(b.r(24, 20, 52, 70), b.len(8), or_(c0, 0xe2b13c));
             s.rect(b.r(24, 12, 52, 12), 0xd8dde0);
             s.ellipse(b.r(34, 46, 32, 18), 0x3d8eb9);
@@ -468,6 +475,13 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.round(b.r(14, 40, 54, 48), b.len(10), c);
             s.noOutline().rect(b.r(18, 46, 10, 36), lighter(c, 0.3), 0.8).outline();
             s.ellipse(b.r(14, 36, 54, 10), darker(c, 0.15));
+            break;
+        }
+        case Thing::Spanner: {  // a flat bar with an open jaw at one end and a ring at the other
+            std::uint32_t c = or_(c0, 0x8d9aa6);
+            bar(s, b, 28, 72, 72, 28, 10, c);
+            s.circle(b.at(24, 76), b.len(15), c).noOutline().circle(b.at(24, 76), b.len(7), 0xf7f1e3).outline();
+            s.polygon(b.pts({{64, 16}, {78, 10}, {92, 24}, {86, 38}, {80, 32}, {84, 24}, {76, 18}, {70, 22}}), c);
             break;
         }
     }

@@ -19,6 +19,7 @@ enum class Thing {
     Medicine, Magnifier, Sword, Arrow, Thread, Bell, Glass,
     Spade, Statue, Ladder, Mushroom, Scroll, WateringCan,
     Fuse,  // a cartridge fuse: a glass tube between two metal caps, its wire inside
+    Spanner,
 };
 
 // How one object looks: the thing, its main colour (0: the thing's own) and a variant that
