@@ -501,7 +501,7 @@ void spots(LevelArt& a, const char* view, const Clips& c, std::initializer_list<
 // The furnished rooms place each close-up where its thing stands: a puzzle clip's copy
 // `height` high with the middle of its foot at (x, bottom) and the close-up's spot over what it
 // draws (a shadow under it when it stands on the floor), or the furniture a close-up with
-// nothing to work shows, drawn in its own box.
+// nothing to work shows, drawn in its own box (the kit's furniture casts its own shadow).
 void copyAt(LevelArt& a, const char* view, const Clips& c, const char* zoom, const char* clip, double x,
             double bottom, double height, bool onFloor) {
     const std::string& id = c.id.at(clip);
@@ -511,8 +511,7 @@ void copyAt(LevelArt& a, const char* view, const Clips& c, const char* zoom, con
     a.addRoomCopy(view, id, clip, x - (d.x + d.width / 2) * scale, bottom - (d.y + d.height) * scale, scale);
     a.addSpot(view, zoom, {x - w / 2 - 4, bottom - height - 4, w + 8, height + 8});
 }
-void furnish(LevelArt& a, const char* view, const char* zoom, Look look, rt::Rect box, bool onFloor) {
-    if (onFloor) a.addProp(view, "e9/floorshadow", {box.x + box.width * 0.1, box.y + box.height * 0.86, box.width * 0.8, 30}, shadowUnder);
+void furnish(LevelArt& a, const char* view, const char* zoom, Look look, rt::Rect box) {
     a.addSpot(view, zoom, box, std::string("e9/spot/") + lookKey(look), lookFn(look));
 }
 
@@ -553,26 +552,24 @@ void rooms(LevelArt& a, const Clips& c) {
     copyAt(a, "main2", c, "zoom3", "puzz3", 170, 286, 172, false);
     roomClip(a, "main2", c, "mpuzz4", "mpuzz4", 382, 150, 0.45);
     copyAt(a, "main2", c, "zoom6", "puzz6", 725, 272, 160, false);
-    furnish(a, "main2", "zoom23", Look::Lamp, {40, 330, 120, 280}, true);
-    furnish(a, "main2", "zoom21", Look::Drawers, {170, 380, 200, 220}, true);
-    furnish(a, "main2", "zoom4", Look::Safe, {360, 380, 180, 220}, true);
-    a.addProp("main2", "e9/floorshadow", {570, 572, 260, 30}, shadowUnder);
+    furnish(a, "main2", "zoom23", Look::Lamp, {40, 330, 120, 280});
+    furnish(a, "main2", "zoom21", Look::Drawers, {170, 380, 200, 220});
+    furnish(a, "main2", "zoom4", Look::Safe, {360, 380, 180, 220});
     a.addProp("main2", "e9/parlourtable", {580, 430, 240, 160}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
-    furnish(a, "main2", "zoom20", Look::Vase, {650, 300, 100, 140}, false);
-    copyAt(a, "main2", c, "zoom5", "puzz5", 990, 596, 340, true);
+    furnish(a, "main2", "zoom20", Look::Vase, {650, 320, 100, 140});
+    copyAt(a, "main2", c, "zoom5", "puzz5", 1000, 596, 300, true);
     arrows(a, "main2", 1, 4);
 
     a.caption("main3", "The study");
     // A shelf and a note on the wall, the desk with its screen and bell, the drawers in the
     // corner, a plant, and the two chests on the floor in front.
-    furnish(a, "main3", "zoom24", Look::Shelf, {60, 120, 280, 160}, false);
-    furnish(a, "main3", "zoom25", Look::Note, {380, 130, 140, 150}, false);
-    furnish(a, "main3", "zoom26", Look::Plant, {20, 330, 120, 270}, true);
-    a.addProp("main3", "e9/floorshadow", {550, 574, 380, 30}, shadowUnder);
+    furnish(a, "main3", "zoom24", Look::Shelf, {60, 120, 280, 160});
+    furnish(a, "main3", "zoom25", Look::Note, {380, 130, 140, 150});
+    furnish(a, "main3", "zoom26", Look::Plant, {20, 330, 120, 270});
     a.addProp("main3", "e9/studydesk", {560, 400, 360, 190}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
-    furnish(a, "main3", "zoom28", Look::Screen, {600, 283, 220, 170}, false);
-    furnish(a, "main3", "zoom27", Look::Bell, {820, 300, 100, 140}, false);
-    furnish(a, "main3", "zoom29", Look::Drawers, {940, 360, 200, 240}, true);
+    furnish(a, "main3", "zoom28", Look::Screen, {600, 299, 220, 170});
+    furnish(a, "main3", "zoom27", Look::Bell, {820, 328, 100, 140});
+    furnish(a, "main3", "zoom29", Look::Drawers, {940, 360, 200, 240});
     copyAt(a, "main3", c, "zoom7", "puzz7", 215, 640, 130, true);
     copyAt(a, "main3", c, "zoom8", "puzz8", 470, 660, 130, true);
     arrows(a, "main3", 1, 0);
@@ -581,16 +578,16 @@ void rooms(LevelArt& a, const Clips& c) {
     // The blue safe opens here once its close-up's lock is open; its top leads to the close-up.
     // It stands on the floor at the left, under the shelves; the table with its vase, a lamp
     // and a painting on the right, a crate in front.
-    a.addProp("main4", "e9/floorshadow", {50, 556, 270, 34}, shadowUnder);
-    roomClip(a, "main4", c, "puzz9", "room/puzz9", 60, 375, 0.6);
-    a.addSpot("main4", "zoom9", {60, 375, 252, 150});
-    furnish(a, "main4", "zoom10", Look::Shelf, {60, 100, 250, 200}, false);
-    furnish(a, "main4", "zoom30", Look::Shelf, {480, 110, 230, 180}, false);
-    furnish(a, "main4", "zoom35", Look::Painting, {840, 90, 240, 190}, false);
-    furnish(a, "main4", "zoom32", Look::Table, {800, 380, 260, 220}, true);
-    furnish(a, "main4", "zoom31", Look::Vase, {850, 340, 100, 140}, false);
-    furnish(a, "main4", "zoom34", Look::Lamp, {1030, 290, 110, 310}, true);
-    furnish(a, "main4", "zoom36", Look::Crate, {380, 470, 240, 200}, true);
+    a.addProp("main4", "e9/floorshadow", {30, 556, 270, 34}, shadowUnder);
+    roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 375, 0.6);
+    a.addSpot("main4", "zoom9", {40, 375, 252, 150});
+    furnish(a, "main4", "zoom10", Look::Shelf, {60, 100, 250, 200});
+    furnish(a, "main4", "zoom30", Look::Shelf, {480, 110, 230, 180});
+    furnish(a, "main4", "zoom35", Look::Painting, {840, 90, 240, 190});
+    furnish(a, "main4", "zoom32", Look::Table, {800, 380, 260, 220});
+    furnish(a, "main4", "zoom31", Look::Vase, {850, 354, 100, 140});
+    furnish(a, "main4", "zoom34", Look::Lamp, {1030, 290, 110, 310});
+    furnish(a, "main4", "zoom36", Look::Crate, {380, 470, 240, 200});
     // The statue's code hangs here, in the statue's own colour.
     a.addNote("main4", {300, 320, 520, 150}, {"Under the statue:", codeText(kLocks[0].answer)}, draw::type::body);
     arrows(a, "main4", 2, 5);
