@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -18,6 +19,7 @@
 #include "art/lib/draw/layout.h"
 #include "art/lib/draw/look.h"
 #include "art/lib/movies.h"
+#include "engine/escape_engine.h"
 #include "engine/play_time.h"
 #include "levels/escape8/tables.h"
 #include "levels/registry.h"
@@ -263,6 +265,16 @@ const std::vector<Written>& wordsTheCodeWrites() {
     };
     return list;
 }
+// And the name of each of the level's objects, which the bar's field shows under the pointer.
+std::vector<Written> objectNamesOf(const std::string& file) {
+    std::vector<Written> out;
+    if (file.rfind("Escape", 0) != 0) return out;
+    const levels::LevelEntry* entry = levels::registered(std::atoi(file.c_str() + 6));
+    auto level = entry ? entry->make() : nullptr;
+    for (int frame = 0; level && frame < 200; ++frame)
+        if (auto name = level->objectName(frame); !name.empty()) out.push_back({file, "txtObject", name});
+    return out;
+}
 
 // Levels whose code writes words that are cut off in their field; a level leaves the table
 // when its field holds them (Level 8's "wrong clicked Wrong Color" is being mended now).
@@ -285,6 +297,8 @@ TEST_P(EveryBuiltMovie, EveryTextFitsItsBox) {
 
 TEST_P(EveryBuiltMovie, EveryTextTheCodeWritesFitsItsField) {
     ASSERT_TRUE(movie);
+    std::vector<Written> written = wordsTheCodeWrites(), names = objectNamesOf(GetParam());
+    written.insert(written.end(), names.begin(), names.end());
     std::vector<std::string> faults;
     std::set<std::string> told;
     for (auto& [id, sym] : movie->symbols) {
@@ -294,7 +308,7 @@ TEST_P(EveryBuiltMovie, EveryTextTheCodeWritesFitsItsField) {
             const rt::Symbol* field = movie->find(p.symbol);
             auto* t = field ? std::get_if<rt::TextDef>(&field->def) : nullptr;
             if (!t) continue;
-            for (const Written& w : wordsTheCodeWrites()) {
+            for (const Written& w : written) {
                 if (w.field != p.name || (!w.movie.empty() && w.movie != GetParam())) continue;
                 rt::TextDef shown = *t;
                 shown.text = w.words;
