@@ -458,17 +458,23 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         kit().offered(clip, pictures::battery20, 350, 180);
         c.id["mc32"] = clip.id();
     }
-    {  // mc33: the way out, a door that opens on a tap and runs on a generator.
+    {  // mc33: the door and the generator it runs on, whose cover opens on a tap.
         auto clip = mb.clip("e11/mc33", 9);
         for (int k = 1; k <= 5; ++k) clip.label(2 * k - 1, "p" + std::to_string(k)).stop(2 * k - 1);
         kit().prop(clip, "e11/mc33/door", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
+            // The generator under its cover, its cable in the door's frame; vents and a handle.
+            s.rect(b.r(40, 50, 12, 6), draw::darker(p.metal, 0.4));
+            s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.1));
+            for (int k = 0; k < 4; ++k) s.rect(b.r(58, 56 + k * 7.0, 28, 2.5), draw::darker(p.metal, 0.45));
+            s.round(b.r(64, 86, 16, 4), b.len(2), draw::darker(p.metal, 0.5));
         }, 1, 2);
         kit().prop(clip, "e11/mc33/engine", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
-            s.round(b.r(50, 40, 44, 50), b.len(4), draw::darker(p.metal, 0.2));
-            draw::socket(s, Box{b.r(56, 48, 12, 14)}, p, 2);
-            draw::socket(s, Box{b.r(76, 48, 12, 14)}, p, 1);
+            s.rect(b.r(40, 50, 12, 6), draw::darker(p.metal, 0.4));
+            s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.2));
+            draw::socket(s, Box{b.r(56, 54, 12, 14)}, p, 2);
+            draw::socket(s, Box{b.r(76, 54, 12, 14)}, p, 1);
         }, 3, 9);
         const int fed[] = {pictures::battery20, pictures::funnel29, pictures::can27};
         for (int k = 0; k < 3; ++k) clip.place(kit().thing(mb, fed[k], 80)).at(420 + k * 90.0, 380).span(5 + 2 * k, 9);
@@ -691,7 +697,7 @@ void cellar(LevelArt& a, const Clips& c) {
     });
     placeDrawn(a, v, 8, {20, 400, 100, 200}, propOf(8));
     placeDrawn(a, v, 9, {1000, 480, 80, 120}, propOf(9));
-    standCopy(a, v, c, "mc33", 800, 600, 360, true);
+    standCopy(a, v, c, "mc33", 740, 600, 360, true);
     a.addToView(v, c.id.at("manMc")).at(150, 380).name("manMc");
     arrows(a, v, 4, 2);
 }
@@ -785,7 +791,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         "A big screen", "A lamp", "A switch", "A hatch", "The brass safe", "Sixteen cards", "A toolbox",
         "A small table", "A cutting board", "A tied crate", "The green chest's note", "A green chest",
         "A red chest", "Four holders", "A cupboard", "Twelve tiles", "A pipe rack", "A sawhorse",
-        "A paint shelf", "A vice", "A knob and lamps", "A battery box", "The way out", "The way out",
+        "A paint shelf", "A vice", "A knob and lamps", "A battery box", "The door and its generator", "The way out",
         "A clipboard", "A stool", "Drawing of the tiles", "A crate", "A grate", "An empty shelf", "A cushion",
         "A painting", "The store plant", "The store vase"};
     for (int n = 1; n <= kCloseUps; ++n) {

@@ -390,7 +390,13 @@ Clips buildClips(MovieBuilder& mb) {
         constexpr double pitch = 74;
         auto clip = mb.clip("e9/puzz19", kBoardFrames);
         clip.stopOnEveryFrame();
-        kit().card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.15));
+        // The board itself, on every frame: a framed metal plate screwed to the wall.
+        kit().prop(clip, "e9/colourboard", {0, 0, 420, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(pal.metal, 0.3));
+            s.round(b.r(3, 3, 94, 94), b.len(2), draw::darker(pal.metal, 0.15));
+            for (auto [x, y] : {std::pair{1.8, 1.8}, {98.2, 1.8}, {1.8, 98.2}, {98.2, 98.2}})
+                s.circle(b.at(x, y), b.len(1.2), draw::lighter(pal.metal, 0.3));
+        });
         const std::uint32_t tones[] = {kBlue, kGreen, kPink};
         for (std::size_t colour = 0; colour < kColourSlots.size(); ++colour) {
             const auto& cs = kColourSlots[colour];
@@ -463,6 +469,8 @@ const char* lookKey(Look look) {
     return keys[static_cast<int>(look)];
 }
 
+void shadowUnder(Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 100)); }
+
 void standUnder(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(10, 82, 80, 16));
     s.round(b.r(6, 82, 88, 8), 3, p.wood);
@@ -489,6 +497,23 @@ void spots(LevelArt& a, const char* view, const Clips& c, std::initializer_list<
             a.addSpot(view, s.zoom, box, std::string("e9/spot/") + lookKey(s.look), lookFn(s.look));
         }
     }
+}
+
+// The furnished rooms place each close-up where its thing stands: a puzzle clip's copy
+// `height` high with the middle of its foot at (x, bottom) and the close-up's spot over what it
+// draws (a shadow under it when it stands on the floor), or the furniture a close-up with
+// nothing to work shows, drawn in its own box (the kit's furniture casts its own shadow).
+void copyAt(LevelArt& a, const char* view, const Clips& c, const char* zoom, const char* clip, double x,
+            double bottom, double height, bool onFloor) {
+    const std::string& id = c.id.at(clip);
+    rt::Rect d = draw::drawnBounds(a.movie().movie(), id);
+    double scale = height / d.height, w = d.width * scale;
+    if (onFloor) a.addProp(view, "e9/floorshadow", {x - w * 0.55, bottom - 26, w * 1.1, 34}, shadowUnder);
+    a.addRoomCopy(view, id, clip, x - (d.x + d.width / 2) * scale, bottom - (d.y + d.height) * scale, scale);
+    a.addSpot(view, zoom, {x - w / 2 - 4, bottom - height - 4, w + 8, height + 8});
+}
+void furnish(LevelArt& a, const char* view, const char* zoom, Look look, rt::Rect box) {
+    a.addSpot(view, zoom, box, std::string("e9/spot/") + lookKey(look), lookFn(look));
 }
 
 // A room's own clip, not covered by any spot: it is worked in the room.
@@ -523,31 +548,49 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main1", 12, 2);
 
     a.caption("main2", "The parlour");
-    spots(a, "main2", c,
-          {{"zoom3", "puzz3", Look::Crate, 0, 0, 0.3}, {"zoom4", "", Look::Safe, 1, 0, 1},
-           {"zoom5", "puzz5", Look::Cupboard, 2, 0, 0.4}, {"zoom6", "puzz6", Look::Painting, 3, 0, 0.5},
-           {"zoom20", "", Look::Vase, 0, 1, 1}, {"zoom21", "", Look::Drawers, 1, 1, 1}, {"zoom23", "", Look::Lamp, 3, 1, 1}});
-    roomClip(a, "main2", c, "mpuzz4", "mpuzz4", 600, 320, 0.55);
-    a.addProp("main2", "e9/parlourtable", {300, 520, 500, 170}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
+    // On the wall: the board of emblems, the hatch over the red safe, the painting. On the
+    // floor: a standing lamp, the drawers, the safe, the table with its vase, the cupboard.
+    copyAt(a, "main2", c, "zoom3", "puzz3", 170, 286, 172, false);
+    roomClip(a, "main2", c, "mpuzz4", "mpuzz4", 382, 150, 0.45);
+    copyAt(a, "main2", c, "zoom6", "puzz6", 725, 272, 160, false);
+    furnish(a, "main2", "zoom23", Look::Lamp, {40, 330, 120, 280});
+    furnish(a, "main2", "zoom21", Look::Drawers, {170, 380, 200, 220});
+    furnish(a, "main2", "zoom4", Look::Safe, {360, 380, 180, 220});
+    a.addProp("main2", "e9/parlourtable", {580, 430, 240, 160}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
+    furnish(a, "main2", "zoom20", Look::Vase, {650, 320, 100, 140});
+    copyAt(a, "main2", c, "zoom5", "puzz5", 1000, 596, 300, true);
     arrows(a, "main2", 1, 4);
 
     a.caption("main3", "The study");
-    spots(a, "main3", c,
-          {{"zoom7", "puzz7", Look::Crate, 0, 0, 0.4}, {"zoom8", "puzz8", Look::Crate, 1, 0, 0.5},
-           {"zoom24", "", Look::Shelf, 2, 0, 1}, {"zoom25", "", Look::Note, 3, 0, 1}, {"zoom26", "", Look::Plant, 0, 1, 1},
-           {"zoom27", "", Look::Bell, 1, 1, 1}, {"zoom28", "", Look::Screen, 2, 1, 1}, {"zoom29", "", Look::Drawers, 3, 1, 1}});
+    // A shelf and a note on the wall, the desk with its screen and bell, the drawers in the
+    // corner, a plant, and the two chests on the floor in front.
+    furnish(a, "main3", "zoom24", Look::Shelf, {60, 120, 280, 160});
+    furnish(a, "main3", "zoom25", Look::Note, {380, 130, 140, 150});
+    furnish(a, "main3", "zoom26", Look::Plant, {20, 330, 120, 270});
+    a.addProp("main3", "e9/studydesk", {560, 400, 360, 190}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
+    furnish(a, "main3", "zoom28", Look::Screen, {600, 299, 220, 170});
+    furnish(a, "main3", "zoom27", Look::Bell, {820, 328, 100, 140});
+    furnish(a, "main3", "zoom29", Look::Drawers, {940, 360, 200, 240});
+    copyAt(a, "main3", c, "zoom7", "puzz7", 215, 640, 130, true);
+    copyAt(a, "main3", c, "zoom8", "puzz8", 470, 660, 130, true);
     arrows(a, "main3", 1, 0);
 
     a.caption("main4", "The library");
     // The blue safe opens here once its close-up's lock is open; its top leads to the close-up.
-    roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 96, 0.6);
-    a.addSpot("main4", "zoom9", {40, 96, 252, 150});
-    spots(a, "main4", c,
-          {{"zoom10", "", Look::Shelf, 1, 0, 1}, {"zoom30", "", Look::Shelf, 2, 0, 1},
-           {"zoom31", "", Look::Vase, 3, 0, 1}, {"zoom32", "", Look::Table, 0, 2, 1}, {"zoom34", "", Look::Lamp, 3, 1, 1},
-           {"zoom35", "", Look::Painting, 1, 2, 1}, {"zoom36", "", Look::Crate, 2, 2, 1}});
+    // It stands on the floor at the left, under the shelves; the table with its vase, a lamp
+    // and a painting on the right, a crate in front.
+    a.addProp("main4", "e9/floorshadow", {30, 556, 270, 34}, shadowUnder);
+    roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 375, 0.6);
+    a.addSpot("main4", "zoom9", {40, 375, 252, 150});
+    furnish(a, "main4", "zoom10", Look::Shelf, {60, 100, 250, 200});
+    furnish(a, "main4", "zoom30", Look::Shelf, {480, 110, 230, 180});
+    furnish(a, "main4", "zoom35", Look::Painting, {840, 90, 240, 190});
+    furnish(a, "main4", "zoom32", Look::Table, {800, 380, 260, 220});
+    furnish(a, "main4", "zoom31", Look::Vase, {850, 354, 100, 140});
+    furnish(a, "main4", "zoom34", Look::Lamp, {1030, 290, 110, 310});
+    furnish(a, "main4", "zoom36", Look::Crate, {380, 470, 240, 200});
     // The statue's code hangs here, in the statue's own colour.
-    a.addNote("main4", {300, 320, 520, 150}, {"Under the statue:", codeText(kLocks[0].answer)}, draw::type::body);
+    a.addNote("main4", {300, 320, 480, 150}, {"Under the statue:", codeText(kLocks[0].answer)}, draw::type::body);
     arrows(a, "main4", 2, 5);
 
     a.caption("main5", "The music room");

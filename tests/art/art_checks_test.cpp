@@ -1,12 +1,13 @@
 // What a player sees on every built movie, checked frame by frame on the pictures as they are
 // built: words stand clear of each other and of the spots that take presses and stay on the
-// thing they are written on, labelled things do not lie on each other, every text fits
-// its box, every object of a level has a picture of its own with no words on it, and no
-// view shows the engine's names for views.
+// thing they are written on, labelled things do not lie on each other, every text fits its box
+// (and so do the words the code writes into a field as it plays), every object of a level has a
+// picture of its own with no words on it, and no view shows the engine's names for views.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -18,6 +19,9 @@
 #include "art/lib/draw/layout.h"
 #include "art/lib/draw/look.h"
 #include "art/lib/movies.h"
+#include "engine/escape_engine.h"
+#include "engine/play_time.h"
+#include "levels/escape8/tables.h"
 #include "levels/registry.h"
 #include "platform/runtime/movie_clip.h"
 #include "platform/movie/movie_file.h"
@@ -325,13 +329,79 @@ TEST_P(EveryBuiltMovie, WordsStandClearOfWordsAndSpotsAndNoViewShowsItsName) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// The words the code writes into a movie's empty fields while it plays, by the field's
+// instance name: built empty, such a field holds nothing to measure, so its words are
+// measured in its box here. Every level's play time (a long play) and score; a level's own
+// messages from its tables.
+struct Written {
+    std::string movie;  // "" every level movie
+    std::string field;
+    std::string words;
+};
+const std::vector<Written>& wordsTheCodeWrites() {
+    static const std::vector<Written> list = {
+        {"", "timeText", engine::playTimeText(99 * 60 + 59)},
+        {"", "score", engine::scoreText(99 * 60 + 59)},
+        {"Escape8.movie", "txt", std::string(levels::escape8::kWrongText)},
+    };
+    return list;
+}
+// And the name of each of the level's objects, which the bar's field shows under the pointer.
+std::vector<Written> objectNamesOf(const std::string& file) {
+    std::vector<Written> out;
+    if (file.rfind("Escape", 0) != 0) return out;
+    const levels::LevelEntry* entry = levels::registered(std::atoi(file.c_str() + 6));
+    auto level = entry ? entry->make() : nullptr;
+    for (int frame = 0; level && frame < 200; ++frame)
+        if (auto name = level->objectName(frame); !name.empty()) out.push_back({file, "txtObject", name});
+    return out;
+}
+
+// Levels whose code writes words that are cut off in their field; a level leaves the table
+// when its field holds them (Level 8's "wrong clicked Wrong Color" is being mended now).
+const std::set<std::string> kWrittenWordsCutOffToDo = {"Escape8.movie"};
+
+std::string notFitting(const rt::TextDef& t) {
+    if (art::draw::fitsItsBox(t)) return "";
+    return "\"" + t.text + "\" does not fit its " + std::to_string(int(t.width)) + " x " + std::to_string(int(t.height)) +
+           " box at size " + std::to_string(int(t.size));
+}
+
 TEST_P(EveryBuiltMovie, EveryTextFitsItsBox) {
     ASSERT_TRUE(movie);
     std::vector<std::string> faults;
     for (auto& [id, sym] : movie->symbols)
-        if (auto* t = std::get_if<rt::TextDef>(&sym->def); t && !art::draw::fitsItsBox(*t))
-            faults.push_back("\"" + t->text + "\" does not fit its " + std::to_string(int(t->width)) + " x " +
-                             std::to_string(int(t->height)) + " box at size " + std::to_string(int(t->size)));
+        if (auto* t = std::get_if<rt::TextDef>(&sym->def))
+            if (auto fault = notFitting(*t); !fault.empty()) faults.push_back(fault);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+TEST_P(EveryBuiltMovie, EveryTextTheCodeWritesFitsItsField) {
+    ASSERT_TRUE(movie);
+    std::vector<Written> written = wordsTheCodeWrites(), names = objectNamesOf(GetParam());
+    written.insert(written.end(), names.begin(), names.end());
+    std::vector<std::string> faults;
+    std::set<std::string> told;
+    for (auto& [id, sym] : movie->symbols) {
+        auto* clip = std::get_if<rt::ClipDef>(&sym->def);
+        if (!clip) continue;
+        for (auto& p : clip->placements) {
+            const rt::Symbol* field = movie->find(p.symbol);
+            auto* t = field ? std::get_if<rt::TextDef>(&field->def) : nullptr;
+            if (!t) continue;
+            for (const Written& w : written) {
+                if (w.field != p.name || (!w.movie.empty() && w.movie != GetParam())) continue;
+                rt::TextDef shown = *t;
+                shown.text = w.words;
+                if (auto fault = notFitting(shown); !fault.empty() && told.insert(fault).second)
+                    faults.push_back(p.name + " in " + id + ": " + fault);
+            }
+        }
+    }
+    if (kWrittenWordsCutOffToDo.count(GetParam())) {
+        if (faults.empty()) GTEST_SKIP() << GetParam() << " fits its words now: take it off the to-do table";
+        GTEST_SKIP() << "still to do: " << ::testing::PrintToString(faults);
+    }
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

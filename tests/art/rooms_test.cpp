@@ -25,12 +25,11 @@ namespace {
 namespace layout = art::layout;
 
 // Levels still to be redrawn, by check: a level on a list may still fail that check until its
-// new art lands; a level that passes is held to the check whether listed or not. Levels 12,
-// 13 and 15 lay rooms out as racks of cards and Levels 8 and 15 have empty close-ups, under
-// redrawing now; Level 9's rooms stand their spots in rows of equal cells and Levels 2 and 9
-// have a clip that ends showing nothing, seen by these checks and not yet taken up.
-const std::set<std::string> kGridRoomsStillToDo = {"Escape9", "Escape15"};
-const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape2", "Escape8", "Escape9", "Escape15"};
+// new art lands; a level that passes is held to the check whether listed or not. Level 15
+// lays rooms out as racks of cards and Levels 8 and 15 have empty close-ups, under redrawing
+// now; Level 2 has a clip that ends showing nothing, seen by these checks and not yet taken up.
+const std::set<std::string> kGridRoomsStillToDo = {"Escape15"};
+const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape2", "Escape8", "Escape15"};
 
 std::filesystem::path builtFile(const art::MovieEntry& e) {
     return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
