@@ -557,9 +557,24 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             double y = k <= 5 ? 300 : 160;
             panel.place(node.id()).at(x - 30, y - 30).onFrame(2).name("n" + std::to_string(k));
         }
-        const char* arrows[] = {"Up", "Down", "Left", "Right"};
-        for (int k = 1; k <= 4; ++k)
-            panel.place(draw::wordButtonClip(mb, arrows[k - 1], 140, 56, pal)).at(40 + (k - 1) * 170.0, 420).onFrame(2).name("s" + std::to_string(k));
+        // Up, down, left, right: each key drawn as its arrow.
+        const std::vector<std::pair<double, double>> arrowPoints[] = {
+            {{50, 8}, {88, 56}, {64, 56}, {64, 92}, {36, 92}, {36, 56}, {12, 56}},
+            {{50, 92}, {88, 44}, {64, 44}, {64, 8}, {36, 8}, {36, 44}, {12, 44}},
+            {{8, 50}, {56, 12}, {56, 36}, {92, 36}, {92, 64}, {56, 64}, {56, 88}},
+            {{92, 50}, {44, 12}, {44, 36}, {8, 36}, {8, 64}, {44, 64}, {44, 88}}};
+        for (int k = 1; k <= 4; ++k) {
+            const auto& pts = arrowPoints[k - 1];
+            std::string key = draw::spotClip(mb, "e15/tokenkey" + std::to_string(k), 90, 64, pal,
+                                             [pts](Sketch& s, const Box& b, const Palette& p) {
+                                                 draw::padButton(s, b, p);
+                                                 Box in{b.r(28, 10, 44, 70)};
+                                                 std::vector<rt::Point> at;
+                                                 for (auto [u, v] : pts) at.push_back(in.at(u, v));
+                                                 s.polygon(at, p.accent);
+                                             });
+            panel.place(key).at(65 + (k - 1) * 170.0, 420).onFrame(2).name("s" + std::to_string(k));
+        }
         lying(panel, pictures::cluepaper3, "cluepaper3", kClipW / 2, kClipH / 2);
         c.id["starpuzz"] = panel.id();
     }
@@ -734,7 +749,6 @@ void stoneWall(Sketch& s, const Box& b, const Palette& p) {
     const std::uint32_t stone = draw::mix(p.wall, p.metal, 0.55);
     s.noOutline();
     s.rect(b.r(0, 0, 100, 100), stone);
-    s.rect(b.r(0, 0, 100, 30), draw::darker(stone, 0.12), 0.5);
     const int rows = 8;
     for (int r = 0; r < rows; ++r) {
         double y = r * 100.0 / rows, h = 100.0 / rows;
@@ -761,7 +775,7 @@ void barredWindow(Sketch& s, const Box& b, const Palette& p) {
 // A torch in an iron bracket, burning, with its glow on the stones.
 void wallTorch(Sketch& s, const Box& b, const Palette& p) {
     s.noOutline();
-    s.ellipse(b.r(-120, -60, 340, 160), 0xf2c230, 0.18);
+    s.ellipse(b.r(-70, -30, 240, 110), 0xf2c230, 0.18);
     s.outline();
     s.polygon(b.pts({{38, 40}, {62, 40}, {56, 95}, {44, 95}}), 0x7a4e2c);
     s.rect(b.r(30, 60, 40, 8), p.metal);
@@ -811,40 +825,33 @@ void strawHeap(Sketch& s, const Box& b, const Palette&) {
     }
 }
 
-// Wooden panels along the lower wall under a rail, the plaster above.
+// A dado rail along the wall.
 void panelledWall(Sketch& s, const Box& b, const Palette& p) {
     s.noOutline();
-    s.rect(b.r(0, 0, 100, 8), draw::darker(p.wall, 0.1));
-    s.rect(b.r(0, 56, 100, 44), draw::lighter(p.wood, 0.25));
-    s.rect(b.r(0, 54, 100, 3), p.wood);
+    s.rect(b.r(0, 0, 100, 100), p.wood);
     s.outline();
-    for (int k = 0; k < 8; ++k) s.frame(b.r(2 + k * 12.4, 62, 10.4, 32), draw::darker(p.wood, 0.1), 2, 4);
 }
 
 void runner(Sketch& s, const Box& b, const Palette& p) {
     s.polygon(b.pts({{28, 0}, {72, 0}, {100, 100}, {0, 100}}), draw::darker(p.accent, 0.25));
     s.noOutline();
     s.polygon(b.pts({{32, 0}, {68, 0}, {92, 100}, {8, 100}}), p.accent);
-    s.polygon(b.pts({{46, 0}, {54, 0}, {58, 100}, {42, 100}}), draw::lighter(p.accent, 0.3), 0.7);
+    s.polygon(b.pts({{46, 0}, {54, 0}, {58, 100}, {42, 100}}), draw::lighter(p.accent, 0.2));
     s.outline();
 }
 
 void column(Sketch& s, const Box& b, const Palette& p) {
     const std::uint32_t marble = draw::lighter(p.wall, 0.4);
-    s.shadow(b.r(0, 0, 100, 100));
     s.rect(b.r(14, 6, 72, 88), marble);
     s.noOutline();
-    s.rect(b.r(14, 6, 18, 88), draw::lighter(marble, 0.4), 0.6);
-    s.rect(b.r(66, 6, 20, 88), draw::darker(marble, 0.15), 0.7);
+    s.rect(b.r(14, 6, 18, 88), draw::lighter(marble, 0.25));
+    s.rect(b.r(66, 6, 20, 88), draw::darker(marble, 0.1));
     s.outline();
     s.rect(b.r(0, 0, 100, 6), draw::darker(marble, 0.1));
     s.rect(b.r(0, 94, 100, 6), draw::darker(marble, 0.1));
 }
 
 void wallLamp(Sketch& s, const Box& b, const Palette& p) {
-    s.noOutline();
-    s.ellipse(b.r(-80, -40, 260, 180), 0xf6e6a8, 0.3);
-    s.outline();
     s.rect(b.r(40, 50, 20, 40), p.metal);
     s.polygon(b.pts({{10, 54}, {90, 54}, {72, 6}, {28, 6}}), 0xf6e6a8);
 }
@@ -1031,20 +1038,18 @@ void rooms(LevelArt& a, const Clips& c) {
     }
     arrow(a, "main4", "main3", false);
 
-    // The exit hall: panelled walls, two columns, lamps by the great door, a runner leading to
+    // The exit hall: a dado rail, two columns, lamps by the great door, a runner leading to
     // it, the swap in a frame over a bench. No way back.
     a.caption("main5", "The exit hall");
-    a.addProp("main5", "e15/hallwall", {0, 48, 1140, 512}, panelledWall);
+    a.addProp("main5", "e15/hallwall", {0, 400, 1140, 12}, panelledWall);
     a.addProp("main5", "e15/hallrunner", {590, 556, 520, 244}, runner);
     for (double x : {470.0, 1070.0}) a.addProp("main5", "e15/column", {x, 48, 60, 530}, column);
     for (double x : {600.0, 1000.0}) a.addProp("main5", "e15/halllamp", {x, 200, 50, 90}, wallLamp);
     a.addProp("main5", "e15/swapframe", {26, 108, 388, 284}, [](Sketch& k, const Box& b, const Palette& p) {
-        k.shadow(b.r(2, 2, 96, 96));
         k.round(b.r(0, 0, 100, 100), b.len(2), draw::darker(p.wood, 0.1));
         k.rect(b.r(3, 4, 94, 92), draw::lighter(p.wood, 0.15));
     });
     a.addProp("main5", "e15/hallbench", {60, 450, 320, 140}, bench);
-    a.addProp("main5", "e15/hallplant", {380, 440, 90, 140}, draw::plant);
     copy(a, c, "main5", "puzz33", {40, 120, 360, 260});
     spotOver(a, "main5", "zoom33", {40, 120, 360, 260});
     copy(a, c, "main5", "gate4", {620, 240, 460, 330});

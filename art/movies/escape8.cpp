@@ -550,20 +550,13 @@ void room(LevelArt& a, const char* view, const char* caption, const Clips& c, st
     arrow(arrows.second, 1000);
 }
 
-// The light of a room: a lamp hanging from the ceiling with its glow on the wall, the wall
-// darkening toward the ceiling and the corners.
-void roomLight(Sketch& s, const Box& b, const Palette& p, double lampX) {
+// The light of a room: a lamp hanging from the ceiling (small: a room's full redraw stays
+// within its budget).
+void roomLight(Sketch& s, const Box& b, const Palette& p) {
+    s.line({b.at(50, 0), b.at(50, 60)}, p.ink, 2);
+    s.polygon(b.pts({{30, 60}, {70, 60}, {90, 95}, {10, 95}}), p.accent);
     s.noOutline();
-    s.rect(b.r(0, 0, 100, 8), draw::darker(p.wall, 0.2), 0.35);
-    s.rect(b.r(0, 8, 100, 8), draw::darker(p.wall, 0.2), 0.18);
-    s.rect(b.r(0, 0, 4, 100), draw::darker(p.wall, 0.2), 0.25);
-    s.rect(b.r(96, 0, 4, 100), draw::darker(p.wall, 0.2), 0.25);
-    s.ellipse(b.r(lampX - 14, 14, 28, 40), 0xfff4d0, 0.3);
-    s.outline();
-    s.line({b.at(lampX, 0), b.at(lampX, 12)}, p.ink, 2);
-    s.polygon(b.pts({{lampX - 2, 12}, {lampX + 2, 12}, {lampX + 4, 18}, {lampX - 4, 18}}), p.accent);
-    s.noOutline();
-    s.ellipse(b.r(lampX - 1.5, 17, 3, 3), 0xfff4d0);
+    s.ellipse(b.r(38, 88, 24, 12), 0xfff4d0);
     s.outline();
 }
 
@@ -575,8 +568,8 @@ void rugOnFloor(Sketch& s, const Box& b, const Palette& p) {
 }
 
 void furnish(LevelArt& a, const std::string& view, double lampX, rt::Rect rug) {
-    a.addProp(view, "e8/light/" + view, {0, 48, 1140, 528},
-              [lampX](Sketch& k, const Box& b, const Palette& p) { roomLight(k, b, p, lampX); });
+    a.addProp(view, "e8/light/" + view, {lampX * 11.4 - 60, 48, 120, 100},
+              [](Sketch& k, const Box& b, const Palette& p) { roomLight(k, b, p); });
     a.addProp(view, "e8/rug", rug, rugOnFloor);
 }
 
