@@ -956,14 +956,15 @@ void rooms(LevelArt& a, const Clips& c) {
     a.caption("main1", "The study");
     copy(a, c, "main1", "windows", {40, 90, 260, 200});
     spotOver(a, "main1", "zoom1", {40, 90, 260, 200});
-    copy(a, c, "main1", "floors", {40, 470, 260, 160});
-    spotOver(a, "main1", "zoom2", {40, 470, 260, 160});
+    // The loose boards lie in the floor by the wall.
+    copy(a, c, "main1", "floors", {40, 590, 260, 120});
+    spotOver(a, "main1", "zoom2", {40, 590, 260, 120});
     copy(a, c, "main1", "puzz1", {330, 90, 220, 170});
     spotOver(a, "main1", "zoom3", {330, 90, 220, 170});
     drawnSpot(a, "main1", "zoom4", {580, 100, 110, 130}, noteOnWall());
     a.addProp("main1", "e15/desk", {330, 400, 260, 150}, draw::table);
-    a.addRoomCopy("main1", c.id.at("book"), "book", 360, 330, 0.12);
-    spotOver(a, "main1", "zoom5", {340, 320, 120, 80});
+    a.addRoomCopy("main1", c.id.at("book"), "book", 360, 360, 0.12);
+    spotOver(a, "main1", "zoom5", {340, 350, 120, 70});
     copy(a, c, "main1", "gate1", {720, 90, 400, 540});
     drawnSpot(a, "main1", "zoom7", {700, 560, 90, 70}, [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), b.len(10), draw::darker(p.metal, 0.3));

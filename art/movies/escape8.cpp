@@ -143,12 +143,12 @@ void compartment(Sketch& s, const Box& b, const Palette& p, bool open) {
     s.round(b.r(0, 0, 100, 100), b.len(4), draw::lighter(p.metal, 0.2));
     s.frame(b.r(3, 4, 94, 92), draw::darker(p.metal, 0.2), 2, b.len(3));
     if (!open) {
-        s.rect(b.r(36, 52, 28, 40), draw::darker(p.metal, 0.1));
-        s.circle(b.at(60, 72), b.len(2.5), p.ink);
+        s.rect(b.r(36, 66, 28, 27), draw::darker(p.metal, 0.1));
+        s.circle(b.at(60, 80), b.len(2.5), p.ink);
         return;
     }
-    s.rect(b.r(36, 52, 28, 40), 0x24262c);
-    s.polygon(b.pts({{36, 52}, {24, 46}, {24, 98}, {36, 92}}), draw::darker(p.metal, 0.1));
+    s.rect(b.r(36, 66, 28, 27), 0x24262c);
+    s.polygon(b.pts({{36, 66}, {24, 62}, {24, 97}, {36, 93}}), draw::darker(p.metal, 0.1));
 }
 
 Clips buildClips(MovieBuilder& mb) {
@@ -170,7 +170,13 @@ Clips buildClips(MovieBuilder& mb) {
                 .at(60 + (k - 1) * 170.0, 110)
                 .span(1, clip.frames() - 1)
                 .name("n" + std::to_string(k));
-        kit().offered(clip, 4, 280, 232);
+        // Open, the three symbols stay in their places above the door.
+        for (int k = 1; k <= 3; ++k) {
+            kit().prop(clip, "e8/symbolplacedone", {60 + (k - 1) * 170.0, 110, 100, 100},
+                       [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, clip.frames(), clip.frames());
+            clip.place(kit().thing(mb, symbolOf[k - 1], 70)).at(110 + (k - 1) * 170.0, 160).onFrame(clip.frames());
+        }
+        kit().offered(clip, 4, 280, 256);
         id["zm4_mc"] = clip.id();
     }
     id["zm5_mc"] = kit().opener(mb, "e8/zm5", 420, 360, kit().chestLook(p.metal)).id();
@@ -378,7 +384,7 @@ Clips buildClips(MovieBuilder& mb) {
         clip.place(goalPicture(mb, "e8/goal28", {3, 3, 3}, goal)).at(390, 90).scale(0.7).onFrame(2);
         kit().prop(clip, "e8/zm28open", {100, 60, 420, 300}, [](Sketch& s, const Box& b, const Palette& pal) { compartment(s, b, pal, true); },
              3, 5);
-        kit().offered(clip, 21, 310, 272);
+        kit().offered(clip, 21, 310, 298);
         id["zm28_mc"] = clip.id();
     }
     {  // zoom30: the way out opens.
