@@ -742,6 +742,28 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
     }
 }
 
+// ---- the control room's furnishing -----------------------------------------------------------------
+
+// A long steel console: its top, its front with two recessed panels, its kick plate.
+void console(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 10, 100, 90));
+    s.rect(b.r(0, 12, 100, 82), draw::darker(p.metal, 0.25));
+    s.rect(b.r(0, 0, 100, 12), draw::lighter(p.metal, 0.2));
+    s.rect(b.r(0, 92, 100, 8), draw::darker(p.metal, 0.5));
+    s.noOutline();
+    s.rect(b.r(4, 18, 28, 50), draw::darker(p.metal, 0.45));
+    s.rect(b.r(37, 18, 28, 50), draw::darker(p.metal, 0.45));
+    s.outline();
+    for (int k = 0; k < 4; ++k) s.circle(b.at(76 + k * 5.0, 30), b.len(2.5), k % 2 ? 0x3fa34d : 0xf2c230);
+}
+
+// The bracket frame a panel hangs in on the wall.
+void panelMount(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.45));
+    for (double x : {4.0, 96.0})
+        for (double y : {6.0, 94.0}) s.circle(b.at(x, y), b.len(2), p.metal);
+}
+
 // ---- the vault's and the hall's furnishing ----------------------------------------------------------
 
 // Courses of grey stone over the wall, each block a little lighter or darker than the next.
@@ -984,29 +1006,32 @@ void rooms(LevelArt& a, const Clips& c) {
     copy(a, c, "main2", "gate2", {720, 90, 400, 540});
     arrow(a, "main2", "main1", false);
 
-    // The control room.
+    // The control room: panels on the wall, a long console on the floor with the monitors and
+    // the computer on it and two panels set in its front, the safe by the wall, the guard by
+    // the far door.
     a.caption("main3", "The control room");
-    struct Cell {
-        const char* clip;
-        const char* zoom;
-    };
-    const Cell cells[] = {{"npuzz", "zoom19"}, {"cpuzz", "zoom15"}, {"monitor1", "zoom21"}, {"monitor3", "zoom22"},
-                          {"fpuzz", "zoom23"}, {"mov_mc", "zoom25"}, {"starpuzz", "zoom18"}, {"puzz16", "zoom16"},
-                          {"cpu", "zoom20"}};
-    for (int k = 0; k < 9; ++k) {
-        rt::Rect box{30 + (k % 5) * 160.0, 90 + (k / 5) * 170.0, 150, 120};
-        copy(a, c, "main3", cells[k].clip, box);
-        spotOver(a, "main3", cells[k].zoom, box);
-    }
-    drawnSpot(a, "main3", "zoom14", {30, 440, 110, 130}, noteOnWall());
-    a.addProp("main3", "e15/tooltraysmall", {170, 495, 120, 56}, [](Sketch& k, const Box& b, const Palette& p) { toolTray(k, b, p, false); });
-    a.addToView("main3", kit().thing(a.movie(), pictures::star, 60)).at(230, 520).name("star");
-    spotOver(a, "main3", "zoom17", {180, 470, 100, 100});
-    copy(a, c, "main3", "man2", {830, 90, 300, 420});
-    drawnSpot(a, "main3", "zoom13", {830, 540, 120, 80}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), b.len(10), p.paper);
-        s.circle(b.at(50, 50), b.len(30), draw::darker(p.metal, 0.4));
-    });
+    a.addProp("main3", "e15/console", {180, 398, 640, 262}, console);
+    const std::vector<std::pair<const char*, rt::Rect>> wall = {
+        {"cpuzz", {40, 100, 170, 120}}, {"mov_mc", {230, 100, 170, 120}}, {"fpuzz", {420, 100, 170, 120}}};
+    const std::vector<std::pair<const char*, rt::Rect>> standing = {
+        {"monitor1", {200, 254, 200, 152}}, {"monitor3", {410, 272, 180, 134}}, {"cpu", {600, 322, 120, 85}},
+        {"starpuzz", {215, 452, 170, 120}}, {"puzz16", {425, 452, 170, 120}},   {"npuzz", {20, 478, 150, 106}}};
+    const std::map<std::string, const char*> zoomOf = {
+        {"cpuzz", "zoom15"}, {"mov_mc", "zoom25"},   {"fpuzz", "zoom23"},  {"monitor1", "zoom21"}, {"monitor3", "zoom22"},
+        {"cpu", "zoom20"},   {"starpuzz", "zoom18"}, {"puzz16", "zoom16"}, {"npuzz", "zoom19"}};
+    for (const auto& [clip, box] : wall)
+        a.addProp("main3", "e15/panelmount", {box.x - 6, box.y - 6, box.width + 12, box.height + 12}, panelMount);
+    for (const auto* list : {&wall, &standing})
+        for (const auto& [clip, box] : *list) {
+            copy(a, c, "main3", clip, box);
+            spotOver(a, "main3", zoomOf.at(clip), box);
+        }
+    drawnSpot(a, "main3", "zoom14", {620, 100, 100, 120}, noteOnWall());
+    a.addProp("main3", "e15/tooltraysmall", {730, 380, 90, 40}, [](Sketch& k, const Box& b, const Palette& p) { toolTray(k, b, p, false); });
+    a.addToView("main3", kit().thing(a.movie(), pictures::star, 44)).at(775, 392).name("star");
+    spotOver(a, "main3", "zoom17", {730, 350, 90, 70});
+    copy(a, c, "main3", "man2", {830, 360, 300, 240});
+    spotOver(a, "main3", "zoom13", {880, 400, 80, 150});
     arrow(a, "main3", "main2", false);
 
     // The vault: a stone cellar lit by two torches, the socket board's chest on a stone table,
