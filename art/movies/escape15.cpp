@@ -746,7 +746,9 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
 
 // A long steel console: its top, its front with two recessed panels, its kick plate.
 void console(Sketch& s, const Box& b, const Palette& p) {
-    s.shadow(b.r(0, 10, 100, 90));
+    s.noOutline();
+    s.ellipse(b.r(-2, 92, 104, 8), draw::kBlack, 0.2);  // one soft shadow: the console is wide
+    s.outline();
     s.rect(b.r(0, 12, 100, 82), draw::darker(p.metal, 0.25));
     s.rect(b.r(0, 0, 100, 12), draw::lighter(p.metal, 0.2));
     s.rect(b.r(0, 92, 100, 8), draw::darker(p.metal, 0.5));
