@@ -590,7 +590,7 @@ void rooms(LevelArt& a, const Clips& c) {
         k.round(b.r(5, 14, 90, 70), b.len(20), draw::darker(p.accent, 0.2));
     });
     furnish(a, "main2", 48, {200, 650, 640, 70});
-    furnish(a, "main3", 65, {230, 650, 560, 70});
+    furnish(a, "main3", 44, {230, 650, 560, 70});
     furnish(a, "main4", 82, {760, 676, 300, 60});
     a.addProp("main4", "e8/waybench", {420, 540, 300, 140}, [](Sketch& k, const Box& b, const Palette& p) {
         k.shadow(b.r(0, 0, 100, 100));
