@@ -197,8 +197,13 @@ Clips buildClips(MovieBuilder& mb) {
         clip.stop(1).stop(2);
         kit().card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.2));
         buttonsGrid(clip, kButtons8, 4, 60, 60, 1);
+        // Solved: every button stays pressed in, the code's card laid over the middle.
+        for (int k = 1; k <= kButtons8; ++k)
+            kit().prop(clip, "e8/padpressed", {60 + ((k - 1) % 4) * 80.0, 60 + ((k - 1) / 4) * 80.0, 64, 64},
+                       [](Sketch& s, const Box& b, const Palette& pal) { draw::padButton(s, b, pal, true); }, 2, 2);
         kit().card(clip, 40, 120, 340, 180, p.paper, 2, 2);
-        kit().words(clip, codeText(kAnswer9), 40, 180, 340, draw::type::title, 2, 2, true);
+        kit().words(clip, "The four-dial safe:", 40, 136, 340, draw::type::heading, 2, 2, true);
+        kit().words(clip, codeText(kAnswer9), 40, 196, 340, draw::type::title, 2, 2, true);
         id["zm8_mc"] = clip.id();
     }
     {
@@ -256,7 +261,8 @@ Clips buildClips(MovieBuilder& mb) {
         for (auto g : kGoal12) goal[static_cast<std::size_t>(g.tile - 1)] = g.frame;
         clip.place(goalPicture(mb, "e8/goal12", {3, 3, 3}, goal)).at(370, 80).scale(0.7).onFrame(1);
         kit().card(clip, 40, 120, 480, 180, p.paper, 2, 2);
-        kit().words(clip, codeText(kAnswer13), 40, 180, 480, draw::type::title, 2, 2, true);
+        kit().words(clip, "The red chest:", 40, 136, 480, draw::type::heading, 2, 2, true);
+        kit().words(clip, codeText(kAnswer13), 40, 196, 480, draw::type::title, 2, 2, true);
         id["zm12_mc"] = clip.id();
     }
     {
@@ -337,8 +343,11 @@ Clips buildClips(MovieBuilder& mb) {
             draw::socket(s, Box{b.r(30, 50, 40, 40)}, pal, 2);
             if (open) draw::lever(s, Box{b.r(35, 10, 30, 60)}, pal, true);
         });
-        kit().card(clip, 40, 20, 340, 70, p.paper, clip.frames(), clip.frames());
-        kit().words(clip, codeText(kAnswer22), 40, 30, 340, draw::type::title, clip.frames(), clip.frames(), true);
+        // The code shows on a card beside the socket (to its left: the close-up stands the
+        // socket in its middle).
+        kit().card(clip, -190, 100, 300, 104, p.paper, clip.frames(), clip.frames());
+        kit().words(clip, "The green chest:", -190, 106, 300, draw::type::heading, clip.frames(), clip.frames(), true);
+        kit().words(clip, codeText(kAnswer22), -190, 148, 300, draw::type::title, clip.frames(), clip.frames(), true);
         id["zm21_mc"] = clip.id();
     }
     {
@@ -403,7 +412,8 @@ Clips buildClips(MovieBuilder& mb) {
         kit().prop(clip, "e8/folded", {170, 20, 260, 260}, [](Sketch& s, const Box& b, const Palette&) {
             draw::drawThing(s, b, {draw::Thing::Paper});
         }, 1, 3);
-        kit().words(clip, codeText(kAnswer7), 0, 120, 600, draw::type::title, 4, 4, true);
+        kit().words(clip, "The brown chest:", 0, 70, 600, draw::type::heading, 4, 4, true);
+        kit().words(clip, codeText(kAnswer7), 0, 130, 600, draw::type::title, 4, 4, true);
         id["in1_mc"] = clip.id();
     }
     return c;
@@ -649,11 +659,11 @@ void rooms(LevelArt& a, const Clips& c) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "The left ledge", "The middle ledge", "The right ledge", "Three places", "A locked box", "A drawer", "A chest", "Sixteen buttons",
-        "A safe", "The little table", "Ten cells", "Nine tiles", "A red chest", "Colours", "A scrap of paper", "A safe",
-        "A stand", "The keyhole", "A blue chest", "Thirteen tiles", "A socket", "A green chest", "A note",
-        "A purple chest", "A cupboard", "The side table", "Three bells", "The button panel", "The tool shelf", "The way out",
-        "A scrap of paper", "A drawing", "The paint shelf", "The book shelf", "The jar shelf", "The plant shelf"};
+        "The left ledge", "The middle ledge", "The right ledge", "Three places", "A locked box", "A drawer", "The brown chest", "Sixteen buttons",
+        "The four-dial safe", "The little table", "Ten cells", "Nine tiles", "The red chest", "Colours", "The first scrap", "The five-dial safe",
+        "A stand", "The keyhole", "The blue chest", "Thirteen tiles", "The lever socket", "The green chest", "A note",
+        "The purple chest", "A cupboard", "The side table", "Three bells", "The button panel", "The tool shelf", "The way out",
+        "The last scrap", "A drawing", "The paint shelf", "The book shelf", "The jar shelf", "The plant shelf"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         if (n != 30) a.addBack("zoom" + std::to_string(n));
@@ -703,9 +713,9 @@ void closeUps(LevelArt& a, const Clips& c) {
         .name("zoom21A")
         .button();
     // The code of zoom16 is torn in two: the first part in the workshop, the rest in the parlour.
-    a.addNote("zoom15", {codeText(kAnswer16, "  ", 0, 3) + "  ..."}, 220);
-    a.addNote("zoom31", {"...  " + codeText(kAnswer16, "  ", 3)}, 220);
-    a.addNote("zoom23", {codeText(kAnswer24)}, 220);
+    a.addNote("zoom15", {"The five-dial safe, first part:", codeText(kAnswer16, "  ", 0, 3) + "  ..."}, 220);
+    a.addNote("zoom31", {"The five-dial safe, last part:", "...  " + codeText(kAnswer16, "  ", 3)}, 220);
+    a.addNote("zoom23", {"The purple chest:", codeText(kAnswer24)}, 220);
     // The order of the thirteen tiles, drawn.
     std::vector<int> order;
     for (int k = 1; k <= kTiles20; ++k) order.push_back(k);
@@ -723,8 +733,8 @@ void innerViews(LevelArt& a, const Clips& c) {
     draw::Fit fit = draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), paper), layout::kInnerTrayInside, 0.8);
     a.addToView("iner1", paper).at(fit.x, fit.y).scale(fit.scale).name("in1_mc").button();
     const rt::Rect sheet{310, 250, 520, 260};
-    a.addNote("iner2", sheet, {pressText(kPressOrder8, "  -  ")}, draw::type::title);
-    a.addNote("iner3", sheet, {codeText(kAnswer19)}, draw::type::title);
+    a.addNote("iner2", sheet, {"The sixteen buttons:", pressText(kPressOrder8, "  -  ")}, draw::type::title);
+    a.addNote("iner3", sheet, {"The blue chest:", codeText(kAnswer19)}, draw::type::title);
     // Each glass carries a third of the order of zoom28's buttons.
     std::string order = pressText(kPressOrder28, " ");
     std::vector<std::string> parts = {order.substr(0, 5), order.substr(6, 5), order.substr(12)};
