@@ -397,7 +397,8 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         for (int f = 1; f <= 5; ++f) mon.place(screenBack(mb, f == 1 ? "e15/screenoff" : "e15/screen", f > 1)).onFrame(f);
         const auto& code = kLocks[1].answer;
         std::vector<int> first(code.begin(), code.begin() + 12), second(code.begin() + 12, code.end());
-        // The digits glow pale on the lit screen.
+        // The digits glow pale on the lit screen, under the name of the lock they open.
+        mon.place(draw::text(mb, "The long lock:", 620, 50, {draw::type::heading, 0xeaf6ff, true})).at(60, 100).span(4, 5);
         for (auto [row, y] : {std::pair{&first, 170.0}, std::pair{&second, 270.0}})
             mon.place(draw::text(mb, codeText(*row), 620, 60, {draw::type::title, 0xeaf6ff, true})).at(60, y).span(4, 5);
         c.id["monitor3"] = mon.id();
@@ -1094,8 +1095,8 @@ void closeUps(LevelArt& a, const Clips& c) {
         {"zoom9", "A bucket"},        {"zoom10", "The flower bed"},         {"zoom11", "A slot in steel"},
         {"zoom13", "The guard"},      {"zoom14", "A note"},         {"zoom15", "Ten lamps"},
         {"zoom16", "A track"},        {"zoom17", "The tool tray"},         {"zoom18", "A star panel"},
-        {"zoom19", "A safe"},         {"zoom20", "The computer"},   {"zoom21", "The cell monitor"},
-        {"zoom22", "The code monitor"}, {"zoom23", "A long lock"},    {"zoom25", "A sliding board"},
+        {"zoom19", "The safe"},         {"zoom20", "The computer"},   {"zoom21", "The cell monitor"},
+        {"zoom22", "The code monitor"}, {"zoom23", "The long lock"},    {"zoom25", "A sliding board"},
         {"zoom26", "The cracked flagstone"}, {"zoom27", "The drain"},     {"zoom28", "The straw"},
         {"zoom29", "Six sockets"},    {"zoom30", "The warden"},     {"zoom31", "The cell gate"},
         {"zoom32", "The way down"},   {"zoom33", "Eight pieces"}};
@@ -1219,6 +1220,8 @@ void innerViews(LevelArt& a, const Clips& c) {
         paper.place(draw::propShape(mb, "e15/cpsheet", 220, 300, pal, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(0, 0, 100, 100), b.len(4), p.paper);
         }));
+        // Each paper names the lock its part belongs to.
+        paper.place(draw::text(mb, "The safe", 200, 44, {draw::type::heading, pal.ink, true})).at(10, 50);
         paper.place(draw::text(mb, parts[std::size_t(k)], 200, 60, {draw::type::title, pal.ink, true})).at(10, 120);
         // Side by side across the tray.
         a.addToView("iner3", paper.id()).at(300 + k * 187.5, 295).scale(0.75).name("cp" + std::to_string(k + 1));
