@@ -743,6 +743,34 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
     }
 }
 
+// ---- the yard ---------------------------------------------------------------------------------------
+
+// Sky, the yard's wall and its cobbles: three plain fills on whole pixels, cheap to redraw.
+void yardGround(Sketch& s, const Box& b, const Palette& p) {
+    s.noOutline();
+    s.rect(b.r(0, 0, 100, 30), 0x9cc7e0);
+    s.rect(b.r(0, 30, 100, 42), draw::mix(p.wall, p.metal, 0.6));
+    s.rect(b.r(0, 72, 100, 28), draw::mix(p.floor, 0x8a8070, 0.5));
+    s.outline();
+}
+
+void cloud(Sketch& s, const Box& b, const Palette&) {
+    s.noOutline();
+    s.ellipse(b.r(0, 30, 60, 70), draw::kWhite, 0.9);
+    s.ellipse(b.r(30, 0, 50, 80), draw::kWhite, 0.9);
+    s.ellipse(b.r(55, 35, 45, 60), draw::kWhite, 0.9);
+    s.outline();
+}
+
+// A tree standing in the yard by its wall.
+void tree(Sketch& s, const Box& b, const Palette&) {
+    s.shadow(b.r(20, 80, 60, 20));
+    s.polygon(b.pts({{44, 100}, {56, 100}, {54, 50}, {46, 50}}), 0x7a4e2c);
+    s.circle(b.at(50, 34), b.len(34), 0x5f9a52);
+    s.circle(b.at(30, 44), b.len(22), 0x4f8a44);
+    s.circle(b.at(70, 42), b.len(24), 0x6fae5e);
+}
+
 // ---- the control room's furnishing -----------------------------------------------------------------
 
 // A long steel console: its top, its front with two recessed panels, its kick plate.
@@ -995,18 +1023,26 @@ void rooms(LevelArt& a, const Clips& c) {
         s.round(b.r(0, 0, 100, 100), b.len(10), draw::darker(p.metal, 0.3));
     });
 
-    // The yard.
-    a.caption("main2", "The yard");
-    copy(a, c, "main2", "puzz3", {40, 100, 300, 120});
-    spotOver(a, "main2", "zoom11", {40, 100, 300, 120});
+    // The yard, out of doors: sky over a high yard wall, cobbles underfoot, a tree by the wall.
+    a.addProp("main2", "e15/yard", {0, 0, 1140, 800}, yardGround);
+    a.addProp("main2", "e15/yardcoping", {0, 232, 1140, 16}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.noOutline();
+        k.rect(b.r(0, 0, 100, 100), draw::darker(draw::mix(p.wall, p.metal, 0.6), 0.3));
+        k.outline();
+    });
+    a.addProp("main2", "e15/yardcloud", {560, 110, 220, 70}, cloud);
+    a.addProp("main2", "e15/yardtree", {560, 260, 220, 330}, tree);
+    a.caption("main2", "The yard");  // over the sky
+    copy(a, c, "main2", "puzz3", {40, 300, 300, 120});
+    spotOver(a, "main2", "zoom11", {40, 300, 300, 120});
     a.addRoomCopy("main2", c.id.at("bucket"), "bucket", 120, 560, 0.5);
     a.addToView("main2", kit().thing(a.movie(), pictures::stick, 80)).at(120, 520).name("stick");
     spotOver(a, "main2", "zoom9", {60, 470, 120, 150});
     a.addProp("main2", "e15/flowerbedsmall", {200, 520, 170, 90}, flowerBed);
     loose(a, c, "main2", "balla", pictures::yball, 280, 580, 60);
     spotOver(a, "main2", "zoom10", {230, 530, 100, 100});
-    copy(a, c, "main2", "man1", {380, 250, 300, 360});
-    copy(a, c, "main2", "gate2", {720, 90, 400, 540});
+    copy(a, c, "main2", "man1", {380, 330, 300, 360});
+    copy(a, c, "main2", "gate2", {720, 171, 400, 540});
     arrow(a, "main2", "main1", false);
 
     // The control room: panels on the wall, a long console on the floor with the monitors and
@@ -1039,7 +1075,6 @@ void rooms(LevelArt& a, const Clips& c) {
 
     // The vault: a stone cellar lit by two torches, the socket board's chest on a stone table,
     // the warden by the wall, the cell gate at the right, and three hiding places on the floor.
-    a.caption("main4", "The vault");
     a.addProp("main4", "e15/vaultwall", {0, 48, 1140, 512}, stoneWall);
     a.addProp("main4", "e15/vaultwindow", {470, 90, 150, 100}, barredWindow);
     for (double x : {330.0, 660.0}) a.addProp("main4", "e15/torch", {x, 150, 60, 110}, wallTorch);
@@ -1066,10 +1101,10 @@ void rooms(LevelArt& a, const Clips& c) {
         spotOver(a, "main4", "zoom" + std::to_string(26 + k), box);
     }
     arrow(a, "main4", "main3", false);
+    a.caption("main4", "The vault");  // over the stones
 
     // The exit hall: a dado rail, two columns, lamps by the great door, a runner leading to
     // it, the swap in a frame over a bench. No way back.
-    a.caption("main5", "The exit hall");
     a.addProp("main5", "e15/hallwall", {0, 400, 1140, 12}, panelledWall);
     a.addProp("main5", "e15/hallrunner", {590, 556, 520, 244}, runner);
     for (double x : {470.0, 1070.0}) a.addProp("main5", "e15/column", {x, 48, 60, 530}, column);
@@ -1082,6 +1117,7 @@ void rooms(LevelArt& a, const Clips& c) {
     copy(a, c, "main5", "puzz33", {40, 120, 360, 260});
     spotOver(a, "main5", "zoom33", {40, 120, 360, 260});
     copy(a, c, "main5", "gate4", {620, 240, 460, 330});
+    a.caption("main5", "The exit hall");  // over the columns
 }
 
 void note(LevelArt& a, const std::string& view, const std::string& line) {
