@@ -1015,12 +1015,21 @@ void rooms(LevelArt& a, const Clips& c) {
     copy(a, c, "main1", "puzz1", {330, 90, 220, 170});
     spotOver(a, "main1", "zoom3", {330, 90, 220, 170});
     drawnSpot(a, "main1", "zoom4", {580, 100, 110, 130}, noteOnWall());
-    a.addProp("main1", "e15/desk", {330, 400, 260, 150}, draw::table);
-    a.addRoomCopy("main1", c.id.at("book"), "book", 360, 360, 0.12);
-    spotOver(a, "main1", "zoom5", {340, 350, 120, 70});
-    copy(a, c, "main1", "gate1", {720, 90, 400, 540});
-    drawnSpot(a, "main1", "zoom7", {700, 560, 90, 70}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), b.len(10), draw::darker(p.metal, 0.3));
+    a.addProp("main1", "e15/studyrug", {280, 556, 360, 74}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::darker(p.accent, 0.2));
+        k.noOutline();
+        k.polygon(b.pts({{12, 14}, {88, 14}, {94, 86}, {6, 86}}), draw::lighter(p.accent, 0.25));
+        k.outline();
+    });
+    a.addProp("main1", "e15/desk", {330, 426, 260, 150}, draw::table);
+    a.addRoomCopy("main1", c.id.at("book"), "book", 360, 386, 0.12);
+    spotOver(a, "main1", "zoom5", {340, 376, 120, 70});
+    copy(a, c, "main1", "gate1", {720, 171, 400, 540});
+    // The gate's lock plate on the wall beside it leads to the gate close at hand.
+    drawnSpot(a, "main1", "zoom7", {770, 370, 50, 84}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(20), draw::darker(p.metal, 0.1));
+        s.circle(b.at(50, 40), b.len(14), p.ink);
+        s.polygon(b.pts({{44, 44}, {56, 44}, {60, 72}, {40, 72}}), p.ink);
     });
 
     // The yard, out of doors: sky over a high yard wall, cobbles underfoot, a tree by the wall.
