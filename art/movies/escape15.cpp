@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <tuple>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {28, {Thing::Key, 0xd4a73a, 1}}};
     return looks;
 }
+
+// The colour of a password paper, which its lock's band on the monitor takes.
+std::uint32_t passwordTone(int picture) { return objectLooks().at(picture).color; }
 
 const draw::LevelKit& kit() {
     static const draw::LevelKit k = [] {
@@ -368,6 +372,15 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         mon.place(draw::wordButtonClip(mb, "Read disc", 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(s[3]).name("sbtn");
         mon.place(draw::wordButtonClip(mb, "Open cells", 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(s[4]).name("jacobtn");
         mon.place(draw::wordButtonClip(mb, "Unlock", 260, 70, pal)).at(kClipW / 2 - 130, kClipH / 2 - 35).onFrame(s[5]).name("ccbtn");
+        // Each code lock's band in the colour of its password paper, with its name.
+        for (auto [frame, words, tone] : {std::tuple{s[2], "First lock", passwordTone(pictures::password1)},
+                                          std::tuple{s[6], "Second lock", passwordTone(pictures::password2)}}) {
+            kit().prop(mon, "e15/lockband" + std::to_string(frame), {90, 70, 560, 200},
+                       [tone](Sketch& k, const Box& b, const Palette&) {
+                           k.round(b.r(0, 0, 100, 100), b.len(6), tone);
+                       }, frame, frame);
+            kit().words(mon, words, {120, 84, 500, 44}, draw::type::heading, frame, frame);
+        }
         std::string dial = dialSymbol(mb);
         dialRow(mon, dial, "n", 7, 110, 180, 76, s[2]);
         dialRow(mon, dial, "m", 7, 110, 180, 76, s[6]);
@@ -384,8 +397,10 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         for (int f = 1; f <= 5; ++f) mon.place(screenBack(mb, f == 1 ? "e15/screenoff" : "e15/screen", f > 1)).onFrame(f);
         const auto& code = kLocks[1].answer;
         std::vector<int> first(code.begin(), code.begin() + 12), second(code.begin() + 12, code.end());
-        kit().words(mon, codeText(first), {60, 170, 620, 60}, draw::type::body, 4, 5);
-        kit().words(mon, codeText(second), {60, 270, 620, 60}, draw::type::body, 4, 5);
+        // The digits glow pale on the lit screen, under the name of the lock they open.
+        mon.place(draw::text(mb, "The long lock:", 620, 50, {draw::type::heading, 0xeaf6ff, true})).at(60, 100).span(4, 5);
+        for (auto [row, y] : {std::pair{&first, 170.0}, std::pair{&second, 270.0}})
+            mon.place(draw::text(mb, codeText(*row), 620, 60, {draw::type::title, 0xeaf6ff, true})).at(60, y).span(4, 5);
         c.id["monitor3"] = mon.id();
     }
     {  // The four-dial lock of the disc.
@@ -436,9 +451,31 @@ void controlClips(MovieBuilder& mb, Clips& c) {
     {  // The slide: a centre, a ring of eight, four outer cells; two kinds of piece.
         auto panel = mb.clip("e15/mov_mc", 2);
         panel.stop(1).stop(2).label(2, "end");
+        // The board: a wooden tray, the ring's groove round the centre and the four outer
+        // pockets' grooves, on both frames (solved, its pieces stand still in the goal).
         kit().prop(panel, "e15/slideplate", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
-            s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.wood, 0.2));
-        }, 1, 1);
+            s.shadow(b.r(2, 2, 96, 96));
+            s.round(b.r(2, 2, 96, 96), b.len(4), draw::lighter(p.wood, 0.12));
+            s.noOutline();
+            s.round(b.r(4, 4, 92, 10), b.len(3), draw::lighter(p.wood, 0.25), 0.5);
+            s.outline();
+            const double cx = 250, cy = 260;
+            auto at = [&](double x, double y) { return rt::Point{b.area.x + x * b.area.width / kClipW, b.area.y + y * b.area.height / kClipH}; };
+            std::vector<rt::Point> ring;
+            for (int k = 0; k <= 32; ++k) {
+                double a = k * 3.14159265 / 16;
+                ring.push_back(at(cx + 110 * std::cos(a), cy + 110 * std::sin(a)));
+            }
+            s.line(ring, draw::darker(p.wood, 0.45), b.len(9));
+            for (int k = 0; k < 4; ++k) {
+                double a = (2 * k + 0.5) * 3.14159265 / 4 - 3.14159265 * 5 / 8;
+                s.line({at(cx + 110 * std::cos(a), cy + 110 * std::sin(a)), at(cx + 192 * std::cos(a), cy + 192 * std::sin(a))},
+                       draw::darker(p.wood, 0.45), b.len(9));
+            }
+            // The goal's card, pinned to the board's corner.
+            s.round(b.r(66, 5, 31, 73), b.len(2), p.paper);
+            s.circle(b.at(81.5, 8), b.len(1.2), p.accent);
+        });
         std::string cell = twoFrames(mb, "e15/slidecell", 64, 64, [](Sketch&, const Box&, const Palette&, bool) {}, 3);
         (void)cell;
         auto piece = mb.clip("e15/slidepiece", 3);
@@ -467,20 +504,32 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             panel.place(piece.id()).at(at.x - 32, at.y - 32).onFrame(1).name("i" + std::to_string(k));
         }
         // The target, small, beside the board.
-        kit().words(panel, "Make it so:", {500, 40, 220, 40}, draw::type::body, 1, 1);
+        kit().words(panel, "Make it so:", {500, 50, 210, 40}, draw::type::body);
         for (int k = 1; k <= kSlideCells; ++k) {
-            rt::Point at = placeOf(k, 610, 300, 48);
+            rt::Point at = placeOf(k, 605, 260, 48);
             panel.place(draw::propShape(mb, "e15/slidegoal" + std::to_string(kSlideGoal[std::size_t(k - 1)]), 28, 28, palette(),
                                         [f = kSlideGoal[std::size_t(k - 1)]](Sketch& s, const Box& b, const Palette& p) {
                                             s.circle(b.at(50, 50), b.len(48), draw::darker(p.paper, 0.15));
                                             if (f == 2) s.circle(b.at(50, 50), b.len(36), 0x3d6fb9);
                                             if (f == 3) s.polygon(b.pts({{50, 12}, {88, 84}, {12, 84}}), 0xc9503c);
                                         }))
-                .at(at.x - 14, at.y - 14)
-                .onFrame(1);
+                .at(at.x - 14, at.y - 14);
         }
-        lying(panel, pictures::password2, "password2", kClipW * 0.35, kClipH / 2);
-        lying(panel, pictures::diamond20, "ball3", kClipW * 0.65, kClipH / 2, 90);
+        // Solved: the pieces stand in the goal on the board itself.
+        for (int k = 1; k <= kSlideCells; ++k) {
+            rt::Point at = placeOf(k, 250, 260, 110);
+            panel.place(draw::propShape(mb, "e15/slidesolved" + std::to_string(kSlideGoal[std::size_t(k - 1)]), 64, 64, palette(),
+                                        [f = kSlideGoal[std::size_t(k - 1)]](Sketch& s, const Box& b, const Palette& p) {
+                                            s.circle(b.at(50, 50), b.len(48), draw::darker(p.paper, 0.15));
+                                            if (f == 2) s.circle(b.at(50, 50), b.len(36), 0x3d6fb9);
+                                            if (f == 3) s.polygon(b.pts({{50, 12}, {88, 84}, {12, 84}}), 0xc9503c);
+                                        }))
+                .at(at.x - 32, at.y - 32)
+                .onFrame(2);
+        }
+        // What the solved board lets out of its drawer, below the goal's card.
+        lying(panel, pictures::password2, "password2", kClipW * 0.74, kClipH * 0.9);
+        lying(panel, pictures::diamond20, "ball3", kClipW * 0.9, kClipH * 0.9, 80);
         c.id["mov_mc"] = panel.id();
     }
     {  // The token maze: five nodes below, five above, four arrows; the star sets it going.
@@ -509,9 +558,24 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             double y = k <= 5 ? 300 : 160;
             panel.place(node.id()).at(x - 30, y - 30).onFrame(2).name("n" + std::to_string(k));
         }
-        const char* arrows[] = {"Up", "Down", "Left", "Right"};
-        for (int k = 1; k <= 4; ++k)
-            panel.place(draw::wordButtonClip(mb, arrows[k - 1], 140, 56, pal)).at(40 + (k - 1) * 170.0, 420).onFrame(2).name("s" + std::to_string(k));
+        // Up, down, left, right: each key drawn as its arrow.
+        const std::vector<std::pair<double, double>> arrowPoints[] = {
+            {{50, 8}, {88, 56}, {64, 56}, {64, 92}, {36, 92}, {36, 56}, {12, 56}},
+            {{50, 92}, {88, 44}, {64, 44}, {64, 8}, {36, 8}, {36, 44}, {12, 44}},
+            {{8, 50}, {56, 12}, {56, 36}, {92, 36}, {92, 64}, {56, 64}, {56, 88}},
+            {{92, 50}, {44, 12}, {44, 36}, {8, 36}, {8, 64}, {44, 64}, {44, 88}}};
+        for (int k = 1; k <= 4; ++k) {
+            const auto& pts = arrowPoints[k - 1];
+            std::string key = draw::spotClip(mb, "e15/tokenkey" + std::to_string(k), 90, 64, pal,
+                                             [pts](Sketch& s, const Box& b, const Palette& p) {
+                                                 draw::padButton(s, b, p);
+                                                 Box in{b.r(28, 10, 44, 70)};
+                                                 std::vector<rt::Point> at;
+                                                 for (auto [u, v] : pts) at.push_back(in.at(u, v));
+                                                 s.polygon(at, p.accent);
+                                             });
+            panel.place(key).at(65 + (k - 1) * 170.0, 420).onFrame(2).name("s" + std::to_string(k));
+        }
         lying(panel, pictures::cluepaper3, "cluepaper3", kClipW / 2, kClipH / 2);
         c.id["starpuzz"] = panel.id();
     }
@@ -648,7 +712,11 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
             rt::Point at = placeOf(k, 80, 60, 100);
             panel.place(cell.id()).at(at.x - 35, at.y - 35).onFrame(1).name("g" + std::to_string(k));
         }
-        kit().words(panel, "Make it so:", {540, 30, 180, 40}, draw::type::body, 1, 1);
+        kit().prop(panel, "e15/swapgoalcard", {530, 22, 196, 210}, [](Sketch& s, const Box& b, const Palette& p) {
+            s.round(b.r(0, 0, 100, 100), b.len(4), p.paper);
+            s.circle(b.at(50, 4), b.len(2.5), p.accent);
+        }, 1, 1);
+        kit().words(panel, "Make it so:", {540, 30, 176, 40}, draw::type::body, 1, 1);
         for (int k = 1; k <= kSwapCells; ++k) {
             rt::Point at = placeOf(k, 560, 110, 36);
             panel.place(face(kSwapGoal[std::size_t(k - 1)], 30)).at(at.x - 15, at.y - 15).onFrame(1);
@@ -673,6 +741,232 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
         }, {140, 260, 1000, 300});
         c.id["promo"] = promo.id();
     }
+}
+
+// ---- the yard ---------------------------------------------------------------------------------------
+
+// Sky, the yard's wall and its cobbles: three plain fills on whole pixels, cheap to redraw.
+void yardGround(Sketch& s, const Box& b, const Palette& p) {
+    s.noOutline();
+    s.rect(b.r(0, 0, 100, 30), 0x9cc7e0);
+    s.rect(b.r(0, 30, 100, 42), draw::mix(p.wall, p.metal, 0.6));
+    s.rect(b.r(0, 72, 100, 28), draw::mix(p.floor, 0x8a8070, 0.5));
+    s.outline();
+}
+
+void cloud(Sketch& s, const Box& b, const Palette&) {
+    s.noOutline();
+    s.ellipse(b.r(0, 30, 60, 70), draw::kWhite, 0.9);
+    s.ellipse(b.r(30, 0, 50, 80), draw::kWhite, 0.9);
+    s.ellipse(b.r(55, 35, 45, 60), draw::kWhite, 0.9);
+    s.outline();
+}
+
+// A tree standing in the yard by its wall.
+void tree(Sketch& s, const Box& b, const Palette&) {
+    s.shadow(b.r(20, 80, 60, 20));
+    s.polygon(b.pts({{44, 100}, {56, 100}, {54, 50}, {46, 50}}), 0x7a4e2c);
+    s.circle(b.at(50, 34), b.len(34), 0x5f9a52);
+    s.circle(b.at(30, 44), b.len(22), 0x4f8a44);
+    s.circle(b.at(70, 42), b.len(24), 0x6fae5e);
+}
+
+// ---- the control room's furnishing -----------------------------------------------------------------
+
+// A long steel console: its top, its front with two recessed panels, its kick plate.
+void console(Sketch& s, const Box& b, const Palette& p) {
+    s.noOutline();
+    s.ellipse(b.r(-2, 92, 104, 8), draw::kBlack, 0.2);  // one soft shadow: the console is wide
+    s.outline();
+    s.rect(b.r(0, 12, 100, 82), draw::darker(p.metal, 0.25));
+    s.rect(b.r(0, 0, 100, 12), draw::lighter(p.metal, 0.2));
+    s.rect(b.r(0, 92, 100, 8), draw::darker(p.metal, 0.5));
+    s.noOutline();
+    s.rect(b.r(4, 18, 28, 50), draw::darker(p.metal, 0.45));
+    s.rect(b.r(37, 18, 28, 50), draw::darker(p.metal, 0.45));
+    s.outline();
+    for (int k = 0; k < 4; ++k) s.circle(b.at(76 + k * 5.0, 30), b.len(2.5), k % 2 ? 0x3fa34d : 0xf2c230);
+}
+
+// The bracket frame a panel hangs in on the wall.
+void panelMount(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.45));
+    for (double x : {4.0, 96.0})
+        for (double y : {6.0, 94.0}) s.circle(b.at(x, y), b.len(2), p.metal);
+}
+
+// ---- the vault's and the hall's furnishing ----------------------------------------------------------
+
+// Courses of grey stone over the wall, each block a little lighter or darker than the next.
+void stoneWall(Sketch& s, const Box& b, const Palette& p) {
+    const std::uint32_t stone = draw::mix(p.wall, p.metal, 0.55);
+    s.noOutline();
+    s.rect(b.r(0, 0, 100, 100), stone);
+    const int rows = 8;
+    for (int r = 0; r < rows; ++r) {
+        double y = r * 100.0 / rows, h = 100.0 / rows;
+        for (int k = 0; k < 7; ++k) {
+            double x = (k + (r % 2) * 0.5) * 100.0 / 6.5 - 6;
+            if ((r * 7 + k) % 3 == 0) s.rect(b.r(x + 0.4, y + 0.8, 100.0 / 6.5 - 0.8, h - 1.6), draw::lighter(stone, 0.1));
+            if ((r * 7 + k) % 5 == 1) s.rect(b.r(x + 0.4, y + 0.8, 100.0 / 6.5 - 0.8, h - 1.6), draw::darker(stone, 0.08));
+            s.line({b.at(x, y), b.at(x, y + h)}, draw::darker(stone, 0.3), 2);
+        }
+        s.line({b.at(0, y), b.at(100, y)}, draw::darker(stone, 0.3), 2);
+    }
+    s.outline();
+}
+
+void barredWindow(Sketch& s, const Box& b, const Palette& p) {
+    s.round(b.r(0, 0, 100, 100), b.len(8), draw::darker(p.metal, 0.5));
+    s.rect(b.r(10, 12, 80, 76), 0x1f2638);
+    s.noOutline();
+    s.circle(b.at(70, 35), b.len(8), 0xf3f0d0, 0.8);
+    s.outline();
+    for (double x : {28.0, 50.0, 72.0}) s.line({b.at(x, 12), b.at(x, 88)}, p.metal, b.len(5));
+}
+
+// A torch in an iron bracket, burning, with its glow on the stones.
+void wallTorch(Sketch& s, const Box& b, const Palette& p) {
+    s.noOutline();
+    s.ellipse(b.r(-70, -30, 240, 110), 0xf2c230, 0.18);
+    s.outline();
+    s.polygon(b.pts({{38, 40}, {62, 40}, {56, 95}, {44, 95}}), 0x7a4e2c);
+    s.rect(b.r(30, 60, 40, 8), p.metal);
+    s.polygon(b.pts({{50, 2}, {70, 28}, {62, 42}, {38, 42}, {30, 28}}), 0xf08a30);
+    s.noOutline();
+    s.polygon(b.pts({{50, 14}, {60, 30}, {56, 40}, {44, 40}, {40, 30}}), 0xf7d860);
+    s.outline();
+}
+
+void stoneTable(Sketch& s, const Box& b, const Palette& p) {
+    const std::uint32_t stone = draw::mix(p.wall, p.metal, 0.7);
+    s.shadow(b.r(0, 0, 100, 100));
+    s.rect(b.r(10, 18, 16, 82), draw::darker(stone, 0.2));
+    s.rect(b.r(74, 18, 16, 82), draw::darker(stone, 0.2));
+    s.rect(b.r(0, 2, 100, 16), stone);
+    s.rect(b.r(0, 18, 100, 4), draw::darker(stone, 0.3));
+}
+
+// The three hiding places of the vault's floor, drawn as the room shows them and, large, in
+// their close-ups: the hole each opens is where its diamond lies.
+void crackedFlagstone(Sketch& s, const Box& b, const Palette& p) {
+    const std::uint32_t stone = draw::mix(p.floor, p.metal, 0.5);
+    s.polygon(b.pts({{8, 10}, {92, 10}, {100, 96}, {0, 96}}), stone);
+    s.polygon(b.pts({{30, 28}, {58, 20}, {74, 40}, {66, 72}, {36, 78}, {24, 52}}), 0x1f1b26);
+    s.line({b.at(8, 10), b.at(30, 28)}, draw::darker(stone, 0.4), b.len(2));
+    s.line({b.at(74, 40), b.at(96, 60)}, draw::darker(stone, 0.4), b.len(2));
+}
+
+void floorDrain(Sketch& s, const Box& b, const Palette& p) {
+    s.ellipse(b.r(14, 10, 72, 80), draw::darker(p.metal, 0.3));
+    s.ellipse(b.r(22, 20, 56, 60), 0x1f1b26);
+    // its grate lifted aside
+    s.polygon(b.pts({{76, 62}, {100, 52}, {100, 96}, {80, 100}}), p.metal);
+    for (double y : {64.0, 74.0, 84.0}) s.line({b.at(80, y + 4), b.at(98, y - 2)}, draw::darker(p.metal, 0.4), b.len(1.5));
+}
+
+void strawHeap(Sketch& s, const Box& b, const Palette&) {
+    s.shadow(b.r(0, 10, 100, 90));
+    s.ellipse(b.r(0, 30, 100, 70), 0xc9a24a);
+    s.ellipse(b.r(12, 14, 76, 60), 0xdbb85c);
+    s.noOutline();
+    s.ellipse(b.r(32, 30, 36, 34), 0x6b5320);  // the hollow pushed into it
+    s.outline();
+    for (int k = 0; k < 9; ++k) {
+        double x = 6 + k * 11;
+        s.line({b.at(x, 90), b.at(x + 6, 62 + (k % 3) * 6)}, 0x9c7a2c, b.len(1.2));
+    }
+}
+
+// A dado rail along the wall.
+void panelledWall(Sketch& s, const Box& b, const Palette& p) {
+    s.noOutline();
+    s.rect(b.r(0, 0, 100, 100), p.wood);
+    s.outline();
+}
+
+void runner(Sketch& s, const Box& b, const Palette& p) {
+    s.polygon(b.pts({{28, 0}, {72, 0}, {100, 100}, {0, 100}}), draw::darker(p.accent, 0.25));
+    s.noOutline();
+    s.polygon(b.pts({{32, 0}, {68, 0}, {92, 100}, {8, 100}}), p.accent);
+    s.polygon(b.pts({{46, 0}, {54, 0}, {58, 100}, {42, 100}}), draw::lighter(p.accent, 0.2));
+    s.outline();
+}
+
+void column(Sketch& s, const Box& b, const Palette& p) {
+    const std::uint32_t marble = draw::lighter(p.wall, 0.4);
+    s.rect(b.r(14, 6, 72, 88), marble);
+    s.noOutline();
+    s.rect(b.r(14, 6, 18, 88), draw::lighter(marble, 0.25));
+    s.rect(b.r(66, 6, 20, 88), draw::darker(marble, 0.1));
+    s.outline();
+    s.rect(b.r(0, 0, 100, 6), draw::darker(marble, 0.1));
+    s.rect(b.r(0, 94, 100, 6), draw::darker(marble, 0.1));
+}
+
+void wallLamp(Sketch& s, const Box& b, const Palette& p) {
+    s.rect(b.r(40, 50, 20, 40), p.metal);
+    s.polygon(b.pts({{10, 54}, {90, 54}, {72, 6}, {28, 6}}), 0xf6e6a8);
+}
+
+void bench(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.rect(b.r(6, 40, 8, 60), draw::darker(p.wood, 0.15));
+    s.rect(b.r(86, 40, 8, 60), draw::darker(p.wood, 0.15));
+    s.round(b.r(0, 24, 100, 18), b.len(4), p.accent);
+    s.rect(b.r(2, 40, 96, 8), p.wood);
+}
+
+// The close-ups' places: the desk the book stands on, the yard's flower bed, the control
+// room's tool tray, the vault's floor.
+void deskTop(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 40, 100, 60));
+    s.polygon(b.pts({{10, 10}, {90, 10}, {100, 50}, {0, 50}}), draw::lighter(p.wood, 0.2));
+    s.rect(b.r(0, 50, 100, 8), p.wood);
+    s.rect(b.r(4, 58, 10, 42), draw::darker(p.wood, 0.2));
+    s.rect(b.r(86, 58, 10, 42), draw::darker(p.wood, 0.2));
+    // a blotter, an inkpot and its pen, a candle
+    s.polygon(b.pts({{18, 22}, {38, 22}, {36, 44}, {14, 44}}), 0x4f7a5a);
+    s.round(b.r(16, 8, 8, 14), b.len(2), 0x2a2a3a);
+    s.line({b.at(22, 10), b.at(30, -6)}, p.paper, b.len(1.2));
+    s.rect(b.r(80, -10, 5, 30), p.paper);
+    s.noOutline();
+    s.ellipse(b.r(80.5, -17, 4, 7), 0xf2c230);
+    s.outline();
+}
+
+void flowerBed(Sketch& s, const Box& b, const Palette&) {
+    s.noOutline();
+    s.ellipse(b.r(-4, 40, 108, 70), 0x6f9a4a);
+    s.outline();
+    s.ellipse(b.r(10, 50, 80, 44), 0x6b4a30);
+    for (int k = 0; k < 6; ++k) {
+        double x = k < 3 ? 12 + k * 9 : 64 + (k - 3) * 9;
+        s.line({b.at(x + 3, 72), b.at(x + 3, 30)}, 0x4f7a3a, b.len(1.5));
+        s.circle(b.at(x + 3, 28), b.len(4), k % 2 ? 0xe05a8a : 0xf2c230);
+    }
+}
+
+void toolTray(Sketch& s, const Box& b, const Palette& p, bool lip) {
+    if (!lip) {
+        s.shadow(b.r(0, 20, 100, 80));
+        s.polygon(b.pts({{6, 10}, {94, 10}, {100, 76}, {0, 76}}), draw::darker(p.metal, 0.2));
+        s.polygon(b.pts({{12, 18}, {88, 18}, {92, 70}, {8, 70}}), draw::darker(p.metal, 0.55));
+        // a screwdriver and a spanner lying by the star
+        s.line({b.at(16, 58), b.at(36, 36)}, 0xc9503c, b.len(3));
+        s.line({b.at(70, 34), b.at(86, 58)}, p.metal, b.len(3));
+        return;
+    }
+    s.rect(b.r(0, 76, 100, 18), draw::darker(p.metal, 0.1));
+}
+
+void vaultFloor(Sketch& s, const Box& b, const Palette& p) {
+    const std::uint32_t stone = draw::mix(p.floor, p.metal, 0.35);
+    s.noOutline();
+    s.rect(b.r(0, 0, 100, 100), stone);
+    s.outline();
+    for (double y : {30.0, 62.0}) s.line({b.at(0, y), b.at(100, y)}, draw::darker(stone, 0.3), 2);
+    for (int k = 0; k < 6; ++k) s.line({b.at(k * 20.0 + (k % 2) * 8, 0), b.at(k * 20.0 - 10, 100)}, draw::darker(stone, 0.3), 2);
 }
 
 // ---- the views -------------------------------------------------------------------------------------
@@ -715,77 +1009,124 @@ void rooms(LevelArt& a, const Clips& c) {
     a.caption("main1", "The study");
     copy(a, c, "main1", "windows", {40, 90, 260, 200});
     spotOver(a, "main1", "zoom1", {40, 90, 260, 200});
-    copy(a, c, "main1", "floors", {40, 470, 260, 160});
-    spotOver(a, "main1", "zoom2", {40, 470, 260, 160});
+    // The loose boards lie in the floor by the wall.
+    copy(a, c, "main1", "floors", {40, 590, 260, 120});
+    spotOver(a, "main1", "zoom2", {40, 590, 260, 120});
     copy(a, c, "main1", "puzz1", {330, 90, 220, 170});
     spotOver(a, "main1", "zoom3", {330, 90, 220, 170});
     drawnSpot(a, "main1", "zoom4", {580, 100, 110, 130}, noteOnWall());
-    a.addProp("main1", "e15/desk", {330, 400, 260, 150}, draw::table);
-    a.addRoomCopy("main1", c.id.at("book"), "book", 360, 330, 0.12);
-    spotOver(a, "main1", "zoom5", {340, 320, 120, 80});
-    copy(a, c, "main1", "gate1", {720, 90, 400, 540});
-    drawnSpot(a, "main1", "zoom7", {700, 560, 90, 70}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), b.len(10), draw::darker(p.metal, 0.3));
+    a.addProp("main1", "e15/studyrug", {280, 556, 360, 74}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::darker(p.accent, 0.2));
+        k.noOutline();
+        k.polygon(b.pts({{12, 14}, {88, 14}, {94, 86}, {6, 86}}), draw::lighter(p.accent, 0.25));
+        k.outline();
+    });
+    a.addProp("main1", "e15/desk", {330, 426, 260, 150}, draw::table);
+    a.addRoomCopy("main1", c.id.at("book"), "book", 360, 386, 0.12);
+    spotOver(a, "main1", "zoom5", {340, 376, 120, 70});
+    copy(a, c, "main1", "gate1", {720, 171, 400, 540});
+    // The gate's lock plate on the wall beside it leads to the gate close at hand.
+    drawnSpot(a, "main1", "zoom7", {770, 370, 50, 84}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(20), draw::darker(p.metal, 0.1));
+        s.circle(b.at(50, 40), b.len(14), p.ink);
+        s.polygon(b.pts({{44, 44}, {56, 44}, {60, 72}, {40, 72}}), p.ink);
     });
 
-    // The yard.
-    a.caption("main2", "The yard");
-    copy(a, c, "main2", "puzz3", {40, 100, 300, 120});
-    spotOver(a, "main2", "zoom11", {40, 100, 300, 120});
+    // The yard, out of doors: sky over a high yard wall, cobbles underfoot, a tree by the wall.
+    a.addProp("main2", "e15/yard", {0, 0, 1140, 800}, yardGround);
+    a.addProp("main2", "e15/yardcoping", {0, 232, 1140, 16}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.noOutline();
+        k.rect(b.r(0, 0, 100, 100), draw::darker(draw::mix(p.wall, p.metal, 0.6), 0.3));
+        k.outline();
+    });
+    a.addProp("main2", "e15/yardcloud", {560, 110, 220, 70}, cloud);
+    a.addProp("main2", "e15/yardtree", {560, 260, 220, 330}, tree);
+    a.caption("main2", "The yard");  // over the sky
+    copy(a, c, "main2", "puzz3", {40, 300, 300, 120});
+    spotOver(a, "main2", "zoom11", {40, 300, 300, 120});
     a.addRoomCopy("main2", c.id.at("bucket"), "bucket", 120, 560, 0.5);
     a.addToView("main2", kit().thing(a.movie(), pictures::stick, 80)).at(120, 520).name("stick");
     spotOver(a, "main2", "zoom9", {60, 470, 120, 150});
+    a.addProp("main2", "e15/flowerbedsmall", {200, 520, 170, 90}, flowerBed);
     loose(a, c, "main2", "balla", pictures::yball, 280, 580, 60);
     spotOver(a, "main2", "zoom10", {230, 530, 100, 100});
-    copy(a, c, "main2", "man1", {380, 250, 300, 360});
-    copy(a, c, "main2", "gate2", {720, 90, 400, 540});
+    copy(a, c, "main2", "man1", {380, 330, 300, 360});
+    copy(a, c, "main2", "gate2", {720, 171, 400, 540});
     arrow(a, "main2", "main1", false);
 
-    // The control room.
+    // The control room: panels on the wall, a long console on the floor with the monitors and
+    // the computer on it and two panels set in its front, the safe by the wall, the guard by
+    // the far door.
     a.caption("main3", "The control room");
-    struct Cell {
-        const char* clip;
-        const char* zoom;
-    };
-    const Cell cells[] = {{"npuzz", "zoom19"}, {"cpuzz", "zoom15"}, {"monitor1", "zoom21"}, {"monitor3", "zoom22"},
-                          {"fpuzz", "zoom23"}, {"mov_mc", "zoom25"}, {"starpuzz", "zoom18"}, {"puzz16", "zoom16"},
-                          {"cpu", "zoom20"}};
-    for (int k = 0; k < 9; ++k) {
-        rt::Rect box{30 + (k % 5) * 160.0, 90 + (k / 5) * 170.0, 150, 120};
-        copy(a, c, "main3", cells[k].clip, box);
-        spotOver(a, "main3", cells[k].zoom, box);
-    }
-    drawnSpot(a, "main3", "zoom14", {30, 440, 110, 130}, noteOnWall());
-    a.addToView("main3", kit().thing(a.movie(), pictures::star, 60)).at(230, 520).name("star");
-    spotOver(a, "main3", "zoom17", {180, 470, 100, 100});
-    copy(a, c, "main3", "man2", {830, 90, 300, 420});
-    drawnSpot(a, "main3", "zoom13", {830, 540, 120, 80}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), b.len(10), p.paper);
-        s.circle(b.at(50, 50), b.len(30), draw::darker(p.metal, 0.4));
-    });
+    a.addProp("main3", "e15/console", {180, 398, 640, 262}, console);
+    const std::vector<std::pair<const char*, rt::Rect>> wall = {
+        {"cpuzz", {40, 100, 170, 120}}, {"mov_mc", {230, 100, 170, 120}}, {"fpuzz", {420, 100, 170, 120}}};
+    const std::vector<std::pair<const char*, rt::Rect>> standing = {
+        {"monitor1", {200, 254, 200, 152}}, {"monitor3", {410, 272, 180, 134}}, {"cpu", {600, 322, 120, 85}},
+        {"starpuzz", {215, 452, 170, 120}}, {"puzz16", {425, 452, 170, 120}},   {"npuzz", {20, 478, 150, 106}}};
+    const std::map<std::string, const char*> zoomOf = {
+        {"cpuzz", "zoom15"}, {"mov_mc", "zoom25"},   {"fpuzz", "zoom23"},  {"monitor1", "zoom21"}, {"monitor3", "zoom22"},
+        {"cpu", "zoom20"},   {"starpuzz", "zoom18"}, {"puzz16", "zoom16"}, {"npuzz", "zoom19"}};
+    for (const auto& [clip, box] : wall)
+        a.addProp("main3", "e15/panelmount", {box.x - 6, box.y - 6, box.width + 12, box.height + 12}, panelMount);
+    for (const auto* list : {&wall, &standing})
+        for (const auto& [clip, box] : *list) {
+            copy(a, c, "main3", clip, box);
+            spotOver(a, "main3", zoomOf.at(clip), box);
+        }
+    drawnSpot(a, "main3", "zoom14", {620, 100, 100, 120}, noteOnWall());
+    a.addProp("main3", "e15/tooltraysmall", {730, 380, 90, 40}, [](Sketch& k, const Box& b, const Palette& p) { toolTray(k, b, p, false); });
+    a.addToView("main3", kit().thing(a.movie(), pictures::star, 44)).at(775, 392).name("star");
+    spotOver(a, "main3", "zoom17", {730, 350, 90, 70});
+    copy(a, c, "main3", "man2", {830, 360, 300, 240});
+    spotOver(a, "main3", "zoom13", {880, 400, 80, 150});
     arrow(a, "main3", "main2", false);
 
-    // The vault.
-    a.caption("main4", "The vault");
+    // The vault: a stone cellar lit by two torches, the socket board's chest on a stone table,
+    // the warden by the wall, the cell gate at the right, and three hiding places on the floor.
+    a.addProp("main4", "e15/vaultwall", {0, 48, 1140, 512}, stoneWall);
+    a.addProp("main4", "e15/vaultwindow", {470, 90, 150, 100}, barredWindow);
+    for (double x : {330.0, 660.0}) a.addProp("main4", "e15/torch", {x, 150, 60, 110}, wallTorch);
+    a.addProp("main4", "e15/vaulttable", {30, 350, 290, 220}, stoneTable);
+    copy(a, c, "main4", "rpuzz", {40, 178, 260, 183});
+    spotOver(a, "main4", "zoom29", {40, 178, 260, 183});
+    copy(a, c, "main4", "man3", {330, 385, 340, 239});
+    spotOver(a, "main4", "zoom30", {420, 415, 160, 165});
+    a.addProp("main4", "e15/cellarch", {800, 262, 240, 314}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.round(b.r(0, 0, 100, 100), b.len(30), draw::darker(draw::mix(p.wall, p.metal, 0.55), 0.35));
+        k.rect(b.r(8, 10, 84, 90), 0x1f1b26);
+    });
+    copy(a, c, "main4", "gate3", {720, 280, 400, 281});
+    spotOver(a, "main4", "zoom31", {720, 280, 400, 281});
+    const rt::Rect hides[] = {{190, 610, 150, 80}, {420, 640, 150, 70}, {640, 600, 170, 100}};
+    const draw::PropFn hideLooks[] = {crackedFlagstone, floorDrain, strawHeap};
+    const char* hideKeys[] = {"e15/flagstone", "e15/drain", "e15/straw"};
     const int diamonds[] = {pictures::diamond23, pictures::diamond24, pictures::diamond25};
     for (int k = 0; k < 3; ++k) {
+        const rt::Rect& box = hides[k];
+        a.addProp("main4", hideKeys[k], box, hideLooks[k]);
         std::string name = "ball" + std::to_string(4 + k);
-        a.addToView("main4", kit().thing(a.movie(), diamonds[k], 50)).at(320 + k * 110.0, 590).name(name);
-        spotOver(a, "main4", "zoom" + std::to_string(26 + k), {280 + k * 110.0, 550, 80, 80});
+        a.addToView("main4", kit().thing(a.movie(), diamonds[k], 44)).at(box.x + box.width / 2, box.y + box.height * 0.5).name(name);
+        spotOver(a, "main4", "zoom" + std::to_string(26 + k), box);
     }
-    copy(a, c, "main4", "rpuzz", {40, 100, 260, 200});
-    spotOver(a, "main4", "zoom29", {40, 100, 260, 200});
-    copy(a, c, "main4", "man3", {340, 100, 220, 300});
-    spotOver(a, "main4", "zoom30", {340, 100, 220, 300});
-    copy(a, c, "main4", "gate3", {720, 90, 400, 540});
-    spotOver(a, "main4", "zoom31", {720, 90, 400, 540});
     arrow(a, "main4", "main3", false);
+    a.caption("main4", "The vault");  // over the stones
 
-    // The exit hall: no way back.
-    a.caption("main5", "The exit hall");
+    // The exit hall: a dado rail, two columns, lamps by the great door, a runner leading to
+    // it, the swap in a frame over a bench. No way back.
+    a.addProp("main5", "e15/hallwall", {0, 400, 1140, 12}, panelledWall);
+    a.addProp("main5", "e15/hallrunner", {590, 556, 520, 244}, runner);
+    for (double x : {470.0, 1070.0}) a.addProp("main5", "e15/column", {x, 48, 60, 530}, column);
+    for (double x : {600.0, 1000.0}) a.addProp("main5", "e15/halllamp", {x, 200, 50, 90}, wallLamp);
+    a.addProp("main5", "e15/swapframe", {26, 108, 388, 284}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.round(b.r(0, 0, 100, 100), b.len(2), draw::darker(p.wood, 0.1));
+        k.rect(b.r(3, 4, 94, 92), draw::lighter(p.wood, 0.15));
+    });
+    a.addProp("main5", "e15/hallbench", {60, 450, 320, 140}, bench);
     copy(a, c, "main5", "puzz33", {40, 120, 360, 260});
     spotOver(a, "main5", "zoom33", {40, 120, 360, 260});
-    copy(a, c, "main5", "gate4", {620, 90, 460, 540});
+    copy(a, c, "main5", "gate4", {620, 240, 460, 330});
+    a.caption("main5", "The exit hall");  // over the columns
 }
 
 void note(LevelArt& a, const std::string& view, const std::string& line) {
@@ -795,13 +1136,13 @@ void note(LevelArt& a, const std::string& view, const std::string& line) {
 void closeUps(LevelArt& a, const Clips& c) {
     static const std::map<std::string, const char*> captions = {
         {"zoom1", "The window"},      {"zoom2", "The floor"},       {"zoom3", "The switch panel"},
-        {"zoom4", "A note"},          {"zoom5", "A book"},          {"zoom7", "The gate"},
-        {"zoom9", "A bucket"},        {"zoom10", "A ball"},         {"zoom11", "A slot in steel"},
+        {"zoom4", "A note"},          {"zoom5", "The desk"},          {"zoom7", "The gate"},
+        {"zoom9", "A bucket"},        {"zoom10", "The flower bed"},         {"zoom11", "A slot in steel"},
         {"zoom13", "The guard"},      {"zoom14", "A note"},         {"zoom15", "Ten lamps"},
-        {"zoom16", "A track"},        {"zoom17", "A star"},         {"zoom18", "A star panel"},
-        {"zoom19", "A safe"},         {"zoom20", "The computer"},   {"zoom21", "The monitor"},
-        {"zoom22", "A dark monitor"}, {"zoom23", "A long lock"},    {"zoom25", "A sliding board"},
-        {"zoom26", "A glint"},        {"zoom27", "A glint"},        {"zoom28", "A glint"},
+        {"zoom16", "A track"},        {"zoom17", "The tool tray"},         {"zoom18", "A star panel"},
+        {"zoom19", "The safe"},         {"zoom20", "The computer"},   {"zoom21", "The cell monitor"},
+        {"zoom22", "The code monitor"}, {"zoom23", "The long lock"},    {"zoom25", "A sliding board"},
+        {"zoom26", "The cracked flagstone"}, {"zoom27", "The drain"},     {"zoom28", "The straw"},
         {"zoom29", "Six sockets"},    {"zoom30", "The warden"},     {"zoom31", "The cell gate"},
         {"zoom32", "The way down"},   {"zoom33", "Eight pieces"}};
     for (const auto& cu : kCloseUps) {
@@ -818,14 +1159,24 @@ void closeUps(LevelArt& a, const Clips& c) {
         a.addToView(view, c.id.at(clip)).at(kClipX, kClipY).name(clip);
     // The maze is a wide low slot: it sits in the middle of its view.
     a.addToView("zoom11", c.id.at("puzz3")).at(kClipX, kClipY + 170).name("puzz3");
+    // Where the loose things lie, drawn whole, so each close-up still shows its place once
+    // the thing is taken.
+    a.addProp("zoom5", "e15/desktop", {150, 300, 840, 420}, deskTop);
     a.addToView("zoom5", c.id.at("book")).at(kClipX + kClipW * 0.3, kClipY + kClipH * 0.25).scale(0.4).name("book");
     a.addToView("zoom9", c.id.at("bucket")).at(580, 460).name("bucket");
-    a.addToView("zoom10", kit().thing(a.movie(), pictures::yball, 140)).at(580, 420).name("yball");
-    a.addToView("zoom17", kit().thing(a.movie(), pictures::star, 140)).at(580, 420).name("star");
-    for (int k = 0; k < 3; ++k)
-        a.addToView("zoom" + std::to_string(26 + k), kit().thing(a.movie(), pictures::diamond23 + k, 130))
-            .at(580, 420)
-            .name("ball" + std::to_string(4 + k));
+    a.addProp("zoom10", "e15/flowerbed", {200, 330, 760, 330}, flowerBed);
+    a.addToView("zoom10", kit().thing(a.movie(), pictures::yball, 140)).at(580, 440).name("yball");
+    a.addProp("zoom17", "e15/tooltray", {300, 330, 560, 260}, [](Sketch& k, const Box& b, const Palette& p) { toolTray(k, b, p, false); });
+    a.addToView("zoom17", kit().thing(a.movie(), pictures::star, 140)).at(580, 430).name("star");
+    a.addProp("zoom17", "e15/tooltraylip", {300, 330, 560, 260}, [](Sketch& k, const Box& b, const Palette& p) { toolTray(k, b, p, true); });
+    const draw::PropFn hideLooks[] = {crackedFlagstone, floorDrain, strawHeap};
+    const char* hideKeys[] = {"e15/flagstone", "e15/drain", "e15/straw"};
+    for (int k = 0; k < 3; ++k) {
+        std::string view = "zoom" + std::to_string(26 + k);
+        a.addProp(view, "e15/vaultfloor", {0, 300, 1140, 412}, vaultFloor);
+        a.addProp(view, hideKeys[k], {330, 300, 500, 280}, hideLooks[k]);
+        a.addToView(view, kit().thing(a.movie(), pictures::diamond23 + k, 120)).at(580, 440).name("ball" + std::to_string(4 + k));
+    }
     // The switch grid's clue: the panel drawn with its six switches up.
     a.addProp("zoom4", "e15/gridclue", {390, 150, 360, 360}, [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), b.len(4), p.paper);
@@ -839,7 +1190,7 @@ void closeUps(LevelArt& a, const Clips& c) {
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
-    const char* captions[] = {"", "The book", "The box", "Clue papers", "A password", "A password"};
+    const char* captions[] = {"", "The book", "The box", "Clue papers", "The violet password", "The peach password"};
     for (int n = 1; n <= kInnerViews; ++n) {
         std::string view = "iner" + std::to_string(n);
         a.caption(view, captions[n]);
@@ -914,13 +1265,30 @@ void innerViews(LevelArt& a, const Clips& c) {
         paper.place(draw::propShape(mb, "e15/cpsheet", 220, 300, pal, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(0, 0, 100, 100), b.len(4), p.paper);
         }));
+        // Each paper names the lock its part belongs to.
+        paper.place(draw::text(mb, "The safe", 200, 44, {draw::type::heading, pal.ink, true})).at(10, 50);
         paper.place(draw::text(mb, parts[std::size_t(k)], 200, 60, {draw::type::title, pal.ink, true})).at(10, 120);
         // Side by side across the tray.
         a.addToView("iner3", paper.id()).at(300 + k * 187.5, 295).scale(0.75).name("cp" + std::to_string(k + 1));
     }
-    const rt::Rect sheet{300, 310, 540, 180};
-    a.addNote("iner4", sheet, {"Monitor: " + codeText(kLocks[3].answer)}, draw::type::title);
-    a.addNote("iner5", sheet, {"Monitor: " + codeText(kLocks[4].answer)}, draw::type::title);
+    // The two passwords: each a sheet of its own colour naming the monitor's lock it opens,
+    // whose band on the monitor wears the same colour.
+    const rt::Rect sheet{300, 250, 540, 300};
+    for (auto [view, lock, picture, words] :
+         {std::tuple{"iner4", 3, pictures::password1, "Cell monitor, first lock:"},
+          std::tuple{"iner5", 4, pictures::password2, "Cell monitor, second lock:"}}) {
+        std::uint32_t tone = passwordTone(picture);
+        a.addProp(view, std::string("e15/password/") + view, sheet, [tone](Sketch& k, const Box& b, const Palette& p) {
+            k.shadow(b.r(0, 0, 100, 100));
+            k.round(b.r(0, 0, 100, 100), b.len(3), draw::lighter(tone, 0.55));
+            k.round(b.r(0, 0, 100, 22), b.len(3), tone);
+            k.line({b.at(8, 70), b.at(92, 70)}, draw::darker(tone, 0.2), b.len(0.8));
+            (void)p;
+        });
+        a.addToView(view, draw::text(mb, words, 500, 50, {draw::type::heading, pal.ink, true})).at(320, 262);
+        a.addToView(view, draw::text(mb, codeText(kLocks[std::size_t(lock)].answer), 500, 80, {draw::type::title, pal.ink, true}))
+            .at(320, 370);
+    }
 }
 
 void instructions(LevelArt& a) {

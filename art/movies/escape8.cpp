@@ -84,7 +84,7 @@ std::string tileFace(MovieBuilder& mb, int k, double size) {
     std::snprintf(key, sizeof key, "e8/tile/%06x", static_cast<unsigned>(tone));
     c.place(draw::propShape(mb, key, size, size, palette(),
                             [tone](Sketch& s, const Box& b, const Palette& p) { draw::tile(s, b, p, tone); }));
-    c.place(draw::text(mb, std::to_string(k), size, size * 0.6, {size * 0.4, draw::kWhite, true})).at(0, size * 0.2);
+    c.place(draw::text(mb, std::to_string(k), size, size * 0.6, {size * 0.4, draw::wordsOn(tone), true})).at(0, size * 0.2);
     return id;
 }
 
@@ -136,6 +136,21 @@ void buttonsGrid(ClipBuilder& clip, int count, int cols, double x, double y, int
             .button();
 }
 
+// A steel panel with a small door in its middle; open, the door stands swung aside and the
+// dark compartment behind it shows what it keeps.
+void compartment(Sketch& s, const Box& b, const Palette& p, bool open) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.round(b.r(0, 0, 100, 100), b.len(4), draw::lighter(p.metal, 0.2));
+    s.frame(b.r(3, 4, 94, 92), draw::darker(p.metal, 0.2), 2, b.len(3));
+    if (!open) {
+        s.rect(b.r(36, 66, 28, 27), draw::darker(p.metal, 0.1));
+        s.circle(b.at(60, 80), b.len(2.5), p.ink);
+        return;
+    }
+    s.rect(b.r(36, 66, 28, 27), 0x24262c);
+    s.polygon(b.pts({{36, 66}, {24, 62}, {24, 97}, {36, 93}}), draw::darker(p.metal, 0.1));
+}
+
 Clips buildClips(MovieBuilder& mb) {
     Clips c;
     auto& id = c.id;
@@ -145,8 +160,9 @@ Clips buildClips(MovieBuilder& mb) {
              {"zm1_mc", 1}, {"zm2_mc", 2}, {"zm3_mc", 3}, {"zm10_mc", 8}, {"zm26_mc", 19}})
         id[name] = kit().thing(mb, picture, 120);
     {  // zoom4: three symbol places; the key lies in the opened panel.
+        // The places sit on a steel panel; filled, its middle door swings open on the key.
         auto clip = kit().opener(mb, "e8/zm4", 560, 320, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            if (open) draw::hatch(s, Box{b.r(30, 20, 40, 70)}, pal, true);
+            compartment(s, b, pal, open);
         });
         const int symbolOf[] = {2, 1, 3};  // place n1 takes symbol 2, n2 symbol 1
         for (int k = 1; k <= 3; ++k)
@@ -154,7 +170,13 @@ Clips buildClips(MovieBuilder& mb) {
                 .at(60 + (k - 1) * 170.0, 110)
                 .span(1, clip.frames() - 1)
                 .name("n" + std::to_string(k));
-        kit().offered(clip, 4, 280, 200);
+        // Open, the three symbols stay in their places above the door.
+        for (int k = 1; k <= 3; ++k) {
+            kit().prop(clip, "e8/symbolplacedone", {60 + (k - 1) * 170.0, 110, 100, 100},
+                       [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, clip.frames(), clip.frames());
+            clip.place(kit().thing(mb, symbolOf[k - 1], 70)).at(110 + (k - 1) * 170.0, 160).onFrame(clip.frames());
+        }
+        kit().offered(clip, 4, 280, 256);
         id["zm4_mc"] = clip.id();
     }
     id["zm5_mc"] = kit().opener(mb, "e8/zm5", 420, 360, kit().chestLook(p.metal)).id();
@@ -175,8 +197,13 @@ Clips buildClips(MovieBuilder& mb) {
         clip.stop(1).stop(2);
         kit().card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.2));
         buttonsGrid(clip, kButtons8, 4, 60, 60, 1);
+        // Solved: every button stays pressed in, the code's card laid over the middle.
+        for (int k = 1; k <= kButtons8; ++k)
+            kit().prop(clip, "e8/padpressed", {60 + ((k - 1) % 4) * 80.0, 60 + ((k - 1) / 4) * 80.0, 64, 64},
+                       [](Sketch& s, const Box& b, const Palette& pal) { draw::padButton(s, b, pal, true); }, 2, 2);
         kit().card(clip, 40, 120, 340, 180, p.paper, 2, 2);
-        kit().words(clip, codeText(kAnswer9), 40, 180, 340, draw::type::title, 2, 2, true);
+        kit().words(clip, "The four-dial safe:", 40, 136, 340, draw::type::heading, 2, 2, true);
+        kit().words(clip, codeText(kAnswer9), 40, 196, 340, draw::type::title, 2, 2, true);
         id["zm8_mc"] = clip.id();
     }
     {
@@ -234,7 +261,8 @@ Clips buildClips(MovieBuilder& mb) {
         for (auto g : kGoal12) goal[static_cast<std::size_t>(g.tile - 1)] = g.frame;
         clip.place(goalPicture(mb, "e8/goal12", {3, 3, 3}, goal)).at(370, 80).scale(0.7).onFrame(1);
         kit().card(clip, 40, 120, 480, 180, p.paper, 2, 2);
-        kit().words(clip, codeText(kAnswer13), 40, 180, 480, draw::type::title, 2, 2, true);
+        kit().words(clip, "The red chest:", 40, 136, 480, draw::type::heading, 2, 2, true);
+        kit().words(clip, codeText(kAnswer13), 40, 196, 480, draw::type::title, 2, 2, true);
         id["zm12_mc"] = clip.id();
     }
     {
@@ -254,7 +282,8 @@ Clips buildClips(MovieBuilder& mb) {
             clip.place(cellClip.id()).at(30 + ((k - 1) % 4) * 110.0, 30 + ((k - 1) / 4) * 110.0).onFrame(1)
                 .name("i" + std::to_string(k)).button();
         clip.place(cellClip.id()).at(540, 120).onFrame(1).name("color");
-        addText(clip, "txt", {480, 260, 220, 60}, "", draw::type::label).onFrame(1);
+        // Wide enough for the longest message the code writes (kWrongText).
+        addText(clip, "txt", {470, 250, 246, 60}, "", draw::type::fine).onFrame(1);
         kit().card(clip, 0, 0, 720, 460, p.paper, 2, 2);
         kit().offered(clip, 11, 360, 230);
         id["zm14_mc"] = clip.id();
@@ -268,16 +297,21 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e8/zm17", 9);
         clip.stop(1).stop(2).stop(3).stop(4).stop(5).stop(9);
         kit().card(clip, 0, 0, 620, 400, draw::lighter(p.wall, 0.3));
-        kit().prop(clip, "e8/stand", {60, 220, 500, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::shelf(s, b, pal, 1); },
-             1, 8);
+        kit().prop(clip, "e8/stand", {60, 220, 500, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::shelf(s, b, pal, 1); });
         for (int k = 1; k <= kMoneys; ++k) {
             kit().prop(clip, "e8/moneyplace", {70 + (k - 1) * 100.0, 140, 64, 64},
-                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, 1, 8);
-            if (k <= 4) clip.place(kit().thing(mb, 7, 70)).at(102 + (k - 1) * 100.0, 172).span(k + 1, 8);
+                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
+            if (k <= 4) clip.place(kit().thing(mb, 7, 70)).at(102 + (k - 1) * 100.0, 172).span(k + 1, 9);
         }
-        kit().prop(clip, "e8/standopen", {160, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
-             9, 9);
-        kit().offered(clip, 13, 310, 200);
+        // Full, the fifth money in its place, the stand's drawer slides out under the board.
+        clip.place(kit().thing(mb, 7, 70)).at(102 + 4 * 100.0, 172).onFrame(9);
+        kit().prop(clip, "e8/standdrawer", {170, 250, 280, 130}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.shadow(b.r(0, 0, 100, 100));
+            s.polygon(b.pts({{0, 30}, {100, 30}, {100, 100}, {0, 100}}), pal.wood);
+            s.polygon(b.pts({{6, 0}, {94, 0}, {100, 30}, {0, 30}}), draw::darker(pal.wood, 0.55));
+            s.round(b.r(40, 55, 20, 12), b.len(4), pal.metal);
+        }, 9, 9);
+        kit().offered(clip, 13, 310, 280);
         id["zm17_mc"] = clip.id();
     }
     {  // zoom18: the keyhole of the way out.
@@ -309,8 +343,11 @@ Clips buildClips(MovieBuilder& mb) {
             draw::socket(s, Box{b.r(30, 50, 40, 40)}, pal, 2);
             if (open) draw::lever(s, Box{b.r(35, 10, 30, 60)}, pal, true);
         });
-        kit().card(clip, 40, 20, 340, 70, p.paper, clip.frames(), clip.frames());
-        kit().words(clip, codeText(kAnswer22), 40, 30, 340, draw::type::title, clip.frames(), clip.frames(), true);
+        // The code shows on a card beside the socket (to its left: the close-up stands the
+        // socket in its middle).
+        kit().card(clip, -190, 100, 300, 104, p.paper, clip.frames(), clip.frames());
+        kit().words(clip, "The green chest:", -190, 106, 300, draw::type::heading, clip.frames(), clip.frames(), true);
+        kit().words(clip, codeText(kAnswer22), -190, 148, 300, draw::type::title, clip.frames(), clip.frames(), true);
         id["zm21_mc"] = clip.id();
     }
     {
@@ -354,9 +391,9 @@ Clips buildClips(MovieBuilder& mb) {
         std::vector<int> goal(9, 0);
         for (auto g : kGoal28) goal[static_cast<std::size_t>(g.tile - 1)] = g.frame;
         clip.place(goalPicture(mb, "e8/goal28", {3, 3, 3}, goal)).at(390, 90).scale(0.7).onFrame(2);
-        kit().prop(clip, "e8/zm28open", {160, 60, 300, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::hatch(s, b, pal, true); },
+        kit().prop(clip, "e8/zm28open", {100, 60, 420, 300}, [](Sketch& s, const Box& b, const Palette& pal) { compartment(s, b, pal, true); },
              3, 5);
-        kit().offered(clip, 21, 310, 210);
+        kit().offered(clip, 21, 310, 298);
         id["zm28_mc"] = clip.id();
     }
     {  // zoom30: the way out opens.
@@ -375,7 +412,8 @@ Clips buildClips(MovieBuilder& mb) {
         kit().prop(clip, "e8/folded", {170, 20, 260, 260}, [](Sketch& s, const Box& b, const Palette&) {
             draw::drawThing(s, b, {draw::Thing::Paper});
         }, 1, 3);
-        kit().words(clip, codeText(kAnswer7), 0, 120, 600, draw::type::title, 4, 4, true);
+        kit().words(clip, "The brown chest:", 0, 70, 600, draw::type::heading, 4, 4, true);
+        kit().words(clip, codeText(kAnswer7), 0, 130, 600, draw::type::title, 4, 4, true);
         id["in1_mc"] = clip.id();
     }
     return c;
@@ -404,22 +442,81 @@ void ledge(Sketch& s, const Box& b, const Palette& p) {
     s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
 }
 
+// The five plain shelves, each holding its own things: drawn the same small in the room and
+// large in its close-up.
+draw::PropFn shelfOf(const std::string& zoom) {
+    using draw::Thing;
+    auto boards = [](Sketch& k, const Box& b, const Palette& p) { draw::shelf(k, b, p, 2); };
+    if (zoom == "zoom29")  // the workshop's tools
+        return [boards](Sketch& k, const Box& b, const Palette& p) {
+            draw::drawThing(k, Box{b.r(8, 2, 26, 36)}, {Thing::Hammer});
+            draw::drawThing(k, Box{b.r(38, 2, 30, 36)}, {Thing::Hacksaw});
+            draw::drawThing(k, Box{b.r(70, 4, 24, 34)}, {Thing::ScrewDriver});
+            for (int i = 0; i < 3; ++i) k.round(b.r(12 + i * 28.0, 68, 20, 20), b.len(2), i == 1 ? p.accent : p.metal);
+            boards(k, b, p);
+        };
+    if (zoom == "zoom33")  // tins of paint
+        return [boards](Sketch& k, const Box& b, const Palette& p) {
+            const std::uint32_t paints[] = {0xc9503c, 0x3d6fb9, 0xf2c230, 0x5a9e6f};
+            for (int i = 0; i < 4; ++i)
+                for (double board : {38.0, 88.0}) {
+                    std::uint32_t c = paints[(i + (board > 50)) % 4];
+                    k.rect(b.r(8 + i * 22.0, board - 24, 16, 24), draw::lighter(p.metal, 0.3));
+                    k.rect(b.r(8 + i * 22.0, board - 16, 16, 10), c);
+                    k.rect(b.r(7 + i * 22.0, board - 26, 18, 3), draw::darker(p.metal, 0.2));
+                }
+            boards(k, b, p);
+        };
+    if (zoom == "zoom34")  // books
+        return [boards](Sketch& k, const Box& b, const Palette& p) {
+            const std::uint32_t books[] = {0x8a3c2c, 0x3d6fb9, 0x5a9e6f, 0xd9a441, 0x7d5cb0, 0xc98a4b};
+            for (double board : {38.0, 88.0})
+                for (int i = 0; i < 6; ++i) {
+                    double h = 22 + ((i * 7 + int(board)) % 3) * 4.0;
+                    k.rect(b.r(8 + i * 14.0, board - h, 11, h), books[(i + int(board)) % 6]);
+                    k.rect(b.r(8 + i * 14.0, board - h + 4, 11, 2), draw::lighter(books[(i + int(board)) % 6], 0.5));
+                }
+            boards(k, b, p);
+        };
+    if (zoom == "zoom35")  // jars of preserves
+        return [boards](Sketch& k, const Box& b, const Palette& p) {
+            const std::uint32_t fill[] = {0xc9503c, 0xf2c230, 0x9b5a9e};
+            for (double board : {38.0, 88.0})
+                for (int i = 0; i < 3; ++i) {
+                    k.round(b.r(12 + i * 28.0, board - 28, 20, 28), b.len(3), draw::lighter(0xcfe3f0, 0.2));
+                    k.round(b.r(14 + i * 28.0, board - 18, 16, 16), b.len(2), fill[(i + (board > 50)) % 3]);
+                    k.rect(b.r(11 + i * 28.0, board - 32, 22, 5), p.metal);
+                }
+            boards(k, b, p);
+        };
+    // zoom36: potted plants and a clock
+    return [boards](Sketch& k, const Box& b, const Palette& p) {
+        draw::plant(k, Box{b.r(8, 0, 26, 38)}, p);
+        k.circle(b.at(62, 20), b.len(16), p.paper);
+        k.line({b.at(62, 20), b.at(62, 10)}, p.ink, b.len(2));
+        k.line({b.at(62, 20), b.at(70, 22)}, p.ink, b.len(2));
+        draw::plant(k, Box{b.r(20, 50, 26, 38)}, p);
+        draw::plant(k, Box{b.r(56, 50, 26, 38)}, p);
+        boards(k, b, p);
+    };
+}
+
+void candle(Sketch& s, const Box& b, const Palette& p) {
+    s.round(b.r(10, 88, 80, 12), b.len(6), p.metal);
+    s.rect(b.r(30, 30, 40, 58), p.paper);
+    s.noOutline();
+    s.ellipse(b.r(-60, -30, 220, 80), 0xf6e6a8, 0.35);
+    s.outline();
+    s.ellipse(b.r(34, 6, 32, 24), 0xf2c230);
+}
+
 // What a close-up without a clip shows in its room, by the close-up.
 draw::PropFn propOf(const std::string& zoom) {
     if (zoom == "zoom18") return [](Sketch& k, const Box& b, const Palette& p) { draw::door(k, b, p, false); };
     if (zoom == "zoom32") return [](Sketch& k, const Box& b, const Palette& p) { draw::painting(k, b, p); };
     if (zoom == "zoom15" || zoom == "zoom23" || zoom == "zoom31")
         return [](Sketch& k, const Box& b, const Palette& p) { draw::noteOnWall(k, b, p, 3); };
-    // A shelf of two boards with a few books on each.
-    return [](Sketch& k, const Box& b, const Palette& p) {
-        const std::uint32_t books[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4), draw::darker(p.accent, 0.3)};
-        for (double board : {38.0, 88.0})
-            for (int i = 0; i < 4; ++i) {
-                double h = 18 + (i % 2) * 5.0;
-                k.rect(b.r(12 + i * 11.0, board - h, 9, h), books[i]);
-            }
-        draw::shelf(k, b, p, 2);
-    };
+    return shelfOf(zoom);
 }
 
 rt::Rect unite(rt::Rect a, rt::Rect b) {
@@ -469,9 +566,51 @@ void room(LevelArt& a, const char* view, const char* caption, const Clips& c, st
     arrow(arrows.second, 1000);
 }
 
+// The light of a room: a lamp hanging from the ceiling (small: a room's full redraw stays
+// within its budget).
+void roomLight(Sketch& s, const Box& b, const Palette& p) {
+    s.line({b.at(50, 0), b.at(50, 60)}, p.ink, 2);
+    s.polygon(b.pts({{30, 60}, {70, 60}, {90, 95}, {10, 95}}), p.accent);
+    s.noOutline();
+    s.ellipse(b.r(38, 88, 24, 12), 0xfff4d0);
+    s.outline();
+}
+
+void rugOnFloor(Sketch& s, const Box& b, const Palette& p) {
+    s.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::darker(p.accent, 0.2));
+    s.noOutline();
+    s.polygon(b.pts({{12, 14}, {88, 14}, {94, 86}, {6, 86}}), draw::lighter(p.accent, 0.25));
+    s.outline();
+}
+
+void furnish(LevelArt& a, const std::string& view, double lampX, rt::Rect rug) {
+    a.addProp(view, "e8/light/" + view, {lampX * 11.4 - 60, 48, 120, 100},
+              [](Sketch& k, const Box& b, const Palette& p) { roomLight(k, b, p); });
+    a.addProp(view, "e8/rug", rug, rugOnFloor);
+}
+
 void rooms(LevelArt& a, const Clips& c) {
     const Stand ledge = Stand::Ledge, table = Stand::Table, crate = Stand::Crate, floor = Stand::Floor,
                 prop = Stand::Prop;
+    // The light and the rug first, under the furniture.
+    furnish(a, "main1", 60, {90, 640, 780, 80});
+    a.addProp("main1", "e8/entranceplant", {930, 470, 120, 210}, draw::plant);
+    a.addProp("main1", "e8/entrancecoats", {10, 300, 40, 200}, [](Sketch& k, const Box& b, const Palette& p) {
+        draw::hook(k, Box{b.r(0, 0, 100, 20)}, p);
+        k.round(b.r(5, 14, 90, 70), b.len(20), draw::darker(p.accent, 0.2));
+    });
+    furnish(a, "main2", 48, {200, 650, 640, 70});
+    furnish(a, "main3", 44, {230, 650, 560, 70});
+    furnish(a, "main4", 82, {760, 676, 300, 60});
+    a.addProp("main4", "e8/waybench", {420, 540, 300, 140}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.shadow(b.r(0, 0, 100, 100));
+        k.rect(b.r(6, 20, 8, 80), draw::darker(p.wood, 0.15));
+        k.rect(b.r(86, 20, 8, 80), draw::darker(p.wood, 0.15));
+        k.round(b.r(0, 0, 100, 24), b.len(6), p.wood);
+        k.round(b.r(0, 30, 100, 20), b.len(6), p.accent);
+        k.rect(b.r(2, 50, 96, 8), p.wood);
+    });
+    a.addProp("main4", "e8/wayplant", {1040, 500, 90, 180}, draw::plant);
     room(a, "main1", "The entrance", c,
          {{"zoom4", "zm4_mc", {60, 280, 240, 26}, ledge, 0.35},
           {"zoom1", "zm1_mc", {360, 250, 110, 26}, ledge, 0.6},
@@ -520,18 +659,31 @@ void rooms(LevelArt& a, const Clips& c) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "A symbol", "A symbol", "A symbol", "Three places", "A locked box", "A drawer", "A chest", "Sixteen buttons",
-        "A safe", "A key", "Ten cells", "Nine tiles", "A red chest", "Colours", "A scrap of paper", "A safe",
-        "A stand", "The keyhole", "A blue chest", "Thirteen tiles", "A socket", "A green chest", "A note",
-        "A purple chest", "A cupboard", "A bell", "Three bells", "Nine buttons", "A shelf", "The way out",
-        "A scrap of paper", "A drawing", "A shelf", "A shelf", "A shelf", "A shelf"};
+        "The left ledge", "The middle ledge", "The right ledge", "Three places", "A locked box", "A drawer", "The brown chest", "Sixteen buttons",
+        "The four-dial safe", "The little table", "Ten cells", "Nine tiles", "The red chest", "Colours", "The first scrap", "The five-dial safe",
+        "A stand", "The keyhole", "The blue chest", "Thirteen tiles", "The lever socket", "The green chest", "A note",
+        "The purple chest", "A cupboard", "The side table", "Three bells", "The button panel", "The tool shelf", "The way out",
+        "The last scrap", "A drawing", "The paint shelf", "The book shelf", "The jar shelf", "The plant shelf"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         if (n != 30) a.addBack("zoom" + std::to_string(n));
     }
-    for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{
-             {"zoom1", "zm1_mc"}, {"zoom2", "zm2_mc"}, {"zoom3", "zm3_mc"}, {"zoom10", "zm10_mc"}, {"zoom26", "zm26_mc"}}) {
+    // The loose things on the ledge or the table they stand on in the room, with what else
+    // stands there, so each close-up still shows its place once the thing is taken.
+    for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{{"zoom1", "zm1_mc"}, {"zoom2", "zm2_mc"}, {"zoom3", "zm3_mc"}}) {
+        a.addProp(view, "e8/closeupledge", {240, 470, 680, 70}, ledge);
+        a.addProp(view, "e8/ledgecandle", {780, 330, 60, 142}, candle);
+        a.addProp(view, "e8/ledgeframe", {300, 250, 150, 200}, [](Sketch& k, const Box& b, const Palette& p) {
+            draw::painting(k, b, p, 0x9fc7a0);
+        });
+        a.addToView(view, c.id.at(name)).at(580, 390).scale(1.4).name(name);
+    }
+    for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{{"zoom10", "zm10_mc"}, {"zoom26", "zm26_mc"}}) {
         a.addProp(view, "e8/closeuptable", {280, 430, 600, 250}, draw::table);
+        a.addProp(view, "e8/tablecloth", {420, 436, 320, 40}, [](Sketch& k, const Box& b, const Palette& p) {
+            k.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::lighter(p.accent, 0.55));
+        });
+        a.addProp(view, "e8/tablevase", {740, 320, 90, 130}, draw::vase);
         a.addToView(view, c.id.at(name)).at(580, 400).scale(1.4).name(name);
     }
     for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{
@@ -549,11 +701,21 @@ void closeUps(LevelArt& a, const Clips& c) {
             .scale(scale)
             .name(name);
     }
-    a.addToView("zoom21", button(a.movie(), "The green chest", 220, 60)).at(900, 660).name("zoom21A").button();
+    for (const char* view : {"zoom29", "zoom33", "zoom34", "zoom35", "zoom36"})
+        a.addProp(view, std::string("e8/shelfcloseup/") + view, {270, 130, 600, 480}, shelfOf(view));
+    // The way on to the green chest the code opens: the chest drawn small with an arrow to it.
+    a.addToView("zoom21", draw::spotClip(a.movie(), "e8/togreenchest", 200, 90, palette(),
+                                         [](Sketch& k, const Box& b, const Palette& p) {
+                                             k.polygon(b.pts({{0, 35}, {34, 35}, {34, 15}, {56, 50}, {34, 85}, {34, 65}, {0, 65}}), p.accent);
+                                             draw::chest(k, Box{b.r(60, 10, 40, 80)}, p, false, 0x5a9e6f);
+                                         }))
+        .at(900, 660)
+        .name("zoom21A")
+        .button();
     // The code of zoom16 is torn in two: the first part in the workshop, the rest in the parlour.
-    a.addNote("zoom15", {codeText(kAnswer16, "  ", 0, 3) + "  ..."}, 220);
-    a.addNote("zoom31", {"...  " + codeText(kAnswer16, "  ", 3)}, 220);
-    a.addNote("zoom23", {codeText(kAnswer24)}, 220);
+    a.addNote("zoom15", {"The five-dial safe, first part:", codeText(kAnswer16, "  ", 0, 3) + "  ..."}, 220);
+    a.addNote("zoom31", {"The five-dial safe, last part:", "...  " + codeText(kAnswer16, "  ", 3)}, 220);
+    a.addNote("zoom23", {"The purple chest:", codeText(kAnswer24)}, 220);
     // The order of the thirteen tiles, drawn.
     std::vector<int> order;
     for (int k = 1; k <= kTiles20; ++k) order.push_back(k);
@@ -571,8 +733,8 @@ void innerViews(LevelArt& a, const Clips& c) {
     draw::Fit fit = draw::fitInto(draw::drawnBoundsOfAllFrames(a.movie().movie(), paper), layout::kInnerTrayInside, 0.8);
     a.addToView("iner1", paper).at(fit.x, fit.y).scale(fit.scale).name("in1_mc").button();
     const rt::Rect sheet{310, 250, 520, 260};
-    a.addNote("iner2", sheet, {pressText(kPressOrder8, "  -  ")}, draw::type::title);
-    a.addNote("iner3", sheet, {codeText(kAnswer19)}, draw::type::title);
+    a.addNote("iner2", sheet, {"The sixteen buttons:", pressText(kPressOrder8, "  -  ")}, draw::type::title);
+    a.addNote("iner3", sheet, {"The blue chest:", codeText(kAnswer19)}, draw::type::title);
     // Each glass carries a third of the order of zoom28's buttons.
     std::string order = pressText(kPressOrder28, " ");
     std::vector<std::string> parts = {order.substr(0, 5), order.substr(6, 5), order.substr(12)};

@@ -63,10 +63,16 @@ int main(int argc, char** argv) {
         views->gotoAndStop(frame);
         if (!shot(label)) return 1;
         if (!done) continue;
+        // The heads-up set's pause panel is not a state of the view: it stays shut.
+        std::vector<std::pair<rt::MovieClip*, int>> moved;
         for (auto& child : views->children())
-            if (auto* clip = dynamic_cast<rt::MovieClip*>(child.get()); clip && clip->totalFrames() > 1)
+            if (auto* clip = dynamic_cast<rt::MovieClip*>(child.get());
+                clip && clip->totalFrames() > 1 && clip->name() != "pauseMc") {
+                moved.emplace_back(clip, clip->currentFrame());
                 clip->gotoAndStop(clip->totalFrames());
+            }
         if (!shot(label + "-done")) return 1;
+        for (auto [clip, frame] : moved) clip->gotoAndStop(frame);
     }
     runtime.stage().removeChild(main.get());
     rt::MovieSet::instance().clear();

@@ -124,7 +124,8 @@ std::string wordButtonClip(MovieBuilder& mb, const std::string& words, double w,
     clip.place(propShape(mb, "wordbutton", w, h, p, [](Sketch& s, const Box& b, const Palette& q) {
         wordButton(s, b, q);
     }));
-    TextStyle style{type::heading, kWhite, true};
+    // White words on a dark face, the ink on a light one.
+    TextStyle style{type::heading, wordsOn(p.accent), true};
     double inset = std::min(h * 0.3, w * 0.12);
     // One line of words in the middle of the face (the face is the top 92 % of the button).
     double size = fittedSize(words, w - 2 * inset, h * 0.9, style.size, true);

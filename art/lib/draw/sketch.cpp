@@ -13,6 +13,20 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t) {
     return ch(16) | ch(8) | ch(0);
 }
 
+double contrastRatio(std::uint32_t a, std::uint32_t b) {
+    auto luminance = [](std::uint32_t rgb) {
+        auto ch = [&](int shift) {
+            double v = double((rgb >> shift) & 0xff) / 255;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * ch(16) + 0.7152 * ch(8) + 0.0722 * ch(0);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::uint32_t wordsOn(std::uint32_t ground) { return contrastRatio(kWhite, ground) >= 3 ? kWhite : kInk; }
+
 std::vector<rt::Point> Box::pts(std::initializer_list<std::pair<double, double>> uv) const {
     std::vector<rt::Point> out;
     for (auto& [u, v] : uv) out.push_back(at(u, v));

@@ -30,6 +30,11 @@ inline constexpr std::uint32_t kBlack = 0x000000;
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t);
 inline std::uint32_t darker(std::uint32_t c, double by = 0.25) { return mix(c, kBlack, by); }
 inline std::uint32_t lighter(std::uint32_t c, double by = 0.3) { return mix(c, kWhite, by); }
+// How far apart two colours stand for the eye: the ratio of their relative luminances (with
+// the usual flare of 0.05), 1 for equal colours, 21 for black on white.
+double contrastRatio(std::uint32_t a, std::uint32_t b);
+// Words on a ground of this colour: white, or the ink where white would not stand out (3:1).
+std::uint32_t wordsOn(std::uint32_t ground);
 
 // A rectangle to draw in, addressed in percent of its width and height: at(50, 50) is its
 // middle. Props take any box; objects take a square one.
