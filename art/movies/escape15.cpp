@@ -1015,7 +1015,7 @@ void rooms(LevelArt& a, const Clips& c) {
     copy(a, c, "main1", "puzz1", {330, 90, 220, 170});
     spotOver(a, "main1", "zoom3", {330, 90, 220, 170});
     drawnSpot(a, "main1", "zoom4", {580, 100, 110, 130}, noteOnWall());
-    a.addProp("main1", "e15/studyrug", {280, 556, 360, 74}, [](Sketch& k, const Box& b, const Palette& p) {
+    a.addProp("main1", "e15/studyrug", {302, 556, 338, 74}, [](Sketch& k, const Box& b, const Palette& p) {
         k.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::darker(p.accent, 0.2));
         k.noOutline();
         k.polygon(b.pts({{12, 14}, {88, 14}, {94, 86}, {6, 86}}), draw::lighter(p.accent, 0.25));

@@ -294,8 +294,8 @@ std::vector<std::string> cluesWithoutTheirLock(const rt::Movie& m, const rt::Cli
 // Levels whose art does not follow these rules yet: 8, 10, 11, 14, 15 and 16 are being redrawn,
 // 1 to 7 and 9 get their caption and clue fixes after. A level leaves its table when its art
 // follows the rule; one that follows it while still listed is reported as skipped.
-const std::set<int> kSharedCaptionsToDo = {1, 2, 3, 5, 6, 7, 8, 9, 14, 15, 16};
-const std::set<int> kUnnamedCluesToDo = {1, 2, 3, 5, 6, 7, 8, 9, 14, 15};
+const std::set<int> kSharedCaptionsToDo = {1, 2, 3, 15};
+const std::set<int> kUnnamedCluesToDo = {1, 2, 3, 7, 8, 14, 15};
 
 struct Level {
     int number = 0;

@@ -40,11 +40,9 @@ constexpr double kLeastReadPixels = 9;
 // helper who has it: each with a text that shows it. The check still runs on them and must
 // still find a fault (the run prints them); take a level off once its art passes.
 const std::set<std::string> kLevelsStillToFix = {
-    "Escape1",   // iner8's "chest: 7 5 4 6 3" on its open chest
     "Escape2",   // the socket code 7 9 3 8 of puz17, dark on the dark socket plate
     "Escape3",   // main4's "moon" and "sun", main1's code "3 4 2 5"
     "Escape6",   // iner1's "5"
-    "Escape10",  // main1's room names ("The parlour" ...) on their own tone
     "Escape12",  // zoom32's tile numbers "2" and "6"
 };
 
