@@ -31,6 +31,7 @@
 #include "platform/runtime/text_field.h"
 #include "tests/support/driver_steps.h"
 #include "tests/support/whole_game.h"
+#include "tests/art/still_to_do.h"
 
 namespace {
 
@@ -357,9 +358,8 @@ std::vector<Written> objectNamesOf(const std::string& file) {
     return out;
 }
 
-// Levels whose code writes words that are cut off in their field; a level leaves the table
-// when its field holds them (Level 8's "wrong clicked Wrong Color" is being mended now).
-const std::set<std::string> kWrittenWordsCutOffToDo = {"Escape8.movie"};
+// Levels whose code writes words that are cut off in their field (tests/art/still_to_do.h).
+const std::set<std::string> kWrittenWordsCutOffToDo = {};
 
 std::string notFitting(const rt::TextDef& t) {
     if (art::draw::fitsItsBox(t)) return "";
@@ -398,11 +398,7 @@ TEST_P(EveryBuiltMovie, EveryTextTheCodeWritesFitsItsField) {
             }
         }
     }
-    if (kWrittenWordsCutOffToDo.count(GetParam())) {
-        if (faults.empty()) GTEST_SKIP() << GetParam() << " fits its words now: take it off the to-do table";
-        GTEST_SKIP() << "still to do: " << ::testing::PrintToString(faults);
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    arttest::expectNoFaultsUnlessStillToDo(faults, kWrittenWordsCutOffToDo.count(GetParam()) > 0, GetParam());
 }
 
 // The object of an inner view lies whole on the tray of its dimmed backdrop.

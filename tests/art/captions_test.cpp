@@ -53,6 +53,7 @@
 #include "levels/escape9/tables.h"
 #include "levels/registry.h"
 #include "platform/movie/movie_file.h"
+#include "tests/art/still_to_do.h"
 
 namespace {
 
@@ -332,8 +333,8 @@ std::vector<std::string> objectFaultsOf(const rt::Movie& movie) {
 
 // Levels whose close-ups are still being redrawn and renamed elsewhere: their captions are
 // checked once they are done, and until then a fault there is reported, not failed.
-const std::set<std::string> kLevelsStillToDo = {"Escape1", "Escape2", "Escape3",  "Escape4",  "Escape8",  "Escape10",
-                                                "Escape11", "Escape12", "Escape13", "Escape14", "Escape15", "Escape16"};
+const std::set<std::string> kLevelsStillToDo = {"Escape1", "Escape2", "Escape3", "Escape4", "Escape11",
+                                                "Escape12", "Escape13", "Escape16"};
 
 std::filesystem::path builtFile(const art::MovieEntry& e) {
     return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
@@ -355,11 +356,7 @@ TEST_P(EveryCaptionedLevel, CaptionsAndObjectNamesNameWhatIsDrawn) {
     auto faults = faultsOf(closeUpsOf(*movie));
     auto objects = objectFaultsOf(*movie);
     faults.insert(faults.end(), objects.begin(), objects.end());
-    if (kLevelsStillToDo.count(movie->name)) {
-        if (!faults.empty()) GTEST_SKIP() << "still to do: " << ::testing::PrintToString(faults);
-        return;
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    arttest::expectNoFaultsUnlessStillToDo(faults, kLevelsStillToDo.count(movie->name) > 0, movie->name);
 }
 
 std::vector<std::string> levelFiles() {

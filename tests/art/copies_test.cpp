@@ -20,6 +20,7 @@
 #include "platform/runtime/stage.h"
 #include "tests/support/hosted_level.h"
 #include "tests/support/level_movie_once.h"
+#include "tests/art/still_to_do.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
 // now (8, 10 to 13, 15) or gets its fixes after them (1 to 7, 9). A level leaves its table when
 // it passes; the test says so when it does. Spots a drawn thing covers: 1, 2, 3, 4, 6, 7, 10;
 // 13 (the room copies stand over their plinths' spots, so a tap on a copy's body is lost) was
-// redrawn before this check came.
+// redrawn before this check came (tests/art/still_to_do.h).
 const std::set<std::string>& swallowStillToDo() {
     static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape3", "Escape4", "Escape6",
                                                "Escape7", "Escape10", "Escape13"};
@@ -229,11 +230,7 @@ protected:
     ~EveryBuiltLevel() override { rt::MovieSet::instance().clear(); }
 
     void expectNone(const std::vector<std::string>& faults, const std::set<std::string>& stillToDo) {
-        if (stillToDo.count(movie->name)) {
-            if (faults.empty()) ADD_FAILURE() << movie->name << " passes now: take it out of levelsStillToDo";
-            return;
-        }
-        EXPECT_EQ(faults, std::vector<std::string>{});
+        arttest::expectNoFaultsUnlessStillToDo(faults, stillToDo.count(movie->name) > 0, movie->name);
     }
 
     rt::Runtime runtime;
@@ -392,11 +389,8 @@ TEST_P(RunningLevel, ARoomsCopyShowsWhatItsCloseUpShows) {
                 }
         }
     }
-    if (levelsStillToShowTheirCloseUps().count(GetParam())) {
-        if (faults.empty()) ADD_FAILURE() << "Level " << GetParam() << " passes now: take it out of the table";
-        return;
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    arttest::expectNoFaultsUnlessStillToDo(faults, levelsStillToShowTheirCloseUps().count(GetParam()) > 0,
+                                           "Level " + std::to_string(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, RunningLevel, ::testing::Range(1, 17), [](const auto& info) {

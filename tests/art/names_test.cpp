@@ -19,6 +19,7 @@
 #include "levels/registry.h"
 #include "platform/movie/movie_file.h"
 #include "platform/runtime/movie.h"
+#include "tests/art/still_to_do.h"
 
 namespace {
 
@@ -291,9 +292,7 @@ std::vector<std::string> cluesWithoutTheirLock(const rt::Movie& m, const rt::Cli
     return faults;
 }
 
-// Levels whose art does not follow these rules yet: 8, 10, 11, 14, 15 and 16 are being redrawn,
-// 1 to 7 and 9 get their caption and clue fixes after. A level leaves its table when its art
-// follows the rule; one that follows it while still listed is reported as skipped.
+// Levels whose art does not follow these rules yet (tests/art/still_to_do.h).
 const std::set<int> kSharedCaptionsToDo = {1, 2, 3, 15};
 const std::set<int> kUnnamedCluesToDo = {1, 2, 3, 7, 8, 14, 15};
 
@@ -323,22 +322,14 @@ TEST_P(EveryLevelMovie, CloseUpsThatShareACaptionDrawOneThing) {
     Level l = load(GetParam());
     ASSERT_TRUE(l.movie && l.art);
     auto faults = sharedCaptions(*l.movie, *l.art);
-    if (kSharedCaptionsToDo.count(l.number)) {
-        if (faults.empty()) GTEST_SKIP() << "level " << l.number << " follows the rule now: take it off the to-do table";
-        return;
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    arttest::expectNoFaultsUnlessStillToDo(faults, kSharedCaptionsToDo.count(l.number) > 0, "Level " + std::to_string(l.number));
 }
 
 TEST_P(EveryLevelMovie, EveryClueSaysWhichLockItBelongsTo) {
     Level l = load(GetParam());
     ASSERT_TRUE(l.movie && l.art && l.engine);
     auto faults = cluesWithoutTheirLock(*l.movie, *l.art, l.engine->clipRowTable());
-    if (kUnnamedCluesToDo.count(l.number)) {
-        if (faults.empty()) GTEST_SKIP() << "level " << l.number << " follows the rule now: take it off the to-do table";
-        return;
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    arttest::expectNoFaultsUnlessStillToDo(faults, kUnnamedCluesToDo.count(l.number) > 0, "Level " + std::to_string(l.number));
 }
 
 // ---- the checks see what they are there for ------------------------------------------------------

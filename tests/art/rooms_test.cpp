@@ -19,17 +19,16 @@
 #include "levels/registry.h"
 #include "platform/movie/movie_file.h"
 #include "platform/runtime/movie.h"
+#include "tests/art/still_to_do.h"
 
 namespace {
 
 namespace layout = art::layout;
 
-// Levels still to be redrawn, by check: a level on a list may still fail that check until its
-// new art lands; a level that passes is held to the check whether listed or not. Level 15
-// lays rooms out as racks of cards and Levels 8 and 15 have empty close-ups, under redrawing
-// now; Level 2 has a clip that ends showing nothing, seen by these checks and not yet taken up.
-const std::set<std::string> kGridRoomsStillToDo = {"Escape15"};
-const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape2", "Escape8", "Escape15"};
+// Levels still to mend, by check (tests/art/still_to_do.h): Level 2's cloth and puz27 and a
+// state of Level 8's end on a frame that shows nothing.
+const std::set<std::string> kGridRoomsStillToDo = {};
+const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape2", "Escape8"};
 
 std::filesystem::path builtFile(const art::MovieEntry& e) {
     return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
@@ -234,15 +233,13 @@ protected:
 TEST_P(BuiltMovie, NoRoomIsAGridOfCards) {
     ASSERT_TRUE(movie);
     auto faults = roomsThatAreGrids(*movie);
-    if (stillToDo(kGridRoomsStillToDo) && !faults.empty()) GTEST_SKIP() << movie->name << " is still to be redrawn";
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    arttest::expectNoFaultsUnlessStillToDo(faults, stillToDo(kGridRoomsStillToDo), movie->name);
 }
 
 TEST_P(BuiltMovie, EveryCloseUpShowsItsThingInEveryState) {
     ASSERT_TRUE(movie);
     auto faults = emptyCloseUps(*movie);
-    if (stillToDo(kEmptyCloseUpsStillToDo) && !faults.empty()) GTEST_SKIP() << movie->name << " is still to be redrawn";
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    arttest::expectNoFaultsUnlessStillToDo(faults, stillToDo(kEmptyCloseUpsStillToDo), movie->name);
 }
 
 std::vector<std::string> movieFiles() {

@@ -27,6 +27,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
+#include "tests/art/still_to_do.h"
 
 namespace {
 
@@ -232,13 +233,7 @@ TEST_P(EveryBuiltMovieText, EveryTextStandsOutFromItsGround) {
     // shows them one at a time over a dimmed screen): its words are read in the running game.
     if (movie->name == "Main") GTEST_SKIP() << "its panels show by the shell's code";
     auto faults = faintTexts(runtime, movie);
-    if (kLevelsStillToFix.count(movie->name)) {
-        // Still to fix: the check must keep seeing the fault, or the level leaves the table.
-        EXPECT_FALSE(faults.empty()) << movie->name << " reads well now: take it off kLevelsStillToFix";
-        for (auto& fault : faults) std::printf("still to fix in %s: %s\n", movie->name.c_str(), fault.c_str());
-        return;
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    arttest::expectNoFaultsUnlessStillToDo(faults, kLevelsStillToFix.count(movie->name) > 0, movie->name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltMovieText, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
