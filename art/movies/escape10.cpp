@@ -465,16 +465,20 @@ constexpr double kFloorY = 576;  // where the wall meets the floor (the room's s
 
 void shadowUnder(Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 100)); }
 
-// A room's copy of a clip, `height` high, the middle of its foot at (x, bottom), with the spot
-// of its close-up over it. On the floor it throws a shadow.
+// A room's copy of a clip, `height` high on its first frame, the middle of its foot at
+// (x, bottom), with the spot of its close-up over it. On the floor it throws a shadow.
 void standCopy(LevelArt& a, const std::string& view, const Clips& c, const std::string& clip, int zoom, double x,
                double bottom, double height, bool onFloor = true) {
     const std::string& id = c.id.at(clip);
     rt::Rect d = draw::drawnBounds(a.movie().movie(), id);
     double s = height / d.height, w = d.width * s;
     if (onFloor) a.addProp(view, "e10/shadow", {x - w * 0.55, bottom - 30, w * 1.1, 34}, shadowUnder);
-    a.addRoomCopy(view, id, clip, x - (d.x + d.width / 2) * s, bottom - (d.y + d.height) * s, s);
-    a.addSpot(view, "zoom" + std::to_string(zoom), {x - w / 2 - 4, bottom - height - 4, w + 8, height + 8});
+    double left = x - (d.x + d.width / 2) * s, top = bottom - (d.y + d.height) * s;
+    a.addRoomCopy(view, id, clip, left, top, s);
+    // The spot covers the copy on every frame: an open lid still leads to its close-up.
+    rt::Rect all = draw::drawnBoundsOfAllFrames(a.movie().movie(), id);
+    a.addSpot(view, "zoom" + std::to_string(zoom),
+              {left + all.x * s - 4, top + all.y * s - 4, all.width * s + 8, all.height * s + 8});
 }
 
 // Furniture of the rooms, drawn in the level's palette.
@@ -616,8 +620,9 @@ void library(LevelArt& a, const Clips& c) {
     // The dustbin stands in the corner beside the bookcase.
     a.addObject(v, objName(pictures::dustbin), pictures::dustbin, 370, 560, 90);
     a.addSpot(v, "zoom9", {310, 480, 120, 130});
-    standCopy(a, v, c, "puz11", 11, 560, 620, 200);
+    // The table stands behind the chest of drawers, so the chest's spot is whole.
     tableProp(a, v, {700, 440, 340, 190});
+    standCopy(a, v, c, "puz11", 11, 560, 620, 200);
     standCopy(a, v, c, "puz17", 17, 790, 466, 90, false);
     standCopy(a, v, c, "puz23", 23, 950, 466, 110, false);
 }

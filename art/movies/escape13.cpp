@@ -355,17 +355,95 @@ void wallShelf(LevelArt& a, const std::string& view, const std::string& key, rt:
 }
 
 // A close-up's clip standing in its room at (x, y) and scale, on what it stands on or hangs from
-// (`stand`: a plinth, a bracket), which is the close-up's spot. The clip stands above its spot:
-// the room arms its dials and taps and offers what it uncovers, as its close-up does.
+// (`stand`: a plinth, a bracket), which is the close-up's spot. A cover of the same spot lies
+// over the clip but for the parts the room arms as the close-up does (its dials, slots and balls
+// `n1` ..., what it uncovers `oc`), so a tap on the clip's body leads to its close-up and a tap
+// on a dial turns it.
+// A clip the room opens with a tap is itself the button there; its spot is the stand.
 enum class Stand { Plinth, Bracket };
+
+// The clips whose room copy opens with a tap on it (the level's tap rows).
+bool tappedWhole(int zoom) { return zoom == 10 || zoom == 19 || zoom == 28 || zoom == 32; }
+
+bool armedInRoom(const std::string& name) {
+    if (name == "oc") return true;
+    return name.size() >= 2 && name[0] == 'n' && std::all_of(name.begin() + 1, name.end(), [](char ch) {
+               return ch >= '0' && ch <= '9';
+           });
+}
+
+// Where the clip's armed parts are drawn on any frame, in the clip's coordinates.
+std::vector<rt::Rect> armedParts(const rt::Movie& movie, const std::string& symbol) {
+    std::vector<rt::Rect> parts;
+    const rt::Symbol* sym = movie.find(symbol);
+    auto* clip = sym ? std::get_if<rt::ClipDef>(&sym->def) : nullptr;
+    if (!clip) return parts;
+    for (auto& p : clip->placements) {
+        if (!armedInRoom(p.name)) continue;
+        rt::Rect inner = draw::drawnBoundsOfAllFrames(movie, p.symbol), r;
+        for (int f = p.first; f <= p.last; ++f) {
+            rt::Rect at = p.at(f).matrix.transformRect(inner);
+            if (r.empty()) r = at;
+            else {
+                double right = std::max(r.x + r.width, at.x + at.width), bottom = std::max(r.y + r.height, at.y + at.height);
+                r.x = std::min(r.x, at.x);
+                r.y = std::min(r.y, at.y);
+                r.width = right - r.x;
+                r.height = bottom - r.y;
+            }
+        }
+        if (!r.empty()) parts.push_back(r);
+    }
+    return parts;
+}
+
+// A clip of hit areas over `area` but for `holes` (all on the stage): cut along every hole's
+// edges, each band of the area keeps the runs of cells no hole covers.
+std::string spotAround(MovieBuilder& mb, const std::string& key, rt::Rect area, const std::vector<rt::Rect>& holes) {
+    std::string id = "e13/spotaround/" + key;
+    if (mb.has(id)) return id;
+    std::vector<double> xs{area.x, area.x + area.width}, ys{area.y, area.y + area.height};
+    for (auto& h : holes) {
+        for (double x : {h.x, h.x + h.width})
+            if (x > area.x && x < area.x + area.width) xs.push_back(x);
+        for (double y : {h.y, h.y + h.height})
+            if (y > area.y && y < area.y + area.height) ys.push_back(y);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    auto open = [&](double x, double y) {
+        for (auto& h : holes)
+            if (x > h.x && x < h.x + h.width && y > h.y && y < h.y + h.height) return false;
+        return true;
+    };
+    Sketch s;
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+        if (ys[j + 1] <= ys[j]) continue;
+        double cy = (ys[j] + ys[j + 1]) / 2, from = -1;
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            bool free = xs[i + 1] > xs[i] && open((xs[i] + xs[i + 1]) / 2, cy);
+            if (free && from < 0) from = xs[i];
+            if (!free && xs[i + 1] > xs[i] && from >= 0) {
+                s.hitArea({from - area.x, ys[j] - area.y, xs[i] - from, ys[j + 1] - ys[j]});
+                from = -1;
+            }
+        }
+        if (from >= 0) s.hitArea({from - area.x, ys[j] - area.y, area.x + area.width - from, ys[j + 1] - ys[j]});
+    }
+    auto clip = mb.clip(id, 1);
+    clip.place(s.shape(mb, id + "/shape"));
+    return id;
+}
+
 void copyOn(LevelArt& a, const std::string& view, int zoom, const Clips& c, const std::string& clip, double x, double y,
             double scale, Stand kind = Stand::Plinth) {
-    rt::Rect drawn = draw::drawnBoundsOfAllFrames(a.movie().movie(), c.id.at(clip));
+    const std::string& symbol = c.id.at(clip);
+    rt::Rect drawn = draw::drawnBoundsOfAllFrames(a.movie().movie(), symbol);
     rt::Rect stand{x + drawn.x * scale - 8, y + (drawn.y + drawn.height) * scale - 6, drawn.width * scale + 16, 30};
     std::string name = "zoom" + std::to_string(zoom);
     char key[64];
     std::snprintf(key, sizeof key, "e13/stand%d/%.0fx%.0f", static_cast<int>(kind), stand.width, stand.height);
-    a.addSpot(view, name, stand, key, [kind](Sketch& k, const Box& b, const Palette& p) {
+    auto look = [kind](Sketch& k, const Box& b, const Palette& p) {
         if (kind == Stand::Plinth) {
             k.shadow(b.r(0, 60, 100, 40));
             k.round(b.r(0, 10, 100, 70), 4, draw::darker(p.wood, 0.05));
@@ -375,8 +453,19 @@ void copyOn(LevelArt& a, const std::string& view, int zoom, const Clips& c, cons
             k.round(b.r(0, 0, 100, 45), 3, p.wood);
             for (double u : {10.0, 82.0}) k.polygon(b.pts({{u, 45}, {u + 8, 45}, {u + 8, 100}}), draw::darker(p.wood, 0.3));
         }
-    });
-    a.addRoomCopy(view, c.id.at(clip), clip, x, y, scale);
+    };
+    a.addSpot(view, name, stand, key, look);
+    auto copy = a.addRoomCopy(view, symbol, clip, x, y, scale);
+    if (tappedWhole(zoom)) {
+        copy.button();
+        return;
+    }
+    // The cover comes after the stand under the same name: a path to the spot finds the stand.
+    rt::Rect area{stand.x, y + drawn.y * scale, stand.width, drawn.height * scale};
+    std::vector<rt::Rect> holes;
+    for (auto& part : armedParts(a.movie().movie(), symbol))
+        holes.push_back({x + part.x * scale, y + part.y * scale, part.width * scale, part.height * scale});
+    a.addToView(view, spotAround(a.movie(), name, area, holes)).at(area.x, area.y).name(name).button();
 }
 // A close-up's clip that does nothing in its room (a door), under its spot.
 void copyUnderSpot(LevelArt& a, const std::string& view, int zoom, const Clips& c, const std::string& clip, double x,

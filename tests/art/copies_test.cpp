@@ -192,14 +192,10 @@ std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
     return faults;
 }
 
-// Levels still to do: each still shows a fault the check is there for, and is being redrawn
-// now (8, 10 to 13, 15) or gets its fixes after them (1 to 7, 9). A level leaves its table when
-// it passes; the test says so when it does. Spots a drawn thing covers: 1, 2, 3, 4, 6, 7, 10;
-// 13 (the room copies stand over their plinths' spots, so a tap on a copy's body is lost) was
-// redrawn before this check came (tests/art/still_to_do.h).
+// Levels still to do: each still shows a fault the check is there for. A level leaves its table
+// when it passes (tests/art/still_to_do.h). Spots a drawn thing covers: 1, 2, 3, 4, 6, 7.
 const std::set<std::string>& swallowStillToDo() {
-    static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape3", "Escape4", "Escape6",
-                                               "Escape7", "Escape10", "Escape13"};
+    static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape3", "Escape4", "Escape6", "Escape7"};
     return todo;
 }
 // Levels whose rooms show another state than their close-ups in the running game (the room's code

@@ -1,7 +1,11 @@
 // Level 10's rules in play, each on a small saved game: an inner view left by Home, the
 // balance, the sequence, the locks and their clues, the two steps of the sealed box, the
 // boards, the spent containers, the title and the way out.
+#include <optional>
+
 #include "levels/escape10/tables.h"
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 #include "tests/escape10/support.h"
 
@@ -281,6 +285,38 @@ TEST_F(Level10Test, HomeDuringTheEndingsPauseStillFinishes) {
         EXPECT_EQ(view(), "cong");
         EXPECT_TRUE(readLevelFile()->empty());
     }
+}
+
+// ---- room copies -------------------------------------------------------------------------------
+
+// The highest point where a room's copy is drawn on its present frame (an open lid's top edge).
+std::optional<rt::Point> topOf(rt::MovieClip& copy) {
+    rt::Stage* stage = copy.stage();
+    if (!stage) return std::nullopt;
+    rt::Rect area = copy.bounds(stage);
+    constexpr int kSteps = 24;
+    for (int j = 1; j < kSteps; ++j)
+        for (int i = 1; i < kSteps; ++i) {
+            rt::Point at{area.x + area.width * i / kSteps, area.y + area.height * j / kSteps};
+            if (copy.pick(copy.globalToLocal(at)).kind != rt::Pick::Kind::Miss) return at;
+        }
+    return std::nullopt;
+}
+
+// A chest opened stands taller in its room than shut: a tap on its open lid still leads to its
+// close-up.
+TEST_F(Level10Test, ATapOnAnOpenedCopysLidLeadsToItsCloseUp) {
+    ASSERT_TRUE(startAt("main7", {}, {"i8_hit"}));
+    ASSERT_TRUE(play("wait 500"));
+    auto* chest = clip("puz6");
+    ASSERT_NE(chest, nullptr);
+    ASSERT_EQ(chest->currentFrame(), chest->totalFrames());
+    auto at = topOf(*chest);
+    ASSERT_TRUE(at);
+    session->pointerMove(at->x, at->y);
+    session->pointerDown(at->x, at->y);
+    session->pointerUp(at->x, at->y);
+    ASSERT_TRUE(play("expect label **.gameMc zoom6"));
 }
 
 }  // namespace

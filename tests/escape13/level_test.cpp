@@ -2,7 +2,12 @@
 // the balls of zoom34, the flower pot, the locks' clues, the spent-object sweep where it runs,
 // the doors, and the mechanisms a room arms side by side.
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "platform/runtime/movie_clip.h"
+#include "platform/runtime/stage.h"
 #include "tests/escape13/support.h"
 
 namespace l13test {
@@ -322,6 +327,45 @@ TEST_F(Level13Test, ARoomsMechanismsKeepTheirOwnBindings) {
     ASSERT_TRUE(startAt("main1", {}, {"puzzlesolved1", "puzzlesolved9", "puzzlesolved10"}));
     ASSERT_TRUE(play(take("zm9_mc.oc") + take("zm10_mc.oc") + take("zm7_mc.oc")));
     EXPECT_EQ(bar(), (std::vector<int>{10, pictures::crowbar, 9}));
+}
+
+// A point where the copy itself is drawn, off every named part of it (its dials, slots, drop
+// area and reward): the copy's body.
+std::optional<rt::Point> bodyOf(rt::MovieClip& copy) {
+    rt::Stage* stage = copy.stage();
+    if (!stage) return std::nullopt;
+    rt::Rect area = copy.bounds(stage);
+    constexpr int kSteps = 16;
+    for (int i = 1; i < kSteps; ++i)
+        for (int j = 1; j < kSteps; ++j) {
+            rt::Point at{area.x + area.width * i / kSteps, area.y + area.height * j / kSteps};
+            if (copy.pick(copy.globalToLocal(at)).kind == rt::Pick::Kind::Miss) continue;
+            bool onPart = false;
+            for (auto& child : copy.children())
+                onPart = onPart || (!child->name().empty() && child->visible() && child->bounds(stage).contains(at.x, at.y));
+            if (!onPart) return at;
+        }
+    return std::nullopt;
+}
+
+// A close-up's clip stands in its room over its stand: a tap on the clip's body leads to its
+// close-up, while the dials and slots the room arms keep their own presses.
+TEST_F(Level13Test, ATapOnARoomsCopyOfAClipLeadsToItsCloseUp) {
+    const std::pair<int, std::vector<int>> rooms[] = {
+        {1, {6, 7, 9, 11, 13}}, {2, {17, 20, 23, 34}}, {3, {26, 27, 29, 31, 35}}};
+    for (const auto& [room, zooms] : rooms)
+        for (int zoom : zooms) {
+            SCOPED_TRACE(clipOf(zoom));
+            ASSERT_TRUE(startAt("main" + std::to_string(room)));
+            auto* copy = clip(clipOf(zoom));
+            ASSERT_NE(copy, nullptr);
+            auto at = bodyOf(*copy);
+            ASSERT_TRUE(at);
+            session->pointerMove(at->x, at->y);
+            session->pointerDown(at->x, at->y);
+            session->pointerUp(at->x, at->y);
+            ASSERT_TRUE(play("expect label **.gameMc zoom" + std::to_string(zoom)));
+        }
 }
 
 TEST_F(Level13Test, ARoomHidesWhatWasTakenFromItsCloseUps) {
