@@ -818,7 +818,7 @@ void Renderer::planAndPaint(const Stage& stage, cairo_t* cr, double sx, double s
     std::vector<std::function<void()>> work;
     work.reserve(planned.size());
     for (const Painting& q : planned)
-        for (auto [top, bottom] : bandsOf(q)) work.emplace_back([&q, top, bottom] { paintBand(q, top, bottom); });
+        for (auto [top, bottom] : bandsOf(q)) work.emplace_back([&q, t = top, b = bottom] { paintBand(q, t, b); });
     Painters::shared().runAll(work);
     for (const Painting& q : planned) {
         cairo_surface_mark_dirty(q.picture);
