@@ -31,15 +31,10 @@
 #include "platform/runtime/text_field.h"
 #include "tests/support/driver_steps.h"
 #include "tests/support/whole_game.h"
+#include "tests/art/built_movies.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
-
-std::filesystem::path builtFile(const art::MovieEntry& e) {
-    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
-                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
-           e.file;
-}
 
 bool overlap(const rt::Rect& a, const rt::Rect& b, double by = 1) {
     return a.x + by < b.x + b.width && b.x + by < a.x + a.width && a.y + by < b.y + b.height &&
@@ -288,24 +283,9 @@ std::vector<std::string> offTheTray(const rt::Movie& movie) {
     return faults;
 }
 
-class EveryBuiltMovie : public ::testing::TestWithParam<std::string> {
+class EveryBuiltMovie : public arttest::BuiltMovieTest {
 protected:
-    EveryBuiltMovie() : runtime(1280, 800, 30) {
-        for (auto& e : art::movieTable(levels::levelMovies()))
-            if (e.file == GetParam()) {
-                std::string error;
-                movie = rt::readMovieFile(builtFile(e), error);
-                EXPECT_TRUE(movie) << error;
-            }
-        rt::MovieSet::instance().clear();
-        if (movie) rt::MovieSet::instance().add(movie);
-    }
-    ~EveryBuiltMovie() override { rt::MovieSet::instance().clear(); }
-
     std::vector<std::string> faultsOfEveryFrame() { return faultsOfEveryState(runtime, movie); }
-
-    rt::Runtime runtime;
-    rt::MoviePtr movie;
 };
 
 // Level movies frame by frame as built, and in the states their clips' labels lead to; the
@@ -449,16 +429,7 @@ TEST_P(EveryBuiltMovie, EveryObjectHasAPictureOfItsOwnWithoutWords) {
     }
 }
 
-std::vector<std::string> movieFiles() {
-    std::vector<std::string> files;
-    for (auto& e : art::movieTable(levels::levelMovies())) files.push_back(e.file);
-    return files;
-}
-
-INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltMovie, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
-    std::string name = info.param;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltMovie, ::testing::ValuesIn(arttest::movieFiles()), arttest::movieTestName);
 
 class MainMovieScreens : public testsupport::WholeGameTest {
 protected:

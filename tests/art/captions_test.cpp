@@ -53,6 +53,7 @@
 #include "levels/escape9/tables.h"
 #include "levels/registry.h"
 #include "platform/movie/movie_file.h"
+#include "tests/art/built_movies.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
@@ -336,22 +337,9 @@ std::vector<std::string> objectFaultsOf(const rt::Movie& movie) {
 const std::set<std::string> kLevelsStillToDo = {"Escape1", "Escape2", "Escape3", "Escape4", "Escape11",
                                                 "Escape12", "Escape13", "Escape16"};
 
-std::filesystem::path builtFile(const art::MovieEntry& e) {
-    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
-                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
-           e.file;
-}
-
-class EveryCaptionedLevel : public ::testing::TestWithParam<std::string> {};
+class EveryCaptionedLevel : public arttest::BuiltMovieTest {};
 
 TEST_P(EveryCaptionedLevel, CaptionsAndObjectNamesNameWhatIsDrawn) {
-    rt::MoviePtr movie;
-    for (auto& e : art::movieTable(levels::levelMovies()))
-        if (e.file == GetParam()) {
-            std::string error;
-            movie = rt::readMovieFile(builtFile(e), error);
-            ASSERT_TRUE(movie) << error;
-        }
     ASSERT_TRUE(movie);
     auto faults = faultsOf(closeUpsOf(*movie));
     auto objects = objectFaultsOf(*movie);
@@ -359,17 +347,8 @@ TEST_P(EveryCaptionedLevel, CaptionsAndObjectNamesNameWhatIsDrawn) {
     arttest::expectNoFaultsUnlessStillToDo(faults, kLevelsStillToDo.count(movie->name) > 0, movie->name);
 }
 
-std::vector<std::string> levelFiles() {
-    std::vector<std::string> files;
-    for (auto& e : art::movieTable(levels::levelMovies()))
-        if (e.file.rfind("Escape", 0) == 0) files.push_back(e.file);
-    return files;
-}
-
-INSTANTIATE_TEST_SUITE_P(Captions, EveryCaptionedLevel, ::testing::ValuesIn(levelFiles()), [](const auto& info) {
-    std::string name = info.param;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Captions, EveryCaptionedLevel, ::testing::ValuesIn(arttest::levelMovieFiles()),
+                         arttest::movieTestName);
 
 // The check sees a caption over another thing and a caption naming a thing not drawn, by keys
 // and by the figures of a kit prop drawn into a bigger shape; it takes a caption that names one

@@ -20,15 +20,10 @@
 #include "platform/runtime/stage.h"
 #include "tests/support/hosted_level.h"
 #include "tests/support/level_movie_once.h"
+#include "tests/art/built_movies.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
-
-std::filesystem::path builtFile(const art::MovieEntry& e) {
-    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
-                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
-           e.file;
-}
 
 std::string describe(const rt::DisplayObject& o) {
     std::string path;
@@ -211,26 +206,11 @@ const std::set<std::string>& copiesStillToDo() {
     return todo;
 }
 
-class EveryBuiltLevel : public ::testing::TestWithParam<std::string> {
+class EveryBuiltLevel : public arttest::BuiltMovieTest {
 protected:
-    EveryBuiltLevel() : runtime(1280, 800, 30) {
-        for (auto& e : art::movieTable(levels::levelMovies()))
-            if (e.file == GetParam()) {
-                std::string error;
-                movie = rt::readMovieFile(builtFile(e), error);
-                EXPECT_TRUE(movie) << error;
-            }
-        rt::MovieSet::instance().clear();
-        if (movie) rt::MovieSet::instance().add(movie);
-    }
-    ~EveryBuiltLevel() override { rt::MovieSet::instance().clear(); }
-
     void expectNone(const std::vector<std::string>& faults, const std::set<std::string>& stillToDo) {
         arttest::expectNoFaultsUnlessStillToDo(faults, stillToDo.count(movie->name) > 0, movie->name);
     }
-
-    rt::Runtime runtime;
-    rt::MoviePtr movie;
 };
 
 TEST_P(EveryBuiltLevel, NothingDrawnOverASpotTakesItsPress) {
@@ -245,16 +225,7 @@ TEST_P(EveryBuiltLevel, ARoomsCopyIsItsCloseUpsClip) {
     expectNone(copiesUnlikeTheirCloseUps(*movie), copiesStillToDo());
 }
 
-std::vector<std::string> movieFiles() {
-    std::vector<std::string> files;
-    for (auto& e : art::movieTable(levels::levelMovies())) files.push_back(e.file);
-    return files;
-}
-
-INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltLevel, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
-    std::string name = info.param;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltLevel, ::testing::ValuesIn(arttest::movieFiles()), arttest::movieTestName);
 
 // The checks see the faults they are there for: a card drawn over a spot, not a spot over a spot
 // nor the heads-up set; a room's copy drawn as another clip than its close-up's.

@@ -19,15 +19,10 @@
 #include "levels/registry.h"
 #include "platform/movie/movie_file.h"
 #include "platform/runtime/movie.h"
+#include "tests/art/built_movies.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
-
-std::filesystem::path builtFile(const art::MovieEntry& e) {
-    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
-                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
-           e.file;
-}
 
 const rt::ClipDef* clipDef(const rt::Movie& m, const std::string& id) {
     const rt::Symbol* s = m.find(id);
@@ -309,7 +304,7 @@ Level load(int number) {
     for (auto& e : art::movieTable(levels::levelMovies()))
         if (e.file == file) {
             std::string error;
-            l.movie = rt::readMovieFile(builtFile(e), error);
+            l.movie = rt::readMovieFile(arttest::builtFile(e), error);
         }
     if (const levels::LevelEntry* entry = levels::registered(number)) l.engine = entry->make();
     if (l.movie) l.art = clipDef(*l.movie, l.movie->name + ".gameMc");

@@ -19,6 +19,7 @@
 #include "levels/registry.h"
 #include "platform/movie/movie_file.h"
 #include "platform/runtime/movie.h"
+#include "tests/art/built_movies.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
@@ -29,12 +30,6 @@ namespace layout = art::layout;
 // state of Level 8's end on a frame that shows nothing.
 const std::set<std::string> kGridRoomsStillToDo = {};
 const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape2", "Escape8"};
-
-std::filesystem::path builtFile(const art::MovieEntry& e) {
-    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
-                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
-           e.file;
-}
 
 rt::Rect united(const rt::Rect& a, const rt::Rect& b) {
     if (a.empty()) return b;
@@ -214,20 +209,10 @@ std::vector<std::string> emptyCloseUps(const rt::Movie& movie) {
     return faults;
 }
 
-class BuiltMovie : public ::testing::TestWithParam<std::string> {
+class BuiltMovie : public arttest::BuiltMovieTest {
 protected:
-    BuiltMovie() {
-        for (auto& e : art::movieTable(levels::levelMovies()))
-            if (e.file == GetParam()) {
-                std::string error;
-                movie = rt::readMovieFile(builtFile(e), error);
-                EXPECT_TRUE(movie) << error;
-            }
-    }
     // Whether a fault on this movie is one still being mended (its level is on the list).
     bool stillToDo(const std::set<std::string>& levels) const { return movie && levels.count(movie->name) > 0; }
-
-    rt::MoviePtr movie;
 };
 
 TEST_P(BuiltMovie, NoRoomIsAGridOfCards) {
@@ -242,16 +227,7 @@ TEST_P(BuiltMovie, EveryCloseUpShowsItsThingInEveryState) {
     arttest::expectNoFaultsUnlessStillToDo(faults, stillToDo(kEmptyCloseUpsStillToDo), movie->name);
 }
 
-std::vector<std::string> movieFiles() {
-    std::vector<std::string> files;
-    for (auto& e : art::movieTable(levels::levelMovies())) files.push_back(e.file);
-    return files;
-}
-
-INSTANTIATE_TEST_SUITE_P(Art, BuiltMovie, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
-    std::string name = info.param;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Art, BuiltMovie, ::testing::ValuesIn(arttest::movieFiles()), arttest::movieTestName);
 
 // ---- the checks see what they are for ---------------------------------------------------------
 

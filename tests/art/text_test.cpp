@@ -27,6 +27,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
+#include "tests/art/built_movies.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
@@ -197,35 +198,7 @@ std::vector<std::string> faintTexts(rt::Runtime& runtime, const rt::MoviePtr& mo
     return faults;
 }
 
-std::filesystem::path builtFile(const art::MovieEntry& e) {
-    return std::filesystem::path(e.destination == art::Destination::Package ? ESCAPE_BINARY_DIR "/package"
-                                                                            : ESCAPE_SERVER_MOVIES_DIR) /
-           e.file;
-}
-
-std::vector<std::string> movieFiles() {
-    std::vector<std::string> files;
-    for (auto& e : art::movieTable(levels::levelMovies())) files.push_back(e.file);
-    return files;
-}
-
-class EveryBuiltMovieText : public ::testing::TestWithParam<std::string> {
-protected:
-    EveryBuiltMovieText() : runtime(1280, 800, 30) {
-        for (auto& e : art::movieTable(levels::levelMovies()))
-            if (e.file == GetParam()) {
-                std::string error;
-                movie = rt::readMovieFile(builtFile(e), error);
-                EXPECT_TRUE(movie) << error;
-            }
-        rt::MovieSet::instance().clear();
-        if (movie) rt::MovieSet::instance().add(movie);
-    }
-    ~EveryBuiltMovieText() override { rt::MovieSet::instance().clear(); }
-
-    rt::Runtime runtime;
-    rt::MoviePtr movie;
-};
+class EveryBuiltMovieText : public arttest::BuiltMovieTest {};
 
 TEST_P(EveryBuiltMovieText, EveryTextStandsOutFromItsGround) {
     ASSERT_TRUE(movie);
@@ -236,10 +209,7 @@ TEST_P(EveryBuiltMovieText, EveryTextStandsOutFromItsGround) {
     arttest::expectNoFaultsUnlessStillToDo(faults, kLevelsStillToFix.count(movie->name) > 0, movie->name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltMovieText, ::testing::ValuesIn(movieFiles()), [](const auto& info) {
-    std::string name = info.param;
-    return name.substr(0, name.find('.'));
-});
+INSTANTIATE_TEST_SUITE_P(Art, EveryBuiltMovieText, ::testing::ValuesIn(arttest::movieFiles()), arttest::movieTestName);
 
 // The measure itself, on a stage of two texts: one dark on a dark plate, one light on it.
 TEST(TextContrast, AFaintTextOnItsPlateIsSeenAndAClearOneIsNot) {
