@@ -32,20 +32,18 @@
 #include "tests/support/driver_steps.h"
 #include "tests/support/whole_game.h"
 #include "tests/art/built_movies.h"
+#include "tests/art/stage_walk.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
 
+using arttest::describe;
+using arttest::inkOf;
+using arttest::visitStatesOf;
+
 bool overlap(const rt::Rect& a, const rt::Rect& b, double by = 1) {
     return a.x + by < b.x + b.width && b.x + by < a.x + a.width && a.y + by < b.y + b.height &&
            b.y + by < a.y + a.height;
-}
-
-std::string describe(const rt::DisplayObject& o) {
-    std::string path;
-    for (const rt::DisplayObject* p = &o; p && p->parent(); p = p->parent())
-        path = (p->name().empty() ? "(art)" : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
 }
 
 // What one frame shows: its words where their letters stand, and the spots that take presses,
@@ -68,18 +66,6 @@ struct Seen {
     std::vector<Spot> spots;
 };
 
-// The rectangle the letters of a field cover on the stage (its box less the margins, the
-// line's width placed as the field aligns it).
-rt::Rect inkOf(const rt::TextField& t, const rt::Stage& stage) {
-    const rt::TextDef& f = t.format();
-    rt::Rect box = t.bounds(&stage);
-    double scaleX = f.width > 0 ? box.width / f.width : 1, scaleY = f.height > 0 ? box.height / f.height : 1;
-    auto size = art::draw::measureText(f.text, f.size, f.bold, f.wordWrap ? f.width - 4 : 0);
-    double w = std::min(size.width, f.width - 4), dx = 2;
-    if (!f.wordWrap && f.align == rt::TextDef::Align::Center) dx += (f.width - 4 - w) / 2;
-    if (!f.wordWrap && f.align == rt::TextDef::Align::Right) dx += f.width - 4 - w;
-    return {box.x + dx * scaleX, box.y + 2 * scaleY, w * scaleX, std::min(size.height, f.height - 2) * scaleY};
-}
 
 // Whether an object paints anything: a spot that is only a hit area covers nothing.
 bool paints(const rt::DisplayObject& o) {
@@ -232,14 +218,7 @@ std::vector<std::string> faultsOfEveryState(rt::Runtime& runtime, const rt::Movi
                 clip->gotoAndStop(rest);
                 if (overlay) continue;
             }
-            for (auto& [at, name] : clip->labels()) {
-                clip->gotoAndStop(at);
-                check(where + ", " + describe(*clip) + " at \"" + name + "\"");
-            }
-            // Where its labels lead: the last frame, the state it stops in once done.
-            clip->gotoAndStop(clip->totalFrames());
-            check(where + ", " + describe(*clip) + " done");
-            clip->gotoAndStop(rest);
+            visitStatesOf(*clip, where, check);
         }
     }
     runtime.stage().removeChild(main.get());

@@ -21,16 +21,13 @@
 #include "tests/support/hosted_level.h"
 #include "tests/support/level_movie_once.h"
 #include "tests/art/built_movies.h"
+#include "tests/art/stage_walk.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
 
-std::string describe(const rt::DisplayObject& o) {
-    std::string path;
-    for (const rt::DisplayObject* p = &o; p && p->parent(); p = p->parent())
-        path = (p->name().empty() ? "(art)" : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
+using arttest::describe;
+using arttest::visitStatesOf;
 
 bool inside(const rt::DisplayObject* o, const rt::DisplayObject* ancestor) {
     for (; o; o = o->parent())
@@ -114,14 +111,7 @@ std::vector<std::string> swallowedInEveryState(rt::Runtime& runtime, const rt::M
         for (auto& child : screens->children()) {
             auto* clip = dynamic_cast<rt::MovieClip*>(child.get());
             if (!clip || clip->totalFrames() < 2 || !clip->visible() || headsUp().count(clip->name())) continue;
-            int rest = clip->currentFrame();
-            for (auto& [at, name] : clip->labels()) {
-                clip->gotoAndStop(at);
-                check(label + ", " + describe(*clip) + " at \"" + name + "\"");
-            }
-            clip->gotoAndStop(clip->totalFrames());
-            check(label + ", " + describe(*clip) + " done");
-            clip->gotoAndStop(rest);
+            visitStatesOf(*clip, label, check);
         }
     }
     runtime.stage().removeChild(main.get());

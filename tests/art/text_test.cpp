@@ -28,9 +28,12 @@
 #include "platform/runtime/stage.h"
 #include "platform/runtime/text_field.h"
 #include "tests/art/built_movies.h"
+#include "tests/art/stage_walk.h"
 #include "tests/art/still_to_do.h"
 
 namespace {
+
+using arttest::inkOf;
 
 // Below this a text does not stand out from its ground (large type asks 3:1 of a page).
 constexpr double kLeastContrast = 3.0;
@@ -62,18 +65,6 @@ double contrast(double l1, double l2) {
     return (l1 + 0.05) / (l2 + 0.05);
 }
 
-// Where a field's letters stand on the stage: its box less the margins, the line's width
-// placed as the field aligns it.
-rt::Rect inkOf(const rt::TextField& t, const rt::Stage& stage) {
-    const rt::TextDef& f = t.format();
-    rt::Rect box = t.bounds(&stage);
-    double scaleX = f.width > 0 ? box.width / f.width : 1, scaleY = f.height > 0 ? box.height / f.height : 1;
-    auto size = art::draw::measureText(f.text, f.size, f.bold, f.wordWrap ? f.width - 4 : 0);
-    double w = std::min(size.width, f.width - 4), dx = 2;
-    if (!f.wordWrap && f.align == rt::TextDef::Align::Center) dx += (f.width - 4 - w) / 2;
-    if (!f.wordWrap && f.align == rt::TextDef::Align::Right) dx += f.width - 4 - w;
-    return {box.x + dx * scaleX, box.y + 2 * scaleY, w * scaleX, std::min(size.height, f.height - 2) * scaleY};
-}
 
 // A drawing of the stage as the player sees it.
 class Picture {
