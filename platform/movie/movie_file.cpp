@@ -81,7 +81,8 @@ constexpr std::string_view kFieldNames[] = {
     "kind", "className", "frames", "labels", "placements", "actions", "sounds", "clipRect", "depth",
     "symbol", "first", "last", "keys", "mouseEnabled", "mouseChildren", "buttonMode", "frame", "matrix",
     "alpha", "visible", "tween", "paths", "x", "y", "radius", "points", "fill", "stroke", "color", "text",
-    "font", "size", "bold", "align", "wordWrap", "multiline", "wave", "notes", "volume", "attack", "release"};
+    "font", "size", "bold", "align", "wordWrap", "multiline", "wave", "notes", "volume", "attack", "release",
+    "shade", "toward"};
 constexpr std::uint8_t kUnknownField = tape::kUnknownKey;
 static_assert(std::size(kFieldNames) <= 64, "onlyKeys keeps the fields of an object in 64 bits");
 
@@ -612,11 +613,20 @@ Fill Reader::readFill(Node object) {
     Within w(*this, "fill");
     needObject(object, "\"fill\"");
     const Fields f(object);
-    onlyKeys(f, {"color", "alpha"});
+    onlyKeys(f, {"color", "alpha", "shade", "toward"});
     Fill out;
     out.on = true;
     out.rgb = color(need(f, "color"), "color");
     out.alpha = optNumber(f, "alpha", 1, 0, 1);
+    if (Node shade = f["shade"]) {
+        out.shadeRgb = color(shade, "shade");
+        const std::string toward = optText(f, "toward", "down");
+        if (toward == "down") out.shade = Fill::Shade::Down;
+        else if (toward == "right") out.shade = Fill::Shade::Right;
+        else fail("\"toward\" must be \"down\" or \"right\", not " + inQuotes(toward));
+    } else if (f["toward"]) {
+        fail("\"toward\" needs a \"shade\"");
+    }
     return out;
 }
 
@@ -805,7 +815,13 @@ ojson writePath(const Path& p) {
         out["height"] = p.height;
         if (p.kind == Path::Kind::RoundRect) out["radius"] = p.radius;
     }
-    if (p.fill.on) out["fill"] = ojson{{"color", colorText(p.fill.rgb)}, {"alpha", p.fill.alpha}};
+    if (p.fill.on) {
+        out["fill"] = ojson{{"color", colorText(p.fill.rgb)}, {"alpha", p.fill.alpha}};
+        if (p.fill.shade != Fill::Shade::Flat) {
+            out["fill"]["shade"] = colorText(p.fill.shadeRgb);
+            out["fill"]["toward"] = p.fill.shade == Fill::Shade::Down ? "down" : "right";
+        }
+    }
     if (p.stroke.on)
         out["stroke"] = ojson{{"color", colorText(p.stroke.rgb)}, {"alpha", p.stroke.alpha}, {"width", p.stroke.width}};
     return out;

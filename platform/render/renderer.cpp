@@ -48,6 +48,33 @@ void setSource(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransfor
                           channel(alpha * 255, t.alphaMultiplier, t.alphaOffset) / 255);
 }
 
+// A figure's fill: one colour, or a shade across its box inside the outline.
+void setFillSource(cairo_t* cr, const Path& p, const ColorTransform& t) {
+    const Fill& f = p.fill;
+    if (f.shade == Fill::Shade::Flat) {
+        setSource(cr, f.rgb, f.alpha, t);
+        return;
+    }
+    Rect box = p.bounds();
+    if (p.stroke.on) {  // the bounds reach half the outline out; the run starts half of it in
+        double w = p.stroke.width;
+        box = {box.x + w, box.y + w, std::max(0.0, box.width - 2 * w), std::max(0.0, box.height - 2 * w)};
+    }
+    bool down = f.shade == Fill::Shade::Down;
+    cairo_pattern_t* shade = cairo_pattern_create_linear(box.x, box.y, down ? box.x : box.x + box.width,
+                                                         down ? box.y + box.height : box.y);
+    auto stop = [&](double at, std::uint32_t rgb) {
+        cairo_pattern_add_color_stop_rgba(shade, at, channel((rgb >> 16) & 0xFF, t.redMultiplier, t.redOffset) / 255,
+                                          channel((rgb >> 8) & 0xFF, t.greenMultiplier, t.greenOffset) / 255,
+                                          channel(rgb & 0xFF, t.blueMultiplier, t.blueOffset) / 255,
+                                          channel(f.alpha * 255, t.alphaMultiplier, t.alphaOffset) / 255);
+    };
+    stop(0, f.rgb);
+    stop(1, f.shadeRgb);
+    cairo_set_source(cr, shade);
+    cairo_pattern_destroy(shade);
+}
+
 // outer ∘ inner: the inner transform applies first, as a parent's applies over a child's.
 ColorTransform concat(const ColorTransform& outer, const ColorTransform& inner) {
     ColorTransform c;
@@ -306,7 +333,7 @@ struct Renderer::Texts {
 
 namespace {
 
-bool sameStyle(const Fill& a, const Fill& b) { return a.on == b.on && a.rgb == b.rgb && a.alpha == b.alpha; }
+bool sameStyle(const Fill& a, const Fill& b) { return a == b; }
 bool sameStyle(const Stroke& a, const Stroke& b) {
     return a.on == b.on && a.rgb == b.rgb && a.alpha == b.alpha && a.width == b.width;
 }
@@ -554,7 +581,8 @@ struct Renderer::Rasters {
         auto mixIn = [&v](double x) { v = (v ^ std::hash<double>()(x)) * 0x100000001b3ULL; };
         for (double x : {m.xx, m.yx, m.xy, m.yy, fx, fy, double(w), double(h), double(paths.size())}) mixIn(x);
         for (const Path& p : paths)
-            for (double x : {double(p.kind), p.x, p.y, p.width, p.height, double(p.fill.rgb), double(p.stroke.rgb)})
+            for (double x : {double(p.kind), p.x, p.y, p.width, p.height, double(p.fill.rgb), double(p.fill.shadeRgb),
+                              double(p.stroke.rgb)})
                 mixIn(x);
         return v;
     }
@@ -1156,7 +1184,7 @@ bool drawSolidOutlined(cairo_t* cr, const Path& p, const ColorTransform& tint) {
     setSource(cr, p.stroke.rgb, p.stroke.alpha, tint);
     cairo_fill(cr);
     traceFigure(cr, inner);
-    setSource(cr, p.fill.rgb, p.fill.alpha, tint);
+    setFillSource(cr, p, tint);
     cairo_fill(cr);
     return true;
 }
@@ -1170,7 +1198,7 @@ void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint
         if (drawSolidOutlined(cr, p, tint)) continue;
         if (p.fill.on && p.kind != Path::Kind::Polyline) {
             tracePath(cr, p);
-            setSource(cr, p.fill.rgb, p.fill.alpha, tint);
+            setFillSource(cr, p, tint);
             cairo_fill(cr);
         }
         if (p.stroke.on) drawStroke(cr, p, tint);

@@ -21,6 +21,12 @@ struct Fill {
     bool on = false;
     std::uint32_t rgb = 0;
     double alpha = 1;
+    // A shaded fill runs evenly from rgb at the top (Down) or the left (Right) of the figure's
+    // box to `shadeRgb` at the other side: the light falling on a wall, the curve of a pot.
+    enum class Shade { Flat, Down, Right } shade = Shade::Flat;
+    std::uint32_t shadeRgb = 0;
+
+    bool operator==(const Fill&) const = default;
 };
 
 struct Stroke {

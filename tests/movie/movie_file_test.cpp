@@ -16,7 +16,6 @@
 
 namespace rt {
 // Field-by-field equality of the symbol model, for the round trip.
-bool operator==(const Fill& a, const Fill& b) { return std::tie(a.on, a.rgb, a.alpha) == std::tie(b.on, b.rgb, b.alpha); }
 bool operator==(const Stroke& a, const Stroke& b) {
     return std::tie(a.on, a.rgb, a.alpha, a.width) == std::tie(b.on, b.rgb, b.alpha, b.width);
 }
@@ -100,6 +99,12 @@ rt::MoviePtr everyField() {
     polygon.points = {{0, 0}, {10, 0}, {5, 8.75}};
     polygon.fill = {true, 0xffffff, 1};
     shape.paths.push_back(polygon);
+    rt::Path wall = rect;
+    wall.fill = {true, 0xe8dcc4, 1, rt::Fill::Shade::Down, 0xc9b99c};
+    shape.paths.push_back(wall);
+    rt::Path pot = ellipse;
+    pot.fill = {true, 0xb5654a, 0.5, rt::Fill::Shade::Right, 0x7a3f2c};
+    shape.paths.push_back(pot);
     rt::Path line;
     line.kind = rt::Path::Kind::Polyline;
     line.points = {{-1, -1}, {395.35, 246.85}};
@@ -336,6 +341,17 @@ TEST(MovieFile, MalformedFilesAreRefusedWithAReason) {
          "must be a colour \"#rrggbb\""},
         {"colour not hex", edit([](json& d) { symbol(d, "box")["paths"][0]["fill"]["color"] = "#12345g"; }),
          "must be a colour"},
+        {"shade by name", edit([](json& d) { symbol(d, "box")["paths"][0]["fill"]["shade"] = "grey"; }),
+         "fill: \"shade\" must be a colour"},
+        {"shade toward the top",
+         edit([](json& d) {
+             auto& fill = symbol(d, "box")["paths"][0]["fill"];
+             fill["shade"] = "#000000";
+             fill["toward"] = "up";
+         }),
+         "\"toward\" must be \"down\" or \"right\", not \"up\""},
+        {"toward without a shade", edit([](json& d) { symbol(d, "box")["paths"][0]["fill"]["toward"] = "down"; }),
+         "\"toward\" needs a \"shade\""},
         {"unknown path kind", edit([](json& d) { symbol(d, "box")["paths"][0]["kind"] = "bezier"; }),
          "unknown path kind \"bezier\""},
         {"negative width", edit([](json& d) { symbol(d, "box")["paths"][0]["width"] = -1; }), "\"width\" must be from 0"},

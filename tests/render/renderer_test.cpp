@@ -510,6 +510,39 @@ TEST_F(Renderer_, FiguresFillAndStroke) {
     EXPECT_EQ(pic->rgb(132, 28), kWhite);
 }
 
+// A shaded fill runs from its colour at one side of the figure's box, inside the outline, to
+// its shade at the other; two figures alike but for the shade are drawn apart.
+TEST_F(Renderer_, ShadedFillsRunAcrossTheirBox) {
+    struct Case {
+        const char* what;
+        Fill::Shade toward;
+        double outline;
+        Point start, end, middle;  // pixels near the start, the end and the middle of the run
+    };
+    const Case cases[] = {
+        {"down a wall", Fill::Shade::Down, 0, {40, 10}, {40, 109}, {40, 60}},
+        {"to the right of a pot", Fill::Shade::Right, 0, {10, 60}, {69, 60}, {40, 60}},
+        {"down inside an outline", Fill::Shade::Down, 8, {40, 15}, {40, 105}, {40, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        Path shaded = rect(10, 10, 60, 100, 0xFFFFFF);
+        shaded.fill.shade = c.toward;
+        shaded.fill.shadeRgb = 0x000000;
+        if (c.outline > 0) shaded.stroke = {true, kRed, 1, c.outline};
+        Path flat = rect(90, 10, 60, 100, 0xFFFFFF);
+        stage().setColor(0x808080);
+        stage().addChild(shape({shaded}));
+        stage().addChild(shape({flat}));
+        auto pic = picture();
+        EXPECT_TRUE(near(pic->rgb(c.start.x, c.start.y), 0xFFFFFF, 12)) << std::hex << pic->rgb(c.start.x, c.start.y);
+        EXPECT_TRUE(near(pic->rgb(c.end.x, c.end.y), 0x000000, 12)) << std::hex << pic->rgb(c.end.x, c.end.y);
+        EXPECT_TRUE(near(pic->rgb(c.middle.x, c.middle.y), 0x808080, 12)) << std::hex << pic->rgb(c.middle.x, c.middle.y);
+        EXPECT_EQ(pic->rgb(120, 100), 0xFFFFFFu);  // the flat twin stays flat
+    }
+}
+
 // A filled figure's outline is drawn as rings and fills of its own (not Cairo's stroker), and
 // as two fills when both are opaque: what shows is what Cairo's fill and round-joined stroke
 // show, but for the rounding of the soft edges.

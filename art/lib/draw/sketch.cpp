@@ -60,6 +60,22 @@ rt::Path& Sketch::add(rt::Path p, bool filled, std::uint32_t fill, double alpha)
     return def_.paths.back();
 }
 
+Sketch& Sketch::shadeDown(std::uint32_t to) {
+    if (!def_.paths.empty() && def_.paths.back().fill.on) {
+        def_.paths.back().fill.shade = rt::Fill::Shade::Down;
+        def_.paths.back().fill.shadeRgb = to;
+    }
+    return *this;
+}
+
+Sketch& Sketch::shadeRight(std::uint32_t to) {
+    if (!def_.paths.empty() && def_.paths.back().fill.on) {
+        def_.paths.back().fill.shade = rt::Fill::Shade::Right;
+        def_.paths.back().fill.shadeRgb = to;
+    }
+    return *this;
+}
+
 namespace {
 rt::Path boxed(rt::Path::Kind kind, rt::Rect r) {
     rt::Path p;

@@ -72,6 +72,11 @@ public:
     // The soft shadow a thing standing on the floor throws: stacked translucent ellipses
     // under the bottom of r (drawn first, without outline).
     Sketch& shadow(rt::Rect r);
+    // Shades the figure drawn last: its fill runs from its own colour at its top (or its left
+    // side) to `to` at its bottom (or right side). The light of the rooms falls from above and
+    // from the left, so a shade darkens toward the bottom or the right.
+    Sketch& shadeDown(std::uint32_t to);
+    Sketch& shadeRight(std::uint32_t to);
     // An area that takes presses and shows nothing.
     Sketch& hitArea(rt::Rect r);
 
