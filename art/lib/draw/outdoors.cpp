@@ -10,8 +10,7 @@ constexpr std::uint32_t kSkyHigh = 0x8fc1e3, kSkyLow = 0xcfe6f2, kLeaf = 0x5f9a4
 // Sky from the top down to `to` percent, lighter toward the horizon, with two clouds.
 void sky(Sketch& s, const Box& b, double to) {
     s.noOutline();
-    for (int i = 0; i < 4; ++i)
-        s.rect(b.r(0, to * i / 4, 100, to / 4 + 0.5), mix(kSkyHigh, kSkyLow, i / 3.0));
+    s.rect(b.r(0, 0, 100, to + 0.5), kSkyHigh).shadeDown(kSkyLow);
     // Opaque clouds: a translucent figure is blended pixel by pixel.
     s.ellipse(b.r(12, to * 0.22, 16, to * 0.14), kWhite);
     s.ellipse(b.r(20, to * 0.16, 12, to * 0.14), kWhite);

@@ -8,24 +8,31 @@ namespace {
 constexpr std::uint32_t kSky = 0x9fcbe6, kNight = 0x243147, kDark = 0x1d1a18, kGlow = 0xffe49a;
 
 void knob(Sketch& s, rt::Point c, double r, const Palette& p) {
-    s.circle(c, r, lighter(p.metal, 0.2));
+    s.circle(c, r, lighter(p.metal, 0.35)).shadeRight(darker(p.metal, 0.1));
 }
+// The light of a room falls from above and from the left: a front turns darker toward its
+// right side, a round thing toward its far side.
+Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(darker(c, by)); }
 }  // namespace
 
 // ---- the room ----------------------------------------------------------------------------------
 
 void roomShell(Sketch& s, const Box& b, const Palette& p, double floorLine) {
     s.noOutline();
-    s.rect(b.r(0, 0, 100, floorLine), p.wall);
-    // A faint band of wallpaper stripes, lighter toward the top.
-    for (int i = 0; i < 12; ++i) s.rect(b.r(i * 100.0 / 12, 0, 100.0 / 24, floorLine), darker(p.wall, 0.04));
-    s.rect(b.r(0, 0, 100, 6), darker(p.wall, 0.12));
-    s.rect(b.r(0, floorLine, 100, 100 - floorLine), p.floor);
+    // The wall lit from the ceiling, darker toward the floor, in faint wallpaper stripes.
+    s.rect(b.r(0, 0, 100, floorLine), lighter(p.wall, 0.12)).shadeDown(darker(p.wall, 0.1));
+    for (int i = 0; i < 12; ++i) s.rect(b.r(i * 100.0 / 12, 0, 100.0 / 24, floorLine), kBlack, 0.035);
+    s.rect(b.r(0, 0, 100, 6), darker(p.wall, 0.2)).shadeDown(darker(p.wall, 0.05));
+    // The floor in the shade of the wall at the back, lighter toward the front, its boards
+    // running to the middle of the far wall.
+    s.rect(b.r(0, floorLine, 100, 100 - floorLine), darker(p.floor, 0.2)).shadeDown(lighter(p.floor, 0.06));
     for (int i = 1; i < 6; ++i) {
-        double v = floorLine + (100 - floorLine) * i / 6.0;
-        s.line({b.at(0, v), b.at(100, v)}, darker(p.floor, 0.15), 2);
+        double v = floorLine + (100 - floorLine) * (i * i) / 36.0;
+        s.line({b.at(0, v), b.at(100, v)}, darker(p.floor, 0.22), 1.5);
     }
-    s.rect(b.r(0, floorLine - 2.5, 100, 2.5), darker(p.wood, 0.1));
+    for (int i = -7; i <= 7; ++i) s.line({b.at(50 + i * 7, floorLine), b.at(50 + i * 21, 100)}, darker(p.floor, 0.18), 1.5);
+    s.rect(b.r(0, floorLine, 100, 2), kBlack, 0.12);  // the skirting's shadow
+    s.rect(b.r(0, floorLine - 2.5, 100, 2.5), lighter(p.wood, 0.05)).shadeDown(darker(p.wood, 0.2));
     s.outline();
 }
 
@@ -50,11 +57,13 @@ void window(Sketch& s, const Box& b, const Palette& p, bool night) {
 void closeUpBackdrop(Sketch& s, const Box& b, const Palette& p) {
     s.noOutline();
     const std::uint32_t wall = lighter(p.wall, 0.1);
-    s.rect(b.r(0, 0, 100, 100), wall);
-    // The pale spot is opaque in the colour it shows over the wall: the same look, and a
+    s.rect(b.r(0, 0, 100, 86), lighter(wall, 0.08)).shadeDown(darker(wall, 0.12));
+    // The pale spot is opaque in the colours it shows over the wall: the same look, and a
     // translucent figure this size would be blended pixel by pixel in every close-up's first frame.
-    s.ellipse(b.r(10, 10, 80, 75), mix(wall, lighter(p.wall, 0.35), 0.6));
-    s.rect(b.r(0, 86, 100, 14), p.floor);
+    const std::uint32_t spot = lighter(p.wall, 0.35);
+    s.ellipse(b.r(10, 10, 80, 75), mix(lighter(wall, 0.06), spot, 0.6)).shadeDown(mix(darker(wall, 0.1), spot, 0.6));
+    s.rect(b.r(0, 86, 100, 14), darker(p.floor, 0.18)).shadeDown(lighter(p.floor, 0.05));
+    s.rect(b.r(0, 86, 100, 1.5), kBlack, 0.12);
     s.rect(b.r(0, 85, 100, 1.5), darker(p.wood, 0.1));
     s.outline();
 }
@@ -80,16 +89,16 @@ void door(Sketch& s, const Box& b, const Palette& p, bool open) {
         s.polygon(b.pts({{8, 5}, {28, 12}, {28, 94}, {8, 100}}), p.wood);
         return;
     }
-    s.rect(b.r(8, 5, 84, 95), p.wood);
-    s.rect(b.r(18, 12, 64, 30), lighter(p.wood, 0.12));
-    s.rect(b.r(18, 50, 64, 40), lighter(p.wood, 0.12));
+    lit(s.rect(b.r(8, 5, 84, 95), p.wood), p.wood);
+    lit(s.rect(b.r(18, 12, 64, 30), lighter(p.wood, 0.12)), p.wood, 0.1);
+    lit(s.rect(b.r(18, 50, 64, 40), lighter(p.wood, 0.12)), p.wood, 0.1);
     knob(s, b.at(80, 55), b.len(5), p);
 }
 
 void cupboard(Sketch& s, const Box& b, const Palette& p, bool open) {
     s.shadow(b.r(0, 0, 100, 100));
     s.rect(b.r(0, 0, 100, 8), darker(p.wood, 0.1));
-    s.rect(b.r(3, 8, 94, 88), p.wood);
+    lit(s.rect(b.r(3, 8, 94, 88), p.wood), p.wood);
     s.rect(b.r(6, 96, 10, 4), darker(p.wood, 0.3));
     s.rect(b.r(84, 96, 10, 4), darker(p.wood, 0.3));
     if (open) {
@@ -99,15 +108,15 @@ void cupboard(Sketch& s, const Box& b, const Palette& p, bool open) {
         s.polygon(b.pts({{92, 12}, {106, 18}, {106, 88}, {92, 92}}), lighter(p.wood, 0.1));
         return;
     }
-    s.rect(b.r(8, 12, 41, 80), lighter(p.wood, 0.1));
-    s.rect(b.r(51, 12, 41, 80), lighter(p.wood, 0.1));
+    lit(s.rect(b.r(8, 12, 41, 80), lighter(p.wood, 0.14)), p.wood, 0.06);
+    lit(s.rect(b.r(51, 12, 41, 80), lighter(p.wood, 0.08)), p.wood, 0.12);
     knob(s, b.at(45, 52), b.len(3), p);
     knob(s, b.at(55, 52), b.len(3), p);
 }
 
 void drawers(Sketch& s, const Box& b, const Palette& p, int count, bool open) {
     s.shadow(b.r(0, 0, 100, 100));
-    s.rect(b.r(0, 0, 100, 94), p.wood);
+    lit(s.rect(b.r(0, 0, 100, 94), p.wood), p.wood);
     s.rect(b.r(4, 94, 10, 6), darker(p.wood, 0.3));
     s.rect(b.r(86, 94, 10, 6), darker(p.wood, 0.3));
     count = std::max(1, count);
@@ -119,7 +128,7 @@ void drawers(Sketch& s, const Box& b, const Palette& p, int count, bool open) {
             s.polygon(b.pts({{2, v + h - 3}, {98, v + h - 3}, {104, v + h + 6}, {-4, v + h + 6}}), lighter(p.wood, 0.15));
             continue;
         }
-        s.rect(b.r(6, v, 88, h - 3), lighter(p.wood, 0.1));
+        lit(s.rect(b.r(6, v, 88, h - 3), lighter(p.wood, 0.14)), p.wood, 0.1);
         s.round(b.r(40, v + h / 2 - 4, 20, 5), b.len(1), lighter(p.metal, 0.2));
     }
 }
@@ -131,9 +140,9 @@ void chest(Sketch& s, const Box& b, const Palette& p, bool open, std::uint32_t c
         s.polygon(b.pts({{4, 40}, {96, 40}, {90, 0}, {10, 0}}), lighter(body, 0.1));
         s.rect(b.r(4, 36, 92, 10), kDark);
     }
-    s.rect(b.r(2, 40, 96, 60), body);
+    lit(s.rect(b.r(2, 40, 96, 60), body), body);
     s.rect(b.r(2, 40, 96, 8), darker(body, 0.15));
-    if (!open) s.round(b.r(0, 22, 100, 22), b.len(6), lighter(body, 0.08));
+    if (!open) s.round(b.r(0, 22, 100, 22), b.len(6), lighter(body, 0.16)).shadeDown(darker(body, 0.05));
     s.rect(b.r(14, 22, 8, 78), p.metal);
     s.rect(b.r(78, 22, 8, 78), p.metal);
     s.rect(b.r(44, 40, 12, 16), lighter(p.metal, 0.2));
@@ -147,7 +156,7 @@ void shelf(Sketch& s, const Box& b, const Palette& p, int boards) {
         s.noOutline();
         s.rect(b.r(2, v + 10, 96, 4), kBlack, 0.12);
         s.outline();
-        s.rect(b.r(0, v, 100, 10), p.wood);
+        s.rect(b.r(0, v, 100, 10), lighter(p.wood, 0.1)).shadeDown(darker(p.wood, 0.12));
         s.polygon(b.pts({{12, v + 10}, {20, v + 10}, {14, v + 22}}), darker(p.wood, 0.2));
         s.polygon(b.pts({{80, v + 10}, {88, v + 10}, {86, v + 22}}), darker(p.wood, 0.2));
     }
@@ -157,8 +166,8 @@ void table(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
     s.rect(b.r(8, 20, 8, 80), darker(p.wood, 0.15));
     s.rect(b.r(84, 20, 8, 80), darker(p.wood, 0.15));
-    s.rect(b.r(0, 10, 100, 12), p.wood);
-    s.rect(b.r(6, 22, 88, 10), darker(p.wood, 0.08));
+    lit(s.rect(b.r(0, 10, 100, 12), lighter(p.wood, 0.08)), p.wood, 0.12);
+    lit(s.rect(b.r(6, 22, 88, 10), darker(p.wood, 0.12)), p.wood, 0.3);
 }
 
 void bed(Sketch& s, const Box& b, const Palette& p) {
@@ -166,7 +175,7 @@ void bed(Sketch& s, const Box& b, const Palette& p) {
     s.rect(b.r(0, 10, 10, 90), p.wood);
     s.rect(b.r(8, 50, 90, 36), lighter(p.accent, 0.45));
     s.round(b.r(12, 36, 26, 18), b.len(6), p.paper);
-    s.polygon(b.pts({{40, 44}, {98, 44}, {98, 86}, {40, 86}}), p.accent);
+    lit(s.polygon(b.pts({{40, 44}, {98, 44}, {98, 86}, {40, 86}}), lighter(p.accent, 0.08)), p.accent);
     s.rect(b.r(6, 86, 94, 8), darker(p.wood, 0.1));
     s.rect(b.r(90, 60, 10, 40), p.wood);
 }
@@ -220,7 +229,7 @@ void plant(Sketch& s, const Box& b, const Palette& p) {
                        (base.y + tip.y) / 2 - b.len(10) * std::cos(a * M_PI / 180)};
         s.polygon({base, side, tip}, i % 2 ? leaf : lighter(leaf, 0.15));
     }
-    s.polygon(b.pts({{24, 60}, {76, 60}, {68, 100}, {32, 100}}), p.accent);
+    lit(s.polygon(b.pts({{24, 60}, {76, 60}, {68, 100}, {32, 100}}), lighter(p.accent, 0.12)), p.accent, 0.25);
     s.rect(b.r(20, 58, 60, 8), darker(p.accent, 0.15));
 }
 
@@ -229,7 +238,7 @@ void vase(Sketch& s, const Box& b, const Palette& p) {
     std::vector<rt::Point> body = arc(b.at(50, 62), b.area.width * 0.4, b.area.height * 0.36, -30, 210, 16);
     body.push_back(b.at(38, 18));
     body.push_back(b.at(62, 18));
-    s.polygon(body, p.accent);
+    lit(s.polygon(body, lighter(p.accent, 0.15)), p.accent, 0.25);
     s.rect(b.r(34, 8, 32, 10), darker(p.accent, 0.15));
     s.line({b.at(20, 60), b.at(80, 60)}, lighter(p.accent, 0.4), b.len(4));
 }
@@ -241,8 +250,8 @@ void rug(Sketch& s, const Box& b, const Palette& p) {
 
 void crate(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
-    s.rect(b.r(0, 0, 100, 100), lighter(p.wood, 0.2));
-    for (double v : {0.0, 88.0}) s.rect(b.r(0, v, 100, 12), p.wood);
+    lit(s.rect(b.r(0, 0, 100, 100), lighter(p.wood, 0.24)), p.wood, 0.05);
+    for (double v : {0.0, 88.0}) lit(s.rect(b.r(0, v, 100, 12), p.wood), p.wood);
     s.polygon(b.pts({{0, 12}, {12, 12}, {100, 80}, {100, 88}, {88, 88}, {0, 20}}), p.wood);
 }
 
@@ -269,15 +278,15 @@ void hook(Sketch& s, const Box& b, const Palette& p) {
 
 void screen(Sketch& s, const Box& b, const Palette& p, bool on) {
     s.shadow(b.r(10, 0, 80, 100));
-    s.round(b.r(0, 0, 100, 82), b.len(5), darker(p.metal, 0.6));
-    s.rect(b.r(6, 6, 88, 68), on ? 0x2f6f8f : kDark);
+    s.round(b.r(0, 0, 100, 82), b.len(5), darker(p.metal, 0.5)).shadeDown(darker(p.metal, 0.7));
+    s.rect(b.r(6, 6, 88, 68), on ? 0x3f86a8 : 0x2b2b30).shadeDown(on ? 0x24556e : kDark);
     s.rect(b.r(44, 82, 12, 10), darker(p.metal, 0.4));
     s.rect(b.r(28, 92, 44, 8), darker(p.metal, 0.4));
 }
 
 void cushion(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
-    s.round(b.r(0, 20, 100, 78), b.len(20), p.accent);
+    lit(s.round(b.r(0, 20, 100, 78), b.len(20), lighter(p.accent, 0.12)), p.accent, 0.2);
     s.line({b.at(12, 58), b.at(88, 58)}, darker(p.accent, 0.2), b.len(2));
     s.circle(b.at(50, 58), b.len(5), darker(p.accent, 0.25));
 }
@@ -299,7 +308,7 @@ void hatch(Sketch& s, const Box& b, const Palette& p, bool open) {
 
 void safe(Sketch& s, const Box& b, const Palette& p, bool open) {
     s.shadow(b.r(0, 0, 100, 100));
-    s.round(b.r(0, 0, 100, 94), b.len(5), darker(p.metal, 0.25));
+    lit(s.round(b.r(0, 0, 100, 94), b.len(5), darker(p.metal, 0.15)), p.metal, 0.4);
     s.rect(b.r(10, 94, 14, 6), darker(p.metal, 0.5));
     s.rect(b.r(76, 94, 14, 6), darker(p.metal, 0.5));
     if (open) {
@@ -307,8 +316,8 @@ void safe(Sketch& s, const Box& b, const Palette& p, bool open) {
         s.polygon(b.pts({{92, 8}, {108, 16}, {108, 80}, {92, 86}}), p.metal);
         return;
     }
-    s.round(b.r(8, 8, 84, 78), b.len(3), p.metal);
-    s.circle(b.at(50, 46), b.len(14), lighter(p.metal, 0.3));
+    lit(s.round(b.r(8, 8, 84, 78), b.len(3), lighter(p.metal, 0.08)), p.metal, 0.15);
+    lit(s.circle(b.at(50, 46), b.len(14), lighter(p.metal, 0.4)), p.metal, 0.05);
     s.circle(b.at(50, 46), b.len(4), darker(p.metal, 0.4));
     s.rect(b.r(80, 40, 6, 14), darker(p.metal, 0.4));
 }
