@@ -141,13 +141,16 @@ std::string balanceClip(MovieBuilder& mb) {
             return t.id();
         }();
         clip.place(target).at(x, -90).onFrame(1).name(side == 0 ? "s1" : "s2");
-        addText(clip, side == 0 ? "ltxt" : "rtxt", {x + 40, -130, 80, 34}, "0", draw::type::heading,
+        // The pan's total on a tag hung over it, clear of the beam.
+        kit().card(clip, x + 36, -168, 88, 42, palette().paper, 1, 1);
+        addText(clip, side == 0 ? "ltxt" : "rtxt", {x + 40, -164, 80, 34}, "0", draw::type::heading,
                 rt::TextDef::Align::Center)
             .onFrame(1);
     }
     for (int n = 1; n <= static_cast<int>(kWeights.size()); ++n) {
         for (int side = 0; side < 2; ++side) {
-            double x = (side == 0 ? -218 : 82) + ((n - 1) % 5) * 30.0, y = -76 + ((n - 1) / 5) * 30.0;
+            // Two rows a little apart, so that no weight on a pan hides another's number.
+            double x = (side == 0 ? -218 : 82) + ((n - 1) % 5) * 30.0, y = -80 + ((n - 1) / 5) * 36.0;
             clip.place(weightClip(mb, n, true)).at(x + 9, y + 14).onFrame(1).name("dw" + std::to_string(n + side * 10));
         }
     }

@@ -274,7 +274,7 @@ protected:
 // or labelled things lying on each other (Level 10's weights 6 and 2 and its pans' counts,
 // Level 12's buttons once open): those two faults are let through there until they are
 // redrawn; every other fault is not.
-const std::set<std::string> kLevelsStillToRedraw = {"Escape10.movie", "Escape12.movie"};
+const std::set<std::string> kLevelsStillToRedraw = {};
 
 bool isPlacingFault(const std::string& fault) {
     return fault.ends_with("runs past the thing it is written on") ||
