@@ -234,12 +234,17 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
         for (int k = 1; k <= 3; ++k) {
             const int ball[] = {5, 6, 4};
             kit().prop(panel, "e12/ballhole", {30 + (k - 1) * 120.0, 50, 90, 90},
-                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 1); }, 1, 2);
+                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, 1, 2);
             panel.place(kit().thing(mb, ball[k - 1], 70)).at(75 + (k - 1) * 120.0, 95).span(1, 2).name("a" + std::to_string(k));
         }
         namedCode(panel, "The yellow safe", codeText(kAnswer19), 20, 14, 220, 3, 3);
         panel.place(arrowSymbol(mb, true)).at(250, 130).onFrame(3).name("main2").button();
+        // The iron panel of the room's wall, its square socket at the top.
         auto clip = kit().opener(mb, "e12/zm9", 460, 420, [](Sketch& s, const Box& b, const Palette& pal, bool) {
+            s.round(b.r(0, 0, 100, 100), b.len(5), draw::darker(pal.metal, 0.1));
+            s.round(b.r(3, 3, 94, 94), b.len(4), draw::lighter(pal.metal, 0.1));
+            for (double u : {5.0, 92.0})
+                for (double w : {5.0, 92.0}) s.circle(b.at(u + 1.5, w + 1.5), b.len(1.5), draw::darker(pal.metal, 0.3));
             draw::socket(s, Box{b.r(40, 4, 20, 14)}, pal, 2);
         });
         clip.place(panel.id()).at(40, 90).onFrame(clip.frames()).name("p1");
@@ -252,7 +257,7 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
         for (int k = 1; k <= 3; ++k) {
             const int ball[] = {5, 6, 4};
             kit().prop(clip, "e12/ballplace", {80 + (k - 1) * 200.0, 150, 140, 140},
-                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 1); }, 1, 1);
+                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, 1, 1);
             clip.place(kit().thing(mb, ball[k - 1], 110)).at(150 + (k - 1) * 200.0, 220).onFrame(1).name("a" + std::to_string(k));
         }
         std::string cell = tileClip(mb, "e12/slidecell", kSlideEmpty, 180, kSlideEmpty);
@@ -332,7 +337,6 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
 }
 
 void mainThreeClips(MovieBuilder& mb, Clips& id) {
-    const Palette& p = palette();
     {  // zoom18: two buttons turn the wheel; the solved box gives the first mask.
         auto wheel = mb.clip("e12/wheel", kWheelFrames);
         wheel.stop(1).stop(kWheelFrames);
@@ -340,8 +344,13 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
             wheel.place(kit().thing(mb, 20, 150)).at(0, 0).rotation((f - 1) * 24.0).onFrame(f);
         auto box = kit().opener(mb, "e12/zm18box", 220, 200, kit().chestLook(0xd9a441));
         kit().offered(box, 15, 110, 130);
+        // A wooden box hung on the wall: the wheel on its face, the small gold chest on its shelf.
         auto clip = mb.clip("e12/zm18", 1);
-        kit().card(clip, 0, 0, 640, 420, draw::lighter(p.wall, 0.3));
+        kit().prop(clip, "e12/wheelbox", {0, 0, 640, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(pal.wood, 0.1));
+            s.round(b.r(3, 4, 94, 92), b.len(2), draw::lighter(pal.wood, 0.15));
+            s.rect(b.r(55, 60, 42, 4), draw::darker(pal.wood, 0.25));
+        });
         clip.place(wheel.id()).at(160, 170).name("wheel");
         clip.place(box.id()).at(380, 60).name("a1");
         buttons(clip, kTwoButtons, 2, 100, 320, false);
@@ -403,9 +412,11 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
         id["m4zm30"] = clip.id();
     }
     {  // zoom31: the axle takes the wheel.
+        // The machine's wooden housing, the axle's square socket on its top.
         auto clip = kit().opener(mb, "e12/zm31", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::socket(s, Box{b.r(35, 30, 30, 30)}, pal, 2);
-            if (open) draw::drawThing(s, Box{b.r(20, 15, 60, 60)}, {draw::Thing::Wheel});
+            draw::crate(s, Box{b.r(5, 45, 90, 52)}, pal);
+            draw::socket(s, Box{b.r(35, 22, 30, 30)}, pal, 2);
+            if (open) draw::drawThing(s, Box{b.r(20, 0, 60, 66)}, {draw::Thing::Wheel});
         });
         id["m4zm31"] = clip.id();
     }
@@ -437,13 +448,10 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
         auto clip = mb.clip("e12/scene", 14);
         clip.label(1, "s1").label(8, "s2").label(9, "p2").label(14, "s3");
         clip.stop(1).stop(8).stop(14);
-        kit().prop(clip, "e12/machine", {0, 120, 160, 140}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
-        // The machine's axle waits empty until the wheel is fitted; the man turns it from frame 2.
-        kit().prop(clip, "e12/machineaxle", {55, 85, 50, 50}, [](Sketch& s, const Box& b, const Palette& pal) {
-            draw::socket(s, b, pal, 2);
-        }, 1, 1);
+        // The machine and its axle are the room's copy of zoom31 under the scene; from frame 2 the
+        // man turns the fitted wheel, drawn over the copy's own.
         for (int f = 2; f <= 14; ++f)
-            clip.place(kit().thing(mb, 20, 110)).at(80, 110).rotation((std::min(f, 8) - 1) * 45.0).onFrame(f);
+            clip.place(kit().thing(mb, 20, 110)).at(80, 155).rotation((std::min(f, 8) - 1) * 45.0).onFrame(f);
         kit().prop(clip, "e12/gateshut", {170, -20, 160, 280}, [](Sketch& s, const Box& b, const Palette& pal) { draw::grate(s, b, pal); },
              1, 8);
         id["m4mc1"] = clip.id();
@@ -634,9 +642,9 @@ void gate(LevelArt& a, const Clips& c) {
     // the ring is set.
     a.addRoomCopy(v, c.at("m4zm33"), "m4zm33", 500, 300, 0.5);
     // The machine: its axle takes the wheel, which the man then turns to lift the gate.
-    a.addRoomCopy(v, c.at("m4zm31"), "m4zm31", 318, 375, 0.44);
+    a.addRoomCopy(v, c.at("m4zm31"), "m4zm31", 317.6, 439.8, 0.44);
     a.addToView(v, c.at("m4mc1")).at(330, 340).name("m4mc1");
-    a.addToView(v, spotAround(a.movie(), "zoom31", {0, 0, 160, 180}, {})).at(330, 420).name("zoom31").button();
+    a.addToView(v, spotAround(a.movie(), "zoom31", {0, 0, 176, 140}, {})).at(320, 470).name("zoom31").button();
     a.addSpot(v, "zoom33", {500, 300, 345, 300});
     a.addToView(v, c.at("m4man")).at(180, 350).name("m4man").button();
     // The ring drawing and the black chest's note on the wall, the black chest under them.
@@ -712,7 +720,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         {20, "The blue chest"},         {23, "The orange chest"},       {24, "The drawer with a socket"},
         {25, "The purple chest"},       {26, "The red chest"},          {27, "The grey chest"},
         {28, "The door to the gate"},   {29, "The black chest's note"}, {30, "The black chest"},
-        {31, "The machine's axle"},     {32, "The ring drawing"},       {33, "The door's ring of seven cells"},
+        {31, "The axle on the machine crate"},     {32, "The ring drawing"},       {33, "The door's ring of seven cells"},
         {34, "The green chest's note"}};
     for (auto [n, text] : captions) {
         a.caption("zoom" + std::to_string(n), text);
@@ -745,7 +753,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addSpot("zoom9", "zoom10", {700, 220, 200, 150}, "e12/spot/zoom10", [](Sketch& k, const Box& b, const Palette& p) {
         k.shadow(b.r(4, 88, 92, 12));
         k.round(b.r(0, 0, 100, 92), b.len(6), draw::darker(p.wood, 0.1));
-        for (int i = 0; i < 3; ++i) draw::socket(k, Box{b.r(6 + i * 31.0, 28, 26, 34)}, p, 1);
+        for (int i = 0; i < 3; ++i) draw::socket(k, Box{b.r(6 + i * 31.0, 28, 26, 34)}, p, 0);
     });
     note(a, "zoom15", "The pink safe", kAnswer16, kPink);
     note(a, "zoom29", "The black chest", kAnswer30, 0x4a4a58);
