@@ -375,8 +375,9 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
     id["m3zm23"] = board12("e12/zm23", 18, 0xd98a3c).id();
     {
         auto clip = kit().opener(mb, "e12/zm24", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::socket(s, Box{b.r(40, 8, 20, 20)}, pal, 2);
-            if (open) draw::lever(s, Box{b.r(42, 0, 16, 30)}, pal, true);
+            // The socket stands on the chest's top, where the lever goes.
+            draw::socket(s, Box{b.r(40, 21, 20, 19)}, pal, 2);
+            if (open) draw::lever(s, Box{b.r(42, 12, 16, 30)}, pal, true);
             draw::drawers(s, Box{b.r(10, 40, 80, 56)}, pal, 1, open);
         });
         kit().offered(clip, 14, 210, 300);
