@@ -121,33 +121,46 @@ std::string weightClip(MovieBuilder& mb, int n, bool onPan) {
 }
 
 std::string balanceClip(MovieBuilder& mb) {
-    const Palette& p = palette();
     auto clip = art::opening(mb, "e10/balance", 5);
+    // The post, and on it the beam, whose ends carry the pans on strings; each pan's total hangs
+    // on a tag under it.
     kit().prop(clip, "e10/balancebody", {-260, -150, 540, 350}, [](Sketch& s, const Box& b, const Palette& q) {
-        s.round(b.r(46, 8, 8, 70), 3, q.wood);                     // the post
-        s.round(b.r(5, 20, 90, 4), 2, draw::darker(q.metal, 0.2));  // the beam
-        s.round(b.r(36, 76, 28, 6), 3, q.wood);                    // the foot
-        s.round(b.r(2, 88, 96, 10), 4, draw::darker(q.wood, 0.2));  // the shelf of the weights
+        const std::uint32_t cord = draw::darker(q.metal, 0.35);
+        for (double end : {20.4, 75.9}) {
+            double inner = end < 50 ? 33.7 : 62.6, outer = end < 50 ? 7.0 : 89.3;
+            s.line({b.at(end, 6.6), b.at(outer, 30)}, cord, 2);
+            s.line({b.at(end, 6.6), b.at(inner, 30)}, cord, 2);
+            s.line({b.at(end, 40), b.at(end, 43)}, cord, 2);
+        }
+        s.round(b.r(44.6, 7, 8, 70), 3, q.wood);                       // the post
+        s.round(b.r(18.5, 4.6, 60, 4), 2, draw::darker(q.metal, 0.2));  // the beam
+        s.circle(b.at(48.6, 6.6), b.len(1.6), q.metal);                // its pivot
+        s.round(b.r(34, 76, 29, 6), 3, q.wood);                        // the foot
+        s.round(b.r(2, 88, 96, 10), 4, draw::darker(q.wood, 0.2));      // the shelf of the weights
     }, 1, 5);
     for (int side = 0; side < 2; ++side) {
         double x = side == 0 ? -230 : 70;
         kit().prop(clip, "e10/pan", {x, -60, 160, 50}, [](Sketch& s, const Box& b, const Palette& q) {
             s.polygon(b.pts({{0, 30}, {100, 30}, {85, 100}, {15, 100}}), draw::lighter(q.metal, 0.2));
         }, 1, 5);
-        // The drop target of the pan: clear of every home and of the other pan.
+        // The drop target of the pan, unseen: clear of every home and of the other pan.
         auto target = mb.has("e10/pantarget") ? std::string("e10/pantarget") : [&] {
             auto t = mb.clip("e10/pantarget", 1);
-            t.place(boxShape(mb, 160, 70, p.accent, 0.0));
+            Sketch area;
+            area.hitArea({0, 0, 160, 70});
+            t.place(area.shape(mb, "e10/pantargetarea"));
             return t.id();
         }();
         clip.place(target).at(x, -90).onFrame(1).name(side == 0 ? "s1" : "s2");
-        addText(clip, side == 0 ? "ltxt" : "rtxt", {x + 40, -130, 80, 34}, "0", draw::type::heading,
+        kit().card(clip, x + 36, 0, 88, 42, palette().paper, 1, 1);
+        addText(clip, side == 0 ? "ltxt" : "rtxt", {x + 40, 4, 80, 34}, "0", draw::type::heading,
                 rt::TextDef::Align::Center)
             .onFrame(1);
     }
     for (int n = 1; n <= static_cast<int>(kWeights.size()); ++n) {
         for (int side = 0; side < 2; ++side) {
-            double x = (side == 0 ? -218 : 82) + ((n - 1) % 5) * 30.0, y = -76 + ((n - 1) / 5) * 30.0;
+            // Two rows a little apart, so that no weight on a pan hides another's number.
+            double x = (side == 0 ? -218 : 82) + ((n - 1) % 5) * 30.0, y = -80 + ((n - 1) / 5) * 36.0;
             clip.place(weightClip(mb, n, true)).at(x + 9, y + 14).onFrame(1).name("dw" + std::to_string(n + side * 10));
         }
     }

@@ -110,7 +110,10 @@ std::string tileFace(MovieBuilder& mb, int k, double size, int empty = 0) {
     std::snprintf(key, sizeof key, "e12/tile/%06x", static_cast<unsigned>(tone));
     c.place(draw::propShape(mb, key, size, size, palette(),
                             [tone](Sketch& s, const Box& b, const Palette& p) { draw::tile(s, b, p, tone); }));
-    c.place(draw::text(mb, std::to_string(k), size, size * 0.6, {size * 0.4, draw::kWhite, true})).at(0, size * 0.2);
+    // The number in white or ink, whichever stands out more on the tile's colour.
+    std::uint32_t ink = draw::contrastRatio(draw::kWhite, tone) >= draw::contrastRatio(palette().ink, tone) ? draw::kWhite
+                                                                                                       : palette().ink;
+    c.place(draw::text(mb, std::to_string(k), size, size * 0.6, {size * 0.4, ink, true})).at(0, size * 0.2);
     return id;
 }
 
@@ -231,12 +234,17 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
         for (int k = 1; k <= 3; ++k) {
             const int ball[] = {5, 6, 4};
             kit().prop(panel, "e12/ballhole", {30 + (k - 1) * 120.0, 50, 90, 90},
-                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 1); }, 1, 2);
+                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, 1, 2);
             panel.place(kit().thing(mb, ball[k - 1], 70)).at(75 + (k - 1) * 120.0, 95).span(1, 2).name("a" + std::to_string(k));
         }
         namedCode(panel, "The yellow safe", codeText(kAnswer19), 20, 14, 220, 3, 3);
         panel.place(arrowSymbol(mb, true)).at(250, 130).onFrame(3).name("main2").button();
+        // The iron panel of the room's wall, its square socket at the top.
         auto clip = kit().opener(mb, "e12/zm9", 460, 420, [](Sketch& s, const Box& b, const Palette& pal, bool) {
+            s.round(b.r(0, 0, 100, 100), b.len(5), draw::darker(pal.metal, 0.1));
+            s.round(b.r(3, 3, 94, 94), b.len(4), draw::lighter(pal.metal, 0.1));
+            for (double u : {5.0, 92.0})
+                for (double w : {5.0, 92.0}) s.circle(b.at(u + 1.5, w + 1.5), b.len(1.5), draw::darker(pal.metal, 0.3));
             draw::socket(s, Box{b.r(40, 4, 20, 14)}, pal, 2);
         });
         clip.place(panel.id()).at(40, 90).onFrame(clip.frames()).name("p1");
@@ -245,28 +253,32 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
     {  // zoom10: three ball places, then eleven cells drawn at half size, then the solved board.
         auto clip = mb.clip("e12/zm10", 6);
         clip.stop(1).stop(2).stop(6);
-        kit().card(clip, 0, 0, 700, 460, draw::darker(p.wood, 0.1));
+        kit().card(clip, 0, 0, 700, 490, draw::darker(p.wood, 0.1));
         for (int k = 1; k <= 3; ++k) {
             const int ball[] = {5, 6, 4};
             kit().prop(clip, "e12/ballplace", {80 + (k - 1) * 200.0, 150, 140, 140},
-                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 1); }, 1, 1);
+                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, 1, 1);
             clip.place(kit().thing(mb, ball[k - 1], 110)).at(150 + (k - 1) * 200.0, 220).onFrame(1).name("a" + std::to_string(k));
         }
         std::string cell = tileClip(mb, "e12/slidecell", kSlideEmpty, 180, kSlideEmpty);
         // b1 above the grid's middle column, b11 below it; the grid b2 ... b10 in rows of three.
-        std::vector<std::pair<double, double>> at = {{150, 10}};
+        // Cells a little apart, so that no tile hides the edge of its neighbour.
+        std::vector<std::pair<double, double>> at = {{156, 4}};
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) at.push_back({60 + c * 90.0, 105 + r * 90.0});
-        at.push_back({150, 380});
+            for (int c = 0; c < 3; ++c) at.push_back({60 + c * 96.0, 100 + r * 96.0});
+        at.push_back({156, 388});
         for (int k = 1; k <= kSlideCells; ++k)
             clip.place(cell).at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second)
                 .scale(kSlideCellScale).span(2, 6).name("b" + std::to_string(k)).button();
         std::vector<std::pair<double, double>> small;
         for (auto [x, y] : at) small.push_back({x * 0.5 + 10, y * 0.5 + 10});
         clip.place(goalPicture(mb, "e12/goal10", small, kSlideGoal, kSlideEmpty, 180, 240)).at(460, 100).onFrame(2);
-        // Solved, the board's lamp lights over the cells in their places.
-        kit().prop(clip, "e12/zm10solved", {480, 120, 160, 220},
-             [](Sketch& s, const Box& b, const Palette& pal) { draw::lamp(s, b, pal, true); }, 3, 6);
+        // Solved, the board's green light comes on in the corner where its goal hung.
+        kit().prop(clip, "e12/zm10done", {500, 150, 120, 120}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.circle(b.at(50, 50), b.len(48), draw::darker(pal.metal, 0.3));
+            s.circle(b.at(50, 50), b.len(38), 0x4fc46a);
+            s.noOutline().circle(b.at(40, 38), b.len(12), draw::lighter(0x4fc46a, 0.6)).outline();
+        }, 3, 6);
         id["m1zm10"] = clip.id();
     }
 }
@@ -292,37 +304,26 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
         kit().offered(clip, 11, 210, 290);
         id["m2zm16"] = clip.id();
     }
-    // zoom17: five button places, then seven tiles, then the way to the third room. The close-up
-    // holds its places itself; the room's copy holds them on a panel `p1`.
-    auto board17 = [&](const std::string& key, bool roomCopy) {
-        auto places = mb.clip(key + "places", 1);
-        for (int k = 1; k <= 5; ++k) {
+    {  // zoom17: five button places, then seven tiles, then the way to the third room; the room
+       // shows the same board on its wall.
+        auto places = mb.clip("e12/zm17places", 1);
+        for (int k = 1; k <= 5; ++k)
             kit().prop(places, "e12/buttonplace", {(k - 1) * 110.0, 0, 90, 90},
-                 [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
-            if (roomCopy) places.place(kit().thing(mb, 6 + k, 70)).at(45 + (k - 1) * 110.0, 45).name("a" + std::to_string(k));
-        }
-        auto clip = mb.clip(key, 3);
+                       [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
+        auto clip = mb.clip("e12/zm17", 3);
         clip.stop(1).stop(2).stop(3);
         kit().card(clip, 0, 0, 700, 440, draw::darker(p.metal, 0.15));
-        if (roomCopy) {
-            clip.place(places.id()).at(80, 170).onFrame(1).name("p1");
-        } else {
-            clip.place(places.id()).at(80, 170).onFrame(1);
-            for (int k = 1; k <= 5; ++k)
-                clip.place(kit().thing(mb, 6 + k, 70)).at(125 + (k - 1) * 110.0, 215).onFrame(1).name("a" + std::to_string(k));
-        }
+        clip.place(places.id()).at(80, 170).onFrame(1);
+        for (int k = 1; k <= 5; ++k)
+            clip.place(kit().thing(mb, 6 + k, 70)).at(125 + (k - 1) * 110.0, 215).onFrame(1).name("a" + std::to_string(k));
         std::string tile = tileClip(mb, "e12/tile7", kSwapTiles, 100);
         // A square b2 b1 / b4 b3 with b5 beside b3, and b7 and b6 below, each between its two
         // neighbours.
         const std::vector<std::pair<double, double>> at = {{210, 10}, {100, 10}, {210, 120}, {100, 120},
                                                            {320, 120}, {265, 230}, {155, 230}};
-        // The room's copy shows the tiles but takes no taps on them: the swap is worked in the
-        // close-up alone.
-        for (int k = 1; k <= kSwapTiles; ++k) {
-            auto t = clip.place(tile).at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second)
-                .onFrame(2).name("b" + std::to_string(k));
-            if (!roomCopy) t.button();
-        }
+        for (int k = 1; k <= kSwapTiles; ++k)
+            clip.place(tile).at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second)
+                .onFrame(2).name("b" + std::to_string(k)).button();
         std::vector<std::pair<double, double>> small;
         for (auto [x, y] : at) small.push_back({x * 0.44 + 10, y * 0.44 + 10});
         clip.place(goalPicture(mb, "e12/goal17", small, kSwapGoal, 0, 220, 210)).at(460, 110).onFrame(2);
@@ -331,14 +332,11 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
             clip.place(tileFace(mb, kSwapGoal[static_cast<std::size_t>(k - 1)], 100))
                 .at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second).onFrame(3);
         clip.place(arrowSymbol(mb, true)).at(520, 200).onFrame(3).name("dmain3").button();
-        return clip.id();
-    };
-    id["m2zm17"] = board17("e12/zm17", false);
-    id["m2zm17 room"] = board17("e12/zm17room", true);
+        id["m2zm17"] = clip.id();
+    }
 }
 
 void mainThreeClips(MovieBuilder& mb, Clips& id) {
-    const Palette& p = palette();
     {  // zoom18: two buttons turn the wheel; the solved box gives the first mask.
         auto wheel = mb.clip("e12/wheel", kWheelFrames);
         wheel.stop(1).stop(kWheelFrames);
@@ -346,8 +344,13 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
             wheel.place(kit().thing(mb, 20, 150)).at(0, 0).rotation((f - 1) * 24.0).onFrame(f);
         auto box = kit().opener(mb, "e12/zm18box", 220, 200, kit().chestLook(0xd9a441));
         kit().offered(box, 15, 110, 130);
+        // A wooden box hung on the wall: the wheel on its face, the small gold chest on its shelf.
         auto clip = mb.clip("e12/zm18", 1);
-        kit().card(clip, 0, 0, 640, 420, draw::lighter(p.wall, 0.3));
+        kit().prop(clip, "e12/wheelbox", {0, 0, 640, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(pal.wood, 0.1));
+            s.round(b.r(3, 4, 94, 92), b.len(2), draw::lighter(pal.wood, 0.15));
+            s.rect(b.r(55, 60, 42, 4), draw::darker(pal.wood, 0.25));
+        });
         clip.place(wheel.id()).at(160, 170).name("wheel");
         clip.place(box.id()).at(380, 60).name("a1");
         buttons(clip, kTwoButtons, 2, 100, 320, false);
@@ -372,8 +375,9 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
     id["m3zm23"] = board12("e12/zm23", 18, 0xd98a3c).id();
     {
         auto clip = kit().opener(mb, "e12/zm24", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::socket(s, Box{b.r(40, 8, 20, 20)}, pal, 2);
-            if (open) draw::lever(s, Box{b.r(42, 0, 16, 30)}, pal, true);
+            // The socket stands on the chest's top, where the lever goes.
+            draw::socket(s, Box{b.r(40, 21, 20, 19)}, pal, 2);
+            if (open) draw::lever(s, Box{b.r(42, 12, 16, 30)}, pal, true);
             draw::drawers(s, Box{b.r(10, 40, 80, 56)}, pal, 1, open);
         });
         kit().offered(clip, 14, 210, 300);
@@ -409,47 +413,47 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
         id["m4zm30"] = clip.id();
     }
     {  // zoom31: the axle takes the wheel.
+        // The machine's wooden housing, the axle's square socket on its top.
         auto clip = kit().opener(mb, "e12/zm31", 420, 380, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            draw::socket(s, Box{b.r(35, 30, 30, 30)}, pal, 2);
-            if (open) draw::drawThing(s, Box{b.r(20, 15, 60, 60)}, {draw::Thing::Wheel});
+            draw::crate(s, Box{b.r(5, 45, 90, 52)}, pal);
+            draw::socket(s, Box{b.r(35, 22, 30, 30)}, pal, 2);
+            if (open) draw::drawThing(s, Box{b.r(20, 0, 60, 66)}, {draw::Thing::Wheel});
         });
         id["m4zm31"] = clip.id();
     }
-    {  // zoom33: seven cells, a ring of six and one beside it; solved, the lock turns.
-        auto clip = mb.clip("e12/zm33", 6);
-        clip.stop(1).stop(6);
-        kit().card(clip, 0, 0, 640, 440, draw::darker(p.wood, 0.1));
+    {  // zoom33 and main4's way out: the door and, on the wall beside it, its ring lock of seven
+       // cells, a ring of six round one; solved, the cells stand in the drawing's order and the
+       // door swings open.
+        auto clip = mb.clip("e12/zm33", 12);
+        clip.stop(1).stop(12);
+        kit().prop(clip, "e12/exitshut", {0, 40, 320, 560},
+                   [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); }, 1, 6);
+        kit().prop(clip, "e12/exitopen", {0, 40, 320, 560},
+                   [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); }, 7, 12);
+        kit().prop(clip, "e12/ringplate", {335, 110, 350, 380}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.ellipse(b.r(0, 0, 100, 100), draw::darker(pal.metal, 0.25));
+            s.ellipse(b.r(4, 4, 92, 92), draw::lighter(pal.metal, 0.15));
+        });
         std::string cell = tileClip(mb, "e12/ringcell", kRingCells, 90, kRingEmpty);
-        const std::vector<std::pair<double, double>> at = {{220, 40}, {340, 100}, {340, 230},
-                                                           {220, 290}, {100, 230}, {100, 100}, {220, 165}};
+        const std::vector<std::pair<double, double>> at = {{465, 125}, {585, 185}, {585, 315},
+                                                           {465, 375}, {345, 315}, {345, 185}, {465, 250}};
         for (int k = 1; k <= kRingCells; ++k)
             clip.place(cell).at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second)
                 .span(1, 5).name("c" + std::to_string(k)).button();
-        kit().prop(clip, "e12/zm33open", {460, 140, 150, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::safe(s, b, pal, true); },
-             6, 6);
+        for (int k = 1; k <= kRingCells; ++k)
+            clip.place(tileFace(mb, kRingGoal[static_cast<std::size_t>(k - 1)], 90, kRingEmpty))
+                .at(at[static_cast<std::size_t>(k - 1)].first, at[static_cast<std::size_t>(k - 1)].second).span(6, 12);
         id["m4zm33"] = clip.id();
-    }
-    {  // main4's way out: the door shut, then opening.
-        auto clip = mb.clip("e12/exit", 12);
-        clip.stop(1).stop(12);
-        kit().prop(clip, "e12/exitshut", {0, 0, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
-             1, 6);
-        kit().prop(clip, "e12/exitopen", {0, 0, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
-             7, 12);
-        id["exit"] = clip.id();
     }
     {  // The man: he waits on "s1", turns the wheel to "s2", walks from "p2" and is gone on "s3".
         auto clip = mb.clip("e12/scene", 14);
         clip.label(1, "s1").label(8, "s2").label(9, "p2").label(14, "s3");
         clip.stop(1).stop(8).stop(14);
-        kit().prop(clip, "e12/machine", {0, 120, 160, 140}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
-        // The machine's axle waits empty until the wheel is fitted; the man turns it from frame 2.
-        kit().prop(clip, "e12/machineaxle", {55, 85, 50, 50}, [](Sketch& s, const Box& b, const Palette& pal) {
-            draw::socket(s, b, pal, 2);
-        }, 1, 1);
+        // The machine and its axle are the room's copy of zoom31 under the scene; from frame 2 the
+        // man turns the fitted wheel, drawn over the copy's own.
         for (int f = 2; f <= 14; ++f)
-            clip.place(kit().thing(mb, 20, 110)).at(80, 110).rotation((std::min(f, 8) - 1) * 45.0).onFrame(f);
-        kit().prop(clip, "e12/gateshut", {200, 0, 140, 260}, [](Sketch& s, const Box& b, const Palette& pal) { draw::grate(s, b, pal); },
+            clip.place(kit().thing(mb, 20, 110)).at(80, 155).rotation((std::min(f, 8) - 1) * 45.0).onFrame(f);
+        kit().prop(clip, "e12/gateshut", {170, -20, 160, 280}, [](Sketch& s, const Box& b, const Palette& pal) { draw::grate(s, b, pal); },
              1, 8);
         id["m4mc1"] = clip.id();
     }
@@ -594,7 +598,7 @@ void buttonRoom(LevelArt& a, const Clips& c) {
     looseAndSpot(a, v, "zoom13", c.at("m2zm13"), "m2zm13", 410, 478);
     a.addToView(v, c.at("m2mc1")).at(600, 662).scale(0.7).name("m2mc1");
     // The swap board hangs on the wall, its way on beside its tiles.
-    copyAndSpot(a, v, "zoom17", c.at("m2zm17 room"), "m2zm17", 380, 110, 0.36, {520, 200, 120, 60});
+    copyAndSpot(a, v, "zoom17", c.at("m2zm17"), "m2zm17", 380, 110, 0.36, {520, 200, 120, 60});
     // The pink safe and the green chest, each with its note on the wall above it.
     a.addSpot(v, "zoom15", {700, 150, 100, 120}, "e12/spot/note15", [](Sketch& k, const Box& b, const Palette& p) {
         draw::noteOnWall(k, b, p, 3);
@@ -637,12 +641,12 @@ void gate(LevelArt& a, const Clips& c) {
     prop(a, v, "window", {40, 100, 160, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
     // The way out: the door at the back, behind the gate that the machine lifts; it opens when
     // the ring is set.
-    a.addToView(v, c.at("exit")).at(500, 310).name("m4zm33");
+    a.addRoomCopy(v, c.at("m4zm33"), "m4zm33", 500, 300, 0.5);
     // The machine: its axle takes the wheel, which the man then turns to lift the gate.
-    a.addRoomCopy(v, c.at("m4zm31"), "m4zm31", 318, 375, 0.44);
+    a.addRoomCopy(v, c.at("m4zm31"), "m4zm31", 317.6, 439.8, 0.44);
     a.addToView(v, c.at("m4mc1")).at(330, 340).name("m4mc1");
-    a.addToView(v, spotAround(a.movie(), "zoom31", {0, 0, 160, 180}, {})).at(330, 420).name("zoom31").button();
-    a.addSpot(v, "zoom33", {500, 310, 200, 300});
+    a.addToView(v, spotAround(a.movie(), "zoom31", {0, 0, 176, 140}, {})).at(320, 470).name("zoom31").button();
+    a.addSpot(v, "zoom33", {500, 300, 345, 300});
     a.addToView(v, c.at("m4man")).at(180, 350).name("m4man").button();
     // The ring drawing and the black chest's note on the wall, the black chest under them.
     a.addSpot(v, "zoom32", {770, 110, 150, 110}, "e12/spot/drawing32", [](Sketch& k, const Box& b, const Palette& p) {
@@ -656,7 +660,7 @@ void gate(LevelArt& a, const Clips& c) {
         draw::noteOnWall(k, b, p, 3);
         k.rect(b.r(20, 80, 60, 8), 0x4a4a58);
     });
-    copyAndSpot(a, v, "zoom30", c.at("m4zm30"), "m4zm30", 820, 470, 0.42, {20, 20, 440, 110});
+    copyAndSpot(a, v, "zoom30", c.at("m4zm30"), "m4zm30", 900, 470, 0.42, {20, 20, 440, 110});
     backArrow(a, v, "dmain3");
 }
 
@@ -717,7 +721,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         {20, "The blue chest"},         {23, "The orange chest"},       {24, "The drawer with a socket"},
         {25, "The purple chest"},       {26, "The red chest"},          {27, "The grey chest"},
         {28, "The door to the gate"},   {29, "The black chest's note"}, {30, "The black chest"},
-        {31, "The machine's axle"},     {32, "The ring drawing"},       {33, "The ring of seven cells"},
+        {31, "The axle on the machine crate"},     {32, "The ring drawing"},       {33, "The door's ring of seven cells"},
         {34, "The green chest's note"}};
     for (auto [n, text] : captions) {
         a.caption("zoom" + std::to_string(n), text);
@@ -743,14 +747,14 @@ void closeUps(LevelArt& a, const Clips& c) {
              {"zoom10", "m1zm10"}, {"zoom11", "m2zm11"}, {"zoom14", "m2zm14"}, {"zoom16", "m2zm16"},
              {"zoom17", "m2zm17"}, {"zoom18", "m3zm18"}, {"zoom19", "m3zm19"}, {"zoom20", "m3zm20"},
              {"zoom23", "m3zm23"}, {"zoom24", "m3zm24"}, {"zoom25", "m3zm25"}, {"zoom26", "m3zm26"},
-             {"zoom27", "m3zm27"}, {"zoom28", "m3zm28"}, {"zoom30", "m4zm30"}, {"zoom31", "m4zm31"},
-             {"zoom33", "m4zm33"}})
+             {"zoom27", "m3zm27"}, {"zoom28", "m3zm28"}, {"zoom30", "m4zm30"}, {"zoom31", "m4zm31"}})
         a.addToView(view, c.at(name)).at(kClipX, kClipY).name(name);
+    a.addToView("zoom33", c.at("m4zm33")).at(240, 96).scale(0.95).name("m4zm33");  // the door stands tall
     // The panel of zoom9 leads on to the ball board, drawn small beside it.
     a.addSpot("zoom9", "zoom10", {700, 220, 200, 150}, "e12/spot/zoom10", [](Sketch& k, const Box& b, const Palette& p) {
         k.shadow(b.r(4, 88, 92, 12));
         k.round(b.r(0, 0, 100, 92), b.len(6), draw::darker(p.wood, 0.1));
-        for (int i = 0; i < 3; ++i) draw::socket(k, Box{b.r(6 + i * 31.0, 28, 26, 34)}, p, 1);
+        for (int i = 0; i < 3; ++i) draw::socket(k, Box{b.r(6 + i * 31.0, 28, 26, 34)}, p, 0);
     });
     note(a, "zoom15", "The pink safe", kAnswer16, kPink);
     note(a, "zoom29", "The black chest", kAnswer30, 0x4a4a58);

@@ -1,6 +1,7 @@
 // Level 12's rooms: what each shows of its close-ups, the man scene of main4 and the exit; the
 // stone board of zoom4 and the rod's panel of zoom9, which the first room shows too.
 #include "levels/escape12/escape12.h"
+#include "levels/escape12/rules.h"
 #include "levels/escape12/tables.h"
 #include "platform/runtime/event.h"
 
@@ -42,21 +43,17 @@ void Escape12::main2Steps() {
     using namespace pictures;
     showRoomLock("m2zm14", "puzzlesolved2", 4, greenButton);
     hideTaken({looseOf("m2zm13", lavenderButton)});
+    // The room's board is the close-up's: the buttons delivered so far, the tiles, or solved.
     auto* board = artClip("m2zm17");
     if (!board) return;
     board->stop();
-    bool all = true;
-    for (int b = yellowButton; b <= pinkButton; ++b) all = all && flag("i" + std::to_string(b) + "_hit");
-    if (flag("puzzlesolved18"))
+    if (flag("puzzlesolved18")) {
         showLast(*board);
-    else if (all)
-        board->gotoAndStop(2);
-    else {
-        board->gotoAndStop(1);
-        if (auto* places = board->clip("p1"))
-            for (int k = 1; k <= 5; ++k)
-                showChild(*places, "a" + std::to_string(k), flag("i" + std::to_string(yellowButton + k - 1) + "_hit"));
+        return;
     }
+    board->gotoAndStop(1);
+    startDelivery(*board);
+    if (board->currentFrame() == 2) showCells(*board, "b", dealt(kSwapDeal));
 }
 
 void Escape12::main3Steps() {
@@ -79,8 +76,10 @@ void Escape12::main4Steps() {
             man->addEventListener(rt::events::Click, rt::Handler::member(this, &Escape12::m4manclk));
         }
     }
+    // The way out is the ring's door: it shows the ring as the close-up deals it, or solved.
     if (auto* exit = artClip("m4zm33")) {
         exit->stop();
+        showCells(*exit, "c", dealt(flag("puzzlesolved20") ? kRingGoal : kRingDeal));
         bindClip(exit, &Escape12::startm4zm33a, &Escape12::stopm4zm33a);
     }
 }

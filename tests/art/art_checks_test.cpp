@@ -271,10 +271,9 @@ protected:
 // main movie's screens are shown by its shell's code (panels hide until asked for), so they
 // are checked in the running game below.
 // Levels whose art is being redrawn and still shows words past the thing they are written on
-// or labelled things lying on each other (Level 10's weights 6 and 2 and its pans' counts,
-// Level 12's buttons once open): those two faults are let through there until they are
-// redrawn; every other fault is not.
-const std::set<std::string> kLevelsStillToRedraw = {"Escape10.movie", "Escape12.movie"};
+// or labelled things lying on each other: those two faults are let through there until they
+// are redrawn; every other fault is not. None is left.
+const std::set<std::string> kLevelsStillToRedraw = {};
 
 bool isPlacingFault(const std::string& fault) {
     return fault.ends_with("runs past the thing it is written on") ||

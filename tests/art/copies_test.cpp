@@ -189,10 +189,9 @@ const std::set<int>& levelsStillToShowTheirCloseUps() {
     static const std::set<int> todo = {8, 11};
     return todo;
 }
-// Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18),
-// 12 (m2zm17, m4zm33).
+// Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18).
 const std::set<std::string>& copiesStillToDo() {
-    static const std::set<std::string> todo = {"Escape5", "Escape9", "Escape12"};
+    static const std::set<std::string> todo = {"Escape5", "Escape9"};
     return todo;
 }
 

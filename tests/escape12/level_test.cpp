@@ -282,7 +282,7 @@ TEST_F(Level12Test, BoardsShowTheObjectsDeliveredSoFar) {
     };
     const std::vector<Case> cases = {
         {"zoom17", {"i7_hit", "i9_hit"}, {{"m2zm17.a1", true}, {"m2zm17.a2", false}, {"m2zm17.a3", true}, {"m2zm17.a5", false}}},
-        {"main2", {"i7_hit", "i9_hit"}, {{"m2zm17.p1.a1", true}, {"m2zm17.p1.a2", false}, {"m2zm17.p1.a3", true}}},
+        {"main2", {"i7_hit", "i9_hit"}, {{"m2zm17.a1", true}, {"m2zm17.a2", false}, {"m2zm17.a3", true}}},
         {"zoom10", {"i4_hit"}, {{"m1zm10.a1", false}, {"m1zm10.a2", false}, {"m1zm10.a3", true}}},
         {"zoom9", {"i17_hit", "i5_hit"}, {{"m1zm9.p1.a1", true}, {"m1zm9.p1.a2", false}, {"m1zm9.p1.a3", false}}},
         {"main1", {"i17_hit", "i5_hit"}, {{"m1zm9.p1.a1", true}, {"m1zm9.p1.a2", false}}},
