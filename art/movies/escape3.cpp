@@ -6,6 +6,7 @@
 // stand open on their last frame, which carries what they uncover (the child "mc"). Dials
 // start on frame 1 and show the value of their frame. Every code and order of the level is
 // drawn in a view the player passes on the way.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -537,19 +538,28 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
         double w = drawn.width * t.scale, h = drawn.height * t.scale;
         double foot = at.y + (t.stand == Stand::Table ? at.height * 0.1 : 0);
         switch (t.stand) {
-            case Stand::Ledge: a.addSpot(view, t.zoom, at, "ledge", ledge); break;
-            case Stand::Table: a.addSpot(view, t.zoom, at, "table", sideTable); break;
-            case Stand::Plinth: a.addSpot(view, t.zoom, at, "plinth", plinth); break;
-            case Stand::Crate: a.addSpot(view, t.zoom, at, "crate", crateProp); break;
+            case Stand::Ledge: a.addProp(view, "ledge", at, ledge); break;
+            case Stand::Table: a.addProp(view, "table", at, sideTable); break;
+            case Stand::Plinth: a.addProp(view, "plinth", at, plinth); break;
+            case Stand::Crate: a.addProp(view, "crate", at, crateProp); break;
             default: foot = kFoot; break;
         }
         rt::Rect frame{at.x + at.width / 2 - w / 2 - 16, kFoot - h - 18, w + 32, h + 24};
         if (t.stand == Stand::Casing) a.addProp(view, "casing", frame, casing);
         double x = at.x + at.width / 2 - (drawn.x + drawn.width / 2) * t.scale;
-        a.addToView(view, symbol).at(x, foot - h - drawn.y * t.scale).scale(t.scale).name(t.clip);
+        double y = foot - h - drawn.y * t.scale;
+        a.addToView(view, symbol).at(x, y).scale(t.scale).name(t.clip);
         // A door's upper part and its casing's head lead to the close-up of its lock; below,
         // the open doorway leads on.
-        if (t.stand == Stand::Casing) a.addSpot(view, t.zoom, {frame.x, frame.y, frame.width, 18 + h * 0.3});
+        if (t.stand == Stand::Casing) {
+            a.addSpot(view, t.zoom, {frame.x, frame.y, frame.width, 18 + h * 0.3});
+            continue;
+        }
+        // The copy acts in the room as in its close-up (its dials, lids and objects take their
+        // presses); the furniture below it, clear of every state the copy shows, leads closer.
+        rt::Rect all = drawnBoundsOfAllFrames(a.movie().movie(), symbol);
+        double top = std::clamp(y + all.bottom() * t.scale, at.y, at.bottom() - 16);
+        a.addSpot(view, t.zoom, {at.x, top, at.width, at.bottom() - top});
     }
 }
 

@@ -348,7 +348,9 @@ std::string ballBoard(MovieBuilder& mb) {
         clip.place(cell.id(), p.x, p.y).span(1, 2).name("i" + std::to_string(k)).button();
     }
     // Above the cells: a cell under a bar takes no click.
-    for (int bar = 1; bar <= l4::kBars; ++bar) clip.place(barClip(mb, bar)).span(1, 2).name("bar" + std::to_string(bar));
+    // A bar takes the presses on it (its ends slide it), as the level makes it a button.
+    for (int bar = 1; bar <= l4::kBars; ++bar)
+        clip.place(barClip(mb, bar)).span(1, 2).name("bar" + std::to_string(bar)).button();
     auto lid = clip.place(draw::propShape(mb, "e4lid", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
                        k.round(b.r(0, 0, 100, 100), b.len(4), p.wood);
                        k.round(b.r(4, 4, 92, 92), b.len(3), draw::lighter(p.wood, 0.12));
@@ -721,15 +723,20 @@ double topOf(void (*prop)(Sketch&, const Box&, const Palette&)) {
     return 0;
 }
 
-// A working copy of a clip at `scale`, standing centred on its furniture (the spot to look
-// closer), drawn above it.
+// A working copy of a clip at `scale`, standing centred on its furniture: the copy acts in the
+// room as in its close-up, and the furniture below it, clear of every state the copy shows,
+// is the spot that leads closer.
 void standOn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
              double scale, rt::Rect furniture, const char* key, void (*prop)(Sketch&, const Box&, const Palette&)) {
-    a.addSpot(room, zoom, furniture, std::string("e4/") + key, prop);
+    a.addProp(room, std::string("e4/") + key, furniture, prop);
     rt::Point box = c.size.at(clip);
     double w = box.x * scale, h = box.y * scale;
     double foot = furniture.y + furniture.height * topOf(prop) / 100;
-    a.addToView(room, c.symbol.at(clip)).at(furniture.x + (furniture.width - w) / 2, foot - h).scale(scale).name(clip);
+    double x = furniture.x + (furniture.width - w) / 2, y = foot - h;
+    a.addToView(room, c.symbol.at(clip)).at(x, y).scale(scale).name(clip);
+    rt::Rect all = draw::drawnBoundsOfAllFrames(a.movie().movie(), c.symbol.at(clip));
+    double top = std::clamp(y + all.bottom() * scale, furniture.y, furniture.bottom() - 16);
+    a.addSpot(room, zoom, {furniture.x, top, furniture.width, furniture.bottom() - top});
 }
 // A door's copy standing on the floor at x in its casing. The upper part of the door and the
 // casing's head lead to the close-up of its lock; below, the open doorway leads on.
@@ -832,7 +839,7 @@ void room4(LevelArt& a, const Clips& c) {
     a.addSpot("main4", "zoom30", {180, 110, 170, 130}, "e4/painting", balls);
     standOn(a, c, "main4", "zm24_mc", "zoom24", 0.3, {380, 220, 140, 26}, "ledge", ledge);
     standOn(a, c, "main4", "zm26_mc", "zoom26", 0.3, {790, 290, 200, 26}, "ledge", ledge);
-    standOn(a, c, "main4", "zm22_mc", "zoom22", 0.38, {165, kFoot - 210, 190, 210}, "table", table);
+    standOn(a, c, "main4", "zm22_mc", "zoom22", 0.38, {195, kFoot - 210, 190, 210}, "table", table);
     lyingOn(a, c, "main4", "zm20_mc", "zoom20", {505, kFoot - 120, 110, 120}, "smalltable", table);
     // The corners of the last room: nothing to solve there, but a player looks.
     a.addProp("main4", "e4/vaseledge", {645, 230, 110, 24}, ledge);
