@@ -138,7 +138,13 @@ std::string slotClip(MovieBuilder& mb, const std::string& id, int hole, const Ob
     auto in = c.place(objectShape(mb, filled, std::min(w, h) * 0.8)).at(w / 2, h / 2).span(2, 4);
     Pose small{w / 2, h / 2, 0.3, 0.3};
     in.key(2, small).tweenTo(4, Pose{w / 2, h / 2});
-    if (!text.empty()) c.place(words(mb, text, w, 40, type::heading, kWhite)).at(0, h - 44).onFrame(4);
+    if (!text.empty()) {
+        // The number on a plate of its own at the foot of the filled slot, dark on light.
+        c.place(propShape(mb, "numberplate", 44, 36, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+            sk.round(b.r(0, 0, 100, 100), b.len(8), p.paper);
+        })).at(w / 2 - 22, h - 42).onFrame(4);
+        c.place(words(mb, text, w, 40, type::heading, pal().ink)).at(0, h - 44).onFrame(4);
+    }
     return id;
 }
 
@@ -194,7 +200,7 @@ std::string starBoard(MovieBuilder& mb) {
     code.place(propShape(mb, "screenon", 520, 70, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
         screen(sk, b, p, true);
     })).onFrame(4);
-    code.place(words(mb, spaced(lockOf("m1zm5").answer), 520, 60, type::title)).at(0, 5).onFrame(4);
+    code.place(words(mb, "heart box:  " + spaced(lockOf("m1zm5").answer), 520, 60, type::title, kWhite)).at(0, 5).onFrame(4);
     clip.place(code.id(), 20, 250).name("B1");
     return clip.id();
 }
@@ -239,7 +245,7 @@ std::string swapBoard(MovieBuilder& mb) {
     })).at(-40, -40).onFrame(1);
     for (int f = 2; f <= kSwapNodes; ++f) {
         nodeSym.place(propShape(mb, "nodetile", 80, 80, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
-            tile(sk, b, p, p.accent);
+            tile(sk, b, p, darker(p.accent, 0.3));
         })).at(-40, -40).onFrame(f);
         nodeSym.place(words(mb, nodeFace(f), 80, 60, type::title, kWhite)).at(-40, -30).onFrame(f);
     }
@@ -274,11 +280,28 @@ std::string swapGoal(MovieBuilder& mb) {
             continue;
         }
         clue.place(propShape(mb, "goalnode", 44, 44, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
-            tile(sk, b, p, p.accent);
+            tile(sk, b, p, darker(p.accent, 0.3));
         })).at(x, y);
         clue.place(words(mb, nodeFace(f), 44, 36, type::heading, kWhite)).at(x, y + 4);
     }
     return clue.id();
+}
+
+// The moon and the sun of the case's buttons and of the painting that tells their order.
+void skyMark(Sketch& sk, const Box& b, bool moon) {
+    if (moon) {
+        sk.circle(b.at(50, 50), b.len(40), 0xe9e4c8);
+        sk.noOutline();
+        sk.circle(b.at(66, 40), b.len(34), 0x2c3e66);
+        sk.outline();
+        return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        double a = i * 3.14159265 / 4;
+        sk.line({b.at(50 + 30 * std::cos(a), 50 + 30 * std::sin(a)), b.at(50 + 46 * std::cos(a), 50 + 46 * std::sin(a))},
+                0xe8a020, b.len(6));
+    }
+    sk.circle(b.at(50, 50), b.len(26), 0xf2c230);
 }
 
 std::string sequence(MovieBuilder& mb) {
@@ -291,10 +314,14 @@ std::string sequence(MovieBuilder& mb) {
     for (int k = 0; k < 2; ++k) {
         // The word is inside the button, so a press on it is the button's.
         auto button = mb.clip(std::string("e3/") + looks[k], 1);
-        button.place(propShape(mb, "padbutton", 140, 110, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
-            padButton(sk, b, p);
-        }));
-        button.place(words(mb, looks[k], 140, 40, type::heading, kWhite)).at(0, 35);
+        const bool moon = k == 0;
+        button.place(propShape(mb, std::string("padbutton/") + looks[k], 140, 110, pal(),
+                               [moon](Sketch& sk, const Box& b, const Palette& p) {
+                                   padButton(sk, b, p);
+                                   sk.round(b.r(30, 6, 40, 50), b.len(8), moon ? 0x2c3e66 : 0x8fc3e0);
+                                   skyMark(sk, Box{b.r(32, 8, 36, 46)}, moon);
+                               }));
+        button.place(words(mb, looks[k], 140, 36, type::body, pal().ink)).at(0, 58);
         clip.place(button.id(), 60 + k * 200.0, 110).onFrame(1).name(names[k]).button();
     }
     propOn(clip, "e3/caseopen", 460, 300, [](Sketch& sk, const Box& b, const Palette& p) { chest(sk, b, p, true, p.metal); },
@@ -404,20 +431,25 @@ Clips buildClips(MovieBuilder& mb) {
         sym["a" + num(k)] = slotClip(mb, "e3/framehook" + num(k), 2, lookOf(13 + k), 120, 150,
                                      num(drawer.answer[static_cast<std::size_t>(k - 1)]));
     // The remote lying on its side: its keys at the right, its screen lit once it is opened.
+    // The remote lying on its side: a slim handset, its little screen at the left end, rows
+    // of keys along it; opened, its back lifts off and the clue lies on it.
     auto remoteProp = [](Sketch& sk, const Box& b, const Palette& p, bool on) {
-        sk.shadow(b.r(2, 10, 96, 80));
-        sk.round(b.r(2, 10, 96, 80), b.len(14), 0x2b2f36);
-        sk.round(b.r(14, 22, 70, 56), b.len(4), on ? 0xd8ecf4 : 0x1d1a18);
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 2; ++j) sk.circle(b.at(88.5 + j * 5.0, 32 + i * 18.0), b.len(3.5), i == 0 && j == 0 ? p.accent : 0x9aa0a6);
+        Box body{b.r(4, on ? 74 : 34, 92, 26)};
+        sk.shadow(body.r(0, 10, 100, 90));
+        sk.round(body.r(0, 0, 100, 100), body.len(40), 0x2b2f36);
+        sk.round(body.r(3, 18, 18, 64), body.len(6), on ? 0x8fd0e8 : 0x1d1a18);
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 2; ++j)
+                sk.round(body.r(28 + i * 10.0, 22 + j * 34.0, 7, 24), body.len(6), i == 0 && j == 0 ? p.accent : 0x9aa0a6);
+        sk.circle(body.at(92, 50), body.len(14), 0xc0392b);
     };
     auto paperProp = [](Sketch& sk, const Box& b, const Palette& p, bool open) {
         noteOnWall(sk, open ? b : Box{b.r(22, 4, 56, 92)}, p, open ? 0 : 3);
     };
-    sym["iner1mc"] = innerClip(mb, "e3/iner1mc", remoteProp, {"the remote's screen:", spaced(lockOf("m3zm18").answer)});
+    sym["iner1mc"] = innerClip(mb, "e3/iner1mc", remoteProp, {"the iron safe's code:", spaced(lockOf("m3zm18").answer)});
     sym["iner2mc"] = heartPair(mb);
-    sym["iner3mc"] = innerClip(mb, "e3/iner3mc", paperProp, {"the paper reads:", spaced(lockOf("m5zm33").answer)});
-    sym["iner4mc"] = innerClip(mb, "e3/iner4mc", paperProp, {"the torn paper reads:", spaced(lockOf("m5zm36").answer)});
+    sym["iner3mc"] = innerClip(mb, "e3/iner3mc", paperProp, {"the long chest opens with", spaced(lockOf("m5zm33").answer)});
+    sym["iner4mc"] = innerClip(mb, "e3/iner4mc", paperProp, {"the green chest opens with", spaced(lockOf("m5zm36").answer)});
     sym["iner5mc"] = innerClip(mb, "e3/iner5mc",
                                [](Sketch& sk, const Box& b, const Palette&, bool) {
                                    // The flask itself, as in the bar; shaken, its letters show over it.
@@ -456,13 +488,17 @@ struct RoomThing {
 
 // What a room shows where no clip stands: a prop that leads to its close-up.
 PropFn placeProp(const std::string& zoom) {
-    if (zoom == "zoom13" || zoom == "zoom31" || zoom == "zoom34")
-        return [](Sketch& sk, const Box& b, const Palette& p) { noteOnWall(sk, b, p); };
-    if (zoom == "zoom29") return [](Sketch& sk, const Box& b, const Palette& p) { painting(sk, b, p); };
+    // The three notes told apart by their lines and their pins.
+    if (zoom == "zoom13" || zoom == "zoom31" || zoom == "zoom34") {
+        int lines = zoom == "zoom13" ? 2 : zoom == "zoom31" ? 3 : 5;
+        return [lines](Sketch& sk, const Box& b, const Palette& p) { noteOnWall(sk, b, p, lines); };
+    }
+    if (zoom == "zoom29") return [](Sketch& sk, const Box& b, const Palette& p) { painting(sk, b, p, 0x2c3e66); };
     if (zoom == "zoom14") return [](Sketch& sk, const Box& b, const Palette& p) { safe(sk, b, p, false); };
-    // Scratches in the wall.
-    return [](Sketch& sk, const Box& b, const Palette& p) {
-        for (int i = 0; i < 4; ++i)
+    // Scratches in the wall: the first scratch is one stroke, the fourth four.
+    int strokes = std::stoi(zoom.substr(4)) - 6;
+    return [strokes](Sketch& sk, const Box& b, const Palette& p) {
+        for (int i = 0; i < strokes; ++i)
             sk.line({b.at(14 + i * 20.0, 12), b.at(26 + i * 20.0, 88)}, darker(p.wall, 0.45), 3);
     };
 }
@@ -472,9 +508,10 @@ PropFn placeProp(const std::string& zoom) {
 struct LooseLook {
     PropFn prop;
     double v;
+    std::string what;  // what it is, for the prop's key
 };
 LooseLook looseLook(const std::string& zoom) {
-    if (zoom == "zoom1") return {[](Sketch& sk, const Box& b, const Palette& p) { shelf(sk, b, p, 1); }, 50};
+    if (zoom == "zoom1") return {[](Sketch& sk, const Box& b, const Palette& p) { shelf(sk, b, p, 1); }, 50, "shelf"};
     if (zoom == "zoom2")
         return {[](Sketch& sk, const Box& b, const Palette& p) {
                     // A chair: its back, its seat and legs.
@@ -485,11 +522,12 @@ LooseLook looseLook(const std::string& zoom) {
                     sk.rect(b.r(74, 56, 12, 44), darker(p.wood, 0.15));
                     sk.rect(b.r(8, 50, 84, 8), p.wood);
                 },
-                32};
-    if (zoom == "zoom3") return {[](Sketch& sk, const Box& b, const Palette& p) { plant(sk, b, p); }, 78};
-    if (zoom == "zoom12") return {[](Sketch& sk, const Box& b, const Palette& p) { rug(sk, b, p); }, 50};
-    if (zoom == "zoom16") return {[](Sketch& sk, const Box& b, const Palette& p) { crate(sk, Box{b.r(0, 40, 100, 60)}, p); }, 14};
-    return {[](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); }, 74};
+                32, "chair"};
+    if (zoom == "zoom3") return {[](Sketch& sk, const Box& b, const Palette& p) { plant(sk, b, p); }, 78, "plant"};
+    if (zoom == "zoom12") return {[](Sketch& sk, const Box& b, const Palette& p) { rug(sk, b, p); }, 50, "rug"};
+    if (zoom == "zoom16")
+        return {[](Sketch& sk, const Box& b, const Palette& p) { crate(sk, Box{b.r(0, 40, 100, 60)}, p); }, 14, "crate"};
+    return {[](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); }, 74, "window"};
 }
 
 void ledge(Sketch& sk, const Box& b, const Palette& p) {
@@ -527,7 +565,7 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
         }
         if (t.stand == Stand::Loose) {
             LooseLook look = looseLook(t.zoom);
-            a.addProp(view, "loose/" + t.zoom, at, look.prop);
+            a.addProp(view, "loose/" + t.zoom + "/" + look.what, at, look.prop);
             a.addToView(view, c.symbol.at(t.clip)).at(at.x + at.width / 2, at.y + at.height * look.v / 100).name(t.clip);
             a.addSpot(view, t.zoom, at);
             continue;
@@ -674,14 +712,14 @@ Placed placeLarge(LevelArt& a, const std::string& view, const std::string& symbo
 void closeUps(LevelArt& a, const Clips& c) {
     const std::map<int, std::string> captions = {
         {1, "The shelf"},        {2, "The chair"},       {3, "The plant"},      {4, "The star board"},
-        {5, "The heart box"},    {6, "The door"},        {7, "A scratch"},      {8, "A scratch"},
-        {9, "A scratch"},        {10, "A scratch"},      {11, "The cabinet"},   {12, "The floor"},
-        {13, "A note"},          {14, "The wall safe"},  {16, "Behind the safe"}, {17, "A box"},
-        {18, "The safe"},        {19, "The cupboard"},   {20, "The round board"}, {21, "The window"},
+        {5, "The heart box"},    {6, "The door"},        {7, "The first scratch"}, {8, "The second scratch"},
+        {9, "The third scratch"}, {10, "The fourth scratch"},      {11, "The cabinet"},   {12, "The rug"},
+        {13, "A note for the wall safe"},          {14, "The wall safe"},  {16, "The crate behind the safe"}, {17, "A box"},
+        {18, "The iron safe"},        {19, "The cupboard"},   {20, "The round board"}, {21, "The window"},
         {22, "The frame hooks"}, {23, "The drawers"},    {24, "The symbol board"}, {25, "The vase"},
         {26, "The pillow"},      {27, "The gold chest"},  {28, "The coin box"},  {29, "A painting"},
-        {30, "The case"},        {31, "A note"},         {32, "The desk"},      {33, "The long chest"},
-        {34, "A note"},          {35, "The letter box"}, {36, "The green chest"}, {37, "The flask case"},
+        {30, "The case"},        {31, "A note for the desk"},         {32, "The desk"},      {33, "The long chest"},
+        {34, "A note for the letter box"},          {35, "The letter box"}, {36, "The green chest"}, {37, "The flask case"},
         {38, "The symbol board"}, {39, "The way out"}};
     for (auto& [n, text] : captions) {
         a.caption("zoom" + num(n), text);
@@ -704,7 +742,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         Fit fit = fitInto(kLyingOn.at(view), kCloseUpArea, 1, 4);
         const rt::Rect& box = kLyingOn.at(view);
         rt::Rect at{fit.x, fit.y, box.width * fit.scale, box.height * fit.scale};
-        a.addProp(view, "closeup/" + view, at, look.prop);
+        a.addProp(view, "closeup/" + view + "/" + look.what, at, look.prop);
         // Its foot rests where it rests in the room, on the seat, the plank, the sill.
         const std::string& symbol = c.symbol.at(s(p.clip));
         double below = drawnBounds(a.movie().movie(), symbol).bottom();  // from its middle to its foot
@@ -757,10 +795,29 @@ void closeUps(LevelArt& a, const Clips& c) {
     std::string painted;
     for (std::size_t i = 1; i < kSequenceAnswer.size(); i += 2)
         painted += std::string(painted.empty() ? "" : ", ") + (kSequenceAnswer[i] == '1' ? "moon" : "sun");
-    a.addNote("zoom29", {140, 220, 880, 220}, {"a painting of the sky, from left to right:", painted});
+    // The painting itself: the night and the day sky in the order of the case's buttons.
+    a.addProp("zoom29", "e3/painting/sky", {240, 150, 680, 300}, [](Sketch& sk, const Box& b, const Palette& p) {
+        painting(sk, b, p, 0x2c3e66);
+        int k = 0;
+        for (std::size_t i = 1; i < kSequenceAnswer.size(); i += 2, ++k) {
+            bool moon = kSequenceAnswer[i] == '1';
+            Box cell{b.r(12 + k * 9.5, 36, 9, 30)};
+            sk.round(cell.r(0, 0, 100, 100), cell.len(10), moon ? 0x1d2a4a : 0x8fc3e0);
+            skyMark(sk, Box{cell.r(4, 20, 92, 60)}, moon);
+        }
+    });
+    a.addNote("zoom29", {240, 470, 680, 140}, {"the case's buttons, left to right:", painted});
     put("zoom30", "m4zm30");
     a.addNote("zoom31", {240, 220, 680, 220}, {"the desk opens with", spaced(lockOf("m4zm32").answer)});
-    put("zoom32", "m4zm32");
+    {
+        // The drawers stand on the desk they belong to, drawn large under them.
+        const std::string& id = c.symbol.at("m4zm32");
+        rt::Rect drawn = drawnBoundsOfAllFrames(a.movie().movie(), id);
+        Fit fit = fitInto(drawn, {290, 150, 560, 250}, 1, 2);
+        double foot = fit.y + drawn.bottom() * fit.scale;
+        a.addProp("zoom32", "e3/desk", {200, foot - 30, 740, 660 - foot + 30}, sideTable);
+        a.addToView("zoom32", id).at(fit.x, fit.y).scale(fit.scale).name("m4zm32");
+    }
     put("zoom33", "m5zm33");
     a.addNote("zoom34", {240, 220, 680, 220}, {"the letter box opens with", spaced(lockOf("m5zm35").answer)});
     put("zoom35", "m5zm35");
