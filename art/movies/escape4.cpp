@@ -17,6 +17,7 @@
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
+#include "art/lib/draw/stool.h"
 #include "levels/level_movie.h"
 #include "levels/escape4/tables.h"
 
@@ -103,15 +104,18 @@ const draw::LevelKit& kit() {
     return k;
 }
 
+// A cushion; cut open by the knife, its seam gapes and the stuffing shows.
 void cushionThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
-    if (o) draw::closeUpBackdrop(s, b, p);
     draw::cushion(s, b, p);
+    if (!o) return;
+    s.polygon(b.pts({{14, 58}, {50, 44}, {86, 58}, {50, 72}}), draw::darker(p.accent, 0.45));
+    for (auto [u, v] : {std::pair{30.0, 56.0}, {44.0, 50.0}, {58.0, 52.0}, {70.0, 58.0}, {40.0, 62.0}, {60.0, 63.0}})
+        s.circle(b.at(u, v), b.len(6), 0xf4f1ea);
 }
 // A folded cloth in a heap; lifted, it lies spread flat.
 void clothThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
     const std::uint32_t cloth = draw::mix(p.paper, 0x6a8fc0, 0.55);
     if (o) {
-        draw::closeUpBackdrop(s, b, p);
         s.polygon(b.pts({{4, 86}, {96, 86}, {90, 98}, {10, 98}}), cloth);
         for (int i = 1; i < 4; ++i) s.line({b.at(6 + i * 22.0, 86), b.at(8 + i * 21.0, 98)}, draw::darker(cloth, 0.2), 2);
         return;
@@ -584,7 +588,7 @@ Clips buildClips(MovieBuilder& mb) {
     s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "main4").id();
     {
         auto clip = kit().opener(mb, "e4/zm7_mc", 420, 260, clothThing, kOpenFrames);
-        kit().offered(clip, knife, 210, 160);
+        kit().offered(clip, knife, 210, 218);  // on the cloth spread flat
         s["zm7_mc"] = clip.id();
         c.size["zm7_mc"] = {420, 260};
     }
@@ -706,6 +710,7 @@ void casing(Sketch& s, const Box& b, const Palette& p) {
     s.rect(b.r(8, 6, 84, 94), draw::darker(p.wall, 0.5));
 }
 void table(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
+void stool(Sketch& s, const Box& b, const Palette& p) { draw::stool(s, b, p); }
 void lowChest(Sketch& s, const Box& b, const Palette& p) { draw::drawers(s, b, p, 2); }
 void crate(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); }
 void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }
@@ -718,7 +723,7 @@ void scratches(Sketch& s, const Box& b, const Palette& p) {
 
 // Where furniture's top is, in percent of its height: a thing on it stands there.
 double topOf(void (*prop)(Sketch&, const Box&, const Palette&)) {
-    if (prop == table) return 10;
+    if (prop == table || prop == stool) return 10;
     if (prop == draw::rug) return 50;
     return 0;
 }
@@ -815,7 +820,7 @@ void room2(LevelArt& a, const Clips& c) {
     standOn(a, c, "main2", "zm7_mc", "zoom7", 0.4, {175, kFoot - 200, 190, 200}, "table", table);
     standOn(a, c, "main2", "zm28_mc", "zoom28", 0.32, {385, kFoot - 130, 150, 130}, "crate", crate);
     standOn(a, c, "main2", "zm9_mc", "zoom9", 0.4, {555, kFoot - 210, 200, 210}, "table", table);
-    lyingOn(a, c, "main2", "zm23_mc", "zoom23", {770, kFoot - 120, 110, 120}, "smalltable", table);
+    lyingOn(a, c, "main2", "zm23_mc", "zoom23", {780, kFoot - 110, 90, 110}, "stool", stool);
     lyingOn(a, c, "main2", "zm14_mc", "zoom14", {420, kFoot + 2, 260, 40}, "rug", draw::rug);
     doorway(a, c, "main2", "zm11_mc", "zoom11", 0.6, 905);
 }
@@ -916,7 +921,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         .name("zoom21A")
         .button();
     put(22, "zm22_mc");
-    lying(23, "zm23_mc", 110, 120, "smalltable", table);
+    lying(23, "zm23_mc", 90, 110, "stool", stool);
     put(24, "zm24_mc");
     put(25, "zm25_mc");
     put(26, "zm26_mc");
@@ -935,7 +940,8 @@ void closeUps(LevelArt& a, const Clips& c) {
             k.circle(c, b.len(9), draw::lighter(kBallColors[ball], 0.2));
         }
     });
-    a.addNote("zoom33", sheet, {"A grey yard beyond the glass"});
+    // The window itself, large: the yard beyond its glass.
+    a.addProp("zoom33", "e4/closeup/window", {300, 150, 540, 440}, yard);
     for (auto& corner : corners()) {
         a.caption(corner.zoom, corner.caption);
         a.addProp(corner.zoom, corner.key, {370, 150, 400, 500}, corner.prop);
