@@ -347,10 +347,19 @@ std::string exitDoor(MovieBuilder& mb) {
 // The boy who waits in the last room and leads the player out once the door is open.
 std::string boy(MovieBuilder& mb) {
     auto person = [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.shadow(b.r(14, 94, 72, 6));
+        // Legs and shoes, the arms at the sides, the jumper, the head with its hair.
+        sk.rect(b.r(33, 66, 14, 30), darker(p.metal, 0.35));
+        sk.rect(b.r(53, 66, 14, 30), darker(p.metal, 0.35));
+        sk.round(b.r(28, 94, 20, 6), b.len(2), kInk);
+        sk.round(b.r(52, 94, 20, 6), b.len(2), kInk);
+        sk.round(b.r(16, 30, 12, 34), b.len(5), darker(p.accent, 0.15));
+        sk.round(b.r(72, 30, 12, 34), b.len(5), darker(p.accent, 0.15));
+        sk.round(b.r(26, 26, 48, 44), b.len(8), p.accent);
         sk.circle(b.at(50, 14), b.len(12), 0xf1c9a5);
-        sk.round(b.r(28, 28, 44, 42), 10, p.accent);
-        sk.rect(b.r(32, 70, 14, 30), p.metal);
-        sk.rect(b.r(54, 70, 14, 30), p.metal);
+        sk.polygon(b.pts({{37, 14}, {39, 10}, {45, 8.6}, {55, 8.6}, {61, 10}, {63, 14}, {56, 11.5}, {44, 11.5}}), 0x5a3a22);
+        sk.circle(b.at(45, 15), b.len(1.6), kInk);
+        sk.circle(b.at(55, 15), b.len(1.6), kInk);
     };
     auto clip = mb.clip("e3/boy", 12);
     clip.stop(1).stop(12);
@@ -677,9 +686,18 @@ void rooms(LevelArt& a, const Clips& c) {
           {"m5zm37", "zoom37", {640, kFoot - 210, 200, 210}, Stand::Table}});
 
     a.caption("main6", "The roof room");
+    // Under the roof: a window, a rug, a lamp and a plant by the way out; the boy waits by
+    // the window and walks to the door once it is open.
     a.addProp("main6", "e3/window", {420, 120, 200, 150}, [](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); });
-    a.addToView("main6", c.symbol.at("boy")).at(200, 260).name("boy");
-    a.addSpot("main6", "zoom39", {700, 160, 260, 420}, "exitdoor",
+    a.addProp("main6", "e3/roofrug", {180, kFoot - 20, 420, 50}, [](Sketch& sk, const Box& b, const Palette& p) { rug(sk, b, p); });
+    a.addProp("main6", "e3/rooflamp", {60, kFoot - 300, 100, 300}, [](Sketch& sk, const Box& b, const Palette& p) {
+        lamp(sk, b, p, true);
+    });
+    a.addProp("main6", "e3/roofplant", {980, kFoot - 160, 110, 160}, [](Sketch& sk, const Box& b, const Palette& p) {
+        plant(sk, b, p);
+    });
+    a.addToView("main6", c.symbol.at("boy")).at(220, kFoot - 300).name("boy");
+    a.addSpot("main6", "zoom39", {720, kFoot - 440, 240, 440}, "exitdoor",
               [](Sketch& sk, const Box& b, const Palette& p) { door(sk, b, p, false); });
 }
 
