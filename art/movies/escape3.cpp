@@ -18,6 +18,7 @@
 #include "levels/level_movie.h"
 #include "art/lib/pieces.h"
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/way_arrow.h"
 #include "levels/escape3/tables.h"
 
 namespace art {
@@ -779,10 +780,26 @@ void closeUps(LevelArt& a, const Clips& c) {
     const Lock& cabinet = lockOf("m2zm11");
     const char* places[] = {"first", "second", "third", "fourth"};
     const char* views[] = {"zoom7", "zoom8", "zoom9", "zoom10"};
-    for (int k = 0; k < 4; ++k)
-        a.addNote(views[k], {240, 220, 680, 220},
-                  {"scratched into the wood:", "the cabinet's " + std::string(places[k]) + " dial shows " +
-                                                    num(cabinet.answer[static_cast<std::size_t>(k)])});
+    // Each scratch large on its patch of wall, as many strokes as in the room, the words
+    // scratched beside them.
+    for (int k = 0; k < 4; ++k) {
+        const int strokes = k + 1;
+        a.addProp(views[k], "e3/scratched/" + num(strokes), {240, 160, 680, 420},
+                  [strokes](Sketch& sk, const Box& b, const Palette& p) {
+                      // A worn patch of the wall's plaster, no frame round it.
+                      sk.noOutline();
+                      sk.polygon(b.pts({{4, 10}, {30, 2}, {70, 4}, {97, 14}, {99, 70}, {88, 97}, {40, 99}, {3, 88}}),
+                                 lighter(p.wall, 0.3));
+                      sk.outline();
+                      double first = 47 - (strokes - 1) * 5.0;
+                      for (int i = 0; i < strokes; ++i)
+                          sk.line({b.at(first + i * 10.0, 10), b.at(first + 6 + i * 10.0, 54)}, darker(p.wall, 0.5), 6);
+                  });
+        int f = a.frameOf(views[k]);
+        addLines(a.gameMc(), {"the cabinet's " + std::string(places[k]) + " dial shows " +
+                              num(cabinet.answer[static_cast<std::size_t>(k)])},
+                 {260, 430, 640, 100}, {type::heading, darker(a.palette().wall, 0.75)}, f, f);
+    }
     put("zoom11", "m2zm11");
     a.addNote("zoom13", {240, 220, 680, 220}, {"the wall safe, under its cover:", spaced(lockOf("m2zm14").answer)});
     put("zoom14", "m2zm14");
@@ -791,8 +808,13 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom19", "m3zm19");
     put("zoom20", "m3zm20", kBesideGoal);
     a.addToView("zoom20", swapGoal(a.movie())).at(780, 200);
-    a.addToView("zoom21", wordButtonClip(a.movie(), "the frame hooks", 220, 50, a.palette()))
-        .at(900, 660)
+    // The way on to the frame hooks: an arrow with a hook on it.
+    a.addToView("zoom21", spotClip(a.movie(), "e3/tohooks", 170, 110, a.palette(),
+                                   [](Sketch& sk, const Box& b, const Palette& p) {
+                                       wayArrow(sk, b, p);
+                                       hook(sk, Box{b.r(14, 30, 26, 40)}, p);
+                                   }))
+        .at(880, 500)
         .name("zoom21A")
         .button();
     // The four hooks in a row across the wall, each large.

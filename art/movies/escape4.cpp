@@ -18,6 +18,7 @@
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
 #include "art/lib/draw/stool.h"
+#include "art/lib/draw/way_arrow.h"
 #include "levels/level_movie.h"
 #include "levels/escape4/tables.h"
 
@@ -560,8 +561,16 @@ Clips buildClips(MovieBuilder& mb) {
     lockWith(l4::kLockZm8, box, kit().cupboardLook());
     lockWith(l4::kLockZm13, scroll, kit().chestLook(0x7a5030));
     lockWith(l4::kLockZm16, toy1, kit().chestLook(0xc05050));
-    lockWith(l4::kLockZm22, symbol1, kit().safeLook());
-    lockWith(l4::kLockZm26, exitKey, kit().safeLook());
+    // The two safes told apart by the emblem on their doors: a star, a key.
+    auto markedSafe = [](draw::ObjectLook emblem) -> Thing {
+        return [emblem](draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool open) {
+            kit().safeLook()(k, b, p, open);
+            double side = b.len(20);
+            draw::drawThing(k, draw::Box{{b.area.x + b.area.width - side - b.len(6), b.area.y + b.len(6), side, side}}, emblem);
+        };
+    };
+    lockWith(l4::kLockZm22, symbol1, markedSafe({draw::Thing::Star, 0xe0c030}));
+    lockWith(l4::kLockZm26, exitKey, markedSafe({draw::Thing::Key, 0x48a058, 0}));
     {
         auto clip = setClip(mb, "e4/zm5_mc", {wheel1, wheel2, wheel3});
         kit().offered(clip, key1, 280, 180);
@@ -792,7 +801,7 @@ const std::vector<Corner>& corners() {
         {"zoom31", "A lamp", "lamp", [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); },
          {760, kFoot - 290, 100, 290}},
         {"zoom32", "A plant", "plant", draw::plant, {640, kFoot - 150, 100, 150}},
-        {"zoom34", "A crate", "crate", draw::crate, {370, kFoot - 100, 120, 100}},
+        {"zoom34", "A crate", "crate", draw::crate, {394, kFoot - 100, 106, 100}},
         {"zoom35", "A vase", "vase", draw::vase, {660, 120, 80, 110}},
         {"zoom36", "A bell", "bell", draw::bell, {540, 110, 80, 110}},
     };
@@ -915,9 +924,22 @@ void closeUps(LevelArt& a, const Clips& c) {
     put(18, "zm18_mc");
     put(19, "zm19_mc");
     lying(20, "zm20_mc", 110, 120, "smalltable", table);
-    a.addNote("zoom21", sheet, {"Scratched into the wall:", "the star safe " + code(l4::kLockZm22.answer, 0, 2)});
-    a.addToView("zoom21", draw::wordButtonClip(a.movie(), "To the star safe", 240, 56, a.palette()))
-        .at(880, 724)
+    // The scratches themselves, large on the wall, the half code scratched under them.
+    a.addProp("zoom21", "e4/scratchedwall", {300, 170, 560, 300}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.noOutline();
+        k.polygon(b.pts({{4, 10}, {30, 2}, {70, 4}, {97, 14}, {99, 70}, {88, 97}, {40, 99}, {3, 88}}), draw::darker(p.wall, 0.06));
+        k.outline();
+        scratches(k, Box{b.r(20, 8, 60, 44)}, p);
+    });
+    draw::addLines(a.gameMc(), {"the star safe " + code(l4::kLockZm22.answer, 0, 2)}, {320, 350, 520, 90},
+                   {draw::type::heading, draw::darker(a.palette().wall, 0.75)}, a.frameOf("zoom21"), a.frameOf("zoom21"));
+    // The way on to the star safe: an arrow with a little safe on it.
+    a.addToView("zoom21", draw::spotClip(a.movie(), "e4/tostarsafe", 170, 110, a.palette(),
+                                         [](Sketch& k, const Box& b, const Palette& p) {
+                                             draw::wayArrow(k, b, p);
+                                             draw::safe(k, Box{b.r(12, 34, 30, 32)}, p);
+                                         }))
+        .at(900, 460)
         .name("zoom21A")
         .button();
     put(22, "zm22_mc");
