@@ -261,9 +261,16 @@ std::string swapBoard(MovieBuilder& mb) {
     propOn(clip, "e3/grooves", 600, 480, grooves, 1, 3);
     for (int k = 1; k <= kSwapNodes; ++k)
         clip.place(nodeSym.id(), kNodeAt[k][0], kNodeAt[k][1]).span(1, 3).name("i" + num(k)).button();
-    propOn(clip, "e3/boardaside", 600, 480, [](Sketch& sk, const Box& b, const Palette& p) { cupboard(sk, b, p, true); },
-           4, 4);
-    kit().offered(clip, 17, 300, 260);
+    // Solved, the board swings open on its hinge at the left, on the hollow behind it where
+    // the black frame lies.
+    propOn(clip, "e3/hollow", 600, 480, [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.round(b.r(0, 0, 100, 100), b.len(4), darker(p.wood, 0.3));
+        sk.round(b.r(5, 5, 90, 90), b.len(3), mix(p.wood, p.paper, 0.35));
+        sk.polygon(b.pts({{0, 0}, {18, 8}, {18, 92}, {0, 100}}), p.wood);
+        for (int i = 0; i < 3; ++i)
+            sk.line({b.at(4, 20 + i * 30.0), b.at(14, 24 + i * 28.0)}, darker(p.wood), 6);
+    }, 4, 4);
+    kit().offered(clip, 17, 330, 250);
     return clip.id();
 }
 
