@@ -17,6 +17,7 @@
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
+#include "art/lib/draw/chalkboard.h"
 #include "art/lib/draw/stool.h"
 #include "art/lib/draw/way_arrow.h"
 #include "levels/level_movie.h"
@@ -810,7 +811,10 @@ const std::vector<Corner>& corners() {
 
 void room1(LevelArt& a, const Clips& c) {
     a.caption("main1", "The workshop");
-    a.addSpot("main1", "zoom3", {40, 120, 200, 150}, "e4/chalkboard", notes);
+    a.addSpot("main1", "zoom3", {40, 120, 200, 150}, "e4/chalkboard",
+              [](Sketch& s, const Box& b, const Palette& p) { draw::chalkboard(s, b, p); });
+    a.addProp("main1", "e4/window", {890, 120, 210, 150}, yard);
+    a.addProp("main1", "e4/plant", {640, kFoot - 150, 110, 150}, draw::plant);
     lyingOn(a, c, "main1", "mn1_mc", "zoom29", {280, 250, 160, 26}, "ledge", ledge);
     standOn(a, c, "main1", "zm2_mc", "zoom2", 0.32, {480, 270, 150, 28}, "ledge", ledge);
     standOn(a, c, "main1", "zm4_mc", "zoom4", 0.32, {660, 270, 150, 28}, "ledge", ledge);
@@ -905,7 +909,11 @@ void closeUps(LevelArt& a, const Clips& c) {
     const rt::Rect sheet{300, 240, 560, 200};
     put(1, "zm1_mc");
     put(2, "zm2_mc");
-    a.addNote("zoom3", sheet, {"Chalked on the board:", "the nest box " + code(l4::kLockZm4.answer)});
+    // The chalkboard itself, large, the code chalked on it.
+    a.addProp("zoom3", "e4/closeup/chalkboard", {250, 150, 640, 440},
+              [](Sketch& s, const Box& b, const Palette& p) { draw::chalkboard(s, b, p, false); });
+    draw::addLines(a.gameMc(), {"the nest box", code(l4::kLockZm4.answer)}, {300, 250, 540, 160},
+                   {draw::type::title, 0xf4f1ea}, a.frameOf("zoom3"), a.frameOf("zoom3"));
     put(4, "zm4_mc");
     put(5, "zm5_mc");
     put(6, "zm6_mc");
