@@ -725,7 +725,16 @@ void lowChest(Sketch& s, const Box& b, const Palette& p) { draw::drawers(s, b, p
 void crate(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); }
 void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }
 void notes(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 4); }
-void balls(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p, 0xd04848); }
+// The painting of the four balls, each resting in the corner ringed in its colour on the board.
+void balls(Sketch& k, const Box& b, const Palette& p) {
+    draw::painting(k, b, p, draw::lighter(p.wood, 0.5));
+    const double corner[][2] = {{22, 24}, {78, 24}, {78, 76}, {22, 76}};
+    for (int ball = 2; ball <= 5; ++ball) {
+        auto c = b.at(corner[ball - 2][0], corner[ball - 2][1]);
+        k.circle(c, b.len(14), kBallColors[ball]);
+        k.circle(c, b.len(9), draw::lighter(kBallColors[ball], 0.2));
+    }
+}
 void yard(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
 void scratches(Sketch& s, const Box& b, const Palette& p) {
     for (int i = 0; i < 4; ++i) s.line({b.at(8, 14 + i * 22.0), b.at(92, 26 + i * 20.0)}, draw::darker(p.wall, 0.45), 3);
@@ -959,17 +968,8 @@ void closeUps(LevelArt& a, const Clips& c) {
     put(28, "zm28_mc");
     lying(29, "mn1_mc", 160, 26, "ledge", ledge);
     a.addNote("zoom30", {60, 300, 440, 200}, {"A painting of four balls,", "each in the corner of its colour"});
-    // The painting itself, large beside the note: a board with each ball resting in the corner
-    // ringed in its colour.
-    a.addProp("zoom30", "ballpainting", {560, 170, 460, 420}, [](Sketch& k, const Box& b, const Palette& p) {
-        draw::painting(k, b, p, draw::lighter(p.wood, 0.5));
-        const double corner[][2] = {{22, 24}, {78, 24}, {78, 76}, {22, 76}};
-        for (int ball = 2; ball <= 5; ++ball) {
-            auto c = b.at(corner[ball - 2][0], corner[ball - 2][1]);
-            k.circle(c, b.len(14), kBallColors[ball]);
-            k.circle(c, b.len(9), draw::lighter(kBallColors[ball], 0.2));
-        }
-    });
+    // The painting itself, large beside the note, as the room shows it.
+    a.addProp("zoom30", "ballpainting", {560, 170, 460, 420}, balls);
     // The window itself, large: the yard beyond its glass.
     a.addProp("zoom33", "e4/closeup/window", {300, 150, 540, 440}, yard);
     for (auto& corner : corners()) {
