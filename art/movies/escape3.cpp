@@ -410,11 +410,17 @@ Clips buildClips(MovieBuilder& mb) {
         if (p.clip.find('.') == std::string_view::npos) sym[s(p.clip)] = kit().thing(mb, p.picture);
     sym["m1zm4"] = starBoard(mb);
     sym["m1zm6"] = heartSocket(mb);
+    // The flask case is told from the two safes by the flask on its door.
+    const OpenProp flaskCase = [](Sketch& sk, const Box& b, const Palette& p, bool open) {
+        kit().safeLook()(sk, b, p, open);
+        double side = b.len(18);  // above the dial plate, on the door's top right
+        drawThing(sk, Box{{b.area.x + b.area.width - side - b.len(8), b.area.y + b.len(3), side, side}}, lookOf(23));
+    };
     const std::map<std::string, OpenProp> lockLooks = {
         {"m1zm5", kit().chestLook(0xd94a6a)}, {"m2zm11", kit().cupboardLook()},       {"m3zm18", kit().safeLook()},
         {"m2zm23", kit().drawersLook()},      {"m3zm27", kit().chestLook(0xd4af37)},  {"m4zm32", kit().drawersLook()},
         {"m5zm33", kit().chestLook()},        {"m5zm35", kit().chestLook(0x8d9aa6)},  {"m5zm36", kit().chestLook(0x6b8e5a)},
-        {"m5zm37", kit().safeLook()},         {"m2zm14", kit().safeLook()}};
+        {"m5zm37", flaskCase},                {"m2zm14", kit().safeLook()}};
     for (auto& l : kLocks) sym[s(l.clip)] = lockClip(mb, l, lockLooks.at(s(l.clip)));
     const std::map<std::string, OpenProp> lids = {
         {"m2zm17", kit().chestLook()},
