@@ -676,10 +676,14 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {
         auto clip = kit().opener(mb, "e4/in6_mc", 560, 320, [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool o) {
-                                // Rolled up, then spread open as a sheet for its words.
-                                if (o)
-                                    k.round(b.r(3, 5, 94, 90), b.len(4), p.paper);
-                                else
+                                // Rolled up, then spread open between its two rolled ends for its words.
+                                if (o) {
+                                    k.rect(b.r(6, 8, 88, 84), draw::mix(p.paper, 0xe8d8a0, 0.5));
+                                    for (double u : {0.0, 92.0}) {
+                                        k.round(b.r(u, 2, 8, 96), b.len(4), draw::darker(0xe8d8a0, 0.15));
+                                        k.rect(b.r(u + 2, 0, 4, 100), draw::darker(p.wood, 0.1));
+                                    }
+                                } else
                                     objectThing(scroll)(k, b, p, false);
                             }, kOpenFrames);
         writeLines(clip, {"The lever turns three times.", "Put it in, then press it", "once for every turn."}, 0,
