@@ -748,11 +748,11 @@ void closeUps(LevelArt& a, const Clips& c) {
         {9, "The third scratch"}, {10, "The fourth scratch"},      {11, "The cabinet"},   {12, "The rug"},
         {13, "A note for the wall safe"},          {14, "The wall safe"},  {16, "The crate behind the safe"}, {17, "A box"},
         {18, "The iron safe"},        {19, "The cupboard"},   {20, "The round board"}, {21, "The window"},
-        {22, "The frame hooks"}, {23, "The drawers"},    {24, "The symbol board"}, {25, "The vase"},
+        {22, "The frame hooks"}, {23, "The drawers"},    {24, "The hall's symbol board"}, {25, "The vase"},
         {26, "The pillow"},      {27, "The gold chest"},  {28, "The coin box"},  {29, "A painting"},
         {30, "The case"},        {31, "A note for the desk"},         {32, "The desk"},      {33, "The long chest"},
         {34, "A note for the letter box"},          {35, "The letter box"}, {36, "The green chest"}, {37, "The flask case"},
-        {38, "The symbol board"}, {39, "The way out"}};
+        {38, "The attic's symbol board"}, {39, "The way out"}};
     for (auto& [n, text] : captions) {
         a.caption("zoom" + num(n), text);
         a.addBack("zoom" + num(n));
