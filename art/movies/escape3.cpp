@@ -6,6 +6,7 @@
 // stand open on their last frame, which carries what they uncover (the child "mc"). Dials
 // start on frame 1 and show the value of their frame. Every code and order of the level is
 // drawn in a view the player passes on the way.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "levels/level_movie.h"
 #include "art/lib/pieces.h"
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/way_arrow.h"
 #include "levels/escape3/tables.h"
 
 namespace art {
@@ -137,7 +139,13 @@ std::string slotClip(MovieBuilder& mb, const std::string& id, int hole, const Ob
     auto in = c.place(objectShape(mb, filled, std::min(w, h) * 0.8)).at(w / 2, h / 2).span(2, 4);
     Pose small{w / 2, h / 2, 0.3, 0.3};
     in.key(2, small).tweenTo(4, Pose{w / 2, h / 2});
-    if (!text.empty()) c.place(words(mb, text, w, 40, type::heading, kWhite)).at(0, h - 44).onFrame(4);
+    if (!text.empty()) {
+        // The number on a plate of its own at the foot of the filled slot, dark on light.
+        c.place(propShape(mb, "numberplate", 44, 36, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
+            sk.round(b.r(0, 0, 100, 100), b.len(8), p.paper);
+        })).at(w / 2 - 22, h - 42).onFrame(4);
+        c.place(words(mb, text, w, 40, type::heading, pal().ink)).at(0, h - 44).onFrame(4);
+    }
     return id;
 }
 
@@ -193,7 +201,7 @@ std::string starBoard(MovieBuilder& mb) {
     code.place(propShape(mb, "screenon", 520, 70, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
         screen(sk, b, p, true);
     })).onFrame(4);
-    code.place(words(mb, spaced(lockOf("m1zm5").answer), 520, 60, type::title)).at(0, 5).onFrame(4);
+    code.place(words(mb, "heart box:  " + spaced(lockOf("m1zm5").answer), 520, 60, type::title, kWhite)).at(0, 5).onFrame(4);
     clip.place(code.id(), 20, 250).name("B1");
     return clip.id();
 }
@@ -238,7 +246,7 @@ std::string swapBoard(MovieBuilder& mb) {
     })).at(-40, -40).onFrame(1);
     for (int f = 2; f <= kSwapNodes; ++f) {
         nodeSym.place(propShape(mb, "nodetile", 80, 80, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
-            tile(sk, b, p, p.accent);
+            tile(sk, b, p, darker(p.accent, 0.3));
         })).at(-40, -40).onFrame(f);
         nodeSym.place(words(mb, nodeFace(f), 80, 60, type::title, kWhite)).at(-40, -30).onFrame(f);
     }
@@ -253,9 +261,16 @@ std::string swapBoard(MovieBuilder& mb) {
     propOn(clip, "e3/grooves", 600, 480, grooves, 1, 3);
     for (int k = 1; k <= kSwapNodes; ++k)
         clip.place(nodeSym.id(), kNodeAt[k][0], kNodeAt[k][1]).span(1, 3).name("i" + num(k)).button();
-    propOn(clip, "e3/boardaside", 600, 480, [](Sketch& sk, const Box& b, const Palette& p) { cupboard(sk, b, p, true); },
-           4, 4);
-    kit().offered(clip, 17, 300, 260);
+    // Solved, the board swings open on its hinge at the left, on the hollow behind it where
+    // the black frame lies.
+    propOn(clip, "e3/hollow", 600, 480, [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.round(b.r(0, 0, 100, 100), b.len(4), darker(p.wood, 0.3));
+        sk.round(b.r(5, 5, 90, 90), b.len(3), mix(p.wood, p.paper, 0.35));
+        sk.polygon(b.pts({{0, 0}, {18, 8}, {18, 92}, {0, 100}}), p.wood);
+        for (int i = 0; i < 3; ++i)
+            sk.line({b.at(4, 20 + i * 30.0), b.at(14, 24 + i * 28.0)}, darker(p.wood), 6);
+    }, 4, 4);
+    kit().offered(clip, 17, 330, 250);
     return clip.id();
 }
 
@@ -273,11 +288,28 @@ std::string swapGoal(MovieBuilder& mb) {
             continue;
         }
         clue.place(propShape(mb, "goalnode", 44, 44, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
-            tile(sk, b, p, p.accent);
+            tile(sk, b, p, darker(p.accent, 0.3));
         })).at(x, y);
         clue.place(words(mb, nodeFace(f), 44, 36, type::heading, kWhite)).at(x, y + 4);
     }
     return clue.id();
+}
+
+// The moon and the sun of the case's buttons and of the painting that tells their order.
+void skyMark(Sketch& sk, const Box& b, bool moon) {
+    if (moon) {
+        sk.circle(b.at(50, 50), b.len(40), 0xe9e4c8);
+        sk.noOutline();
+        sk.circle(b.at(66, 40), b.len(34), 0x2c3e66);
+        sk.outline();
+        return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        double a = i * 3.14159265 / 4;
+        sk.line({b.at(50 + 30 * std::cos(a), 50 + 30 * std::sin(a)), b.at(50 + 46 * std::cos(a), 50 + 46 * std::sin(a))},
+                0xe8a020, b.len(6));
+    }
+    sk.circle(b.at(50, 50), b.len(26), 0xf2c230);
 }
 
 std::string sequence(MovieBuilder& mb) {
@@ -290,10 +322,14 @@ std::string sequence(MovieBuilder& mb) {
     for (int k = 0; k < 2; ++k) {
         // The word is inside the button, so a press on it is the button's.
         auto button = mb.clip(std::string("e3/") + looks[k], 1);
-        button.place(propShape(mb, "padbutton", 140, 110, pal(), [](Sketch& sk, const Box& b, const Palette& p) {
-            padButton(sk, b, p);
-        }));
-        button.place(words(mb, looks[k], 140, 40, type::heading, kWhite)).at(0, 35);
+        const bool moon = k == 0;
+        button.place(propShape(mb, std::string("padbutton/") + looks[k], 140, 110, pal(),
+                               [moon](Sketch& sk, const Box& b, const Palette& p) {
+                                   padButton(sk, b, p);
+                                   sk.round(b.r(30, 6, 40, 50), b.len(8), moon ? 0x2c3e66 : 0x8fc3e0);
+                                   skyMark(sk, Box{b.r(32, 8, 36, 46)}, moon);
+                               }));
+        button.place(words(mb, looks[k], 140, 36, type::body, pal().ink)).at(0, 58);
         clip.place(button.id(), 60 + k * 200.0, 110).onFrame(1).name(names[k]).button();
     }
     propOn(clip, "e3/caseopen", 460, 300, [](Sketch& sk, const Box& b, const Palette& p) { chest(sk, b, p, true, p.metal); },
@@ -319,10 +355,19 @@ std::string exitDoor(MovieBuilder& mb) {
 // The boy who waits in the last room and leads the player out once the door is open.
 std::string boy(MovieBuilder& mb) {
     auto person = [](Sketch& sk, const Box& b, const Palette& p) {
+        sk.shadow(b.r(14, 94, 72, 6));
+        // Legs and shoes, the arms at the sides, the jumper, the head with its hair.
+        sk.rect(b.r(33, 66, 14, 30), darker(p.metal, 0.35));
+        sk.rect(b.r(53, 66, 14, 30), darker(p.metal, 0.35));
+        sk.round(b.r(28, 94, 20, 6), b.len(2), kInk);
+        sk.round(b.r(52, 94, 20, 6), b.len(2), kInk);
+        sk.round(b.r(16, 30, 12, 34), b.len(5), darker(p.accent, 0.15));
+        sk.round(b.r(72, 30, 12, 34), b.len(5), darker(p.accent, 0.15));
+        sk.round(b.r(26, 26, 48, 44), b.len(8), p.accent);
         sk.circle(b.at(50, 14), b.len(12), 0xf1c9a5);
-        sk.round(b.r(28, 28, 44, 42), 10, p.accent);
-        sk.rect(b.r(32, 70, 14, 30), p.metal);
-        sk.rect(b.r(54, 70, 14, 30), p.metal);
+        sk.polygon(b.pts({{37, 14}, {39, 10}, {45, 8.6}, {55, 8.6}, {61, 10}, {63, 14}, {56, 11.5}, {44, 11.5}}), 0x5a3a22);
+        sk.circle(b.at(45, 15), b.len(1.6), kInk);
+        sk.circle(b.at(55, 15), b.len(1.6), kInk);
     };
     auto clip = mb.clip("e3/boy", 12);
     clip.stop(1).stop(12);
@@ -365,11 +410,17 @@ Clips buildClips(MovieBuilder& mb) {
         if (p.clip.find('.') == std::string_view::npos) sym[s(p.clip)] = kit().thing(mb, p.picture);
     sym["m1zm4"] = starBoard(mb);
     sym["m1zm6"] = heartSocket(mb);
+    // The flask case is told from the two safes by the flask on its door.
+    const OpenProp flaskCase = [](Sketch& sk, const Box& b, const Palette& p, bool open) {
+        kit().safeLook()(sk, b, p, open);
+        double side = b.len(18);  // above the dial plate, on the door's top right
+        drawThing(sk, Box{{b.area.x + b.area.width - side - b.len(8), b.area.y + b.len(3), side, side}}, lookOf(23));
+    };
     const std::map<std::string, OpenProp> lockLooks = {
         {"m1zm5", kit().chestLook(0xd94a6a)}, {"m2zm11", kit().cupboardLook()},       {"m3zm18", kit().safeLook()},
         {"m2zm23", kit().drawersLook()},      {"m3zm27", kit().chestLook(0xd4af37)},  {"m4zm32", kit().drawersLook()},
         {"m5zm33", kit().chestLook()},        {"m5zm35", kit().chestLook(0x8d9aa6)},  {"m5zm36", kit().chestLook(0x6b8e5a)},
-        {"m5zm37", kit().safeLook()},         {"m2zm14", kit().safeLook()}};
+        {"m5zm37", flaskCase},                {"m2zm14", kit().safeLook()}};
     for (auto& l : kLocks) sym[s(l.clip)] = lockClip(mb, l, lockLooks.at(s(l.clip)));
     const std::map<std::string, OpenProp> lids = {
         {"m2zm17", kit().chestLook()},
@@ -403,20 +454,25 @@ Clips buildClips(MovieBuilder& mb) {
         sym["a" + num(k)] = slotClip(mb, "e3/framehook" + num(k), 2, lookOf(13 + k), 120, 150,
                                      num(drawer.answer[static_cast<std::size_t>(k - 1)]));
     // The remote lying on its side: its keys at the right, its screen lit once it is opened.
+    // The remote lying on its side: a slim handset, its little screen at the left end, rows
+    // of keys along it; opened, its back lifts off and the clue lies on it.
     auto remoteProp = [](Sketch& sk, const Box& b, const Palette& p, bool on) {
-        sk.shadow(b.r(2, 10, 96, 80));
-        sk.round(b.r(2, 10, 96, 80), b.len(14), 0x2b2f36);
-        sk.round(b.r(14, 22, 70, 56), b.len(4), on ? 0xd8ecf4 : 0x1d1a18);
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 2; ++j) sk.circle(b.at(88.5 + j * 5.0, 32 + i * 18.0), b.len(3.5), i == 0 && j == 0 ? p.accent : 0x9aa0a6);
+        Box body{b.r(4, on ? 74 : 34, 92, 26)};
+        sk.shadow(body.r(0, 10, 100, 90));
+        sk.round(body.r(0, 0, 100, 100), body.len(40), 0x2b2f36);
+        sk.round(body.r(3, 18, 18, 64), body.len(6), on ? 0x8fd0e8 : 0x1d1a18);
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 2; ++j)
+                sk.round(body.r(28 + i * 10.0, 22 + j * 34.0, 7, 24), body.len(6), i == 0 && j == 0 ? p.accent : 0x9aa0a6);
+        sk.circle(body.at(92, 50), body.len(14), 0xc0392b);
     };
     auto paperProp = [](Sketch& sk, const Box& b, const Palette& p, bool open) {
         noteOnWall(sk, open ? b : Box{b.r(22, 4, 56, 92)}, p, open ? 0 : 3);
     };
-    sym["iner1mc"] = innerClip(mb, "e3/iner1mc", remoteProp, {"the remote's screen:", spaced(lockOf("m3zm18").answer)});
+    sym["iner1mc"] = innerClip(mb, "e3/iner1mc", remoteProp, {"the iron safe's code:", spaced(lockOf("m3zm18").answer)});
     sym["iner2mc"] = heartPair(mb);
-    sym["iner3mc"] = innerClip(mb, "e3/iner3mc", paperProp, {"the paper reads:", spaced(lockOf("m5zm33").answer)});
-    sym["iner4mc"] = innerClip(mb, "e3/iner4mc", paperProp, {"the torn paper reads:", spaced(lockOf("m5zm36").answer)});
+    sym["iner3mc"] = innerClip(mb, "e3/iner3mc", paperProp, {"the long chest opens with", spaced(lockOf("m5zm33").answer)});
+    sym["iner4mc"] = innerClip(mb, "e3/iner4mc", paperProp, {"the green chest opens with", spaced(lockOf("m5zm36").answer)});
     sym["iner5mc"] = innerClip(mb, "e3/iner5mc",
                                [](Sketch& sk, const Box& b, const Palette&, bool) {
                                    // The flask itself, as in the bar; shaken, its letters show over it.
@@ -455,13 +511,17 @@ struct RoomThing {
 
 // What a room shows where no clip stands: a prop that leads to its close-up.
 PropFn placeProp(const std::string& zoom) {
-    if (zoom == "zoom13" || zoom == "zoom31" || zoom == "zoom34")
-        return [](Sketch& sk, const Box& b, const Palette& p) { noteOnWall(sk, b, p); };
-    if (zoom == "zoom29") return [](Sketch& sk, const Box& b, const Palette& p) { painting(sk, b, p); };
+    // The three notes told apart by their lines and their pins.
+    if (zoom == "zoom13" || zoom == "zoom31" || zoom == "zoom34") {
+        int lines = zoom == "zoom13" ? 2 : zoom == "zoom31" ? 3 : 5;
+        return [lines](Sketch& sk, const Box& b, const Palette& p) { noteOnWall(sk, b, p, lines); };
+    }
+    if (zoom == "zoom29") return [](Sketch& sk, const Box& b, const Palette& p) { painting(sk, b, p, 0x2c3e66); };
     if (zoom == "zoom14") return [](Sketch& sk, const Box& b, const Palette& p) { safe(sk, b, p, false); };
-    // Scratches in the wall.
-    return [](Sketch& sk, const Box& b, const Palette& p) {
-        for (int i = 0; i < 4; ++i)
+    // Scratches in the wall: the first scratch is one stroke, the fourth four.
+    int strokes = std::stoi(zoom.substr(4)) - 6;
+    return [strokes](Sketch& sk, const Box& b, const Palette& p) {
+        for (int i = 0; i < strokes; ++i)
             sk.line({b.at(14 + i * 20.0, 12), b.at(26 + i * 20.0, 88)}, darker(p.wall, 0.45), 3);
     };
 }
@@ -471,9 +531,10 @@ PropFn placeProp(const std::string& zoom) {
 struct LooseLook {
     PropFn prop;
     double v;
+    std::string what;  // what it is, for the prop's key
 };
 LooseLook looseLook(const std::string& zoom) {
-    if (zoom == "zoom1") return {[](Sketch& sk, const Box& b, const Palette& p) { shelf(sk, b, p, 1); }, 50};
+    if (zoom == "zoom1") return {[](Sketch& sk, const Box& b, const Palette& p) { shelf(sk, b, p, 1); }, 50, "shelf"};
     if (zoom == "zoom2")
         return {[](Sketch& sk, const Box& b, const Palette& p) {
                     // A chair: its back, its seat and legs.
@@ -484,11 +545,12 @@ LooseLook looseLook(const std::string& zoom) {
                     sk.rect(b.r(74, 56, 12, 44), darker(p.wood, 0.15));
                     sk.rect(b.r(8, 50, 84, 8), p.wood);
                 },
-                32};
-    if (zoom == "zoom3") return {[](Sketch& sk, const Box& b, const Palette& p) { plant(sk, b, p); }, 78};
-    if (zoom == "zoom12") return {[](Sketch& sk, const Box& b, const Palette& p) { rug(sk, b, p); }, 50};
-    if (zoom == "zoom16") return {[](Sketch& sk, const Box& b, const Palette& p) { crate(sk, Box{b.r(0, 40, 100, 60)}, p); }, 14};
-    return {[](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); }, 74};
+                32, "chair"};
+    if (zoom == "zoom3") return {[](Sketch& sk, const Box& b, const Palette& p) { plant(sk, b, p); }, 78, "plant"};
+    if (zoom == "zoom12") return {[](Sketch& sk, const Box& b, const Palette& p) { rug(sk, b, p); }, 50, "rug"};
+    if (zoom == "zoom16")
+        return {[](Sketch& sk, const Box& b, const Palette& p) { crate(sk, Box{b.r(0, 40, 100, 60)}, p); }, 14, "crate"};
+    return {[](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); }, 74, "window"};
 }
 
 void ledge(Sketch& sk, const Box& b, const Palette& p) {
@@ -526,7 +588,7 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
         }
         if (t.stand == Stand::Loose) {
             LooseLook look = looseLook(t.zoom);
-            a.addProp(view, "loose/" + t.zoom, at, look.prop);
+            a.addProp(view, "loose/" + t.zoom + "/" + look.what, at, look.prop);
             a.addToView(view, c.symbol.at(t.clip)).at(at.x + at.width / 2, at.y + at.height * look.v / 100).name(t.clip);
             a.addSpot(view, t.zoom, at);
             continue;
@@ -537,19 +599,28 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
         double w = drawn.width * t.scale, h = drawn.height * t.scale;
         double foot = at.y + (t.stand == Stand::Table ? at.height * 0.1 : 0);
         switch (t.stand) {
-            case Stand::Ledge: a.addSpot(view, t.zoom, at, "ledge", ledge); break;
-            case Stand::Table: a.addSpot(view, t.zoom, at, "table", sideTable); break;
-            case Stand::Plinth: a.addSpot(view, t.zoom, at, "plinth", plinth); break;
-            case Stand::Crate: a.addSpot(view, t.zoom, at, "crate", crateProp); break;
+            case Stand::Ledge: a.addProp(view, "ledge", at, ledge); break;
+            case Stand::Table: a.addProp(view, "table", at, sideTable); break;
+            case Stand::Plinth: a.addProp(view, "plinth", at, plinth); break;
+            case Stand::Crate: a.addProp(view, "crate", at, crateProp); break;
             default: foot = kFoot; break;
         }
         rt::Rect frame{at.x + at.width / 2 - w / 2 - 16, kFoot - h - 18, w + 32, h + 24};
         if (t.stand == Stand::Casing) a.addProp(view, "casing", frame, casing);
         double x = at.x + at.width / 2 - (drawn.x + drawn.width / 2) * t.scale;
-        a.addToView(view, symbol).at(x, foot - h - drawn.y * t.scale).scale(t.scale).name(t.clip);
+        double y = foot - h - drawn.y * t.scale;
+        a.addToView(view, symbol).at(x, y).scale(t.scale).name(t.clip);
         // A door's upper part and its casing's head lead to the close-up of its lock; below,
         // the open doorway leads on.
-        if (t.stand == Stand::Casing) a.addSpot(view, t.zoom, {frame.x, frame.y, frame.width, 18 + h * 0.3});
+        if (t.stand == Stand::Casing) {
+            a.addSpot(view, t.zoom, {frame.x, frame.y, frame.width, 18 + h * 0.3});
+            continue;
+        }
+        // The copy acts in the room as in its close-up (its dials, lids and objects take their
+        // presses); the furniture below it, clear of every state the copy shows, leads closer.
+        rt::Rect all = drawnBoundsOfAllFrames(a.movie().movie(), symbol);
+        double top = std::clamp(y + all.bottom() * t.scale, at.y, at.bottom() - 16);
+        a.addSpot(view, t.zoom, {at.x, top, at.width, at.bottom() - top});
     }
 }
 
@@ -629,9 +700,18 @@ void rooms(LevelArt& a, const Clips& c) {
           {"m5zm37", "zoom37", {640, kFoot - 210, 200, 210}, Stand::Table}});
 
     a.caption("main6", "The roof room");
+    // Under the roof: a window, a rug, a lamp and a plant by the way out; the boy waits by
+    // the window and walks to the door once it is open.
     a.addProp("main6", "e3/window", {420, 120, 200, 150}, [](Sketch& sk, const Box& b, const Palette& p) { window(sk, b, p); });
-    a.addToView("main6", c.symbol.at("boy")).at(200, 260).name("boy");
-    a.addSpot("main6", "zoom39", {700, 160, 260, 420}, "exitdoor",
+    a.addProp("main6", "e3/roofrug", {180, kFoot - 20, 420, 50}, [](Sketch& sk, const Box& b, const Palette& p) { rug(sk, b, p); });
+    a.addProp("main6", "e3/rooflamp", {60, kFoot - 300, 100, 300}, [](Sketch& sk, const Box& b, const Palette& p) {
+        lamp(sk, b, p, true);
+    });
+    a.addProp("main6", "e3/roofplant", {980, kFoot - 160, 110, 160}, [](Sketch& sk, const Box& b, const Palette& p) {
+        plant(sk, b, p);
+    });
+    a.addToView("main6", c.symbol.at("boy")).at(220, kFoot - 300).name("boy");
+    a.addSpot("main6", "zoom39", {720, kFoot - 440, 240, 440}, "exitdoor",
               [](Sketch& sk, const Box& b, const Palette& p) { door(sk, b, p, false); });
 }
 
@@ -664,15 +744,15 @@ Placed placeLarge(LevelArt& a, const std::string& view, const std::string& symbo
 void closeUps(LevelArt& a, const Clips& c) {
     const std::map<int, std::string> captions = {
         {1, "The shelf"},        {2, "The chair"},       {3, "The plant"},      {4, "The star board"},
-        {5, "The heart box"},    {6, "The door"},        {7, "A scratch"},      {8, "A scratch"},
-        {9, "A scratch"},        {10, "A scratch"},      {11, "The cabinet"},   {12, "The floor"},
-        {13, "A note"},          {14, "The wall safe"},  {16, "Behind the safe"}, {17, "A box"},
-        {18, "The safe"},        {19, "The cupboard"},   {20, "The round board"}, {21, "The window"},
-        {22, "The frame hooks"}, {23, "The drawers"},    {24, "The symbol board"}, {25, "The vase"},
+        {5, "The heart box"},    {6, "The door"},        {7, "The first scratch"}, {8, "The second scratch"},
+        {9, "The third scratch"}, {10, "The fourth scratch"},      {11, "The cabinet"},   {12, "The rug"},
+        {13, "A note for the wall safe"},          {14, "The wall safe"},  {16, "The crate behind the safe"}, {17, "A box"},
+        {18, "The iron safe"},        {19, "The cupboard"},   {20, "The round board"}, {21, "The window"},
+        {22, "The frame hooks"}, {23, "The drawers"},    {24, "The hall's symbol board"}, {25, "The vase"},
         {26, "The pillow"},      {27, "The gold chest"},  {28, "The coin box"},  {29, "A painting"},
-        {30, "The case"},        {31, "A note"},         {32, "The desk"},      {33, "The long chest"},
-        {34, "A note"},          {35, "The letter box"}, {36, "The green chest"}, {37, "The flask case"},
-        {38, "The symbol board"}, {39, "The way out"}};
+        {30, "The case"},        {31, "A note for the desk"},         {32, "The desk"},      {33, "The long chest"},
+        {34, "A note for the letter box"},          {35, "The letter box"}, {36, "The green chest"}, {37, "The flask case"},
+        {38, "The attic's symbol board"}, {39, "The way out"}};
     for (auto& [n, text] : captions) {
         a.caption("zoom" + num(n), text);
         a.addBack("zoom" + num(n));
@@ -694,7 +774,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         Fit fit = fitInto(kLyingOn.at(view), kCloseUpArea, 1, 4);
         const rt::Rect& box = kLyingOn.at(view);
         rt::Rect at{fit.x, fit.y, box.width * fit.scale, box.height * fit.scale};
-        a.addProp(view, "closeup/" + view, at, look.prop);
+        a.addProp(view, "closeup/" + view + "/" + look.what, at, look.prop);
         // Its foot rests where it rests in the room, on the seat, the plank, the sill.
         const std::string& symbol = c.symbol.at(s(p.clip));
         double below = drawnBounds(a.movie().movie(), symbol).bottom();  // from its middle to its foot
@@ -713,10 +793,26 @@ void closeUps(LevelArt& a, const Clips& c) {
     const Lock& cabinet = lockOf("m2zm11");
     const char* places[] = {"first", "second", "third", "fourth"};
     const char* views[] = {"zoom7", "zoom8", "zoom9", "zoom10"};
-    for (int k = 0; k < 4; ++k)
-        a.addNote(views[k], {240, 220, 680, 220},
-                  {"scratched into the wood:", "the cabinet's " + std::string(places[k]) + " dial shows " +
-                                                    num(cabinet.answer[static_cast<std::size_t>(k)])});
+    // Each scratch large on its patch of wall, as many strokes as in the room, the words
+    // scratched beside them.
+    for (int k = 0; k < 4; ++k) {
+        const int strokes = k + 1;
+        a.addProp(views[k], "e3/scratched/" + num(strokes), {240, 160, 680, 420},
+                  [strokes](Sketch& sk, const Box& b, const Palette& p) {
+                      // A worn patch of the wall's plaster, no frame round it.
+                      sk.noOutline();
+                      sk.polygon(b.pts({{4, 10}, {30, 2}, {70, 4}, {97, 14}, {99, 70}, {88, 97}, {40, 99}, {3, 88}}),
+                                 lighter(p.wall, 0.3));
+                      sk.outline();
+                      double first = 47 - (strokes - 1) * 5.0;
+                      for (int i = 0; i < strokes; ++i)
+                          sk.line({b.at(first + i * 10.0, 10), b.at(first + 6 + i * 10.0, 54)}, darker(p.wall, 0.5), 6);
+                  });
+        int f = a.frameOf(views[k]);
+        addLines(a.gameMc(), {"the cabinet's " + std::string(places[k]) + " dial shows " +
+                              num(cabinet.answer[static_cast<std::size_t>(k)])},
+                 {260, 430, 640, 100}, {type::heading, darker(a.palette().wall, 0.75)}, f, f);
+    }
     put("zoom11", "m2zm11");
     a.addNote("zoom13", {240, 220, 680, 220}, {"the wall safe, under its cover:", spaced(lockOf("m2zm14").answer)});
     put("zoom14", "m2zm14");
@@ -725,8 +821,13 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom19", "m3zm19");
     put("zoom20", "m3zm20", kBesideGoal);
     a.addToView("zoom20", swapGoal(a.movie())).at(780, 200);
-    a.addToView("zoom21", wordButtonClip(a.movie(), "the frame hooks", 220, 50, a.palette()))
-        .at(900, 660)
+    // The way on to the frame hooks: an arrow with a hook on it.
+    a.addToView("zoom21", spotClip(a.movie(), "e3/tohooks", 170, 110, a.palette(),
+                                   [](Sketch& sk, const Box& b, const Palette& p) {
+                                       wayArrow(sk, b, p);
+                                       hook(sk, Box{b.r(14, 30, 26, 40)}, p);
+                                   }))
+        .at(880, 500)
         .name("zoom21A")
         .button();
     // The four hooks in a row across the wall, each large.
@@ -747,10 +848,29 @@ void closeUps(LevelArt& a, const Clips& c) {
     std::string painted;
     for (std::size_t i = 1; i < kSequenceAnswer.size(); i += 2)
         painted += std::string(painted.empty() ? "" : ", ") + (kSequenceAnswer[i] == '1' ? "moon" : "sun");
-    a.addNote("zoom29", {140, 220, 880, 220}, {"a painting of the sky, from left to right:", painted});
+    // The painting itself: the night and the day sky in the order of the case's buttons.
+    a.addProp("zoom29", "e3/painting/sky", {240, 150, 680, 300}, [](Sketch& sk, const Box& b, const Palette& p) {
+        painting(sk, b, p, 0x2c3e66);
+        int k = 0;
+        for (std::size_t i = 1; i < kSequenceAnswer.size(); i += 2, ++k) {
+            bool moon = kSequenceAnswer[i] == '1';
+            Box cell{b.r(12 + k * 9.5, 36, 9, 30)};
+            sk.round(cell.r(0, 0, 100, 100), cell.len(10), moon ? 0x1d2a4a : 0x8fc3e0);
+            skyMark(sk, Box{cell.r(4, 20, 92, 60)}, moon);
+        }
+    });
+    a.addNote("zoom29", {240, 470, 680, 140}, {"the case's buttons, left to right:", painted});
     put("zoom30", "m4zm30");
     a.addNote("zoom31", {240, 220, 680, 220}, {"the desk opens with", spaced(lockOf("m4zm32").answer)});
-    put("zoom32", "m4zm32");
+    {
+        // The drawers stand on the desk they belong to, drawn large under them.
+        const std::string& id = c.symbol.at("m4zm32");
+        rt::Rect drawn = drawnBoundsOfAllFrames(a.movie().movie(), id);
+        Fit fit = fitInto(drawn, {290, 150, 560, 250}, 1, 2);
+        double foot = fit.y + drawn.bottom() * fit.scale;
+        a.addProp("zoom32", "e3/desk", {200, foot - 30, 740, 660 - foot + 30}, sideTable);
+        a.addToView("zoom32", id).at(fit.x, fit.y).scale(fit.scale).name("m4zm32");
+    }
     put("zoom33", "m5zm33");
     a.addNote("zoom34", {240, 220, 680, 220}, {"the letter box opens with", spaced(lockOf("m5zm35").answer)});
     put("zoom35", "m5zm35");

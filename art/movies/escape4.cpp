@@ -17,6 +17,9 @@
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
+#include "art/lib/draw/chalkboard.h"
+#include "art/lib/draw/stool.h"
+#include "art/lib/draw/way_arrow.h"
 #include "levels/level_movie.h"
 #include "levels/escape4/tables.h"
 
@@ -103,15 +106,18 @@ const draw::LevelKit& kit() {
     return k;
 }
 
+// A cushion; cut open by the knife, its seam gapes and the stuffing shows.
 void cushionThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
-    if (o) draw::closeUpBackdrop(s, b, p);
     draw::cushion(s, b, p);
+    if (!o) return;
+    s.polygon(b.pts({{14, 58}, {50, 44}, {86, 58}, {50, 72}}), draw::darker(p.accent, 0.45));
+    for (auto [u, v] : {std::pair{30.0, 56.0}, {44.0, 50.0}, {58.0, 52.0}, {70.0, 58.0}, {40.0, 62.0}, {60.0, 63.0}})
+        s.circle(b.at(u, v), b.len(6), 0xf4f1ea);
 }
 // A folded cloth in a heap; lifted, it lies spread flat.
 void clothThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
     const std::uint32_t cloth = draw::mix(p.paper, 0x6a8fc0, 0.55);
     if (o) {
-        draw::closeUpBackdrop(s, b, p);
         s.polygon(b.pts({{4, 86}, {96, 86}, {90, 98}, {10, 98}}), cloth);
         for (int i = 1; i < 4; ++i) s.line({b.at(6 + i * 22.0, 86), b.at(8 + i * 21.0, 98)}, draw::darker(cloth, 0.2), 2);
         return;
@@ -348,7 +354,9 @@ std::string ballBoard(MovieBuilder& mb) {
         clip.place(cell.id(), p.x, p.y).span(1, 2).name("i" + std::to_string(k)).button();
     }
     // Above the cells: a cell under a bar takes no click.
-    for (int bar = 1; bar <= l4::kBars; ++bar) clip.place(barClip(mb, bar)).span(1, 2).name("bar" + std::to_string(bar));
+    // A bar takes the presses on it (its ends slide it), as the level makes it a button.
+    for (int bar = 1; bar <= l4::kBars; ++bar)
+        clip.place(barClip(mb, bar)).span(1, 2).name("bar" + std::to_string(bar)).button();
     auto lid = clip.place(draw::propShape(mb, "e4lid", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
                        k.round(b.r(0, 0, 100, 100), b.len(4), p.wood);
                        k.round(b.r(4, 4, 92, 92), b.len(3), draw::lighter(p.wood, 0.12));
@@ -554,8 +562,16 @@ Clips buildClips(MovieBuilder& mb) {
     lockWith(l4::kLockZm8, box, kit().cupboardLook());
     lockWith(l4::kLockZm13, scroll, kit().chestLook(0x7a5030));
     lockWith(l4::kLockZm16, toy1, kit().chestLook(0xc05050));
-    lockWith(l4::kLockZm22, symbol1, kit().safeLook());
-    lockWith(l4::kLockZm26, exitKey, kit().safeLook());
+    // The two safes told apart by the emblem on their doors: a star, a key.
+    auto markedSafe = [](draw::ObjectLook emblem) -> Thing {
+        return [emblem](draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool open) {
+            kit().safeLook()(k, b, p, open);
+            double side = b.len(20);
+            draw::drawThing(k, draw::Box{{b.area.x + b.area.width - side - b.len(6), b.area.y + b.len(6), side, side}}, emblem);
+        };
+    };
+    lockWith(l4::kLockZm22, symbol1, markedSafe({draw::Thing::Star, 0xe0c030}));
+    lockWith(l4::kLockZm26, exitKey, markedSafe({draw::Thing::Key, 0x48a058, 0}));
     {
         auto clip = setClip(mb, "e4/zm5_mc", {wheel1, wheel2, wheel3});
         kit().offered(clip, key1, 280, 180);
@@ -582,7 +598,7 @@ Clips buildClips(MovieBuilder& mb) {
     s["zm19_mc"] = doorClip(mb, "e4/zm19_mc", "main4").id();
     {
         auto clip = kit().opener(mb, "e4/zm7_mc", 420, 260, clothThing, kOpenFrames);
-        kit().offered(clip, knife, 210, 160);
+        kit().offered(clip, knife, 210, 218);  // on the cloth spread flat
         s["zm7_mc"] = clip.id();
         c.size["zm7_mc"] = {420, 260};
     }
@@ -660,10 +676,14 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {
         auto clip = kit().opener(mb, "e4/in6_mc", 560, 320, [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool o) {
-                                // Rolled up, then spread open as a sheet for its words.
-                                if (o)
-                                    k.round(b.r(3, 5, 94, 90), b.len(4), p.paper);
-                                else
+                                // Rolled up, then spread open between its two rolled ends for its words.
+                                if (o) {
+                                    k.rect(b.r(6, 8, 88, 84), draw::mix(p.paper, 0xe8d8a0, 0.5));
+                                    for (double u : {0.0, 92.0}) {
+                                        k.round(b.r(u, 2, 8, 96), b.len(4), draw::darker(0xe8d8a0, 0.15));
+                                        k.rect(b.r(u + 2, 0, 4, 100), draw::darker(p.wood, 0.1));
+                                    }
+                                } else
                                     objectThing(scroll)(k, b, p, false);
                             }, kOpenFrames);
         writeLines(clip, {"The lever turns three times.", "Put it in, then press it", "once for every turn."}, 0,
@@ -704,11 +724,21 @@ void casing(Sketch& s, const Box& b, const Palette& p) {
     s.rect(b.r(8, 6, 84, 94), draw::darker(p.wall, 0.5));
 }
 void table(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
+void stool(Sketch& s, const Box& b, const Palette& p) { draw::stool(s, b, p); }
 void lowChest(Sketch& s, const Box& b, const Palette& p) { draw::drawers(s, b, p, 2); }
 void crate(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); }
 void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, true); }
 void notes(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 4); }
-void balls(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p, 0xd04848); }
+// The painting of the four balls, each resting in the corner ringed in its colour on the board.
+void balls(Sketch& k, const Box& b, const Palette& p) {
+    draw::painting(k, b, p, draw::lighter(p.wood, 0.5));
+    const double corner[][2] = {{22, 24}, {78, 24}, {78, 76}, {22, 76}};
+    for (int ball = 2; ball <= 5; ++ball) {
+        auto c = b.at(corner[ball - 2][0], corner[ball - 2][1]);
+        k.circle(c, b.len(14), kBallColors[ball]);
+        k.circle(c, b.len(9), draw::lighter(kBallColors[ball], 0.2));
+    }
+}
 void yard(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
 void scratches(Sketch& s, const Box& b, const Palette& p) {
     for (int i = 0; i < 4; ++i) s.line({b.at(8, 14 + i * 22.0), b.at(92, 26 + i * 20.0)}, draw::darker(p.wall, 0.45), 3);
@@ -716,20 +746,25 @@ void scratches(Sketch& s, const Box& b, const Palette& p) {
 
 // Where furniture's top is, in percent of its height: a thing on it stands there.
 double topOf(void (*prop)(Sketch&, const Box&, const Palette&)) {
-    if (prop == table) return 10;
+    if (prop == table || prop == stool) return 10;
     if (prop == draw::rug) return 50;
     return 0;
 }
 
-// A working copy of a clip at `scale`, standing centred on its furniture (the spot to look
-// closer), drawn above it.
+// A working copy of a clip at `scale`, standing centred on its furniture: the copy acts in the
+// room as in its close-up, and the furniture below it, clear of every state the copy shows,
+// is the spot that leads closer.
 void standOn(LevelArt& a, const Clips& c, const std::string& room, const std::string& clip, const std::string& zoom,
              double scale, rt::Rect furniture, const char* key, void (*prop)(Sketch&, const Box&, const Palette&)) {
-    a.addSpot(room, zoom, furniture, std::string("e4/") + key, prop);
+    a.addProp(room, std::string("e4/") + key, furniture, prop);
     rt::Point box = c.size.at(clip);
     double w = box.x * scale, h = box.y * scale;
     double foot = furniture.y + furniture.height * topOf(prop) / 100;
-    a.addToView(room, c.symbol.at(clip)).at(furniture.x + (furniture.width - w) / 2, foot - h).scale(scale).name(clip);
+    double x = furniture.x + (furniture.width - w) / 2, y = foot - h;
+    a.addToView(room, c.symbol.at(clip)).at(x, y).scale(scale).name(clip);
+    rt::Rect all = draw::drawnBoundsOfAllFrames(a.movie().movie(), c.symbol.at(clip));
+    double top = std::clamp(y + all.bottom() * scale, furniture.y, furniture.bottom() - 16);
+    a.addSpot(room, zoom, {furniture.x, top, furniture.width, furniture.bottom() - top});
 }
 // A door's copy standing on the floor at x in its casing. The upper part of the door and the
 // casing's head lead to the close-up of its lock; below, the open doorway leads on.
@@ -780,7 +815,7 @@ const std::vector<Corner>& corners() {
         {"zoom31", "A lamp", "lamp", [](Sketch& s, const Box& b, const Palette& p) { draw::lamp(s, b, p, true); },
          {760, kFoot - 290, 100, 290}},
         {"zoom32", "A plant", "plant", draw::plant, {640, kFoot - 150, 100, 150}},
-        {"zoom34", "A crate", "crate", draw::crate, {370, kFoot - 100, 120, 100}},
+        {"zoom34", "A crate", "crate", draw::crate, {394, kFoot - 100, 106, 100}},
         {"zoom35", "A vase", "vase", draw::vase, {660, 120, 80, 110}},
         {"zoom36", "A bell", "bell", draw::bell, {540, 110, 80, 110}},
     };
@@ -789,7 +824,10 @@ const std::vector<Corner>& corners() {
 
 void room1(LevelArt& a, const Clips& c) {
     a.caption("main1", "The workshop");
-    a.addSpot("main1", "zoom3", {40, 120, 200, 150}, "e4/chalkboard", notes);
+    a.addSpot("main1", "zoom3", {40, 120, 200, 150}, "e4/chalkboard",
+              [](Sketch& s, const Box& b, const Palette& p) { draw::chalkboard(s, b, p); });
+    a.addProp("main1", "e4/window", {890, 120, 210, 150}, yard);
+    a.addProp("main1", "e4/plant", {640, kFoot - 150, 110, 150}, draw::plant);
     lyingOn(a, c, "main1", "mn1_mc", "zoom29", {280, 250, 160, 26}, "ledge", ledge);
     standOn(a, c, "main1", "zm2_mc", "zoom2", 0.32, {480, 270, 150, 28}, "ledge", ledge);
     standOn(a, c, "main1", "zm4_mc", "zoom4", 0.32, {660, 270, 150, 28}, "ledge", ledge);
@@ -808,7 +846,7 @@ void room2(LevelArt& a, const Clips& c) {
     standOn(a, c, "main2", "zm7_mc", "zoom7", 0.4, {175, kFoot - 200, 190, 200}, "table", table);
     standOn(a, c, "main2", "zm28_mc", "zoom28", 0.32, {385, kFoot - 130, 150, 130}, "crate", crate);
     standOn(a, c, "main2", "zm9_mc", "zoom9", 0.4, {555, kFoot - 210, 200, 210}, "table", table);
-    lyingOn(a, c, "main2", "zm23_mc", "zoom23", {770, kFoot - 120, 110, 120}, "smalltable", table);
+    lyingOn(a, c, "main2", "zm23_mc", "zoom23", {780, kFoot - 110, 90, 110}, "stool", stool);
     lyingOn(a, c, "main2", "zm14_mc", "zoom14", {420, kFoot + 2, 260, 40}, "rug", draw::rug);
     doorway(a, c, "main2", "zm11_mc", "zoom11", 0.6, 905);
 }
@@ -832,7 +870,7 @@ void room4(LevelArt& a, const Clips& c) {
     a.addSpot("main4", "zoom30", {180, 110, 170, 130}, "e4/painting", balls);
     standOn(a, c, "main4", "zm24_mc", "zoom24", 0.3, {380, 220, 140, 26}, "ledge", ledge);
     standOn(a, c, "main4", "zm26_mc", "zoom26", 0.3, {790, 290, 200, 26}, "ledge", ledge);
-    standOn(a, c, "main4", "zm22_mc", "zoom22", 0.38, {165, kFoot - 210, 190, 210}, "table", table);
+    standOn(a, c, "main4", "zm22_mc", "zoom22", 0.38, {195, kFoot - 210, 190, 210}, "table", table);
     lyingOn(a, c, "main4", "zm20_mc", "zoom20", {505, kFoot - 120, 110, 120}, "smalltable", table);
     // The corners of the last room: nothing to solve there, but a player looks.
     a.addProp("main4", "e4/vaseledge", {645, 230, 110, 24}, ledge);
@@ -884,7 +922,11 @@ void closeUps(LevelArt& a, const Clips& c) {
     const rt::Rect sheet{300, 240, 560, 200};
     put(1, "zm1_mc");
     put(2, "zm2_mc");
-    a.addNote("zoom3", sheet, {"Chalked on the board:", "the nest box " + code(l4::kLockZm4.answer)});
+    // The chalkboard itself, large, the code chalked on it.
+    a.addProp("zoom3", "e4/closeup/chalkboard", {250, 150, 640, 440},
+              [](Sketch& s, const Box& b, const Palette& p) { draw::chalkboard(s, b, p, false); });
+    draw::addLines(a.gameMc(), {"the nest box", code(l4::kLockZm4.answer)}, {300, 250, 540, 160},
+                   {draw::type::title, 0xf4f1ea}, a.frameOf("zoom3"), a.frameOf("zoom3"));
     put(4, "zm4_mc");
     put(5, "zm5_mc");
     put(6, "zm6_mc");
@@ -903,13 +945,26 @@ void closeUps(LevelArt& a, const Clips& c) {
     put(18, "zm18_mc");
     put(19, "zm19_mc");
     lying(20, "zm20_mc", 110, 120, "smalltable", table);
-    a.addNote("zoom21", sheet, {"Scratched into the wall:", "the star safe " + code(l4::kLockZm22.answer, 0, 2)});
-    a.addToView("zoom21", draw::wordButtonClip(a.movie(), "To the star safe", 240, 56, a.palette()))
-        .at(880, 724)
+    // The scratches themselves, large on the wall, the half code scratched under them.
+    a.addProp("zoom21", "e4/scratchedwall", {300, 170, 560, 300}, [](Sketch& k, const Box& b, const Palette& p) {
+        k.noOutline();
+        k.polygon(b.pts({{4, 10}, {30, 2}, {70, 4}, {97, 14}, {99, 70}, {88, 97}, {40, 99}, {3, 88}}), draw::darker(p.wall, 0.06));
+        k.outline();
+        scratches(k, Box{b.r(20, 8, 60, 44)}, p);
+    });
+    draw::addLines(a.gameMc(), {"the star safe " + code(l4::kLockZm22.answer, 0, 2)}, {320, 350, 520, 90},
+                   {draw::type::heading, draw::darker(a.palette().wall, 0.75)}, a.frameOf("zoom21"), a.frameOf("zoom21"));
+    // The way on to the star safe: an arrow with a little safe on it.
+    a.addToView("zoom21", draw::spotClip(a.movie(), "e4/tostarsafe", 170, 110, a.palette(),
+                                         [](Sketch& k, const Box& b, const Palette& p) {
+                                             draw::wayArrow(k, b, p);
+                                             draw::safe(k, Box{b.r(12, 34, 30, 32)}, p);
+                                         }))
+        .at(900, 460)
         .name("zoom21A")
         .button();
     put(22, "zm22_mc");
-    lying(23, "zm23_mc", 110, 120, "smalltable", table);
+    lying(23, "zm23_mc", 90, 110, "stool", stool);
     put(24, "zm24_mc");
     put(25, "zm25_mc");
     put(26, "zm26_mc");
@@ -917,18 +972,10 @@ void closeUps(LevelArt& a, const Clips& c) {
     put(28, "zm28_mc");
     lying(29, "mn1_mc", 160, 26, "ledge", ledge);
     a.addNote("zoom30", {60, 300, 440, 200}, {"A painting of four balls,", "each in the corner of its colour"});
-    // The painting itself, large beside the note: a board with each ball resting in the corner
-    // ringed in its colour.
-    a.addProp("zoom30", "ballpainting", {560, 170, 460, 420}, [](Sketch& k, const Box& b, const Palette& p) {
-        draw::painting(k, b, p, draw::lighter(p.wood, 0.5));
-        const double corner[][2] = {{22, 24}, {78, 24}, {78, 76}, {22, 76}};
-        for (int ball = 2; ball <= 5; ++ball) {
-            auto c = b.at(corner[ball - 2][0], corner[ball - 2][1]);
-            k.circle(c, b.len(14), kBallColors[ball]);
-            k.circle(c, b.len(9), draw::lighter(kBallColors[ball], 0.2));
-        }
-    });
-    a.addNote("zoom33", sheet, {"A grey yard beyond the glass"});
+    // The painting itself, large beside the note, as the room shows it.
+    a.addProp("zoom30", "ballpainting", {560, 170, 460, 420}, balls);
+    // The window itself, large: the yard beyond its glass.
+    a.addProp("zoom33", "e4/closeup/window", {300, 150, 540, 440}, yard);
     for (auto& corner : corners()) {
         a.caption(corner.zoom, corner.caption);
         a.addProp(corner.zoom, corner.key, {370, 150, 400, 500}, corner.prop);
