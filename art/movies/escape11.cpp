@@ -190,8 +190,10 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
     {  // mc7: the lock opens on the fuse holder; the fuse lights the box.
         auto clip = mb.clip("e11/mc7", 6);
         clip.stop(1).stop(3).stop(6).label(2, "a1").label(3, "w1");
+        // The lamp on the safe stays dark until the fuse is in its holder.
         kit().prop(clip, "e11/mc7/shut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, false);
+            draw::lamp(s, Box{b.r(40, 4, 20, 28)}, p, false);
         }, 1, 2);
         lockDials(clip, 4);
         // Open, the safe shows the fuse holder on its back wall: two clips a fuse long, empty.
@@ -204,6 +206,7 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
             holder(s, b, p);
             s.noOutline().round(b.r(48, 52, 16, 6), b.len(1), 0x6e7378).outline();  // the fuse's shape
+            draw::lamp(s, Box{b.r(40, 4, 20, 28)}, p, false);
         }, 3, 4);
         kit().prop(clip, "e11/mc7/lit", {0, 0, kClipW, kClipH}, [holder](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
@@ -297,7 +300,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
     }
     c.id["mc14"] = animated(mb, "e11/mc14", 10, [](Sketch& s, const Box& b, const Palette& p, int f) {
                        draw::hatch(s, Box{b.r(25, 20, 50, 70)}, p, f > 5);
-                       if (f > 1) draw::lamp(s, Box{b.r(42, 2, 16, 18)}, p, f % 2 == 0 || f == 10);
+                       draw::lamp(s, Box{b.r(42, 2, 16, 18)}, p, f > 1 && (f % 2 == 0 || f == 10));
                    }).id();
     {  // mc16: sixteen cards, then the panel opens on two wires.
         auto clip = opener(mb, "e11/mc16", [](Sketch& s, const Box& b, const Palette& p, bool open) {
@@ -366,7 +369,12 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
     }
     c.id["mc25"] = opener(mb, "e11/mc25", [](Sketch& s, const Box& b, const Palette& p, bool open) {
                        draw::cupboard(s, Box{b.r(25, 6, 50, 90)}, p, open);
-                       if (open) draw::plant(s, Box{b.r(40, 40, 20, 40)}, p);
+                       if (!open) return;
+                       // Old tins and bottles on its shelves.
+                       for (int k = 0; k < 3; ++k) {
+                           s.round(b.r(38 + k * 8.0, 30, 6, 14), b.len(1), k == 1 ? 0x7a9a6a : draw::lighter(p.metal, 0.2));
+                           s.rect(b.r(37 + k * 9.0, 62, 7, 10), k == 1 ? 0xc9503c : 0xd9a441);
+                       }
                    }).id();
     {  // mc26: twelve tiles in rows of three.
         auto clip = opener(mb, "e11/mc26", [](Sketch& s, const Box& b, const Palette& p, bool open) {
@@ -611,6 +619,19 @@ draw::PropFn noteFor(std::uint32_t mark) {
     };
 }
 
+// What a scenery close-up shows, for its prop's key.
+const char* sceneryOf(int zoom) {
+    switch (zoom) {
+        case 8: case 43: return "plant";
+        case 9: case 44: return "vase";
+        case 38: return "crate";
+        case 39: return "grate";
+        case 40: return "emptyshelf";
+        case 41: return "cushion";
+        default: return "painting";
+    }
+}
+
 draw::PropFn propOf(int zoom) {
     switch (zoom) {
         case 8: case 43: return draw::plant;
@@ -627,6 +648,7 @@ draw::PropFn propOf(int zoom) {
 // percent of the look's box) and how large it is there.
 struct Pickup {
     int zoom, picture;
+    const char* furniture;  // what the look draws, for its prop's key
     draw::PropFn look;
     double u, v, size;  // size in percent of the box's width
     bool low = false;   // furniture standing on the floor, wider than high
@@ -634,11 +656,15 @@ struct Pickup {
 
 const std::vector<Pickup>& pickups() {
     static const std::vector<Pickup> list = {
-        {4, pictures::screwdriver, toolBoard, 74, 62, 40},    {36, pictures::stone, stool, 74, 12, 34, true},
-        {17, pictures::symbol8, toolbox, 74, 30, 30, true},   {27, pictures::ironRod, pipeRack, 78, 50, 34},
-        {18, pictures::symbol9, smallTable, 70, 2, 28, true}, {19, pictures::knife, cuttingBoard, 50, 80, 56},
-        {28, pictures::saw, sawhorse, 76, 4, 36, true},       {29, pictures::can18, paintShelf, 70, 44, 30},
-        {35, pictures::cluePaper, clipboard, 50, 75, 60},
+        {4, pictures::screwdriver, "toolboard", toolBoard, 74, 62, 40},
+        {36, pictures::stone, "stool", stool, 74, 12, 34, true},
+        {17, pictures::symbol8, "toolbox", toolbox, 74, 30, 30, true},
+        {27, pictures::ironRod, "piperack", pipeRack, 78, 50, 34},
+        {18, pictures::symbol9, "smalltable", smallTable, 70, 2, 28, true},
+        {19, pictures::knife, "cuttingboard", cuttingBoard, 50, 80, 56},
+        {28, pictures::saw, "sawhorse", sawhorse, 76, 4, 36, true},
+        {29, pictures::can18, "paintshelf", paintShelf, 70, 44, 30},
+        {35, pictures::cluePaper, "clipboard", clipboard, 50, 75, 60},
     };
     return list;
 }
@@ -787,8 +813,8 @@ void rooms(LevelArt& a, const Clips& c) {
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "The blue chest's note", "A blue chest", "A glass case", "The tool board", "A panel",
-        "The grey safe's note", "The grey safe", "The cellar plant", "The cellar vase", "A small monitor",
-        "A big screen", "A lamp", "A switch", "A hatch", "The brass safe", "Sixteen cards", "A toolbox",
+        "The grey safe's note", "The grey safe under its lamp", "The cellar plant", "The cellar vase", "A small monitor",
+        "A big screen", "A lamp", "A switch", "A hatch under a lamp", "The brass safe", "Sixteen cards", "A toolbox",
         "A small table", "A cutting board", "A tied crate", "The green chest's note", "A green chest",
         "A red chest", "Four holders", "A cupboard", "Twelve tiles", "A pipe rack", "A sawhorse",
         "A paint shelf", "A vice", "A knob and lamps", "A battery box", "The door and its generator", "The way out",
@@ -808,7 +834,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (const auto& p : pickups()) {
         std::string zoom = "zoom" + std::to_string(p.zoom);
         rt::Rect box = p.low ? rt::Rect{300, 260, 540, 400} : rt::Rect{340, 150, 460, 460};
-        a.addProp(zoom, "e11/closeup/" + std::to_string(p.zoom), box, p.look);
+        a.addProp(zoom, std::string("e11/closeup/") + p.furniture, box, p.look);
         a.addToView(zoom, kit().thing(a.movie(), p.picture, std::min(180.0, box.width * p.size / 100)))
             .at(box.x + box.width * p.u / 100, box.y + box.height * p.v / 100)
             .name(pt(p.picture));
@@ -834,7 +860,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     }
     a.addToView("zoom37", goal.id()).at(380, 110);
     for (int n : {8, 9, 38, 39, 40, 41, 42, 43, 44})
-        a.addProp("zoom" + std::to_string(n), "e11/closeup/" + std::to_string(n), {370, 170, 400, 420}, propOf(n));
+        a.addProp("zoom" + std::to_string(n), "e11/closeup/" + std::to_string(n) + sceneryOf(n), {370, 170, 400, 420}, propOf(n));
 }
 
 void innerViews(LevelArt& a, const Clips& c) {

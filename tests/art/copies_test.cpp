@@ -184,9 +184,9 @@ const std::set<std::string>& swallowStillToDo() {
     return todo;
 }
 // Levels whose rooms show another state than their close-ups in the running game (the room's code
-// does not keep its copy in step: Level 8's zm14_mc and Level 11's mc11).
+// does not keep its copy in step: Level 8's zm14_mc).
 const std::set<int>& levelsStillToShowTheirCloseUps() {
-    static const std::set<int> todo = {8, 11};
+    static const std::set<int> todo = {8};
     return todo;
 }
 // Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18),
