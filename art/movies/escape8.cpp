@@ -151,6 +151,25 @@ void compartment(Sketch& s, const Box& b, const Palette& p, bool open) {
     s.polygon(b.pts({{36, 66}, {24, 62}, {24, 97}, {36, 93}}), draw::darker(p.metal, 0.1));
 }
 
+// The colour memory's board: a steel panel, the cells' well, the swatch's window and the slip
+// its message is written on.
+void memoryBoard(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.metal, 0.25));
+    s.round({b.area.x + 16, b.area.y + 16, 450, 340}, 8, draw::darker(p.metal, 0.45));
+    s.round({b.area.x + 524, b.area.y + 104, 122, 122}, 8, draw::darker(p.metal, 0.45));
+    s.rect({b.area.x + 464, b.area.y + 244, 252, 72}, p.paper);
+    for (auto [x, y] : {std::pair{12.0, 12.0}, {696.0, 12.0}, {12.0, 436.0}, {696.0, 436.0}})
+        s.circle({b.area.x + x + 6, b.area.y + y + 6}, 5, draw::darker(p.metal, 0.1));
+}
+
+// The board the thirteen tiles lie in: a wooden frame round a sunk middle.
+void tileBoard(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.round(b.r(0, 0, 100, 100), b.len(3), p.wood);
+    s.round(b.r(4, 3, 92, 94), b.len(2), draw::darker(p.wood, 0.3));
+}
+
 Clips buildClips(MovieBuilder& mb) {
     Clips c;
     auto& id = c.id;
@@ -273,19 +292,36 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom14: twelve cells, the swatch and the message; frame 2 solved with the money.
         auto cellClip = mb.clip("e8/memcell", kColourFrames);
         cellClip.stopOnEveryFrame();
-        const std::uint32_t colours[] = {p.paper, 0xe0566b, 0xf2c230, 0x5a9e6f, 0x3d6fb9, 0x7d5cb0, 0xc98a4b};
-        for (int f = 1; f <= kColourFrames; ++f) kit().card(cellClip, 0, 0, 90, 90, colours[f - 1], f, f);
+        static const std::uint32_t colours[] = {p.paper, 0xe0566b, 0xf2c230, 0x5a9e6f, 0x3d6fb9, 0x7d5cb0, 0xc98a4b};
+        for (int f = 1; f <= kColourFrames; ++f) {
+            char key[40];
+            std::snprintf(key, sizeof key, "e8/memcell/%06x", static_cast<unsigned>(colours[f - 1]));
+            std::uint32_t tone = colours[f - 1];
+            kit().prop(cellClip, key, {0, 0, 90, 90}, [tone](Sketch& s, const Box& b, const Palette& pal) {
+                draw::tile(s, b, pal, tone);
+            }, f, f);
+        }
         auto clip = mb.clip("e8/zm14", 2);
         clip.stop(1).stop(2);
-        kit().card(clip, 0, 0, 720, 460, draw::darker(p.metal, 0.25));
+        kit().prop(clip, "e8/memoryboard", {0, 0, 720, 460}, memoryBoard, 1, 1);
+        kit().prop(clip, "e8/memoryboardsolved", {0, 0, 720, 460}, [](Sketch& s, const Box& b, const Palette& pal) {
+            memoryBoard(s, b, pal);
+            // Solved: every cell lit in its colour, and the tray under the swatch slid open.
+            for (int k = 1; k <= kMemoryCells; ++k)
+                draw::tile(s, Box{{b.area.x + 30 + ((k - 1) % 4) * 110.0, b.area.y + 30 + ((k - 1) / 4) * 110.0, 90, 90}}, pal,
+                           colours[kMemoryColours[static_cast<std::size_t>(k - 1)] - 1]);
+            s.rect({b.area.x + 500, b.area.y + 326, 180, 96}, 0x24262c);
+            s.polygon({{b.area.x + 500, b.area.y + 422}, {b.area.x + 680, b.area.y + 422}, {b.area.x + 696, b.area.y + 450},
+                       {b.area.x + 484, b.area.y + 450}},
+                      draw::darker(pal.metal, 0.1));
+        }, 2, 2);
         for (int k = 1; k <= kMemoryCells; ++k)
             clip.place(cellClip.id()).at(30 + ((k - 1) % 4) * 110.0, 30 + ((k - 1) / 4) * 110.0).onFrame(1)
                 .name("i" + std::to_string(k)).button();
         clip.place(cellClip.id()).at(540, 120).onFrame(1).name("color");
         // Wide enough for the longest message the code writes (kWrongText).
         addText(clip, "txt", {470, 250, 246, 60}, "", draw::type::fine).onFrame(1);
-        kit().card(clip, 0, 0, 720, 460, p.paper, 2, 2);
-        kit().offered(clip, 11, 360, 230);
+        kit().offered(clip, 11, 590, 374);
         id["zm14_mc"] = clip.id();
     }
     {
@@ -327,7 +363,13 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // zoom20: thirteen tiles in rows of 3, 2, 3, 2, 3.
         auto clip = art::opening(mb, "e8/zm20", 4);
-        kit().card(clip, 0, 0, 420, 470, draw::darker(p.wood, 0.1));
+        kit().prop(clip, "e8/tileboard", {0, 0, 420, 470}, tileBoard, 1, 3);
+        kit().prop(clip, "e8/tileboardopen", {0, 0, 420, 470}, [](Sketch& s, const Box& b, const Palette& pal) {
+            tileBoard(s, b, pal);
+            // Solved, the tiles sink away and the board's middle swings open on what it kept.
+            s.rect(b.r(20, 22, 60, 56), 0x24262c);
+            s.polygon(b.pts({{20, 22}, {8, 18}, {8, 82}, {20, 78}}), draw::darker(pal.wood, 0.1));
+        }, 4, 4);
         std::string tile = tileClip(mb, "e8/tile13", kTiles20, 80);
         const int rows[] = {3, 2, 3, 2, 3};
         int k = 1;
@@ -742,6 +784,8 @@ void innerViews(LevelArt& a, const Clips& c) {
         auto part = a.movie().clip("e8/glasspart" + std::to_string(k), 1);
         part.place(kit().thing(a.movie(), k == 1 ? 14 : k == 2 ? 16 : 20, 160)).at(100, 100);
         kit().words(part, parts[static_cast<std::size_t>(k - 1)], 0, 200, 200, draw::type::title, 0, 0, true);
+        kit().words(part, "Button panel", 0, 252, 200, draw::type::body, 0, 0, true);
+        kit().words(part, k == 1 ? "first" : k == 2 ? "then" : "last", 0, 282, 200, draw::type::body, 0, 0, true);
         // Side by side across the tray.
         a.addToView("iner4", part.id()).at(295 + (k - 1) * 190.0, 302).scale(0.85).name("n" + std::to_string(k));
     }
