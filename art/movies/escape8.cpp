@@ -159,6 +159,7 @@ void memoryBoard(Sketch& s, const Box& b, const Palette& p) {
     s.round({b.area.x + 16, b.area.y + 16, 450, 340}, 8, draw::darker(p.metal, 0.45));
     s.round({b.area.x + 524, b.area.y + 104, 122, 122}, 8, draw::darker(p.metal, 0.45));
     s.rect({b.area.x + 464, b.area.y + 244, 252, 72}, p.paper);
+    s.rect({b.area.x + 494, b.area.y + 60, 182, 42}, p.paper);
     for (auto [x, y] : {std::pair{12.0, 12.0}, {696.0, 12.0}, {12.0, 436.0}, {696.0, 436.0}})
         s.circle({b.area.x + x + 6, b.area.y + y + 6}, 5, draw::darker(p.metal, 0.1));
 }
@@ -255,7 +256,13 @@ Clips buildClips(MovieBuilder& mb) {
         };
         auto clip = mb.clip("e8/zm11", 6);
         clip.stop(1).stop(2).stop(6);
-        kit().card(clip, 0, 0, 840, 480, draw::lighter(p.wall, 0.3));
+        // The cells stand in a wooden frame; the pieces wait on its tray below.
+        kit().prop(clip, "e8/fillboard", {0, 0, 840, 480}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.shadow(b.r(0, 0, 100, 100));
+            s.round(b.r(0, 0, 100, 100), b.len(2), pal.wood);
+            s.round({b.area.x + 10, b.area.y + 20, 820, 190}, 6, draw::darker(pal.wood, 0.35));
+            s.round({b.area.x + 120, b.area.y + 300, 600, 80}, 6, draw::lighter(pal.wood, 0.25));
+        }, 1, 1);
         for (int k = 1; k <= kFillCells; ++k)
             clip.place(cellClip.id()).at(20 + (k - 1) * 82.0, 30).onFrame(1).name("clip" + std::to_string(k));
         clip.place(pieceClip(1, 0xc9503c, 30)).at(180, 330).onFrame(1).name("i1").button();
@@ -320,7 +327,8 @@ Clips buildClips(MovieBuilder& mb) {
                 .name("i" + std::to_string(k)).button();
         clip.place(cellClip.id()).at(540, 120).onFrame(1).name("color");
         // Wide enough for the longest message the code writes (kWrongText).
-        addText(clip, "txt", {470, 250, 246, 60}, "", draw::type::fine).onFrame(1);
+        addText(clip, "txt", {470, 262, 246, 44}, "", draw::type::label, rt::TextDef::Align::Center).onFrame(1);
+        kit().words(clip, "Find this colour", {500, 64, 170, 34}, draw::type::label, 1, 1);
         kit().offered(clip, 11, 590, 374);
         id["zm14_mc"] = clip.id();
     }
@@ -332,8 +340,15 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom17: the stand shows 0 to 4 moneys on frames 1 to 5, then opens.
         auto clip = mb.clip("e8/zm17", 9);
         clip.stop(1).stop(2).stop(3).stop(4).stop(5).stop(9);
-        kit().card(clip, 0, 0, 620, 400, draw::lighter(p.wall, 0.3));
-        kit().prop(clip, "e8/stand", {60, 220, 500, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::shelf(s, b, pal, 1); });
+        // A low wooden stand, the five places on its top board.
+        kit().prop(clip, "e8/stand", {40, 196, 540, 200}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.shadow(b.r(2, 80, 96, 20));
+            s.rect(b.r(8, 14, 6, 86), draw::darker(pal.wood, 0.2));
+            s.rect(b.r(86, 14, 6, 86), draw::darker(pal.wood, 0.2));
+            s.rect(b.r(10, 14, 80, 70), draw::darker(pal.wood, 0.1));
+            s.frame(b.r(14, 22, 72, 56), draw::darker(pal.wood, 0.35), 2, b.len(2));
+            s.round(b.r(0, 0, 100, 16), b.len(2), pal.wood);
+        });
         for (int k = 1; k <= kMoneys; ++k) {
             kit().prop(clip, "e8/moneyplace", {70 + (k - 1) * 100.0, 140, 64, 64},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
@@ -694,7 +709,7 @@ void rooms(LevelArt& a, const Clips& c) {
           {"zoom34", "", {200, 110, 170, 130}, prop},
           {"zoom35", "", {400, 110, 170, 130}, prop},
           {"zoom36", "", {600, 110, 170, 130}, prop},
-          {"zoom17", "zm17_mc", {100, kFoot - 200, 220, 200}, floor, 0.35},
+          {"zoom17", "zm17_mc", {100, kFoot - 200, 220, 200}, floor, 0.42},
           {"zoom18", "", {820, 300, 180, kFoot - 300}, prop}},
          {3, 1});
 }
