@@ -52,7 +52,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {11, {Thing::Symbol, 0x5a9e6f, 2}},
         {12, {Thing::Key, 0xd9a441, 0}},
         {13, {Thing::Symbol, 0x7d5cb0, 0}},
-        {14, {Thing::Flask, 0xb8c0c6, 0}},
+        {14, {Thing::Funnel, 0xb8c0c6, 0}},
         {15, {Thing::Hammer}},
         {16, {Thing::Iron, 0, 1}},
         {17, {Thing::Hacksaw}},
@@ -67,7 +67,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {26, {Thing::Paper}},
         {27, {Thing::Pot, 0x5a9e6f, 1}},
         {28, {Thing::Fuse, 0xfff0a8, 0}},
-        {29, {Thing::Flask, 0xd9a441, 0}},
+        {29, {Thing::Funnel, 0xd9a441, 0}},
     };
     return looks;
 }
@@ -404,13 +404,22 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         clip.label(1, "b1").label(3, "b2").label(5, "b3").label(7, "b4").stop(1).stop(3).stop(5).stop(7);
         kit().prop(clip, "e11/mc30/bench", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::table(s, Box{b.r(5, 60, 90, 36)}, p);
-            s.rect(b.r(40, 30, 20, 30), draw::darker(p.metal, 0.2));
+            // The vice bolted to the bench: its body, two jaws, the screw and its bar.
+            s.rect(b.r(34, 55, 32, 5), draw::darker(p.metal, 0.4));
+            s.round(b.r(38, 40, 24, 16), b.len(2), draw::darker(p.metal, 0.1));
+            s.rect(b.r(36, 24, 9, 18), p.metal).rect(b.r(55, 24, 9, 18), p.metal);
+            s.rect(b.r(43, 24, 2, 18), draw::darker(p.metal, 0.3)).rect(b.r(55, 24, 2, 18), draw::darker(p.metal, 0.3));
+            s.line({b.at(64, 33), b.at(84, 33)}, draw::darker(p.metal, 0.3), b.len(1.6));
+            s.line({b.at(84, 25), b.at(84, 41)}, draw::darker(p.metal, 0.2), b.len(1.2));
+            s.circle(b.at(84, 25), b.len(1.4), p.metal).circle(b.at(84, 41), b.len(1.4), p.metal);
         });
-        const int fed[] = {pictures::rod, pictures::hammer, pictures::can24};
+        // Fed: the rod and the hammer on the bench either side, the can between the jaws.
+        const std::pair<int, rt::Point> fed[] = {
+            {pictures::rod, {150, 262}}, {pictures::hammer, {560, 262}}, {pictures::can24, {350, 165}}};
         for (int k = 0; k < 3; ++k)
-            clip.place(kit().thing(mb, fed[k], 90)).at(150 + k * 200.0, 240).span(3 + 2 * k, 7);
-        kit().offered(clip, pictures::funnel29, 250, 110);
-        kit().offered(clip, pictures::can27, 450, 110);
+            clip.place(kit().thing(mb, fed[k].first, 90)).at(fed[k].second.x, fed[k].second.y).span(3 + 2 * k, 7);
+        kit().offered(clip, pictures::funnel29, 150, 150);
+        kit().offered(clip, pictures::can27, 640, 150);
         c.id["mc30"] = clip.id();
     }
     {  // mc31: the knob `m` and four lamps q1 ... q4.

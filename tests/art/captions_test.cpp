@@ -277,7 +277,7 @@ const std::vector<std::pair<std::string, draw::Thing>>& objectWords() {
         {"knife", T::Knife},     {"hacksaw", T::Hacksaw},   {"saw", T::Hacksaw},     {"magnet", T::Magnet},
         {"torch", T::Torch},     {"ladder", T::Ladder},     {"spade", T::Spade},     {"sword", T::Sword},
         {"apple", T::Apple},     {"feather", T::Feather},   {"skull", T::Skull},     {"mushroom", T::Mushroom},
-        {"magnifier", T::Magnifier},
+        {"magnifier", T::Magnifier}, {"funnel", T::Funnel},
     };
     return table;
 }
