@@ -151,6 +151,17 @@ void compartment(Sketch& s, const Box& b, const Palette& p, bool open) {
     s.polygon(b.pts({{36, 66}, {24, 62}, {24, 97}, {36, 93}}), draw::darker(p.metal, 0.1));
 }
 
+// A board a puzzle is mounted on, screwed to the wall at its corners.
+draw::PropFn plate(std::uint32_t tone) {
+    return [tone](Sketch& s, const Box& b, const Palette&) {
+        s.shadow(b.r(0, 0, 100, 100));
+        s.round(b.r(0, 0, 100, 100), b.len(3), tone);
+        s.frame(b.r(2, 2, 96, 96), draw::lighter(tone, 0.15), b.len(0.8), b.len(2));
+        for (auto [x, y] : {std::pair{4.0, 4.0}, {96.0, 4.0}, {4.0, 96.0}, {96.0, 96.0}})
+            s.circle(b.at(x, y), b.len(1.2), draw::darker(tone, 0.3));
+    };
+}
+
 // The colour memory's board: a steel panel, the cells' well, the swatch's window and the slip
 // its message is written on.
 void memoryBoard(Sketch& s, const Box& b, const Palette& p) {
@@ -215,7 +226,7 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom8: sixteen buttons; the solved picture is the code of zoom9.
         auto clip = mb.clip("e8/zm8", 2);
         clip.stop(1).stop(2);
-        kit().card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.2));
+        kit().prop(clip, "e8/buttonplate16", {0, 0, 420, 420}, plate(draw::darker(p.metal, 0.2)));
         buttonsGrid(clip, kButtons8, 4, 60, 60, 1);
         // Solved: every button stays pressed in, the code's card laid over the middle.
         for (int k = 1; k <= kButtons8; ++k)
@@ -279,7 +290,7 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom12: nine tiles; the solved picture carries the code of zoom13.
         auto clip = mb.clip("e8/zm12", 2);
         clip.stop(1).stop(2);
-        kit().card(clip, 0, 0, 560, 420, draw::darker(p.wood, 0.1));
+        kit().prop(clip, "e8/tileplate9", {0, 0, 560, 420}, plate(draw::darker(p.wood, 0.1)));
         std::string tile = tileClip(mb, "e8/tile9", 9, 100);
         for (int k = 1; k <= 9; ++k)
             clip.place(tile).at(30 + ((k - 1) % 3) * 110.0, 40 + ((k - 1) / 3) * 110.0).onFrame(1).name("i" + std::to_string(k)).button();
@@ -439,7 +450,7 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom28: nine buttons, then the board of seven tiles, then the key.
         auto clip = mb.clip("e8/zm28", 5);
         clip.stop(1).stop(2).stop(5);
-        kit().card(clip, 0, 0, 620, 420, draw::darker(p.metal, 0.2));
+        kit().prop(clip, "e8/buttonplate9", {0, 0, 620, 420}, plate(draw::darker(p.metal, 0.2)));
         buttonsGrid(clip, kButtons28, 3, 190, 90, 1);
         std::string tile = tileClip(mb, "e8/tile9", 9, 100);
         for (int k = kFirstTile28; k <= kLastTile28; ++k)
@@ -456,7 +467,11 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom30: the way out opens.
         auto clip = mb.clip("e8/zm30", 12);
         clip.stop(1).stop(12);
-        kit().card(clip, 0, 0, 700, 500, draw::lighter(p.wall, 0.2));
+        // The door in its piece of wall, the floor at its foot.
+        kit().prop(clip, "e8/exitwall", {0, 0, 700, 500}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.noOutline().rect(b.r(0, 0, 100, 92), pal.wall).rect(b.r(0, 92, 100, 8), pal.floor).outline();
+            s.rect(b.r(0, 90, 100, 3), draw::darker(pal.wood, 0.1));
+        });
         kit().prop(clip, "e8/exitshut", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
              1, 6);
         kit().prop(clip, "e8/exitopen", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
