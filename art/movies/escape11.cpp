@@ -461,7 +461,14 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= 6; ++k) clip.label(2 * k, "f" + std::to_string(k)).stop(2 * k);
         kit().prop(clip, "e11/mc32/box", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.metal, 0.1));
-            for (int k = 0; k < 4; ++k) draw::socket(s, Box{b.r(18 + k * 18.0, 70, 12, 14)}, p, 1);
+            // The battery's bed, its two contacts, and a terminal ringed in each wire's colour.
+            s.round(b.r(40, 23, 20, 26), b.len(2), draw::darker(p.metal, 0.5));
+            s.rect(b.r(47, 21, 6, 3), 0xb0b4b8);
+            static const std::uint32_t rings[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f, 0xf2c230};
+            for (int k = 0; k < 4; ++k) {
+                s.round(b.r(17 + k * 18.0, 69, 14, 16), b.len(2), rings[k]);
+                draw::socket(s, Box{b.r(18 + k * 18.0, 70, 12, 14)}, p, 0);
+            }
         });
         clip.place(kit().thing(mb, pictures::battery19, 120)).at(350, 180).span(4, 11);
         const std::uint32_t tones[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f, 0xf2c230};
