@@ -497,8 +497,13 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
             s.rect(b.r(40, 50, 12, 6), draw::darker(p.metal, 0.4));
             s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.2));
-            draw::socket(s, Box{b.r(56, 54, 12, 14)}, p, 2);
-            draw::socket(s, Box{b.r(76, 54, 12, 14)}, p, 1);
+            // Open: a bed for the battery, the fuel's filler neck, and the rest where the can
+            // stands, each under the place its thing goes.
+            s.round(b.r(54.5, 66, 11, 18), b.len(1.5), draw::darker(p.metal, 0.5));
+            s.rect(b.r(58.5, 64.5, 3, 2), 0xb0b4b8);
+            s.circle(b.at(72.9, 80), b.len(4.2), draw::darker(p.metal, 0.05));
+            s.circle(b.at(72.9, 80), b.len(2.6), 0x1e1e24);
+            s.round(b.r(80.5, 68, 10.5, 16), b.len(1.5), draw::darker(p.metal, 0.4));
         }, 3, 9);
         const int fed[] = {pictures::battery20, pictures::funnel29, pictures::can27};
         for (int k = 0; k < 3; ++k) clip.place(kit().thing(mb, fed[k], 80)).at(420 + k * 90.0, 380).span(5 + 2 * k, 9);
