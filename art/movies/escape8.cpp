@@ -71,6 +71,25 @@ std::string place(MovieBuilder& mb, const std::string& id, int picture) {
     return id;
 }
 
+// A hook under a beam where a thing hangs, its outline drawn faint until it is hung there:
+// empty on frame 1, lit on 2, filled on the last.
+std::string hangingPlace(MovieBuilder& mb, const std::string& id, int picture) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 3);
+    c.stop(1).stop(3);
+    kit().prop(c, "e8/hook27", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.line({b.at(50, -25), b.at(50, 24)}, draw::darker(p.metal, 0.2), b.len(4));
+    });
+    for (int f = 1; f <= 2; ++f)
+        kit().prop(c, f == 1 ? "e8/hung/outline" : "e8/hung/lit", {0, 0, 100, 100}, [f](Sketch& s, const Box& b, const Palette& p) {
+            Box thing{b.r(15, 15, 70, 70)};  // where the thing stands once hung
+            s.polygon(thing.pts({{30, 24}, {70, 24}, {78, 70}, {88, 80}, {12, 80}, {22, 70}}),
+                      f == 1 ? draw::darker(p.wall, 0.12) : p.accent, f == 1 ? 0.7 : 0.5);
+        }, f, f);
+    c.place(kit().thing(mb, picture, 70)).at(50, 50).onFrame(3);
+    return id;
+}
+
 // Picture k of the tiles: a colour of its own and the number k.
 std::string tileFace(MovieBuilder& mb, int k, double size) {
     char id[48];
@@ -435,16 +454,28 @@ Clips buildClips(MovieBuilder& mb) {
         kit().offered(clip, 18, 210, 200);
         id["zm25_mc"] = clip.id();
     }
-    {  // zoom27: three bell places, a glass when all three ring.
-        auto clip = kit().opener(mb, "e8/zm27", 560, 340, [](Sketch& s, const Box& b, const Palette& pal, bool) {
-            draw::shelf(s, Box{b.r(5, 60, 90, 36)}, pal, 1);
+    {  // zoom27: three bell places on a wooden frame, a glass when all three ring.
+        auto clip = kit().opener(mb, "e8/zm27", 560, 340, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            s.shadow(b.r(0, 92, 100, 8));
+            s.rect(b.r(3, 22, 5, 74), pal.wood).rect(b.r(92, 22, 5, 74), pal.wood);
+            s.round(b.r(0, 18, 100, 7), b.len(1.5), draw::lighter(pal.wood, 0.1));
+            s.round(b.r(0, 90, 100, 8), b.len(1.5), pal.wood);
+            if (!open) return;
+            // All three ring: they hang in their places and a drawer slides out of the foot.
+            for (int k = 0; k < 3; ++k) {
+                s.line({{b.area.x + 110 + k * 170.0, b.area.y + 75}, {b.area.x + 110 + k * 170.0, b.area.y + 124}},
+                       draw::darker(pal.metal, 0.2), 4);
+                draw::drawThing(s, Box{{b.area.x + 75 + k * 170.0, b.area.y + 115, 70, 70}}, objectLooks().at(17 + k));
+            }
+            s.rect(b.r(36, 74, 28, 18), 0x24262c);
+            s.polygon(b.pts({{36, 92}, {64, 92}, {68, 100}, {32, 100}}), draw::darker(pal.wood, 0.2));
         });
         for (int k = 1; k <= 3; ++k)
-            clip.place(place(mb, "e8/bellplace" + std::to_string(k), 16 + k))
+            clip.place(hangingPlace(mb, "e8/bellplace" + std::to_string(k), 16 + k))
                 .at(60 + (k - 1) * 170.0, 100)
                 .span(1, clip.frames() - 1)
                 .name("n" + std::to_string(k));
-        kit().offered(clip, 20, 280, 170);
+        kit().offered(clip, 20, 280, 290);
         id["zm27_mc"] = clip.id();
     }
     {  // zoom28: nine buttons, then the board of seven tiles, then the key.
