@@ -61,12 +61,23 @@ ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int fac
     return kit().dialLock(mb, id, w, h, look, "e8/plate" + std::to_string(dials), {20, 120, w - 40, 110},
                           kit().dial(mb, "e8/dial" + std::to_string(faces), faces), "n", dials);
 }
-// A cell of a board that takes something: empty on frame 1, lit on 2 .. last-1, filled on the last.
+// A cell of a board that takes something: empty on frame 1, lit on 2 .. last-1, filled on the
+// last. Empty, its plate is sunk in the shape of what it takes.
 std::string place(MovieBuilder& mb, const std::string& id, int picture) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 3);
     c.stop(1).stop(3);
-    kit().prop(c, "e8/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    draw::ObjectLook hole = objectLooks().at(picture);
+    hole.color = 0x34373e;
+    char key[40];
+    std::snprintf(key, sizeof key, "e8/shapedsocket/%d", picture);
+    kit().prop(c, key, {0, 0, 100, 100}, [hole](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(10), draw::lighter(p.metal, 0.25));
+        draw::drawThing(s, Box{b.r(15, 15, 70, 70)}, hole);
+    }, 1, 2);
+    kit().prop(c, "e8/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(10), draw::lighter(p.metal, 0.25));
+    }, 3, 3);
     c.place(kit().thing(mb, picture, 70)).at(50, 50).onFrame(3);
     return id;
 }
@@ -223,7 +234,9 @@ Clips buildClips(MovieBuilder& mb) {
         // Open, the three symbols stay in their places above the door.
         for (int k = 1; k <= 3; ++k) {
             kit().prop(clip, "e8/symbolplacedone", {60 + (k - 1) * 170.0, 110, 100, 100},
-                       [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, clip.frames(), clip.frames());
+                       [](Sketch& s, const Box& b, const Palette& pal) {
+                           s.round(b.r(0, 0, 100, 100), b.len(10), draw::lighter(pal.metal, 0.25));
+                       }, clip.frames(), clip.frames());
             clip.place(kit().thing(mb, symbolOf[k - 1], 70)).at(110 + (k - 1) * 170.0, 160).onFrame(clip.frames());
         }
         kit().offered(clip, 4, 280, 256);
