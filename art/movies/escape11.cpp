@@ -358,8 +358,14 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= 4; ++k) {
             auto holder = mb.clip("e11/holder" + std::to_string(k), 6);
             holder.stop(1).stop(6);
-            kit().prop(holder, "e11/holdersocket", {0, 0, 120, 120},
-                 [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+            // The holder's plate is sunk in the shape and colour of its symbol.
+            draw::ObjectLook hole = objectLooks().at(symbols[k - 1]);
+            hole.color = draw::darker(hole.color, 0.5);  // its colour, sunk in shade
+            kit().prop(holder, "e11/holdersocket/" + std::to_string(k), {0, 0, 120, 120},
+                 [hole](Sketch& s, const Box& b, const Palette& p) {
+                     s.round(b.r(0, 0, 100, 100), b.len(10), draw::lighter(p.metal, 0.25));
+                     draw::drawThing(s, Box{b.r(18, 18, 64, 64)}, hole);
+                 });
             for (int f = 2; f <= 6; ++f)
                 holder.place(kit().thing(mb, symbols[k - 1], 90)).at(60, 60).onFrame(f).scale(0.4 + f * 0.1);
             clip.place(holder.id()).at(70 + (k - 1) * 145.0, 180).span(1, kOpenFrames - 1).name("st" + std::to_string(k));

@@ -62,13 +62,13 @@ ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int fac
                           kit().dial(mb, "e8/dial" + std::to_string(faces), faces), "n", dials);
 }
 // A cell of a board that takes something: empty on frame 1, lit on 2 .. last-1, filled on the
-// last. Empty, its plate is sunk in the shape of what it takes.
+// last. Empty, its plate is sunk in the shape and colour of what it takes.
 std::string place(MovieBuilder& mb, const std::string& id, int picture) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 3);
     c.stop(1).stop(3);
     draw::ObjectLook hole = objectLooks().at(picture);
-    hole.color = 0x34373e;
+    hole.color = draw::darker(hole.color, 0.5);  // its colour, sunk in shade
     char key[40];
     std::snprintf(key, sizeof key, "e8/shapedsocket/%d", picture);
     kit().prop(c, key, {0, 0, 100, 100}, [hole](Sketch& s, const Box& b, const Palette& p) {
