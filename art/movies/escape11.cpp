@@ -274,7 +274,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
             s.round(b.r(10, 8, 80, 84), b.len(4), draw::darker(p.metal, 0.3));
             draw::screen(s, Box{b.r(16, 14, 68, 60)}, p, f > 1 && f % 2 == 0);
         });
-        kit().card(clip, 140, 120, 420, 150, palette().paper, 12, 12);
+        kit().card(clip, 140, 120, 420, 150, 0xd8eef7, 12, 12);  // the lit screen's page
         kit().words(clip, "The brass safe", 140, 132, 420, draw::type::body, 12, 12, true);
         kit().words(clip, codeText(kLocks[2].answer), 140, 180, 420, draw::type::title, 12, 12, true);
         c.id["mc11"] = clip.id();
