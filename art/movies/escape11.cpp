@@ -52,7 +52,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {11, {Thing::Symbol, 0x5a9e6f, 2}},
         {12, {Thing::Key, 0xd9a441, 0}},
         {13, {Thing::Symbol, 0x7d5cb0, 0}},
-        {14, {Thing::Flask, 0xb8c0c6, 0}},
+        {14, {Thing::Funnel, 0xb8c0c6, 0}},
         {15, {Thing::Hammer}},
         {16, {Thing::Iron, 0, 1}},
         {17, {Thing::Hacksaw}},
@@ -67,7 +67,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {26, {Thing::Paper}},
         {27, {Thing::Pot, 0x5a9e6f, 1}},
         {28, {Thing::Fuse, 0xfff0a8, 0}},
-        {29, {Thing::Flask, 0xd9a441, 0}},
+        {29, {Thing::Funnel, 0xd9a441, 0}},
     };
     return looks;
 }
@@ -190,8 +190,10 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
     {  // mc7: the lock opens on the fuse holder; the fuse lights the box.
         auto clip = mb.clip("e11/mc7", 6);
         clip.stop(1).stop(3).stop(6).label(2, "a1").label(3, "w1");
+        // The lamp on the safe stays dark until the fuse is in its holder.
         kit().prop(clip, "e11/mc7/shut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, false);
+            draw::lamp(s, Box{b.r(40, 4, 20, 28)}, p, false);
         }, 1, 2);
         lockDials(clip, 4);
         // Open, the safe shows the fuse holder on its back wall: two clips a fuse long, empty.
@@ -204,6 +206,7 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
             holder(s, b, p);
             s.noOutline().round(b.r(48, 52, 16, 6), b.len(1), 0x6e7378).outline();  // the fuse's shape
+            draw::lamp(s, Box{b.r(40, 4, 20, 28)}, p, false);
         }, 3, 4);
         kit().prop(clip, "e11/mc7/lit", {0, 0, kClipW, kClipH}, [holder](Sketch& s, const Box& b, const Palette& p) {
             draw::safe(s, Box{b.r(25, 36, 50, 60)}, p, true);
@@ -271,7 +274,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
             s.round(b.r(10, 8, 80, 84), b.len(4), draw::darker(p.metal, 0.3));
             draw::screen(s, Box{b.r(16, 14, 68, 60)}, p, f > 1 && f % 2 == 0);
         });
-        kit().card(clip, 140, 120, 420, 150, palette().paper, 12, 12);
+        kit().card(clip, 140, 120, 420, 150, 0xd8eef7, 12, 12);  // the lit screen's page
         kit().words(clip, "The brass safe", 140, 132, 420, draw::type::body, 12, 12, true);
         kit().words(clip, codeText(kLocks[2].answer), 140, 180, 420, draw::type::title, 12, 12, true);
         c.id["mc11"] = clip.id();
@@ -297,7 +300,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
     }
     c.id["mc14"] = animated(mb, "e11/mc14", 10, [](Sketch& s, const Box& b, const Palette& p, int f) {
                        draw::hatch(s, Box{b.r(25, 20, 50, 70)}, p, f > 5);
-                       if (f > 1) draw::lamp(s, Box{b.r(42, 2, 16, 18)}, p, f % 2 == 0 || f == 10);
+                       draw::lamp(s, Box{b.r(42, 2, 16, 18)}, p, f > 1 && (f % 2 == 0 || f == 10));
                    }).id();
     {  // mc16: sixteen cards, then the panel opens on two wires.
         auto clip = opener(mb, "e11/mc16", [](Sketch& s, const Box& b, const Palette& p, bool open) {
@@ -355,8 +358,14 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= 4; ++k) {
             auto holder = mb.clip("e11/holder" + std::to_string(k), 6);
             holder.stop(1).stop(6);
-            kit().prop(holder, "e11/holdersocket", {0, 0, 120, 120},
-                 [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+            // The holder's plate is sunk in the shape and colour of its symbol.
+            draw::ObjectLook hole = objectLooks().at(symbols[k - 1]);
+            hole.color = draw::darker(hole.color, 0.5);  // its colour, sunk in shade
+            kit().prop(holder, "e11/holdersocket/" + std::to_string(k), {0, 0, 120, 120},
+                 [hole](Sketch& s, const Box& b, const Palette& p) {
+                     s.round(b.r(0, 0, 100, 100), b.len(10), draw::lighter(p.metal, 0.25));
+                     draw::drawThing(s, Box{b.r(18, 18, 64, 64)}, hole);
+                 });
             for (int f = 2; f <= 6; ++f)
                 holder.place(kit().thing(mb, symbols[k - 1], 90)).at(60, 60).onFrame(f).scale(0.4 + f * 0.1);
             clip.place(holder.id()).at(70 + (k - 1) * 145.0, 180).span(1, kOpenFrames - 1).name("st" + std::to_string(k));
@@ -366,7 +375,12 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
     }
     c.id["mc25"] = opener(mb, "e11/mc25", [](Sketch& s, const Box& b, const Palette& p, bool open) {
                        draw::cupboard(s, Box{b.r(25, 6, 50, 90)}, p, open);
-                       if (open) draw::plant(s, Box{b.r(40, 40, 20, 40)}, p);
+                       if (!open) return;
+                       // Old tins and bottles on its shelves.
+                       for (int k = 0; k < 3; ++k) {
+                           s.round(b.r(38 + k * 8.0, 30, 6, 14), b.len(1), k == 1 ? 0x7a9a6a : draw::lighter(p.metal, 0.2));
+                           s.rect(b.r(37 + k * 9.0, 62, 7, 10), k == 1 ? 0xc9503c : 0xd9a441);
+                       }
                    }).id();
     {  // mc26: twelve tiles in rows of three.
         auto clip = opener(mb, "e11/mc26", [](Sketch& s, const Box& b, const Palette& p, bool open) {
@@ -396,13 +410,22 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         clip.label(1, "b1").label(3, "b2").label(5, "b3").label(7, "b4").stop(1).stop(3).stop(5).stop(7);
         kit().prop(clip, "e11/mc30/bench", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::table(s, Box{b.r(5, 60, 90, 36)}, p);
-            s.rect(b.r(40, 30, 20, 30), draw::darker(p.metal, 0.2));
+            // The vice bolted to the bench: its body, two jaws, the screw and its bar.
+            s.rect(b.r(34, 55, 32, 5), draw::darker(p.metal, 0.4));
+            s.round(b.r(38, 40, 24, 16), b.len(2), draw::darker(p.metal, 0.1));
+            s.rect(b.r(36, 24, 9, 18), p.metal).rect(b.r(55, 24, 9, 18), p.metal);
+            s.rect(b.r(43, 24, 2, 18), draw::darker(p.metal, 0.3)).rect(b.r(55, 24, 2, 18), draw::darker(p.metal, 0.3));
+            s.line({b.at(64, 33), b.at(84, 33)}, draw::darker(p.metal, 0.3), b.len(1.6));
+            s.line({b.at(84, 25), b.at(84, 41)}, draw::darker(p.metal, 0.2), b.len(1.2));
+            s.circle(b.at(84, 25), b.len(1.4), p.metal).circle(b.at(84, 41), b.len(1.4), p.metal);
         });
-        const int fed[] = {pictures::rod, pictures::hammer, pictures::can24};
+        // Fed: the rod and the hammer on the bench either side, the can between the jaws.
+        const std::pair<int, rt::Point> fed[] = {
+            {pictures::rod, {150, 262}}, {pictures::hammer, {560, 262}}, {pictures::can24, {350, 165}}};
         for (int k = 0; k < 3; ++k)
-            clip.place(kit().thing(mb, fed[k], 90)).at(150 + k * 200.0, 240).span(3 + 2 * k, 7);
-        kit().offered(clip, pictures::funnel29, 250, 110);
-        kit().offered(clip, pictures::can27, 450, 110);
+            clip.place(kit().thing(mb, fed[k].first, 90)).at(fed[k].second.x, fed[k].second.y).span(3 + 2 * k, 7);
+        kit().offered(clip, pictures::funnel29, 150, 150);
+        kit().offered(clip, pictures::can27, 640, 150);
         c.id["mc30"] = clip.id();
     }
     {  // mc31: the knob `m` and four lamps q1 ... q4.
@@ -444,7 +467,14 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= 6; ++k) clip.label(2 * k, "f" + std::to_string(k)).stop(2 * k);
         kit().prop(clip, "e11/mc32/box", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.metal, 0.1));
-            for (int k = 0; k < 4; ++k) draw::socket(s, Box{b.r(18 + k * 18.0, 70, 12, 14)}, p, 1);
+            // The battery's bed, its two contacts, and a terminal ringed in each wire's colour.
+            s.round(b.r(40, 23, 20, 26), b.len(2), draw::darker(p.metal, 0.5));
+            s.rect(b.r(47, 21, 6, 3), 0xb0b4b8);
+            static const std::uint32_t rings[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f, 0xf2c230};
+            for (int k = 0; k < 4; ++k) {
+                s.round(b.r(17 + k * 18.0, 69, 14, 16), b.len(2), rings[k]);
+                draw::socket(s, Box{b.r(18 + k * 18.0, 70, 12, 14)}, p, 0);
+            }
         });
         clip.place(kit().thing(mb, pictures::battery19, 120)).at(350, 180).span(4, 11);
         const std::uint32_t tones[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f, 0xf2c230};
@@ -473,8 +503,13 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
             s.rect(b.r(40, 50, 12, 6), draw::darker(p.metal, 0.4));
             s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.2));
-            draw::socket(s, Box{b.r(56, 54, 12, 14)}, p, 2);
-            draw::socket(s, Box{b.r(76, 54, 12, 14)}, p, 1);
+            // Open: a bed for the battery, the fuel's filler neck, and the rest where the can
+            // stands, each under the place its thing goes.
+            s.round(b.r(54.5, 66, 11, 18), b.len(1.5), draw::darker(p.metal, 0.5));
+            s.rect(b.r(58.5, 64.5, 3, 2), 0xb0b4b8);
+            s.circle(b.at(72.9, 80), b.len(4.2), draw::darker(p.metal, 0.05));
+            s.circle(b.at(72.9, 80), b.len(2.6), 0x1e1e24);
+            s.round(b.r(80.5, 68, 10.5, 16), b.len(1.5), draw::darker(p.metal, 0.4));
         }, 3, 9);
         const int fed[] = {pictures::battery20, pictures::funnel29, pictures::can27};
         for (int k = 0; k < 3; ++k) clip.place(kit().thing(mb, fed[k], 80)).at(420 + k * 90.0, 380).span(5 + 2 * k, 9);
@@ -611,6 +646,19 @@ draw::PropFn noteFor(std::uint32_t mark) {
     };
 }
 
+// What a scenery close-up shows, for its prop's key.
+const char* sceneryOf(int zoom) {
+    switch (zoom) {
+        case 8: case 43: return "plant";
+        case 9: case 44: return "vase";
+        case 38: return "crate";
+        case 39: return "grate";
+        case 40: return "emptyshelf";
+        case 41: return "cushion";
+        default: return "painting";
+    }
+}
+
 draw::PropFn propOf(int zoom) {
     switch (zoom) {
         case 8: case 43: return draw::plant;
@@ -627,6 +675,7 @@ draw::PropFn propOf(int zoom) {
 // percent of the look's box) and how large it is there.
 struct Pickup {
     int zoom, picture;
+    const char* furniture;  // what the look draws, for its prop's key
     draw::PropFn look;
     double u, v, size;  // size in percent of the box's width
     bool low = false;   // furniture standing on the floor, wider than high
@@ -634,11 +683,15 @@ struct Pickup {
 
 const std::vector<Pickup>& pickups() {
     static const std::vector<Pickup> list = {
-        {4, pictures::screwdriver, toolBoard, 74, 62, 40},    {36, pictures::stone, stool, 74, 12, 34, true},
-        {17, pictures::symbol8, toolbox, 74, 30, 30, true},   {27, pictures::ironRod, pipeRack, 78, 50, 34},
-        {18, pictures::symbol9, smallTable, 70, 2, 28, true}, {19, pictures::knife, cuttingBoard, 50, 80, 56},
-        {28, pictures::saw, sawhorse, 76, 4, 36, true},       {29, pictures::can18, paintShelf, 70, 44, 30},
-        {35, pictures::cluePaper, clipboard, 50, 75, 60},
+        {4, pictures::screwdriver, "toolboard", toolBoard, 74, 62, 40},
+        {36, pictures::stone, "stool", stool, 74, 12, 34, true},
+        {17, pictures::symbol8, "toolbox", toolbox, 74, 30, 30, true},
+        {27, pictures::ironRod, "piperack", pipeRack, 78, 50, 34},
+        {18, pictures::symbol9, "smalltable", smallTable, 70, 2, 28, true},
+        {19, pictures::knife, "cuttingboard", cuttingBoard, 50, 80, 56},
+        {28, pictures::saw, "sawhorse", sawhorse, 76, 4, 36, true},
+        {29, pictures::can18, "paintshelf", paintShelf, 70, 44, 30},
+        {35, pictures::cluePaper, "clipboard", clipboard, 50, 75, 60},
     };
     return list;
 }
@@ -787,8 +840,8 @@ void rooms(LevelArt& a, const Clips& c) {
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "The blue chest's note", "A blue chest", "A glass case", "The tool board", "A panel",
-        "The grey safe's note", "The grey safe", "The cellar plant", "The cellar vase", "A small monitor",
-        "A big screen", "A lamp", "A switch", "A hatch", "The brass safe", "Sixteen cards", "A toolbox",
+        "The grey safe's note", "The grey safe under its lamp", "The cellar plant", "The cellar vase", "A small monitor",
+        "A big screen", "A lamp", "A switch", "A hatch under a lamp", "The brass safe", "Sixteen cards", "A toolbox",
         "A small table", "A cutting board", "A tied crate", "The green chest's note", "A green chest",
         "A red chest", "Four holders", "A cupboard", "Twelve tiles", "A pipe rack", "A sawhorse",
         "A paint shelf", "A vice", "A knob and lamps", "A battery box", "The door and its generator", "The way out",
@@ -808,7 +861,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (const auto& p : pickups()) {
         std::string zoom = "zoom" + std::to_string(p.zoom);
         rt::Rect box = p.low ? rt::Rect{300, 260, 540, 400} : rt::Rect{340, 150, 460, 460};
-        a.addProp(zoom, "e11/closeup/" + std::to_string(p.zoom), box, p.look);
+        a.addProp(zoom, std::string("e11/closeup/") + p.furniture, box, p.look);
         a.addToView(zoom, kit().thing(a.movie(), p.picture, std::min(180.0, box.width * p.size / 100)))
             .at(box.x + box.width * p.u / 100, box.y + box.height * p.v / 100)
             .name(pt(p.picture));
@@ -834,7 +887,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     }
     a.addToView("zoom37", goal.id()).at(380, 110);
     for (int n : {8, 9, 38, 39, 40, 41, 42, 43, 44})
-        a.addProp("zoom" + std::to_string(n), "e11/closeup/" + std::to_string(n), {370, 170, 400, 420}, propOf(n));
+        a.addProp("zoom" + std::to_string(n), "e11/closeup/" + std::to_string(n) + sceneryOf(n), {370, 170, 400, 420}, propOf(n));
 }
 
 void innerViews(LevelArt& a, const Clips& c) {

@@ -61,12 +61,42 @@ ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials, int fac
     return kit().dialLock(mb, id, w, h, look, "e8/plate" + std::to_string(dials), {20, 120, w - 40, 110},
                           kit().dial(mb, "e8/dial" + std::to_string(faces), faces), "n", dials);
 }
-// A cell of a board that takes something: empty on frame 1, lit on 2 .. last-1, filled on the last.
+// A cell of a board that takes something: empty on frame 1, lit on 2 .. last-1, filled on the
+// last. Empty, its plate is sunk in the shape and colour of what it takes.
 std::string place(MovieBuilder& mb, const std::string& id, int picture) {
     if (mb.has(id)) return id;
     auto c = mb.clip(id, 3);
     c.stop(1).stop(3);
-    kit().prop(c, "e8/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 0); });
+    draw::ObjectLook hole = objectLooks().at(picture);
+    hole.color = draw::darker(hole.color, 0.5);  // its colour, sunk in shade
+    char key[40];
+    std::snprintf(key, sizeof key, "e8/shapedsocket/%d", picture);
+    kit().prop(c, key, {0, 0, 100, 100}, [hole](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(10), draw::lighter(p.metal, 0.25));
+        draw::drawThing(s, Box{b.r(15, 15, 70, 70)}, hole);
+    }, 1, 2);
+    kit().prop(c, "e8/socket", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.round(b.r(0, 0, 100, 100), b.len(10), draw::lighter(p.metal, 0.25));
+    }, 3, 3);
+    c.place(kit().thing(mb, picture, 70)).at(50, 50).onFrame(3);
+    return id;
+}
+
+// A hook under a beam where a thing hangs, its outline drawn faint until it is hung there:
+// empty on frame 1, lit on 2, filled on the last.
+std::string hangingPlace(MovieBuilder& mb, const std::string& id, int picture) {
+    if (mb.has(id)) return id;
+    auto c = mb.clip(id, 3);
+    c.stop(1).stop(3);
+    kit().prop(c, "e8/hook27", {0, 0, 100, 100}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.line({b.at(50, -25), b.at(50, 24)}, draw::darker(p.metal, 0.2), b.len(4));
+    });
+    for (int f = 1; f <= 2; ++f)
+        kit().prop(c, f == 1 ? "e8/hung/outline" : "e8/hung/lit", {0, 0, 100, 100}, [f](Sketch& s, const Box& b, const Palette& p) {
+            Box thing{b.r(15, 15, 70, 70)};  // where the thing stands once hung
+            s.polygon(thing.pts({{30, 24}, {70, 24}, {78, 70}, {88, 80}, {12, 80}, {22, 70}}),
+                      f == 1 ? draw::darker(p.wall, 0.12) : p.accent, f == 1 ? 0.7 : 0.5);
+        }, f, f);
     c.place(kit().thing(mb, picture, 70)).at(50, 50).onFrame(3);
     return id;
 }
@@ -151,6 +181,37 @@ void compartment(Sketch& s, const Box& b, const Palette& p, bool open) {
     s.polygon(b.pts({{36, 66}, {24, 62}, {24, 97}, {36, 93}}), draw::darker(p.metal, 0.1));
 }
 
+// A board a puzzle is mounted on, screwed to the wall at its corners.
+draw::PropFn plate(std::uint32_t tone) {
+    return [tone](Sketch& s, const Box& b, const Palette&) {
+        s.shadow(b.r(0, 0, 100, 100));
+        s.round(b.r(0, 0, 100, 100), b.len(3), tone);
+        s.frame(b.r(2, 2, 96, 96), draw::lighter(tone, 0.15), b.len(0.8), b.len(2));
+        for (auto [x, y] : {std::pair{4.0, 4.0}, {96.0, 4.0}, {4.0, 96.0}, {96.0, 96.0}})
+            s.circle(b.at(x, y), b.len(1.2), draw::darker(tone, 0.3));
+    };
+}
+
+// The colour memory's board: a steel panel, the cells' well, the swatch's window and the slip
+// its message is written on.
+void memoryBoard(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.metal, 0.25));
+    s.round({b.area.x + 16, b.area.y + 16, 450, 340}, 8, draw::darker(p.metal, 0.45));
+    s.round({b.area.x + 524, b.area.y + 104, 122, 122}, 8, draw::darker(p.metal, 0.45));
+    s.rect({b.area.x + 464, b.area.y + 244, 252, 72}, p.paper);
+    s.rect({b.area.x + 494, b.area.y + 60, 182, 42}, p.paper);
+    for (auto [x, y] : {std::pair{12.0, 12.0}, {696.0, 12.0}, {12.0, 436.0}, {696.0, 436.0}})
+        s.circle({b.area.x + x + 6, b.area.y + y + 6}, 5, draw::darker(p.metal, 0.1));
+}
+
+// The board the thirteen tiles lie in: a wooden frame round a sunk middle.
+void tileBoard(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.round(b.r(0, 0, 100, 100), b.len(3), p.wood);
+    s.round(b.r(4, 3, 92, 94), b.len(2), draw::darker(p.wood, 0.3));
+}
+
 Clips buildClips(MovieBuilder& mb) {
     Clips c;
     auto& id = c.id;
@@ -173,7 +234,9 @@ Clips buildClips(MovieBuilder& mb) {
         // Open, the three symbols stay in their places above the door.
         for (int k = 1; k <= 3; ++k) {
             kit().prop(clip, "e8/symbolplacedone", {60 + (k - 1) * 170.0, 110, 100, 100},
-                       [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); }, clip.frames(), clip.frames());
+                       [](Sketch& s, const Box& b, const Palette& pal) {
+                           s.round(b.r(0, 0, 100, 100), b.len(10), draw::lighter(pal.metal, 0.25));
+                       }, clip.frames(), clip.frames());
             clip.place(kit().thing(mb, symbolOf[k - 1], 70)).at(110 + (k - 1) * 170.0, 160).onFrame(clip.frames());
         }
         kit().offered(clip, 4, 280, 256);
@@ -195,7 +258,7 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom8: sixteen buttons; the solved picture is the code of zoom9.
         auto clip = mb.clip("e8/zm8", 2);
         clip.stop(1).stop(2);
-        kit().card(clip, 0, 0, 420, 420, draw::darker(p.metal, 0.2));
+        kit().prop(clip, "e8/buttonplate16", {0, 0, 420, 420}, plate(draw::darker(p.metal, 0.2)));
         buttonsGrid(clip, kButtons8, 4, 60, 60, 1);
         // Solved: every button stays pressed in, the code's card laid over the middle.
         for (int k = 1; k <= kButtons8; ++k)
@@ -236,7 +299,13 @@ Clips buildClips(MovieBuilder& mb) {
         };
         auto clip = mb.clip("e8/zm11", 6);
         clip.stop(1).stop(2).stop(6);
-        kit().card(clip, 0, 0, 840, 480, draw::lighter(p.wall, 0.3));
+        // The cells stand in a wooden frame; the pieces wait on its tray below.
+        kit().prop(clip, "e8/fillboard", {0, 0, 840, 480}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.shadow(b.r(0, 0, 100, 100));
+            s.round(b.r(0, 0, 100, 100), b.len(2), pal.wood);
+            s.round({b.area.x + 10, b.area.y + 20, 820, 190}, 6, draw::darker(pal.wood, 0.35));
+            s.round({b.area.x + 120, b.area.y + 300, 600, 80}, 6, draw::lighter(pal.wood, 0.25));
+        }, 1, 1);
         for (int k = 1; k <= kFillCells; ++k)
             clip.place(cellClip.id()).at(20 + (k - 1) * 82.0, 30).onFrame(1).name("clip" + std::to_string(k));
         clip.place(pieceClip(1, 0xc9503c, 30)).at(180, 330).onFrame(1).name("i1").button();
@@ -253,7 +322,7 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom12: nine tiles; the solved picture carries the code of zoom13.
         auto clip = mb.clip("e8/zm12", 2);
         clip.stop(1).stop(2);
-        kit().card(clip, 0, 0, 560, 420, draw::darker(p.wood, 0.1));
+        kit().prop(clip, "e8/tileplate9", {0, 0, 560, 420}, plate(draw::darker(p.wood, 0.1)));
         std::string tile = tileClip(mb, "e8/tile9", 9, 100);
         for (int k = 1; k <= 9; ++k)
             clip.place(tile).at(30 + ((k - 1) % 3) * 110.0, 40 + ((k - 1) / 3) * 110.0).onFrame(1).name("i" + std::to_string(k)).button();
@@ -273,19 +342,37 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom14: twelve cells, the swatch and the message; frame 2 solved with the money.
         auto cellClip = mb.clip("e8/memcell", kColourFrames);
         cellClip.stopOnEveryFrame();
-        const std::uint32_t colours[] = {p.paper, 0xe0566b, 0xf2c230, 0x5a9e6f, 0x3d6fb9, 0x7d5cb0, 0xc98a4b};
-        for (int f = 1; f <= kColourFrames; ++f) kit().card(cellClip, 0, 0, 90, 90, colours[f - 1], f, f);
+        static const std::uint32_t colours[] = {p.paper, 0xe0566b, 0xf2c230, 0x5a9e6f, 0x3d6fb9, 0x7d5cb0, 0xc98a4b};
+        for (int f = 1; f <= kColourFrames; ++f) {
+            char key[40];
+            std::snprintf(key, sizeof key, "e8/memcell/%06x", static_cast<unsigned>(colours[f - 1]));
+            std::uint32_t tone = colours[f - 1];
+            kit().prop(cellClip, key, {0, 0, 90, 90}, [tone](Sketch& s, const Box& b, const Palette& pal) {
+                draw::tile(s, b, pal, tone);
+            }, f, f);
+        }
         auto clip = mb.clip("e8/zm14", 2);
         clip.stop(1).stop(2);
-        kit().card(clip, 0, 0, 720, 460, draw::darker(p.metal, 0.25));
+        kit().prop(clip, "e8/memoryboard", {0, 0, 720, 460}, memoryBoard, 1, 1);
+        kit().prop(clip, "e8/memoryboardsolved", {0, 0, 720, 460}, [](Sketch& s, const Box& b, const Palette& pal) {
+            memoryBoard(s, b, pal);
+            // Solved: every cell lit in its colour, and the tray under the swatch slid open.
+            for (int k = 1; k <= kMemoryCells; ++k)
+                draw::tile(s, Box{{b.area.x + 30 + ((k - 1) % 4) * 110.0, b.area.y + 30 + ((k - 1) / 4) * 110.0, 90, 90}}, pal,
+                           colours[kMemoryColours[static_cast<std::size_t>(k - 1)] - 1]);
+            s.rect({b.area.x + 500, b.area.y + 326, 180, 96}, 0x24262c);
+            s.polygon({{b.area.x + 500, b.area.y + 422}, {b.area.x + 680, b.area.y + 422}, {b.area.x + 696, b.area.y + 450},
+                       {b.area.x + 484, b.area.y + 450}},
+                      draw::darker(pal.metal, 0.1));
+        }, 2, 2);
         for (int k = 1; k <= kMemoryCells; ++k)
             clip.place(cellClip.id()).at(30 + ((k - 1) % 4) * 110.0, 30 + ((k - 1) / 4) * 110.0).onFrame(1)
                 .name("i" + std::to_string(k)).button();
         clip.place(cellClip.id()).at(540, 120).onFrame(1).name("color");
         // Wide enough for the longest message the code writes (kWrongText).
-        addText(clip, "txt", {470, 250, 246, 60}, "", draw::type::fine).onFrame(1);
-        kit().card(clip, 0, 0, 720, 460, p.paper, 2, 2);
-        kit().offered(clip, 11, 360, 230);
+        addText(clip, "txt", {470, 262, 246, 44}, "", draw::type::label, rt::TextDef::Align::Center).onFrame(1);
+        kit().words(clip, "Find this colour", {500, 64, 170, 34}, draw::type::label, 1, 1);
+        kit().offered(clip, 11, 590, 374);
         id["zm14_mc"] = clip.id();
     }
     {
@@ -296,8 +383,15 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom17: the stand shows 0 to 4 moneys on frames 1 to 5, then opens.
         auto clip = mb.clip("e8/zm17", 9);
         clip.stop(1).stop(2).stop(3).stop(4).stop(5).stop(9);
-        kit().card(clip, 0, 0, 620, 400, draw::lighter(p.wall, 0.3));
-        kit().prop(clip, "e8/stand", {60, 220, 500, 150}, [](Sketch& s, const Box& b, const Palette& pal) { draw::shelf(s, b, pal, 1); });
+        // A low wooden stand, the five places on its top board.
+        kit().prop(clip, "e8/stand", {40, 196, 540, 200}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.shadow(b.r(2, 80, 96, 20));
+            s.rect(b.r(8, 14, 6, 86), draw::darker(pal.wood, 0.2));
+            s.rect(b.r(86, 14, 6, 86), draw::darker(pal.wood, 0.2));
+            s.rect(b.r(10, 14, 80, 70), draw::darker(pal.wood, 0.1));
+            s.frame(b.r(14, 22, 72, 56), draw::darker(pal.wood, 0.35), 2, b.len(2));
+            s.round(b.r(0, 0, 100, 16), b.len(2), pal.wood);
+        });
         for (int k = 1; k <= kMoneys; ++k) {
             kit().prop(clip, "e8/moneyplace", {70 + (k - 1) * 100.0, 140, 64, 64},
                  [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
@@ -327,7 +421,13 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // zoom20: thirteen tiles in rows of 3, 2, 3, 2, 3.
         auto clip = art::opening(mb, "e8/zm20", 4);
-        kit().card(clip, 0, 0, 420, 470, draw::darker(p.wood, 0.1));
+        kit().prop(clip, "e8/tileboard", {0, 0, 420, 470}, tileBoard, 1, 3);
+        kit().prop(clip, "e8/tileboardopen", {0, 0, 420, 470}, [](Sketch& s, const Box& b, const Palette& pal) {
+            tileBoard(s, b, pal);
+            // Solved, the tiles sink away and the board's middle swings open on what it kept.
+            s.rect(b.r(20, 22, 60, 56), 0x24262c);
+            s.polygon(b.pts({{20, 22}, {8, 18}, {8, 82}, {20, 78}}), draw::darker(pal.wood, 0.1));
+        }, 4, 4);
         std::string tile = tileClip(mb, "e8/tile13", kTiles20, 80);
         const int rows[] = {3, 2, 3, 2, 3};
         int k = 1;
@@ -367,22 +467,34 @@ Clips buildClips(MovieBuilder& mb) {
         kit().offered(clip, 18, 210, 200);
         id["zm25_mc"] = clip.id();
     }
-    {  // zoom27: three bell places, a glass when all three ring.
-        auto clip = kit().opener(mb, "e8/zm27", 560, 340, [](Sketch& s, const Box& b, const Palette& pal, bool) {
-            draw::shelf(s, Box{b.r(5, 60, 90, 36)}, pal, 1);
+    {  // zoom27: three bell places on a wooden frame, a glass when all three ring.
+        auto clip = kit().opener(mb, "e8/zm27", 560, 340, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
+            s.shadow(b.r(0, 92, 100, 8));
+            s.rect(b.r(3, 22, 5, 74), pal.wood).rect(b.r(92, 22, 5, 74), pal.wood);
+            s.round(b.r(0, 18, 100, 7), b.len(1.5), draw::lighter(pal.wood, 0.1));
+            s.round(b.r(0, 90, 100, 8), b.len(1.5), pal.wood);
+            if (!open) return;
+            // All three ring: they hang in their places and a drawer slides out of the foot.
+            for (int k = 0; k < 3; ++k) {
+                s.line({{b.area.x + 110 + k * 170.0, b.area.y + 75}, {b.area.x + 110 + k * 170.0, b.area.y + 124}},
+                       draw::darker(pal.metal, 0.2), 4);
+                draw::drawThing(s, Box{{b.area.x + 75 + k * 170.0, b.area.y + 115, 70, 70}}, objectLooks().at(17 + k));
+            }
+            s.rect(b.r(36, 74, 28, 18), 0x24262c);
+            s.polygon(b.pts({{36, 92}, {64, 92}, {68, 100}, {32, 100}}), draw::darker(pal.wood, 0.2));
         });
         for (int k = 1; k <= 3; ++k)
-            clip.place(place(mb, "e8/bellplace" + std::to_string(k), 16 + k))
+            clip.place(hangingPlace(mb, "e8/bellplace" + std::to_string(k), 16 + k))
                 .at(60 + (k - 1) * 170.0, 100)
                 .span(1, clip.frames() - 1)
                 .name("n" + std::to_string(k));
-        kit().offered(clip, 20, 280, 170);
+        kit().offered(clip, 20, 280, 290);
         id["zm27_mc"] = clip.id();
     }
     {  // zoom28: nine buttons, then the board of seven tiles, then the key.
         auto clip = mb.clip("e8/zm28", 5);
         clip.stop(1).stop(2).stop(5);
-        kit().card(clip, 0, 0, 620, 420, draw::darker(p.metal, 0.2));
+        kit().prop(clip, "e8/buttonplate9", {0, 0, 620, 420}, plate(draw::darker(p.metal, 0.2)));
         buttonsGrid(clip, kButtons28, 3, 190, 90, 1);
         std::string tile = tileClip(mb, "e8/tile9", 9, 100);
         for (int k = kFirstTile28; k <= kLastTile28; ++k)
@@ -399,7 +511,11 @@ Clips buildClips(MovieBuilder& mb) {
     {  // zoom30: the way out opens.
         auto clip = mb.clip("e8/zm30", 12);
         clip.stop(1).stop(12);
-        kit().card(clip, 0, 0, 700, 500, draw::lighter(p.wall, 0.2));
+        // The door in its piece of wall, the floor at its foot.
+        kit().prop(clip, "e8/exitwall", {0, 0, 700, 500}, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.noOutline().rect(b.r(0, 0, 100, 92), pal.wall).rect(b.r(0, 92, 100, 8), pal.floor).outline();
+            s.rect(b.r(0, 90, 100, 3), draw::darker(pal.wood, 0.1));
+        });
         kit().prop(clip, "e8/exitshut", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, false); },
              1, 6);
         kit().prop(clip, "e8/exitopen", {200, 20, 300, 460}, [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); },
@@ -652,7 +768,7 @@ void rooms(LevelArt& a, const Clips& c) {
           {"zoom34", "", {200, 110, 170, 130}, prop},
           {"zoom35", "", {400, 110, 170, 130}, prop},
           {"zoom36", "", {600, 110, 170, 130}, prop},
-          {"zoom17", "zm17_mc", {100, kFoot - 200, 220, 200}, floor, 0.35},
+          {"zoom17", "zm17_mc", {100, kFoot - 200, 220, 200}, floor, 0.42},
           {"zoom18", "", {820, 300, 180, kFoot - 300}, prop}},
          {3, 1});
 }
@@ -742,6 +858,8 @@ void innerViews(LevelArt& a, const Clips& c) {
         auto part = a.movie().clip("e8/glasspart" + std::to_string(k), 1);
         part.place(kit().thing(a.movie(), k == 1 ? 14 : k == 2 ? 16 : 20, 160)).at(100, 100);
         kit().words(part, parts[static_cast<std::size_t>(k - 1)], 0, 200, 200, draw::type::title, 0, 0, true);
+        kit().words(part, "Button panel", 0, 252, 200, draw::type::body, 0, 0, true);
+        kit().words(part, k == 1 ? "first" : k == 2 ? "then" : "last", 0, 282, 200, draw::type::body, 0, 0, true);
         // Side by side across the tray.
         a.addToView("iner4", part.id()).at(295 + (k - 1) * 190.0, 302).scale(0.85).name("n" + std::to_string(k));
     }

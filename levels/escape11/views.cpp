@@ -40,7 +40,14 @@ void Escape11::main1Steps() {
 }
 
 // A room hides what lies loose in its close-ups once taken; the close-up offers it.
-void Escape11::main2Steps() { hideTaken({loose(pictures::screwdriver), loose(pictures::stone)}); }
+void Escape11::main2Steps() {
+    hideTaken({loose(pictures::screwdriver), loose(pictures::stone)});
+    // The big screen's copy shows the code once its close-up has woken it, never the waking.
+    if (auto* screen = artClip("mc11")) {
+        screen->stop();
+        if (flag("puzzlesolved42")) showLast(*screen);
+    }
+}
 void Escape11::main3Steps() { hideTaken({loose(pictures::symbol8), loose(pictures::ironRod)}); }
 void Escape11::main4Steps() {
     hideTaken({loose(pictures::symbol9), loose(pictures::knife), loose(pictures::saw), loose(pictures::can18),

@@ -277,7 +277,7 @@ const std::vector<std::pair<std::string, draw::Thing>>& objectWords() {
         {"knife", T::Knife},     {"hacksaw", T::Hacksaw},   {"saw", T::Hacksaw},     {"magnet", T::Magnet},
         {"torch", T::Torch},     {"ladder", T::Ladder},     {"spade", T::Spade},     {"sword", T::Sword},
         {"apple", T::Apple},     {"feather", T::Feather},   {"skull", T::Skull},     {"mushroom", T::Mushroom},
-        {"magnifier", T::Magnifier},
+        {"magnifier", T::Magnifier}, {"funnel", T::Funnel},
     };
     return table;
 }
@@ -334,7 +334,7 @@ std::vector<std::string> objectFaultsOf(const rt::Movie& movie) {
 
 // Levels whose close-ups are still being redrawn and renamed elsewhere: their captions are
 // checked once they are done, and until then a fault there is reported, not failed.
-const std::set<std::string> kLevelsStillToDo = {"Escape1", "Escape2", "Escape11", "Escape13", "Escape16"};
+const std::set<std::string> kLevelsStillToDo = {"Escape1", "Escape2", "Escape13", "Escape16"};
 
 class EveryCaptionedLevel : public arttest::BuiltMovieTest {};
 

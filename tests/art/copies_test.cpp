@@ -184,9 +184,9 @@ const std::set<std::string>& swallowStillToDo() {
     return todo;
 }
 // Levels whose rooms show another state than their close-ups in the running game (the room's code
-// does not keep its copy in step: Level 8's zm14_mc and Level 11's mc11).
+// does not keep its copy in step).
 const std::set<int>& levelsStillToShowTheirCloseUps() {
-    static const std::set<int> todo = {8, 11};
+    static const std::set<int> todo = {};
     return todo;
 }
 // Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18).
@@ -282,6 +282,41 @@ void framesOf(const rt::MovieClip& clip, const std::string& path, std::map<std::
             framesOf(*c, path + "." + c->name(), out, depth + 1);
 }
 
+// What a view's named clips show, by clip and path.
+using Shown = std::map<std::string, std::map<std::string, std::string>>;
+
+// What stays the same between two looks a while apart: a clip the level still turns on a timer
+// (a colour show flashing its cells one after the other) is in no state yet that its copy
+// could show, so it is left out; a clip left standing is kept.
+Shown steady(const Shown& first, const Shown& later) {
+    Shown out;
+    for (auto& [name, frames] : first) {
+        auto again = later.find(name);
+        if (again == later.end()) continue;
+        for (auto& [path, frame] : frames)
+            if (auto there = again->second.find(path); there != again->second.end() && there->second == frame)
+                out[name][path] = frame;
+    }
+    return out;
+}
+
+TEST(CopyChecks, LeaveOutWhatStillChangesAndKeepWhatStands) {
+    struct Case {
+        const char* what;
+        Shown first, later, kept;
+    };
+    const std::vector<Case> cases = {
+        {"a cell flashing in a show", {{"board", {{"board", "1"}, {"board.i7", "5"}, {"board.i2", "1"}}}},
+         {{"board", {{"board", "1"}, {"board.i7", "1"}, {"board.i2", "3"}}}}, {{"board", {{"board", "1"}}}}},
+        {"a lock left standing", {{"lock", {{"lock", "1"}, {"lock.n1", "4"}}}}, {{"lock", {{"lock", "1"}, {"lock.n1", "4"}}}},
+         {{"lock", {{"lock", "1"}, {"lock.n1", "4"}}}}},
+        {"a clip hidden meanwhile", {{"key", {{"key", "1"}}}}, {{"key", {{"key", "1 hidden"}}}}, {}},
+        {"a clip gone meanwhile", {{"key", {{"key", "1"}}}, {"lock", {{"lock", "2"}}}}, {{"lock", {{"lock", "2"}}}},
+         {{"lock", {{"lock", "2"}}}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(steady(c.first, c.later), c.kept) << c.what;
+}
+
 // The flags a level keeps and restores (its own list, which the engine keeps to itself).
 struct EveryFlag : engine::EscapeEngine {
     static auto of() { return &EveryFlag::stateFlags; }
@@ -297,21 +332,25 @@ public:
     }
 
     // The named clips a view shows on the art clip, resumed there from a saved game with these
-    // flags, after its set-up has run and settled (each view from a fresh start: a room that
-    // ends the level would end it for the views after it).
-    std::map<std::string, std::map<std::string, std::string>> clipsOf(const std::string& view,
-                                                                     const std::vector<std::string>& flags) {
-        std::map<std::string, std::map<std::string, std::string>> out;
+    // flags, after its set-up has run and settled, as they stand over a second more (each view
+    // from a fresh start: a room that ends the level would end it for the views after it).
+    Shown clipsOf(const std::string& view, const std::vector<std::string>& flags) {
         // A game resumes on a room; a close-up is shown from there.
         bool room = view.rfind("main", 0) == 0;
-        if (!startAt(room ? view : "main1", {}, flags)) return out;
+        if (!startAt(room ? view : "main1", {}, flags)) return {};
         if (!room) level().show(view);
-        if (!play("wait 4000") || this->view() != view) return out;
-        for (auto& child : art().children())
-            if (auto* c = dynamic_cast<const rt::MovieClip*>(child.get()); c && !c->name().empty() && c->visible() &&
-                                                                           !headsUp().count(c->name()))
-                framesOf(*c, c->name(), out[c->name()]);
-        return out;
+        auto look = [&] {
+            Shown out;
+            for (auto& child : art().children())
+                if (auto* c = dynamic_cast<const rt::MovieClip*>(child.get());
+                    c && !c->name().empty() && c->visible() && !headsUp().count(c->name()))
+                    framesOf(*c, c->name(), out[c->name()]);
+            return out;
+        };
+        if (!play("wait 4000") || this->view() != view) return {};
+        Shown first = look();
+        if (!play("wait 1100") || this->view() != view) return {};
+        return steady(first, look());
     }
 };
 

@@ -152,6 +152,31 @@ TEST_F(Level11Test, TheSwitchThrownInTheRoomPlaysTheSceneThereAndLeadsOn) {
     EXPECT_TRUE(flag("puzzlesolved44"));
 }
 
+// The workshop's copy of the big screen shows what the close-up was left showing: dark before
+// the screen woke, the brass safe's code once it has, and a visit while the power is on but the
+// screen not yet seen wakes nothing in the room.
+TEST_F(Level11Test, TheWorkshopsBigScreenShowsWhatItsCloseUpWasLeftShowing) {
+    struct Case {
+        std::vector<std::string> flags;
+        int frame;
+    };
+    for (const auto& [flags, frame] : std::vector<Case>{
+             {{}, 1},
+             {{"fuse_hit7", "puzzlesolved41"}, 1},
+             {{"fuse_hit7", "puzzlesolved41", "puzzlesolved42", "puzzlesolved46"}, 12}}) {
+        ASSERT_TRUE(startAt("main2", {}, with(flags)));
+        ASSERT_TRUE(play("wait 600\nexpect frame **.mc11 " + std::to_string(frame))) << ::testing::PrintToString(flags);
+        EXPECT_EQ(flag("puzzlesolved42"), frame == 12) << "the room woke the screen";
+        // Seen in its close-up (which carries the player back once it has shown the code).
+        ASSERT_TRUE(play(enter(11) + "wait 4000"));
+        if (view() != "main2") {
+            ASSERT_TRUE(play(back() + "wait 600"));
+        }
+        ASSERT_EQ(view(), "main2");
+        ASSERT_TRUE(play(std::string("expect frame **.mc11 ") + (flag("puzzlesolved42") ? "12" : "1")));
+    }
+}
+
 TEST_F(Level11Test, WithoutPowerTheSwitchDoesNothing) {
     ASSERT_TRUE(startAt("zoom13", {}, kIntroSeen));
     ASSERT_TRUE(play("click **.mc13\nwait 500\nexpect frame **.mc13 1"));

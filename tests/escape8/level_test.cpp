@@ -230,6 +230,29 @@ TEST_F(MemoryTest, LeavingBeforeTheShowStopsItAndANewEntryStartsAfresh) {
     EXPECT_EQ(level().no, 0);
 }
 
+// The parlour's copy of the board shows it as it was left: at rest with no cell lit when the
+// player walks away after a wrong tap (the show starts afresh on the next entry), solved once won.
+TEST_F(MemoryTest, TheParlourShowsTheBoardAsItWasLeft) {
+    auto expectAtRest = [this] {
+        auto* board = art().clip("zm14_mc");
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->currentFrame(), 1);
+        for (int k = 1; k <= kMemoryCells; ++k) EXPECT_EQ(board->clip("i" + std::to_string(k))->currentFrame(), 1) << k;
+    };
+    ASSERT_TRUE(startAt("zoom14"));
+    ASSERT_TRUE(play("wait 12400"));
+    int wrong = 0;
+    for (int k = 1; k <= kMemoryCells && !wrong; ++k)
+        if (level().shownColours()[static_cast<std::size_t>(k)] != level().selectedColorFrame) wrong = k;
+    ASSERT_TRUE(play(tap(wrong) + "click **.downbtn\nwait 1500\nexpect label **.gameMc main2"));
+    expectAtRest();
+    ASSERT_TRUE(play("click **.zoom14\nwait 12400"));
+    auto right = rightCells();
+    ASSERT_EQ(right.size(), 2u);
+    ASSERT_TRUE(play(tap(right[0]) + tap(right[0]) + "wait 400\nclick **.downbtn\nwait 300"));
+    ASSERT_TRUE(play("expect label **.gameMc main2\nexpect frame **.zm14_mc 2\nexpect visible **.zm14_mc.oc"));
+}
+
 // ---- the way out -------------------------------------------------------------------------------------
 
 TEST_F(Level8Test, TheExitPlaysOnlyOnceTheKeyHasTurned) {

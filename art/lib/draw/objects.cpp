@@ -484,6 +484,14 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.polygon(b.pts({{64, 16}, {78, 10}, {92, 24}, {86, 38}, {80, 32}, {84, 24}, {76, 18}, {70, 22}}), c);
             break;
         }
+        case Thing::Funnel: {
+            std::uint32_t c = or_(c0, 0xb8c0c6);
+            s.rect(b.r(44, 58, 12, 32), darker(c, 0.15));
+            s.polygon(b.pts({{12, 18}, {88, 18}, {56, 60}, {44, 60}}), c);
+            s.noOutline().polygon(b.pts({{22, 22}, {34, 22}, {48, 56}, {45, 56}}), lighter(c, 0.4), 0.8).outline();
+            s.ellipse(b.r(10, 12, 80, 12), darker(c, 0.25));
+            break;
+        }
     }
 }
 

@@ -20,6 +20,7 @@ enum class Thing {
     Spade, Statue, Ladder, Mushroom, Scroll, WateringCan,
     Fuse,  // a cartridge fuse: a glass tube between two metal caps, its wire inside
     Spanner,
+    Funnel,  // a cone narrowing to a short spout, a rim round its mouth
 };
 
 // How one object looks: the thing, its main colour (0: the thing's own) and a variant that
