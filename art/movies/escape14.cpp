@@ -139,6 +139,19 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
     lockWith("m9zm41", 3, kit().safeLook(), pictures::key1);
 }
 
+// The tall chest of drawers and the tall cupboard stand apart from the low ones of the hall by
+// their height and their dark wood.
+draw::OpenLook tallLook(bool drawers) {
+    return [drawers](Sketch& s, const Box& b, const Palette& p, bool open) {
+        Palette dark = p;
+        dark.wood = draw::darker(p.wood, 0.35);
+        if (drawers)
+            draw::drawers(s, Box{b.r(24, 0, 52, 98)}, dark, 4, open);
+        else
+            draw::cupboard(s, Box{b.r(26, 0, 48, 98)}, dark, open);
+    };
+}
+
 void buildOpeners(MovieBuilder& mb, Clips& c) {
     const double w = 420, h = 360;
     // What a chest holds lies in its open top; in a safe, drawers or a cupboard, inside its body.
@@ -153,9 +166,9 @@ void buildOpeners(MovieBuilder& mb, Clips& c) {
     withObject("m2zm25", kit().cupboardLook(), pictures::button2);
     withObject("m7zm33", kit().chestLook(0x5a9e6f), pictures::magnifier, 140);
     withObject("m3zm14", kit().safeLook(), pictures::key2);
-    withObject("m4zm18", kit().drawersLook(), pictures::key3);
+    withObject("m4zm18", tallLook(true), pictures::key3);
     withObject("m5zm22", kit().chestLook(0x9a3b3b), pictures::heart, 140);
-    withObject("m7zm31", kit().cupboardLook(), pictures::key4);
+    withObject("m7zm31", tallLook(false), pictures::key4);
     withObject("m10zm38", kit().chestLook(0x8d9aa6), pictures::sword, 140);
     withObject("m8zm39", kit().hatchLook(), pictures::arrow);
     {  // zoom3: the arrow opens the box; three pieces lie inside.
@@ -239,7 +252,8 @@ void buildMagnified(MovieBuilder& mb, Clips& c) {
             draw::noteOnWall(s, b, p, 3);
         }, 1, 1);
         kit().card(clip, 40, 100, 340, 160, draw::lighter(palette().paper, 0.3), 2, runFrames);
-        kit().words(clip, codeText(kAnswer32), 40, 150, 340, draw::type::title, 2, runFrames);
+        kit().words(clip, "The red chest:", 40, 112, 340, draw::type::label, 2, runFrames);
+        kit().words(clip, codeText(kAnswer32), 40, 160, 340, draw::type::title, 2, runFrames);
         clip.place(kit().thing(mb, pictures::magnifier, 120)).at(60, 80).tweenTo(runFrames, {340, 80}).span(2, runFrames);
         c.id["m7zm34"] = clip.id();
     }
@@ -651,7 +665,7 @@ void innerViews(LevelArt& a, const Clips& c) {
     onTray("iner2", "iner2mc");
     // The crown's band carries zoom41's code.
     a.addToView("iner3", kit().thing(a.movie(), pictures::crown, 220)).at(570, 300);
-    a.addNote("iner3", {320, 430, 500, 190}, {"Engraved inside the band:", codeText(kAnswer41)}, draw::type::heading);
+    a.addNote("iner3", {320, 430, 500, 190}, {"The crown safe, engraved in the band:", codeText(kAnswer41)}, draw::type::heading);
     a.addProp("iner4", "e14/vase", {470, 200, 240, 400}, draw::vase);
     a.addProp("iner5", "e14/bell", {440, 220, 300, 360}, draw::bell);
     a.addProp("iner6", "e14/grate", {400, 210, 380, 380}, draw::grate);

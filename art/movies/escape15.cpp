@@ -1136,9 +1136,9 @@ void note(LevelArt& a, const std::string& view, const std::string& line) {
 void closeUps(LevelArt& a, const Clips& c) {
     static const std::map<std::string, const char*> captions = {
         {"zoom1", "The window"},      {"zoom2", "The floor"},       {"zoom3", "The switch panel"},
-        {"zoom4", "A note"},          {"zoom5", "The desk"},          {"zoom7", "The gate"},
+        {"zoom4", "The switch panel's note"},{"zoom5", "The desk"},          {"zoom7", "The gate"},
         {"zoom9", "A bucket"},        {"zoom10", "The flower bed"},         {"zoom11", "A slot in steel"},
-        {"zoom13", "The guard"},      {"zoom14", "A note"},         {"zoom15", "Ten lamps"},
+        {"zoom13", "The guard"},      {"zoom14", "The lamps' note"},{"zoom15", "Ten lamps"},
         {"zoom16", "A track"},        {"zoom17", "The tool tray"},         {"zoom18", "A star panel"},
         {"zoom19", "The safe"},         {"zoom20", "The computer"},   {"zoom21", "The cell monitor"},
         {"zoom22", "The code monitor"}, {"zoom23", "The long lock"},    {"zoom25", "A sliding board"},

@@ -106,7 +106,7 @@ std::string swapFace(MovieBuilder& mb, int f) {
     static const std::uint32_t tones[] = {0xc9503c, 0x3d6fb9, 0xd9a441, 0x5a9e6f};
     auto c = mb.clip(id, 1);
     // Every cell is a plain recess in the board; an empty one shows nothing else.
-    c.place(draw::propShape(mb, "e16/swapcellbed", 70, 70, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+    c.place(draw::propShape(mb, "e16/swapcellrecess", 70, 70, palette(), [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(2, 2, 96, 96), b.len(12), draw::darker(p.wood, 0.35));
         s.noOutline().round(b.r(8, 8, 84, 84), b.len(10), draw::darker(p.wood, 0.15)).outline();
     }));
@@ -553,7 +553,7 @@ void note(LevelArt& a, const std::string& view, const std::string& line) {
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A brown log", "A dark log", "A pale log", "The pond", "A spade", "A plant in a tub", "A ladder",
-        "A watering can", "A flowerpot", "A red chest", "Safe note 1", "Safe note 2", "Safe note 3", "Safe note 4",
+        "A watering can", "A potted plant", "A red chest", "Safe note 1", "Safe note 2", "Safe note 3", "Safe note 4",
         "A safe", "A heavy stone", "A red mushroom", "An orange mushroom", "A purple mushroom", "The cabinet's note",
         "A cabinet", "A hollow log", "The blue chest's note", "A blue chest", "A box of pieces", "The garden door",
         "A stick", "A creeper", "A cellar door", "The green chest's note", "A green chest", "The great door",
