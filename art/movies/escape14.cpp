@@ -597,7 +597,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         "The hall safe",
         "A tablet", "Two sockets", "A socket", "The turquoise chest's note", "A purple chest",
         "A turquoise chest", "A wall safe", "The chamber hatch", "A river painting", "Sixteen tiles", "A tall chest of drawers",
-        "The scribes' door", "A lake painting", "Pegs", "A dark red box", "A plant", "A shelf", "A cupboard",
+        "The scribes' door", "A lake painting", "The peg board", "A dark red box", "A plant", "A shelf", "A cupboard",
         "A shape", "A panel", "What the panel held", "The hall safe's note", "A sea painting", "A tall cupboard",
         "A red chest", "A green chest", "A faded tablet", "The mummy's note", "A blue box", "A dial",
         "A grey chest", "The armoury hatch", "The armoury door", "A crown safe", "A stand"};
@@ -624,7 +624,11 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addToView("zoom10", c.id.at("m3zm10")).at(500, 300).scale(1.5).name("m3zm10");
     a.addToView("zoom17", c.id.at("m4zm17")).at(340, 130).name("m4zm17");
     a.addToView("zoom21", c.id.at("puz10")).at(360, 100).name("puz10");
-    a.addToView("zoom21", button(a.movie(), "The dark red box", 240, 60)).at(870, 660).name("zoom21A").button();
+    // The way to the dark red box beside the pegs: an arrow to a small picture of it.
+    a.addSpot("zoom21", "zoom21A", {880, 560, 230, 130}, "e14/arrow/zoom21A", [](Sketch& k, const Box& b, const Palette& p) {
+        k.polygon(b.pts({{0, 40}, {34, 40}, {34, 22}, {58, 55}, {34, 88}, {34, 70}, {0, 70}}), p.accent);
+        draw::chest(k, Box{b.r(62, 20, 38, 70)}, p, false, 0x9a3b3b);
+    });
     a.addProp("zoom26", "e14/closeuptable", {280, 430, 600, 250}, draw::table);
     a.addToView("zoom26", c.id.at("m6zm26")).at(580, 400).scale(1.4).name("m6zm26");
     a.addToView("zoom42", c.id.at("m9zm42")).at(350, 250).scale(1.4).name("m9zm42");

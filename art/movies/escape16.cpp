@@ -287,8 +287,15 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // The two-row swap: frame 1 the rows, then the lid opens on the key.
         auto clip = opener(mb, "e16/puzzle1", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            if (open) draw::chest(s, Box{b.r(20, 30, 60, 60)}, p, true, 0);
-            else s.round(b.r(0, 0, 100, 100), b.len(18), draw::darker(p.wood, 0.2));
+            if (open) {
+                draw::chest(s, Box{b.r(20, 30, 60, 60)}, p, true, 0);
+                return;
+            }
+            // The box's wooden lid, its rim round a sunken board the pieces slide in.
+            s.shadow(b.r(2, 92, 96, 8));
+            s.round(b.r(0, 0, 100, 96), b.len(14), draw::lighter(p.wood, 0.3));
+            s.round(b.r(4, 6, 92, 84), b.len(10), draw::lighter(p.wood, 0.1));
+            s.rect(b.r(6, 90, 88, 4), draw::darker(p.wood, 0.1));
         });
         std::string cell = swapCell(mb);
         for (int k = 1; k <= kRowCells; ++k) {
