@@ -118,7 +118,14 @@ ClipBuilder boardClip(MovieBuilder& mb, const std::string& id, const Board& boar
     const double w = 620, h = 380;
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames);
-    kit().card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+    // The board is a framed wooden panel hung on the wall, the slots along its top.
+    kit().prop(clip, "e13/boardpanel", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(2, 4, 98, 98));
+        s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.wood, 0.1));
+        s.round(b.r(2.5, 4, 95, 92), b.len(2), draw::lighter(p.wood, 0.45));
+        for (double x : {4.0, 96.0})
+            for (double y : {6.0, 94.0}) s.circle(b.at(x, y), b.len(1), p.metal);
+    });
     kit().prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); }, 1,
          frames - 1);
     kit().prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
