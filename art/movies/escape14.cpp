@@ -296,9 +296,22 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= kSwapTiles; ++k)
             board.place(tileId).at(12 + ((k - 1) % 4) * 86.0, 12 + ((k - 1) / 4) * 86.0).onFrame(1).name(
                 "n" + std::to_string(k));
-        kit().prop(board, "e14/m4zm17/open", {0, 0, 360, 360}, [](Sketch& s, const Box& b, const Palette& pal) {
-            draw::drawers(s, Box{b.r(10, 10, 80, 86)}, pal, 2, true);
+        // Solved, the tiles stay in their order inside a lit rim.
+        kit().prop(board, "e14/m4zm17/solved", {0, 0, 360, 360}, [](Sketch& s, const Box& b, const Palette&) {
+            s.frame(b.r(0, 0, 100, 100), 0x5a9e6f, b.len(2.5), b.len(3));
         }, 2, 2);
+        for (int k = 1; k <= kSwapTiles; ++k) {
+            std::uint32_t tone = draw::lighter(0x3d6fb9, 0.05 * k);
+            char key[48];
+            std::snprintf(key, sizeof key, "e14/tileface%d", k);
+            double x = 12 + ((k - 1) % 4) * 86.0, y = 12 + ((k - 1) / 4) * 86.0;
+            board.place(draw::propShape(mb, key, 76, 76, p, [tone](Sketch& s, const Box& b, const Palette& pal) {
+                     draw::tile(s, b, pal, tone);
+                 }))
+                .at(x, y)
+                .onFrame(2);
+            kit().words(board, std::to_string(k), x, y + 20, 76, draw::type::heading, 2, 2);
+        }
         c.id["m4zm17"] = board.id();
     }
     {
@@ -338,8 +351,14 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
         for (int step = 1; step <= 9; ++step)
             kit().card(progress, 4, 4, 352.0 * step / 9, 32, 0x5a9e6f, 10 * step, step == 9 ? kProgressFrames : 10 * step + 9);
         puzzle.place(progress.id()).at(50, 220).onFrame(1).name("m");
-        kit().prop(puzzle, "e14/m10zm37/open", {0, 0, 460, 380}, [](Sketch& s, const Box& b, const Palette& pal) {
-            draw::safe(s, Box{b.r(5, 5, 90, 90)}, pal, true);
+        // Solved, the dial rests with every lamp lit and the bar full.
+        puzzle.place(dialSymbol(mb, kSequenceDialFrames)).at(60, 60).onFrame(2);
+        puzzle.place(check).at(180, 55).onFrame(2);
+        kit().prop(puzzle, "e14/m10zm37/solved", {0, 0, 460, 380}, [](Sketch& s, const Box& b, const Palette&) {
+            for (int k = 0; k < 4; ++k)
+                s.circle({b.area.x + 320.0 + (k % 2) * 60, b.area.y + 70.0 + (k / 2) * 60}, 20, 0xf2c230);
+            s.rect({b.area.x + 50, b.area.y + 220, 360, 40}, 0x4a4440);
+            s.rect({b.area.x + 54, b.area.y + 224, 352, 32}, 0x5a9e6f);
         }, 2, 2);
         c.id["m10zm37"] = puzzle.id();
     }
