@@ -445,6 +445,16 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             int row = (k - 1) / 5, col = (k - 1) % 5;
             panel.place(id).at(100 + col * 110.0, 60 + row * 120.0).onFrame(1).name("c" + std::to_string(k));
         }
+        // Solved, the ten lamps stay lit while the drawer under them opens.
+        kit().prop(panel, "e15/cpuzzlit", {100, 60, 540, 220}, [](Sketch& s, const Box& b, const Palette& p) {
+            for (int k = 1; k <= kSequenceButtons; ++k) {
+                int row = (k - 1) / 5, col = (k - 1) % 5;
+                rt::Point c{b.area.x + col * 110.0 + 50, b.area.y + row * 120.0 + 50};
+                s.circle(c, 46, 0xf2c230);
+                for (int d = 0; d < k; ++d)
+                    s.circle({c.x - 30 + (d % 5) * 15, c.y - 12 + (d / 5) * 24}, 5, p.ink);
+            }
+        }, 2, panel.frames());
         lying(panel, pictures::cluepaper1, "cluepaper1", kClipW / 2, kClipH - 90);
         c.id["cpuzz"] = panel.id();
     }
@@ -537,7 +547,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         panel.stop(1).stop(2).stop(6);
         drawnOpening(panel, "e15/starpanel", [](Sketch& s, const Box& b, const Palette& p, double t) {
             s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.metal, 0.3));
-            if (t > 0.3) s.rect(b.r(35, 80, 30, 16 * t), draw::darker(p.wood, 0.4));
+            if (t > 0.3) s.rect(b.r(80, 29, 16, 35 * t), draw::darker(p.wood, 0.4));  // beside the rows
         });
         kit().prop(panel, "e15/starslot", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& s, const Box& b, const Palette&) {
             s.polygon(b.pts({{50, 0}, {62, 38}, {100, 38}, {69, 60}, {81, 100}, {50, 76}, {19, 100}, {31, 60}, {0, 38}, {38, 38}}), 0x2a2a2a);
@@ -576,7 +586,26 @@ void controlClips(MovieBuilder& mb, Clips& c) {
                                              });
             panel.place(key).at(65 + (k - 1) * 170.0, 420).onFrame(2).name("s" + std::to_string(k));
         }
-        lying(panel, pictures::cluepaper3, "cluepaper3", kClipW / 2, kClipH / 2);
+        // Solved, the rows of nodes and the keys stay, the token at the last node, while a
+        // drawer beside the rows opens.
+        kit().prop(panel, "e15/starsolved", {0, 0, kClipW, kClipH}, [arrowPoints](Sketch& s, const Box& b, const Palette& p) {
+            for (int k = 1; k <= kTokenNodes; ++k) {
+                double x = k <= 5 ? 100 + (k - 1) * 110.0 : 100 + (10 - k) * 110.0;
+                double y = k <= 5 ? 300 : 160;
+                rt::Point c{b.area.x + x, b.area.y + y};
+                s.circle(c, 28, p.paper);
+                if (k == kTokenNodes) s.circle(c, 19, 0xf2c230);
+            }
+            for (int k = 1; k <= 4; ++k) {
+                Box key{{b.area.x + 65 + (k - 1) * 170.0, b.area.y + 420, 90, 64}};
+                draw::padButton(s, key, p);
+                Box in{key.r(28, 10, 44, 70)};
+                std::vector<rt::Point> at;
+                for (auto [u, v] : arrowPoints[k - 1]) at.push_back(in.at(u, v));
+                s.polygon(at, p.accent);
+            }
+        }, 3, panel.frames());
+        lying(panel, pictures::cluepaper3, "cluepaper3", kClipW * 0.88, kClipH * 0.46, 90);
         c.id["starpuzz"] = panel.id();
     }
     {  // The ball track: a band to follow, spikes along its edges, the goal at its end.
@@ -623,7 +652,22 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             }))
             .at(-15, -15);
         track.place(ball.id()).at(110, 260).onFrame(1).name("ball");
-        lying(track, pictures::cluepaper2, "cluepaper2", kClipW / 2, kClipH / 2);
+        // Past the goal the track stays, the ball at its end, and a drawer opens under it.
+        kit().prop(track, "e15/trackdoneview", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            auto at = [&b](double x, double y, double w, double h) { return rt::Rect{b.area.x + x, b.area.y + y, w, h}; };
+            s.round(at(70, 220, 600, 80), 24, draw::darker(p.metal, 0.1));
+            for (int k = 0; k < 5; ++k) {
+                double x = b.area.x + 150 + k * 100.0;
+                if (k % 2 == 0)
+                    s.polygon({{x - 20, b.area.y + 205}, {x + 20, b.area.y + 205}, {x, b.area.y + 235}}, 0xb8463c);
+                else
+                    s.polygon({{x - 20, b.area.y + 315}, {x + 20, b.area.y + 315}, {x, b.area.y + 285}}, 0xb8463c);
+            }
+            s.round(at(620, 230, 40, 60), 8, 0x3fa34d);
+            s.circle({b.area.x + 640, b.area.y + 260}, 15, 0x3d6fb9);
+            s.rect(at(270, 340, 200, 140), draw::darker(p.wood, 0.4));
+        }, 2, track.frames());
+        lying(track, pictures::cluepaper2, "cluepaper2", kClipW / 2, 410);
         c.id["puzz16"] = track.id();
     }
 }
