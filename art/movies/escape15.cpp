@@ -176,7 +176,17 @@ void studyClips(MovieBuilder& mb, Clips& c) {
             int r = (k - 1) / kGridColumns, col = (k - 1) % kGridColumns;
             g.place(sw).at(180 + col * 66.0, 20 + r * 66.0).onFrame(1).name("i" + std::to_string(k)).button();
         }
-        lying(g, pictures::ball, "ball", kClipW / 2, kClipH - 80, 90);
+        // Solved, the switches stay as they were set while the drawer under them opens.
+        kit().prop(g, "e15/gridsolved", {180, 20, kGridColumns * 66.0, 6 * 66.0}, [](Sketch& s, const Box& b, const Palette& p) {
+            for (int k = 1; k <= kSwitches; ++k) {
+                int r = (k - 1) / kGridColumns, col = (k - 1) % kGridColumns;
+                bool on = std::find(kSwitchesOn.begin(), kSwitchesOn.end(), k) != kSwitchesOn.end();
+                double x = b.area.x + col * 66.0, y = b.area.y + r * 66.0;
+                s.round({x + 2.8, y + 2.8, 50.4, 50.4}, 6.7, p.paper);
+                s.circle({x + 28, y + (on ? 16.8 : 39.2)}, 12.3, on ? 0x3fa34d : draw::darker(p.metal, 0.4));
+            }
+        }, 2, g.frames());
+        lying(g, pictures::ball, "ball", kClipW / 2, kClipH - 56, 84);
         c.id["puzz1"] = g.id();
     }
     {  // The book: shut, it opens on its two papers.
@@ -764,6 +774,11 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= kSwapCells; ++k) {
             rt::Point at = placeOf(k, 560, 110, 36);
             panel.place(face(kSwapGoal[std::size_t(k - 1)], 30)).at(at.x - 15, at.y - 15).onFrame(1);
+        }
+        // Solved, the pieces stand in the order the card asked for while the drawer opens.
+        for (int k = 1; k <= kSwapCells; ++k) {
+            rt::Point at = placeOf(k, 80, 60, 100);
+            panel.place(face(kSwapGoal[std::size_t(k - 1)], 70)).at(at.x - 35, at.y - 35).span(2, panel.frames());
         }
         lying(panel, pictures::key2, "key2", kClipW / 2, kClipH - 80);
         c.id["puzz33"] = panel.id();
