@@ -287,8 +287,11 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // The two-row swap: frame 1 the rows, then the lid opens on the key.
         auto clip = opener(mb, "e16/puzzle1", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            if (open) {
-                draw::chest(s, Box{b.r(20, 30, 60, 60)}, p, true, 0);
+            if (open) {  // the board lifted out on its hinge at the back, the box's hollow under it
+                s.shadow(b.r(2, 92, 96, 8));
+                s.round(b.r(0, 14, 100, 82), b.len(14), draw::lighter(p.wood, 0.3));
+                s.round(b.r(4, 20, 92, 70), b.len(10), draw::darker(p.wood, 0.45));
+                s.polygon(b.pts({{6, 16}, {94, 16}, {88, 0}, {12, 0}}), draw::lighter(p.wood, 0.1));
                 return;
             }
             // The box's wooden lid, its rim round a sunken board the pieces slide in.
