@@ -208,9 +208,17 @@ Clips buildClips(MovieBuilder& mb) {
         kit().offered(clip, pictures::statue3, kClipW * 0.62, kClipH * 0.55);
         id["stone1"] = clip.id();
     }
-    id["mushroomwood"] = board(mb, "e16/mushroomwood", {11, 12, 13, 14}, [](Sketch& s, const Box& b, const Palette& p, bool open) {
-                             s.round(b.r(5, 50, 90, 36), b.len(16), open ? draw::darker(p.wood, 0.3) : p.wood);
-                             if (open) s.round(b.r(40, 56, 20, 24), 6, draw::darker(p.wood, 0.6));
+    id["mushroomwood"] = board(mb, "e16/mushroomwood", {11, 12, 13, 14}, [](Sketch& s, const Box& b, const Palette&, bool open) {
+                             // A log lying on its side: bark, a ridge along it and its cut end;
+                             // open, a hollow shows in its middle.
+                             const std::uint32_t bark = 0x6e4a2c;
+                             s.shadow(b.r(6, 82, 88, 8));
+                             s.round(b.r(5, 50, 86, 36), b.len(16), bark);
+                             s.line({b.at(14, 60), b.at(80, 60)}, draw::darker(bark, 0.3), b.len(0.6));
+                             s.line({b.at(18, 76), b.at(76, 76)}, draw::darker(bark, 0.3), b.len(0.6));
+                             s.ellipse(b.r(82, 50, 13, 36), 0xc9a06a);
+                             s.ellipse(b.r(85, 58, 7, 20), draw::darker(0xc9a06a, 0.2));
+                             if (open) s.round(b.r(38, 56, 24, 24), 6, draw::darker(bark, 0.6));
                          }, pictures::statue4).id();
     id["door3"] = board(mb, "e16/door3", {5, 8, 10, 15, 19, 20, 21}, [](Sketch& s, const Box& b, const Palette& p, bool open) {
                       draw::door(s, Box{b.r(25, 42, 50, 58)}, p, open);
