@@ -328,7 +328,13 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
         const int colOf[] = {0, 1, 2, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 1, 2};
         for (int k = 1; k <= kPegCells; ++k)
             board.place(cell.id()).at(40 + colOf[k] * 90.0, 20 + rowOf[k] * 90.0).name("i" + std::to_string(k)).button();
-        board.place(draw::wordButtonClip(mb, "Again", 140, 50, p)).at(140, 470).name("_reset").button();
+        // Setting the pegs back: a round key with a turning arrow.
+        auto again = draw::spotClip(mb, "e14/pegsagain", 64, 64, p, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.circle(b.at(50, 50), b.len(46), pal.accent);
+            s.line(draw::arc(b.at(50, 50), b.len(24), b.len(24), -60, 220), pal.paper, b.len(9));
+            s.polygon({b.at(74, 14), b.at(82, 42), b.at(56, 36)}, pal.paper);
+        });
+        board.place(again).at(178, 462).name("_reset").button();
         c.id["puz10"] = board.id();
     }
     {
