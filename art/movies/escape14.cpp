@@ -624,7 +624,7 @@ void closeUps(LevelArt& a, const Clips& c) {
         "A turquoise chest", "A wall safe", "The chamber hatch", "A river painting", "Sixteen tiles", "A tall chest of drawers",
         "The scribes' door", "A lake painting", "The peg board", "A dark red box", "A plant", "A shelf", "A cupboard",
         "A shape", "A panel", "What the panel held", "The hall safe's note", "A sea painting", "A tall cupboard",
-        "A red chest", "A green chest", "A faded tablet", "The mummy's note", "A blue box", "A dial",
+        "A red chest", "A green chest", "A faded note", "The mummy's note", "A blue box", "A dial",
         "A grey chest", "The armoury hatch", "The armoury door", "A crown safe", "A stand"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
