@@ -604,6 +604,26 @@ void rooms(LevelArt& a, const Clips& c) {
           {33, "m7zm33", 0.32, U::Table, 580, 180}, {36, "m7zm36", 0.32, U::Table, 830, 180}});
     arrow(a, "main7", "main6", false);
     arrow(a, "main7", "main8", true);
+    // The armoury's arms: two shields on the wall, spears in a rack on the floor.
+    a.addProp("main8", "e14/armoury/shields", {400, 150, 210, 110}, [](Sketch& s, const Box& b, const Palette& p) {
+        for (double x : {0.0, 52.0}) {
+            std::uint32_t face = x == 0 ? 0x9a3b3b : 0x3d6fb9;
+            s.shadow(b.r(x + 3, 8, 46, 92));
+            s.ellipse(b.r(x, 0, 48, 92), p.metal);
+            s.ellipse(b.r(x + 5, 9, 38, 74), face);
+            s.circle(b.at(x + 24, 46), b.len(10), draw::lighter(p.metal, 0.2));
+        }
+    });
+    a.addProp("main8", "e14/armoury/spears", {50, 300, 150, 300}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(0, 94, 100, 6));
+        for (int k = 0; k < 3; ++k) {
+            double x = 22 + k * 28.0;
+            s.rect(b.r(x, 10, 5, 86), p.wood);
+            s.polygon(b.pts({{x - 4, 11}, {x + 2.5, 0}, {x + 9, 11}}), p.metal);
+        }
+        s.rect(b.r(6, 40, 88, 6), draw::darker(p.wood, 0.2));
+        s.rect(b.r(6, 88, 88, 8), draw::darker(p.wood, 0.2));
+    });
     room(a, "main8", "The armoury", c, {{39, "m8zm39", 0.5, U::Wall, 300}, {40, "m8zm40", door, U::Floor, 700}, {0, "", 1, U::Lamp, 1070}});
     arrow(a, "main8", "main7", false);
     room(a, "main9", "The crown room", c,
