@@ -629,6 +629,15 @@ void rooms(LevelArt& a, const Clips& c) {
     room(a, "main9", "The crown room", c,
          {{41, "m9zm41", 0.42, U::Table, 300, 240}, {42, "m9zm42", 0.5, U::Table, 760, 240}});
     arrow(a, "main9", "main1", false);
+    // The treasury's treasure: a heap of gold coins and an urn on the floor.
+    a.addProp("main10", "e14/treasury/gold", {880, 500, 210, 110}, [](Sketch& s, const Box& b, const Palette&) {
+        const std::uint32_t gold = 0xd4a73a;
+        s.shadow(b.r(0, 80, 100, 20));
+        s.polygon(b.pts({{0, 92}, {20, 50}, {44, 24}, {62, 30}, {84, 56}, {100, 92}}), gold);
+        for (auto [x, y] : std::vector<std::pair<double, double>>{{22, 70}, {40, 44}, {58, 58}, {74, 78}, {48, 80}})
+            s.ellipse(b.r(x, y, 14, 9), draw::lighter(gold, 0.3));
+    });
+    a.addProp("main10", "e14/treasury/urn", {50, 430, 100, 180}, draw::vase);
     room(a, "main10", "The treasury", c,
          {{37, "m10zm37", 0.42, U::Table, 300, 240}, {38, "m10zm38", 0.5, U::Floor, 760}});
     arrow(a, "main10", "main8", false);
