@@ -136,7 +136,11 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
     };
     lockWith("m3zm13", 4, kit().chestLook(0x6fd0e6), 0);
     lockWith("m7zm32", 4, kit().chestLook(0xc9503c), 0);
-    lockWith("m9zm41", 3, kit().safeLook(), pictures::key1);
+    // The crown safe wears a crown on its door, as its clue names it.
+    lockWith("m9zm41", 3, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        kit().safeLook()(s, b, p, open);
+        if (!open) draw::drawThing(s, Box{b.r(40, 72, 20, 16)}, {draw::Thing::Crown, 0xd4a73a, 0});
+    }, pictures::key1);
 }
 
 // The tall chest of drawers and the tall cupboard stand apart from the low ones of the hall by
@@ -591,6 +595,12 @@ void rooms(LevelArt& a, const Clips& c) {
     room(a, "main4", "The scribes' room", c,
          {{17, "m4zm17", 0.42, U::Table, 250, 240}, {18, "m4zm18", 0.55, U::Floor, 560}, {19, "m4zm19", door, U::Floor, 860}});
     arrow(a, "main4", "main2", false);
+    // The peg board lies on the game table: what the table's close-up holds.
+    a.addProp("main5", "e14/gametable/pegs", {250, 442, 160, 36}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.polygon(b.pts({{10, 0}, {90, 0}, {100, 100}, {0, 100}}), draw::lighter(p.wood, 0.3));
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 5; ++k) s.circle(b.at(18 + k * 16 - (r - 1) * 2, 22 + r * 28), b.len(13), 0xc9503c);
+    });
     room(a, "main5", "The game room", c,
          {{21, "", 1, U::Table, 330, 300}, {22, "m5zm22", 0.45, U::Floor, 760}, {0, "", 1, U::Lamp, 1040}});
     arrow(a, "main5", "main4", false);
