@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -69,10 +70,10 @@ void dialsOn(ClipBuilder& clip, int dials, double w) {
     kit().dialsOn(clip, "e14/plate" + std::to_string(dials), {20, 120, w - 40, 110}, dialSymbol(clip.movie(), kDialFrames),
                   "n", dials);
 }
-// A key spot on a door's frame 1.
+// A key spot on a door's frame 1: the door's keyhole.
 void keySpot(ClipBuilder& clip, const std::string& key, rt::Rect box) {
     clip.place(draw::spotClip(clip.movie(), key, box.width, box.height, palette(),
-                              [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 1); }))
+                              [](Sketch& s, const Box& b, const Palette& p) { draw::keyhole(s, Box{b.r(20, 0, 60, 100)}, p); }))
         .at(box.x, box.y)
         .onFrame(1)
         .name("a1");
