@@ -7,6 +7,7 @@
 // stand open on their last frame, which carries what they uncover as `oc`. Dials start on
 // frame 1 and show the number of their frame. The way into the cellar is the garden door
 // across the wood path.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -255,14 +256,16 @@ Clips buildClips(MovieBuilder& mb) {
             s.round(b.r(0, 0, 100, 14), 6, p.metal);
         }, 1, 2);
         for (int f = 1; f <= kParrotFrames; ++f) {
-            double lift = f <= 2 ? 0 : (f - 2) * 30.0;
+            // Set free, it flutters up out of the cage and settles on top of its stand, below
+            // the view's caption.
+            double lift = f <= 2 ? 0 : std::min((f - 2) * 20.0, 80.0);
             char key[32];
             std::snprintf(key, sizeof key, "e16/bird%d", f <= 2 ? 0 : 1);
             kit().prop(clip, key, {320, 60 - lift, 120, 120}, [f](Sketch& s, const Box& b, const Palette&) {
                 s.ellipse(b.r(20, 30, 60, 60), 0x3fa34d);
                 s.circle(b.at(62, 28), b.len(16), 0x3fa34d);
                 s.polygon(b.pts({{72, 24}, {92, 32}, {74, 40}}), 0xf2c230);
-                if (f > 2) s.polygon(b.pts({{30, 40}, {0, 10}, {40, 50}}), 0xc9503c);
+                if (f > 2) s.polygon(b.pts({{34, 44}, {4, 20}, {26, 66}}), 0xc9503c);  // a wing spread
             }, f, f);
         }
         clip.place(kit().thing(mb, pictures::ladder, 300)).at(190, 330).span(2, kParrotFrames);  // leaning on the stand
