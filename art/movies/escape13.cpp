@@ -248,7 +248,7 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e13/zm34", frames);
         clip.stop(1).stop(kBallsTapFrame).stop(frames);
         kit().card(clip, 0, 0, 620, 380, draw::lighter(p.wood, 0.5));
-        kit().prop(clip, "e13/balltray", {20, 220, 580, 140}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().prop(clip, "e13/balltray", {20, 90, 580, 118}, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::shelf(s, b, pal, 1);
         });
         auto tapBall = [&](int k) {
