@@ -118,7 +118,14 @@ ClipBuilder boardClip(MovieBuilder& mb, const std::string& id, const Board& boar
     const double w = 620, h = 380;
     auto clip = mb.clip(id, frames);
     clip.stop(1).stop(frames);
-    kit().card(clip, 0, 0, w, h, draw::lighter(palette().wall, 0.3));
+    // The board is a framed wooden panel hung on the wall, the slots along its top.
+    kit().prop(clip, "e13/boardpanel", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(2, 4, 98, 98));
+        s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.wood, 0.1));
+        s.round(b.r(2.5, 4, 95, 92), b.len(2), draw::lighter(p.wood, 0.45));
+        for (double x : {4.0, 96.0})
+            for (double y : {6.0, 94.0}) s.circle(b.at(x, y), b.len(1), p.metal);
+    });
     kit().prop(clip, id + "/shut", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, false); }, 1,
          frames - 1);
     kit().prop(clip, id + "/open", {0, 0, w, h}, [look](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, true); },
@@ -241,7 +248,7 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e13/zm34", frames);
         clip.stop(1).stop(kBallsTapFrame).stop(frames);
         kit().card(clip, 0, 0, 620, 380, draw::lighter(p.wood, 0.5));
-        kit().prop(clip, "e13/balltray", {20, 220, 580, 140}, [](Sketch& s, const Box& b, const Palette& pal) {
+        kit().prop(clip, "e13/balltray", {20, 90, 580, 118}, [](Sketch& s, const Box& b, const Palette& pal) {
             draw::shelf(s, b, pal, 1);
         });
         auto tapBall = [&](int k) {
@@ -604,14 +611,14 @@ void rooms(LevelArt& a, const Clips& c) {
 
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
-        "The rust pot piece's mat", "The tan pot piece's mat", "The dark pot piece's mat", "The pale pot piece's mat",
-        "The empty jar's mat", "The tap and basin", "The red chest", "The silver safe's note", "The silver safe",
-        "The drawers in the shed", "The nailed crate", "The yellow diamond's mat", "The diamond board", "The green painting",
-        "The door to the workroom", "The blue chest's note", "The blue chest", "The blue button's mat", "The cupboard",
-        "The button board", "The orange wheel's mat", "The purple wheel's mat", "The wheel board", "The door to the study",
+        "The rust pot piece on the bench", "The tan pot piece on the bench", "The dark pot piece on the shelf",
+        "The pale pot piece on the shelf", "The empty jar on the bench", "The tap and basin", "The red chest", "The silver safe's note", "The silver safe",
+        "The drawers in the shed", "The nailed crate", "The yellow diamond on the shelf", "The diamond board", "The green painting",
+        "The door to the workroom", "The blue chest's note", "The blue chest", "The blue button on the table", "The cupboard",
+        "The button board", "The orange wheel on the table", "The purple wheel on the table", "The wheel board", "The door to the study",
         "The gold safe's note", "The gold safe", "The green chest", "The hatch", "The purple chest",
-        "The orange painting", "The sack", "The drawers in the attic", "The purple ball's mat", "The ball stand",
-        "The black safe", "The seed packet's mat"};
+        "The orange painting", "The sack", "The drawers in the attic", "The purple ball on the desk", "The ball stand",
+        "The black safe", "The seed packet on the shelf"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -620,9 +627,18 @@ void closeUps(LevelArt& a, const Clips& c) {
                                                                    {4, "zm4_mc"},   {5, "zm5_mc"},   {12, "zm12_mc"},
                                                                    {18, "zm18_mc"}, {21, "zm21_mc"}, {22, "zm22_mc"},
                                                                    {33, "zm33_mc"}, {36, "zm36_mc"}}) {
-        // The table and the mat the thing lay on stay when it is taken.
+        // The bench, table or shelf the thing lay on, as in its room, and its mat stay when it
+        // is taken.
         std::string view = "zoom" + std::to_string(n);
-        a.addProp(view, "e13/closeuptable", {280, 430, 600, 250}, draw::table);
+        if (n == 3 || n == 4 || n == 12 || n == 36)
+            a.addProp(view, "e13/closeupshelf", {230, 430, 700, 60}, [](Sketch& k, const Box& b, const Palette& p) {
+                k.shadow(b.r(2, 80, 96, 60));
+                k.round(b.r(0, 0, 100, 40), 3, p.wood);
+                k.rect(b.r(0, 40, 100, 20), draw::darker(p.wood, 0.25));
+                for (double u : {8.0, 86.0}) k.polygon(b.pts({{u, 60}, {u + 5, 60}, {u + 5, 160}}), draw::darker(p.wood, 0.35));
+            });
+        else
+            a.addProp(view, "e13/closeuptable", {280, 430, 600, 250}, draw::table);
         a.addProp(view, "e13/closeupmat", {430, 420, 300, 40}, [](Sketch& k, const Box& b, const Palette& p) {
             k.ellipse(b.r(0, 0, 100, 100), draw::lighter(p.accent, 0.45));
             k.ellipse(b.r(12, 18, 76, 64), draw::lighter(p.accent, 0.25));

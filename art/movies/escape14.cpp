@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -69,10 +70,10 @@ void dialsOn(ClipBuilder& clip, int dials, double w) {
     kit().dialsOn(clip, "e14/plate" + std::to_string(dials), {20, 120, w - 40, 110}, dialSymbol(clip.movie(), kDialFrames),
                   "n", dials);
 }
-// A key spot on a door's frame 1.
+// A key spot on a door's frame 1: the door's keyhole.
 void keySpot(ClipBuilder& clip, const std::string& key, rt::Rect box) {
     clip.place(draw::spotClip(clip.movie(), key, box.width, box.height, palette(),
-                              [](Sketch& s, const Box& b, const Palette& p) { draw::socket(s, b, p, 1); }))
+                              [](Sketch& s, const Box& b, const Palette& p) { draw::keyhole(s, Box{b.r(20, 0, 60, 100)}, p); }))
         .at(box.x, box.y)
         .onFrame(1)
         .name("a1");
@@ -136,7 +137,24 @@ void buildLocks(MovieBuilder& mb, Clips& c) {
     };
     lockWith("m3zm13", 4, kit().chestLook(0x6fd0e6), 0);
     lockWith("m7zm32", 4, kit().chestLook(0xc9503c), 0);
-    lockWith("m9zm41", 3, kit().safeLook(), pictures::key1);
+    // The crown safe wears a crown on its door, as its clue names it.
+    lockWith("m9zm41", 3, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+        kit().safeLook()(s, b, p, open);
+        if (!open) draw::drawThing(s, Box{b.r(40, 72, 20, 16)}, {draw::Thing::Crown, 0xd4a73a, 0});
+    }, pictures::key1);
+}
+
+// The tall chest of drawers and the tall cupboard stand apart from the low ones of the hall by
+// their height and their dark wood.
+draw::OpenLook tallLook(bool drawers) {
+    return [drawers](Sketch& s, const Box& b, const Palette& p, bool open) {
+        Palette dark = p;
+        dark.wood = draw::darker(p.wood, 0.35);
+        if (drawers)
+            draw::drawers(s, Box{b.r(24, 0, 52, 98)}, dark, 4, open);
+        else
+            draw::cupboard(s, Box{b.r(26, 0, 48, 98)}, dark, open);
+    };
 }
 
 void buildOpeners(MovieBuilder& mb, Clips& c) {
@@ -153,9 +171,9 @@ void buildOpeners(MovieBuilder& mb, Clips& c) {
     withObject("m2zm25", kit().cupboardLook(), pictures::button2);
     withObject("m7zm33", kit().chestLook(0x5a9e6f), pictures::magnifier, 140);
     withObject("m3zm14", kit().safeLook(), pictures::key2);
-    withObject("m4zm18", kit().drawersLook(), pictures::key3);
+    withObject("m4zm18", tallLook(true), pictures::key3);
     withObject("m5zm22", kit().chestLook(0x9a3b3b), pictures::heart, 140);
-    withObject("m7zm31", kit().cupboardLook(), pictures::key4);
+    withObject("m7zm31", tallLook(false), pictures::key4);
     withObject("m10zm38", kit().chestLook(0x8d9aa6), pictures::sword, 140);
     withObject("m8zm39", kit().hatchLook(), pictures::arrow);
     {  // zoom3: the arrow opens the box; three pieces lie inside.
@@ -239,7 +257,8 @@ void buildMagnified(MovieBuilder& mb, Clips& c) {
             draw::noteOnWall(s, b, p, 3);
         }, 1, 1);
         kit().card(clip, 40, 100, 340, 160, draw::lighter(palette().paper, 0.3), 2, runFrames);
-        kit().words(clip, codeText(kAnswer32), 40, 150, 340, draw::type::title, 2, runFrames);
+        kit().words(clip, "The red chest:", 40, 112, 340, draw::type::label, 2, runFrames);
+        kit().words(clip, codeText(kAnswer32), 40, 160, 340, draw::type::title, 2, runFrames);
         clip.place(kit().thing(mb, pictures::magnifier, 120)).at(60, 80).tweenTo(runFrames, {340, 80}).span(2, runFrames);
         c.id["m7zm34"] = clip.id();
     }
@@ -282,9 +301,22 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= kSwapTiles; ++k)
             board.place(tileId).at(12 + ((k - 1) % 4) * 86.0, 12 + ((k - 1) / 4) * 86.0).onFrame(1).name(
                 "n" + std::to_string(k));
-        kit().prop(board, "e14/m4zm17/open", {0, 0, 360, 360}, [](Sketch& s, const Box& b, const Palette& pal) {
-            draw::drawers(s, Box{b.r(10, 10, 80, 86)}, pal, 2, true);
+        // Solved, the tiles stay in their order inside a lit rim.
+        kit().prop(board, "e14/m4zm17/solved", {0, 0, 360, 360}, [](Sketch& s, const Box& b, const Palette&) {
+            s.frame(b.r(0, 0, 100, 100), 0x5a9e6f, b.len(2.5), b.len(3));
         }, 2, 2);
+        for (int k = 1; k <= kSwapTiles; ++k) {
+            std::uint32_t tone = draw::lighter(0x3d6fb9, 0.05 * k);
+            char key[48];
+            std::snprintf(key, sizeof key, "e14/tileface%d", k);
+            double x = 12 + ((k - 1) % 4) * 86.0, y = 12 + ((k - 1) / 4) * 86.0;
+            board.place(draw::propShape(mb, key, 76, 76, p, [tone](Sketch& s, const Box& b, const Palette& pal) {
+                     draw::tile(s, b, pal, tone);
+                 }))
+                .at(x, y)
+                .onFrame(2);
+            kit().words(board, std::to_string(k), x, y + 20, 76, draw::type::heading, 2, 2);
+        }
         c.id["m4zm17"] = board.id();
     }
     {
@@ -301,7 +333,13 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
         const int colOf[] = {0, 1, 2, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 1, 2};
         for (int k = 1; k <= kPegCells; ++k)
             board.place(cell.id()).at(40 + colOf[k] * 90.0, 20 + rowOf[k] * 90.0).name("i" + std::to_string(k)).button();
-        board.place(draw::wordButtonClip(mb, "Again", 140, 50, p)).at(140, 470).name("_reset").button();
+        // Setting the pegs back: a round key with a turning arrow.
+        auto again = draw::spotClip(mb, "e14/pegsagain", 64, 64, p, [](Sketch& s, const Box& b, const Palette& pal) {
+            s.circle(b.at(50, 50), b.len(46), pal.accent);
+            s.line(draw::arc(b.at(50, 50), b.len(24), b.len(24), -60, 220), pal.paper, b.len(9));
+            s.polygon({b.at(74, 14), b.at(82, 42), b.at(56, 36)}, pal.paper);
+        });
+        board.place(again).at(178, 462).name("_reset").button();
         c.id["puz10"] = board.id();
     }
     {
@@ -324,8 +362,14 @@ void buildBoards(MovieBuilder& mb, Clips& c) {
         for (int step = 1; step <= 9; ++step)
             kit().card(progress, 4, 4, 352.0 * step / 9, 32, 0x5a9e6f, 10 * step, step == 9 ? kProgressFrames : 10 * step + 9);
         puzzle.place(progress.id()).at(50, 220).onFrame(1).name("m");
-        kit().prop(puzzle, "e14/m10zm37/open", {0, 0, 460, 380}, [](Sketch& s, const Box& b, const Palette& pal) {
-            draw::safe(s, Box{b.r(5, 5, 90, 90)}, pal, true);
+        // Solved, the dial rests with every lamp lit and the bar full.
+        puzzle.place(dialSymbol(mb, kSequenceDialFrames)).at(60, 60).onFrame(2);
+        puzzle.place(check).at(180, 55).onFrame(2);
+        kit().prop(puzzle, "e14/m10zm37/solved", {0, 0, 460, 380}, [](Sketch& s, const Box& b, const Palette&) {
+            for (int k = 0; k < 4; ++k)
+                s.circle({b.area.x + 320.0 + (k % 2) * 60, b.area.y + 70.0 + (k / 2) * 60}, 20, 0xf2c230);
+            s.rect({b.area.x + 50, b.area.y + 220, 360, 40}, 0x4a4440);
+            s.rect({b.area.x + 54, b.area.y + 224, 352, 32}, 0x5a9e6f);
         }, 2, 2);
         c.id["m10zm37"] = puzzle.id();
     }
@@ -552,6 +596,12 @@ void rooms(LevelArt& a, const Clips& c) {
     room(a, "main4", "The scribes' room", c,
          {{17, "m4zm17", 0.42, U::Table, 250, 240}, {18, "m4zm18", 0.55, U::Floor, 560}, {19, "m4zm19", door, U::Floor, 860}});
     arrow(a, "main4", "main2", false);
+    // The peg board lies on the game table: what the table's close-up holds.
+    a.addProp("main5", "e14/gametable/pegs", {250, 442, 160, 36}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.polygon(b.pts({{10, 0}, {90, 0}, {100, 100}, {0, 100}}), draw::lighter(p.wood, 0.3));
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 5; ++k) s.circle(b.at(18 + k * 16 - (r - 1) * 2, 22 + r * 28), b.len(13), 0xc9503c);
+    });
     room(a, "main5", "The game room", c,
          {{21, "", 1, U::Table, 330, 300}, {22, "m5zm22", 0.45, U::Floor, 760}, {0, "", 1, U::Lamp, 1040}});
     arrow(a, "main5", "main4", false);
@@ -565,11 +615,40 @@ void rooms(LevelArt& a, const Clips& c) {
           {33, "m7zm33", 0.32, U::Table, 580, 180}, {36, "m7zm36", 0.32, U::Table, 830, 180}});
     arrow(a, "main7", "main6", false);
     arrow(a, "main7", "main8", true);
+    // The armoury's arms: two shields on the wall, spears in a rack on the floor.
+    a.addProp("main8", "e14/armoury/shields", {400, 150, 210, 110}, [](Sketch& s, const Box& b, const Palette& p) {
+        for (double x : {0.0, 52.0}) {
+            std::uint32_t face = x == 0 ? 0x9a3b3b : 0x3d6fb9;
+            s.shadow(b.r(x + 3, 8, 46, 92));
+            s.ellipse(b.r(x, 0, 48, 92), p.metal);
+            s.ellipse(b.r(x + 5, 9, 38, 74), face);
+            s.circle(b.at(x + 24, 46), b.len(10), draw::lighter(p.metal, 0.2));
+        }
+    });
+    a.addProp("main8", "e14/armoury/spears", {50, 300, 150, 300}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.shadow(b.r(0, 94, 100, 6));
+        for (int k = 0; k < 3; ++k) {
+            double x = 22 + k * 28.0;
+            s.rect(b.r(x, 10, 5, 86), p.wood);
+            s.polygon(b.pts({{x - 4, 11}, {x + 2.5, 0}, {x + 9, 11}}), p.metal);
+        }
+        s.rect(b.r(6, 40, 88, 6), draw::darker(p.wood, 0.2));
+        s.rect(b.r(6, 88, 88, 8), draw::darker(p.wood, 0.2));
+    });
     room(a, "main8", "The armoury", c, {{39, "m8zm39", 0.5, U::Wall, 300}, {40, "m8zm40", door, U::Floor, 700}, {0, "", 1, U::Lamp, 1070}});
     arrow(a, "main8", "main7", false);
     room(a, "main9", "The crown room", c,
          {{41, "m9zm41", 0.42, U::Table, 300, 240}, {42, "m9zm42", 0.5, U::Table, 760, 240}});
     arrow(a, "main9", "main1", false);
+    // The treasury's treasure: a heap of gold coins and an urn on the floor.
+    a.addProp("main10", "e14/treasury/gold", {880, 500, 210, 110}, [](Sketch& s, const Box& b, const Palette&) {
+        const std::uint32_t gold = 0xd4a73a;
+        s.shadow(b.r(0, 80, 100, 20));
+        s.polygon(b.pts({{0, 92}, {20, 50}, {44, 24}, {62, 30}, {84, 56}, {100, 92}}), gold);
+        for (auto [x, y] : std::vector<std::pair<double, double>>{{22, 70}, {40, 44}, {58, 58}, {74, 78}, {48, 80}})
+            s.ellipse(b.r(x, y, 14, 9), draw::lighter(gold, 0.3));
+    });
+    a.addProp("main10", "e14/treasury/urn", {50, 430, 100, 180}, draw::vase);
     room(a, "main10", "The treasury", c,
          {{37, "m10zm37", 0.42, U::Table, 300, 240}, {38, "m10zm38", 0.5, U::Floor, 760}});
     arrow(a, "main10", "main8", false);
@@ -583,9 +662,9 @@ void closeUps(LevelArt& a, const Clips& c) {
         "The hall safe",
         "A tablet", "Two sockets", "A socket", "The turquoise chest's note", "A purple chest",
         "A turquoise chest", "A wall safe", "The chamber hatch", "A river painting", "Sixteen tiles", "A tall chest of drawers",
-        "The scribes' door", "A lake painting", "Pegs", "A dark red box", "A plant", "A shelf", "A cupboard",
+        "The scribes' door", "A lake painting", "The peg board", "A dark red box", "A plant", "A shelf", "A cupboard",
         "A shape", "A panel", "What the panel held", "The hall safe's note", "A sea painting", "A tall cupboard",
-        "A red chest", "A green chest", "A faded tablet", "The mummy's note", "A blue box", "A dial",
+        "A red chest", "A green chest", "A faded note", "The mummy's note", "A blue box", "A dial",
         "A grey chest", "The armoury hatch", "The armoury door", "A crown safe", "A stand"};
     for (int n = 1; n <= kCloseUps; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
@@ -610,7 +689,11 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addToView("zoom10", c.id.at("m3zm10")).at(500, 300).scale(1.5).name("m3zm10");
     a.addToView("zoom17", c.id.at("m4zm17")).at(340, 130).name("m4zm17");
     a.addToView("zoom21", c.id.at("puz10")).at(360, 100).name("puz10");
-    a.addToView("zoom21", button(a.movie(), "The dark red box", 240, 60)).at(870, 660).name("zoom21A").button();
+    // The way to the dark red box beside the pegs: an arrow to a small picture of it.
+    a.addSpot("zoom21", "zoom21A", {880, 560, 230, 130}, "e14/arrow/zoom21A", [](Sketch& k, const Box& b, const Palette& p) {
+        k.polygon(b.pts({{0, 40}, {34, 40}, {34, 22}, {58, 55}, {34, 88}, {34, 70}, {0, 70}}), p.accent);
+        draw::chest(k, Box{b.r(62, 20, 38, 70)}, p, false, 0x9a3b3b);
+    });
     a.addProp("zoom26", "e14/closeuptable", {280, 430, 600, 250}, draw::table);
     a.addToView("zoom26", c.id.at("m6zm26")).at(580, 400).scale(1.4).name("m6zm26");
     a.addToView("zoom42", c.id.at("m9zm42")).at(350, 250).scale(1.4).name("m9zm42");
@@ -651,7 +734,7 @@ void innerViews(LevelArt& a, const Clips& c) {
     onTray("iner2", "iner2mc");
     // The crown's band carries zoom41's code.
     a.addToView("iner3", kit().thing(a.movie(), pictures::crown, 220)).at(570, 300);
-    a.addNote("iner3", {320, 430, 500, 190}, {"Engraved inside the band:", codeText(kAnswer41)}, draw::type::heading);
+    a.addNote("iner3", {320, 430, 500, 190}, {"The crown safe, engraved in the band:", codeText(kAnswer41)}, draw::type::heading);
     a.addProp("iner4", "e14/vase", {470, 200, 240, 400}, draw::vase);
     a.addProp("iner5", "e14/bell", {440, 220, 300, 360}, draw::bell);
     a.addProp("iner6", "e14/grate", {400, 210, 380, 380}, draw::grate);

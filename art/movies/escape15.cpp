@@ -176,7 +176,17 @@ void studyClips(MovieBuilder& mb, Clips& c) {
             int r = (k - 1) / kGridColumns, col = (k - 1) % kGridColumns;
             g.place(sw).at(180 + col * 66.0, 20 + r * 66.0).onFrame(1).name("i" + std::to_string(k)).button();
         }
-        lying(g, pictures::ball, "ball", kClipW / 2, kClipH - 80, 90);
+        // Solved, the switches stay as they were set while the drawer under them opens.
+        kit().prop(g, "e15/gridsolved", {180, 20, kGridColumns * 66.0, 6 * 66.0}, [](Sketch& s, const Box& b, const Palette& p) {
+            for (int k = 1; k <= kSwitches; ++k) {
+                int r = (k - 1) / kGridColumns, col = (k - 1) % kGridColumns;
+                bool on = std::find(kSwitchesOn.begin(), kSwitchesOn.end(), k) != kSwitchesOn.end();
+                double x = b.area.x + col * 66.0, y = b.area.y + r * 66.0;
+                s.round({x + 2.8, y + 2.8, 50.4, 50.4}, 6.7, p.paper);
+                s.circle({x + 28, y + (on ? 16.8 : 39.2)}, 12.3, on ? 0x3fa34d : draw::darker(p.metal, 0.4));
+            }
+        }, 2, g.frames());
+        lying(g, pictures::ball, "ball", kClipW / 2, kClipH - 56, 84);
         c.id["puzz1"] = g.id();
     }
     {  // The book: shut, it opens on its two papers.
@@ -445,6 +455,16 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             int row = (k - 1) / 5, col = (k - 1) % 5;
             panel.place(id).at(100 + col * 110.0, 60 + row * 120.0).onFrame(1).name("c" + std::to_string(k));
         }
+        // Solved, the ten lamps stay lit while the drawer under them opens.
+        kit().prop(panel, "e15/cpuzzlit", {100, 60, 540, 220}, [](Sketch& s, const Box& b, const Palette& p) {
+            for (int k = 1; k <= kSequenceButtons; ++k) {
+                int row = (k - 1) / 5, col = (k - 1) % 5;
+                rt::Point c{b.area.x + col * 110.0 + 50, b.area.y + row * 120.0 + 50};
+                s.circle(c, 46, 0xf2c230);
+                for (int d = 0; d < k; ++d)
+                    s.circle({c.x - 30 + (d % 5) * 15, c.y - 12 + (d / 5) * 24}, 5, p.ink);
+            }
+        }, 2, panel.frames());
         lying(panel, pictures::cluepaper1, "cluepaper1", kClipW / 2, kClipH - 90);
         c.id["cpuzz"] = panel.id();
     }
@@ -537,7 +557,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         panel.stop(1).stop(2).stop(6);
         drawnOpening(panel, "e15/starpanel", [](Sketch& s, const Box& b, const Palette& p, double t) {
             s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.metal, 0.3));
-            if (t > 0.3) s.rect(b.r(35, 80, 30, 16 * t), draw::darker(p.wood, 0.4));
+            if (t > 0.3) s.rect(b.r(80, 29, 16, 35 * t), draw::darker(p.wood, 0.4));  // beside the rows
         });
         kit().prop(panel, "e15/starslot", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& s, const Box& b, const Palette&) {
             s.polygon(b.pts({{50, 0}, {62, 38}, {100, 38}, {69, 60}, {81, 100}, {50, 76}, {19, 100}, {31, 60}, {0, 38}, {38, 38}}), 0x2a2a2a);
@@ -576,7 +596,26 @@ void controlClips(MovieBuilder& mb, Clips& c) {
                                              });
             panel.place(key).at(65 + (k - 1) * 170.0, 420).onFrame(2).name("s" + std::to_string(k));
         }
-        lying(panel, pictures::cluepaper3, "cluepaper3", kClipW / 2, kClipH / 2);
+        // Solved, the rows of nodes and the keys stay, the token at the last node, while a
+        // drawer beside the rows opens.
+        kit().prop(panel, "e15/starsolved", {0, 0, kClipW, kClipH}, [arrowPoints](Sketch& s, const Box& b, const Palette& p) {
+            for (int k = 1; k <= kTokenNodes; ++k) {
+                double x = k <= 5 ? 100 + (k - 1) * 110.0 : 100 + (10 - k) * 110.0;
+                double y = k <= 5 ? 300 : 160;
+                rt::Point c{b.area.x + x, b.area.y + y};
+                s.circle(c, 28, p.paper);
+                if (k == kTokenNodes) s.circle(c, 19, 0xf2c230);
+            }
+            for (int k = 1; k <= 4; ++k) {
+                Box key{{b.area.x + 65 + (k - 1) * 170.0, b.area.y + 420, 90, 64}};
+                draw::padButton(s, key, p);
+                Box in{key.r(28, 10, 44, 70)};
+                std::vector<rt::Point> at;
+                for (auto [u, v] : arrowPoints[k - 1]) at.push_back(in.at(u, v));
+                s.polygon(at, p.accent);
+            }
+        }, 3, panel.frames());
+        lying(panel, pictures::cluepaper3, "cluepaper3", kClipW * 0.88, kClipH * 0.46, 90);
         c.id["starpuzz"] = panel.id();
     }
     {  // The ball track: a band to follow, spikes along its edges, the goal at its end.
@@ -623,7 +662,22 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             }))
             .at(-15, -15);
         track.place(ball.id()).at(110, 260).onFrame(1).name("ball");
-        lying(track, pictures::cluepaper2, "cluepaper2", kClipW / 2, kClipH / 2);
+        // Past the goal the track stays, the ball at its end, and a drawer opens under it.
+        kit().prop(track, "e15/trackdoneview", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
+            auto at = [&b](double x, double y, double w, double h) { return rt::Rect{b.area.x + x, b.area.y + y, w, h}; };
+            s.round(at(70, 220, 600, 80), 24, draw::darker(p.metal, 0.1));
+            for (int k = 0; k < 5; ++k) {
+                double x = b.area.x + 150 + k * 100.0;
+                if (k % 2 == 0)
+                    s.polygon({{x - 20, b.area.y + 205}, {x + 20, b.area.y + 205}, {x, b.area.y + 235}}, 0xb8463c);
+                else
+                    s.polygon({{x - 20, b.area.y + 315}, {x + 20, b.area.y + 315}, {x, b.area.y + 285}}, 0xb8463c);
+            }
+            s.round(at(620, 230, 40, 60), 8, 0x3fa34d);
+            s.circle({b.area.x + 640, b.area.y + 260}, 15, 0x3d6fb9);
+            s.rect(at(270, 340, 200, 140), draw::darker(p.wood, 0.4));
+        }, 2, track.frames());
+        lying(track, pictures::cluepaper2, "cluepaper2", kClipW / 2, 410);
         c.id["puzz16"] = track.id();
     }
 }
@@ -720,6 +774,11 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
         for (int k = 1; k <= kSwapCells; ++k) {
             rt::Point at = placeOf(k, 560, 110, 36);
             panel.place(face(kSwapGoal[std::size_t(k - 1)], 30)).at(at.x - 15, at.y - 15).onFrame(1);
+        }
+        // Solved, the pieces stand in the order the card asked for while the drawer opens.
+        for (int k = 1; k <= kSwapCells; ++k) {
+            rt::Point at = placeOf(k, 80, 60, 100);
+            panel.place(face(kSwapGoal[std::size_t(k - 1)], 70)).at(at.x - 35, at.y - 35).span(2, panel.frames());
         }
         lying(panel, pictures::key2, "key2", kClipW / 2, kClipH - 80);
         c.id["puzz33"] = panel.id();
@@ -1136,9 +1195,9 @@ void note(LevelArt& a, const std::string& view, const std::string& line) {
 void closeUps(LevelArt& a, const Clips& c) {
     static const std::map<std::string, const char*> captions = {
         {"zoom1", "The window"},      {"zoom2", "The floor"},       {"zoom3", "The switch panel"},
-        {"zoom4", "A note"},          {"zoom5", "The desk"},          {"zoom7", "The gate"},
+        {"zoom4", "The switch panel's note"},{"zoom5", "The desk"},          {"zoom7", "The gate"},
         {"zoom9", "A bucket"},        {"zoom10", "The flower bed"},         {"zoom11", "A slot in steel"},
-        {"zoom13", "The guard"},      {"zoom14", "A note"},         {"zoom15", "Ten lamps"},
+        {"zoom13", "The guard"},      {"zoom14", "The lamps' note"},{"zoom15", "Ten lamps"},
         {"zoom16", "A track"},        {"zoom17", "The tool tray"},         {"zoom18", "A star panel"},
         {"zoom19", "The safe"},         {"zoom20", "The computer"},   {"zoom21", "The cell monitor"},
         {"zoom22", "The code monitor"}, {"zoom23", "The long lock"},    {"zoom25", "A sliding board"},

@@ -7,6 +7,7 @@
 // stand open on their last frame, which carries what they uncover as `oc`. Dials start on
 // frame 1 and show the number of their frame. The way into the cellar is the garden door
 // across the wood path.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -106,7 +107,7 @@ std::string swapFace(MovieBuilder& mb, int f) {
     static const std::uint32_t tones[] = {0xc9503c, 0x3d6fb9, 0xd9a441, 0x5a9e6f};
     auto c = mb.clip(id, 1);
     // Every cell is a plain recess in the board; an empty one shows nothing else.
-    c.place(draw::propShape(mb, "e16/swapcellbed", 70, 70, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+    c.place(draw::propShape(mb, "e16/swapcellrecess", 70, 70, palette(), [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(2, 2, 96, 96), b.len(12), draw::darker(p.wood, 0.35));
         s.noOutline().round(b.r(8, 8, 84, 84), b.len(10), draw::darker(p.wood, 0.15)).outline();
     }));
@@ -208,9 +209,17 @@ Clips buildClips(MovieBuilder& mb) {
         kit().offered(clip, pictures::statue3, kClipW * 0.62, kClipH * 0.55);
         id["stone1"] = clip.id();
     }
-    id["mushroomwood"] = board(mb, "e16/mushroomwood", {11, 12, 13, 14}, [](Sketch& s, const Box& b, const Palette& p, bool open) {
-                             s.round(b.r(5, 50, 90, 36), b.len(16), open ? draw::darker(p.wood, 0.3) : p.wood);
-                             if (open) s.round(b.r(40, 56, 20, 24), 6, draw::darker(p.wood, 0.6));
+    id["mushroomwood"] = board(mb, "e16/mushroomwood", {11, 12, 13, 14}, [](Sketch& s, const Box& b, const Palette&, bool open) {
+                             // A log lying on its side: bark, a ridge along it and its cut end;
+                             // open, a hollow shows in its middle.
+                             const std::uint32_t bark = 0x6e4a2c;
+                             s.shadow(b.r(6, 82, 88, 8));
+                             s.round(b.r(5, 50, 86, 36), b.len(16), bark);
+                             s.line({b.at(14, 60), b.at(80, 60)}, draw::darker(bark, 0.3), b.len(0.6));
+                             s.line({b.at(18, 76), b.at(76, 76)}, draw::darker(bark, 0.3), b.len(0.6));
+                             s.ellipse(b.r(82, 50, 13, 36), 0xc9a06a);
+                             s.ellipse(b.r(85, 58, 7, 20), draw::darker(0xc9a06a, 0.2));
+                             if (open) s.round(b.r(38, 56, 24, 24), 6, draw::darker(bark, 0.6));
                          }, pictures::statue4).id();
     id["door3"] = board(mb, "e16/door3", {5, 8, 10, 15, 19, 20, 21}, [](Sketch& s, const Box& b, const Palette& p, bool open) {
                       draw::door(s, Box{b.r(25, 42, 50, 58)}, p, open);
@@ -247,14 +256,16 @@ Clips buildClips(MovieBuilder& mb) {
             s.round(b.r(0, 0, 100, 14), 6, p.metal);
         }, 1, 2);
         for (int f = 1; f <= kParrotFrames; ++f) {
-            double lift = f <= 2 ? 0 : (f - 2) * 30.0;
+            // Set free, it flutters up out of the cage and settles on top of its stand, below
+            // the view's caption.
+            double lift = f <= 2 ? 0 : std::min((f - 2) * 20.0, 80.0);
             char key[32];
             std::snprintf(key, sizeof key, "e16/bird%d", f <= 2 ? 0 : 1);
             kit().prop(clip, key, {320, 60 - lift, 120, 120}, [f](Sketch& s, const Box& b, const Palette&) {
                 s.ellipse(b.r(20, 30, 60, 60), 0x3fa34d);
                 s.circle(b.at(62, 28), b.len(16), 0x3fa34d);
                 s.polygon(b.pts({{72, 24}, {92, 32}, {74, 40}}), 0xf2c230);
-                if (f > 2) s.polygon(b.pts({{30, 40}, {0, 10}, {40, 50}}), 0xc9503c);
+                if (f > 2) s.polygon(b.pts({{34, 44}, {4, 20}, {26, 66}}), 0xc9503c);  // a wing spread
             }, f, f);
         }
         clip.place(kit().thing(mb, pictures::ladder, 300)).at(190, 330).span(2, kParrotFrames);  // leaning on the stand
@@ -287,8 +298,18 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // The two-row swap: frame 1 the rows, then the lid opens on the key.
         auto clip = opener(mb, "e16/puzzle1", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            if (open) draw::chest(s, Box{b.r(20, 30, 60, 60)}, p, true, 0);
-            else s.round(b.r(0, 0, 100, 100), b.len(18), draw::darker(p.wood, 0.2));
+            if (open) {  // the board lifted out on its hinge at the back, the box's hollow under it
+                s.shadow(b.r(2, 92, 96, 8));
+                s.round(b.r(0, 14, 100, 82), b.len(14), draw::lighter(p.wood, 0.3));
+                s.round(b.r(4, 20, 92, 70), b.len(10), draw::darker(p.wood, 0.45));
+                s.polygon(b.pts({{6, 16}, {94, 16}, {88, 0}, {12, 0}}), draw::lighter(p.wood, 0.1));
+                return;
+            }
+            // The box's wooden lid, its rim round a sunken board the pieces slide in.
+            s.shadow(b.r(2, 92, 96, 8));
+            s.round(b.r(0, 0, 100, 96), b.len(14), draw::lighter(p.wood, 0.3));
+            s.round(b.r(4, 6, 92, 84), b.len(10), draw::lighter(p.wood, 0.1));
+            s.rect(b.r(6, 90, 88, 4), draw::darker(p.wood, 0.1));
         });
         std::string cell = swapCell(mb);
         for (int k = 1; k <= kRowCells; ++k) {
@@ -553,7 +574,7 @@ void note(LevelArt& a, const std::string& view, const std::string& line) {
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A brown log", "A dark log", "A pale log", "The pond", "A spade", "A plant in a tub", "A ladder",
-        "A watering can", "A flowerpot", "A red chest", "Safe note 1", "Safe note 2", "Safe note 3", "Safe note 4",
+        "A watering can", "A potted plant", "A red chest", "Safe note 1", "Safe note 2", "Safe note 3", "Safe note 4",
         "A safe", "A heavy stone", "A red mushroom", "An orange mushroom", "A purple mushroom", "The cabinet's note",
         "A cabinet", "A hollow log", "The blue chest's note", "A blue chest", "A box of pieces", "The garden door",
         "A stick", "A creeper", "A cellar door", "The green chest's note", "A green chest", "The great door",

@@ -118,10 +118,10 @@ void Escape14::startm7zm36(rt::MovieClip& box) {
         Click_Movefun(&box, "puzzlesolved4", "s2", "Esc_click");
 }
 
-// The spot has shown what the magnifier saw: it stands ready again and the magnifier comes back,
-// until the sequence of zoom37 is solved.
-void Escape14::stopMagnified(rt::MovieClip& spot) {
-    spot.gotoAndStop(spot.name() == "m7zm36" ? 2 : 1);
+// The spot has shown what the magnifier saw and keeps it on screen until the player leaves (a
+// new visit finds it ready again); the magnifier comes back until the sequence of zoom37 is
+// solved.
+void Escape14::stopMagnified(rt::MovieClip&) {
     if (flag("num7_corrected"))
         visiblefalse(pictures::magnifier);
     else

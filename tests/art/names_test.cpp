@@ -163,6 +163,23 @@ void symbolsUnder(const rt::Movie& m, const std::string& symbol, std::set<std::s
         for (auto& p : c->placements) symbolsUnder(m, p.symbol, out);
 }
 
+// The words written in a lock's clip on the frames its dials stand on: one clip may hold two
+// locks (two rows of dials on two frames of a monitor), told apart by the name each row's frame
+// shows.
+void wordsOnItsDials(const rt::Movie& m, const std::string& symbol, const std::string& prefix,
+                     std::set<std::string>& out) {
+    auto* c = clipDef(m, symbol);
+    if (!c || prefix.empty()) return;
+    for (auto& dial : c->placements) {
+        if (dial.name != prefix + "1") continue;
+        for (auto& p : c->placements)
+            if (auto* t = textDef(m, p.symbol); t && p.first <= dial.last && p.last >= dial.first) {
+                auto words = wordsOf(t->text);
+                out.insert(words.begin(), words.end());
+            }
+    }
+}
+
 std::vector<Lock> locksOf(const rt::Movie& m, const rt::ClipDef& art, const std::vector<engine::ClipRow>& rows) {
     std::vector<Lock> locks;
     auto views = viewsOf(m, art);
@@ -178,6 +195,8 @@ std::vector<Lock> locksOf(const rt::Movie& m, const rt::ClipDef& art, const std:
             for (auto* p : v.own)
                 if (p->name == top) {
                     symbolsUnder(m, p->symbol, lock.symbols);
+                    if (row.opens == engine::Opens::Lock && top == row.clip)
+                        wordsOnItsDials(m, p->symbol, row.dial.prefix, lock.words);
                     auto words = wordsOf(v.caption);
                     lock.words.insert(words.begin(), words.end());
                 }
@@ -288,8 +307,8 @@ std::vector<std::string> cluesWithoutTheirLock(const rt::Movie& m, const rt::Cli
 }
 
 // Levels whose art does not follow these rules yet (tests/art/still_to_do.h).
-const std::set<int> kSharedCaptionsToDo = {1, 2, 15};
-const std::set<int> kUnnamedCluesToDo = {1, 2, 7, 14, 15};
+const std::set<int> kSharedCaptionsToDo = {1, 2};
+const std::set<int> kUnnamedCluesToDo = {1, 2, 7};
 
 struct Level {
     int number = 0;
@@ -401,6 +420,34 @@ TEST(NameChecks, SeeACodeThatSaysNotWhichLockItOpens) {
     f.views.place("markbluelock", 200, 300).onFrame(4);
     EXPECT_EQ(cluesWithoutTheirLock(f.mb.movie(), f.art(), rows),
               std::vector<std::string>{"\"The chest: 4  5  6\" in zoom3 (blue)"});
+}
+
+TEST(NameChecks, TellTwoLocksOfOneClipApartByTheNameOnTheirDialsFrame) {
+    Fixture f;
+    // A monitor with two rows of dials on two frames, each under its lock's name.
+    auto monitor = f.mb.clip("monitor", 2);
+    for (int frame : {1, 2}) {
+        monitor.place(f.words(frame == 1 ? "First lock" : "Second lock")).onFrame(frame);
+        monitor.place(f.box("dial", 0x808080), 0, 50).onFrame(frame).name(frame == 1 ? "n1" : "m1");
+    }
+    f.caption(1, "The monitor");
+    f.views.place("monitor", 300, 300).onFrame(1).name("monitor");
+    std::vector<engine::ClipRow> rows(2);
+    for (auto& r : rows) {
+        r.clip = "monitor";
+        r.opens = engine::Opens::Lock;
+    }
+    rows[0].dial.answer = {1, 2, 3};
+    rows[0].dial.prefix = "n";
+    rows[1].dial.answer = {4, 5, 6};
+    rows[1].dial.prefix = "m";
+    // A paper naming the first lock, one naming only the monitor both locks are on.
+    f.caption(2, "A paper");
+    f.views.place(f.words("Monitor, first lock: 1  2  3"), 300, 300).onFrame(2);
+    f.caption(3, "A paper");
+    f.views.place(f.words("Monitor: 4  5  6"), 300, 300).onFrame(3);
+    EXPECT_EQ(cluesWithoutTheirLock(f.mb.movie(), f.art(), rows),
+              std::vector<std::string>{"\"Monitor: 4  5  6\" in zoom3 (monitor)"});
 }
 
 std::vector<int> levelNumbers() {

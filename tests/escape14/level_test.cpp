@@ -125,13 +125,36 @@ TEST_F(Level14Test, TheMagnifierComesBackUntilTheSequenceIsSolved) {
     ASSERT_TRUE(play(use(pictures::magnifier, "m7zm36", 2000)));
     EXPECT_FALSE(flag("i14_hit1"));
     ASSERT_TRUE(play("click **.m7zm36\nwait 400\nexpect frame **.m7zm36 2\n" + use(pictures::magnifier, "m7zm36", 2000) +
-                     "expect frame **.m7zm36 2\nexpect visible **.[strName=i14]"));
+                     "expect frame **.m7zm36 50\nexpect visible **.[strName=i14]"));
     EXPECT_TRUE(flag("i14_hit1"));
     // Used twice on zoom34, it is back each time.
     ASSERT_TRUE(play(back() + enter(34) + use(pictures::magnifier, "m7zm34", 2000) +
                      use(pictures::magnifier, "m7zm34", 2000) + "expect visible **.[strName=i14]"));
     EXPECT_TRUE(flag("i14_hit"));
     EXPECT_EQ(bar(), (std::vector<int>{pictures::magnifier}));
+}
+
+TEST_F(Level14Test, WhatTheMagnifierShowsStaysUntilThePlayerLeaves) {
+    struct Case {
+        int zoom;
+        std::string spot;
+        std::vector<std::string> flags;
+        int ready, shown;  // the spot's frame before the magnifier and once it has passed
+    };
+    const Case cases[] = {
+        {34, "m7zm34", {"magnifier_taken"}, 1, 48},
+        {36, "m7zm36", {"magnifier_taken", "puzzlesolved4"}, 2, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spot);
+        ASSERT_TRUE(startAt("zoom" + std::to_string(c.zoom), {pictures::magnifier}, c.flags));
+        const std::string frame = "expect frame **." + c.spot + " ";
+        ASSERT_TRUE(play(frame + std::to_string(c.ready) + "\n" + use(pictures::magnifier, c.spot, 2000) + frame +
+                         std::to_string(c.shown) + "\nwait 10000\n" + frame + std::to_string(c.shown) +
+                         "\nexpect visible **.[strName=i14]"));
+        // A new visit finds the spot ready for the magnifier again.
+        ASSERT_TRUE(play(back() + enter(c.zoom) + frame + std::to_string(c.ready)));
+    }
 }
 
 TEST_F(Level14Test, TheCheckButtonWaitsForTheMagnifierAndTheSolveStaysWithTheDial) {
