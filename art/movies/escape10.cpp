@@ -339,10 +339,13 @@ Clips buildClips(MovieBuilder& mb) {
         // The board: a plank with six sockets over a little door; full, the door swings open.
         auto clip = kit().opener(mb, "e10/puz5", 560, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
             litRight(s.round(b.r(2, 6, 96, 90), 8, q.wood));
-            s.round(b.r(36, 56, 28, 36), 4, open ? 0x1e1e24 : draw::darker(q.wood, 0.2));
-            if (!open) litRight(s, 0.15);
-            if (open) litRight(s.polygon(b.pts({{64, 56}, {74, 60}, {74, 96}, {64, 92}}), draw::darker(q.wood, 0.2)));
-            else s.circle(b.at(60, 74), b.len(2), q.metal);
+            if (open) {  // the dark hole, the door swung out
+                s.round(b.r(36, 56, 28, 36), 4, 0x1e1e24);
+                litRight(s.polygon(b.pts({{64, 56}, {74, 60}, {74, 96}, {64, 92}}), draw::darker(q.wood, 0.2)));
+            } else {
+                litRight(s.round(b.r(36, 56, 28, 36), 4, draw::darker(q.wood, 0.2)), 0.15);
+                s.circle(b.at(60, 74), b.len(2), q.metal);
+            }
         });
         const auto& board = kBoards[0];
         for (int k = 1; k <= 6; ++k) {

@@ -205,10 +205,13 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
             litRight(s.round(b.r(2, 2, 96, 94), b.len(4), draw::lighter(pal.metal, 0.25)));
             litRight(s.round(b.r(5, 5, 90, 40), b.len(3), draw::darker(pal.metal, 0.05)), 0.12);
             rt::Rect door = b.r(38, 52, 24, 40);
-            s.round(door, 4, open ? 0x2b2622 : pal.wood);
-            if (!open) litRight(s, 0.15);
-            if (open) litRight(s.polygon({{door.x, door.y}, {door.x - door.width * 0.5, door.y + 8}, {door.x - door.width * 0.5, door.y + door.height - 8}, {door.x, door.y + door.height}}, draw::darker(pal.wood, 0.1)), 0.15);
-            else s.circle({door.x + door.width * 0.8, door.y + door.height / 2}, b.len(2), pal.metal);
+            if (open) {  // the dark hole, the door swung out to the left
+                s.round(door, 4, 0x2b2622);
+                litRight(s.polygon({{door.x, door.y}, {door.x - door.width * 0.5, door.y + 8}, {door.x - door.width * 0.5, door.y + door.height - 8}, {door.x, door.y + door.height}}, draw::darker(pal.wood, 0.1)), 0.15);
+            } else {
+                litRight(s.round(door, 4, pal.wood), 0.15);
+                s.circle({door.x + door.width * 0.8, door.y + door.height / 2}, b.len(2), pal.metal);
+            }
         });
         for (int k = 1; k <= 3; ++k)
             clip.place(place(k)).at(60 + (k - 1) * 180.0, 30).span(1, clip.frames() - 1).name("a" + std::to_string(k));
