@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/lit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -26,6 +27,8 @@ namespace {
 
 using namespace levels::escape10;
 using draw::Box;
+using draw::litDown;
+using draw::litRight;
 using draw::Palette;
 using draw::Sketch;
 
@@ -132,16 +135,16 @@ std::string balanceClip(MovieBuilder& mb) {
             s.line({b.at(end, 6.6), b.at(inner, 30)}, cord, 2);
             s.line({b.at(end, 40), b.at(end, 43)}, cord, 2);
         }
-        s.round(b.r(44.6, 7, 8, 70), 3, q.wood);                       // the post
+        litRight(s.round(b.r(44.6, 7, 8, 70), 3, q.wood));             // the post
         s.round(b.r(18.5, 4.6, 60, 4), 2, draw::darker(q.metal, 0.2));  // the beam
         s.circle(b.at(48.6, 6.6), b.len(1.6), q.metal);                // its pivot
-        s.round(b.r(34, 76, 29, 6), 3, q.wood);                        // the foot
-        s.round(b.r(2, 88, 96, 10), 4, draw::darker(q.wood, 0.2));      // the shelf of the weights
+        litRight(s.round(b.r(34, 76, 29, 6), 3, q.wood));              // the foot
+        litRight(s.round(b.r(2, 88, 96, 10), 4, draw::darker(q.wood, 0.2)));  // the shelf of the weights
     }, 1, 5);
     for (int side = 0; side < 2; ++side) {
         double x = side == 0 ? -230 : 70;
         kit().prop(clip, "e10/pan", {x, -60, 160, 50}, [](Sketch& s, const Box& b, const Palette& q) {
-            s.polygon(b.pts({{0, 30}, {100, 30}, {85, 100}, {15, 100}}), draw::lighter(q.metal, 0.2));
+            litRight(s.polygon(b.pts({{0, 30}, {100, 30}, {85, 100}, {15, 100}}), draw::lighter(q.metal, 0.2)));
         }, 1, 5);
         // The drop target of the pan, unseen: clear of every home and of the other pan.
         auto target = mb.has("e10/pantarget") ? std::string("e10/pantarget") : [&] {
@@ -170,7 +173,7 @@ std::string balanceClip(MovieBuilder& mb) {
     }
     // Balanced, the drawer in the foot slides out with the diamond in it.
     kit().prop(clip, "e10/balancedrawer", {-60, 90, 120, 50}, [](Sketch& s, const Box& b, const Palette& q) {
-        s.rect(b.r(0, 0, 100, 100), draw::darker(q.wood, 0.1));
+        litRight(s.rect(b.r(0, 0, 100, 100), draw::darker(q.wood, 0.1)));
         s.rect(b.r(8, 10, 84, 60), draw::darker(q.wood, 0.6));
     }, 5, 5);
     kit().offered(clip, 21, 0, 105);
@@ -219,7 +222,7 @@ Clips buildClips(MovieBuilder& mb) {
     }
     // The hatch behind the small door: iron, in a niche of the wall, unlike the store's wooden one.
     id["puz16"] = kit().opener(mb, "e10/puz16", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
-                      s.rect(b.r(10, 8, 80, 84), draw::darker(q.wall, 0.35));
+                      litDown(s.rect(b.r(10, 8, 80, 84), draw::darker(q.wall, 0.35)));
                       Palette iron = q;
                       iron.wood = draw::darker(q.metal, 0.2);
                       draw::hatch(s, Box{b.r(20, 18, 60, 64)}, iron, open);
@@ -246,7 +249,7 @@ Clips buildClips(MovieBuilder& mb) {
     {  // The grate's loose bar, where the broom stick levers it.
         auto clip = kit().opener(mb, "e10/puz8", 420, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
             if (open) {  // the bars levered out: the dark duct, the grate leaning beside it
-                s.rect(b.r(15, 15, 56, 70), draw::darker(q.metal, 0.3));
+                litDown(s.rect(b.r(15, 15, 56, 70), draw::darker(q.metal, 0.3)));
                 s.rect(b.r(19, 19, 48, 62), 0x1e1e24);
                 draw::grate(s, Box{b.r(72, 30, 22, 56)}, q);
             } else {
@@ -266,7 +269,7 @@ Clips buildClips(MovieBuilder& mb) {
             draw::crate(s, Box{b.r(15, 20, 70, 70)}, q);
             if (open) {  // the lid smashed off: the dark inside, the broken lid leaning
                 s.rect(b.r(20, 26, 60, 22), draw::darker(q.wood, 0.6));
-                s.polygon(b.pts({{70, 94}, {94, 30}, {100, 34}, {78, 96}}), draw::lighter(q.wood, 0.1));
+                litRight(s.polygon(b.pts({{70, 94}, {94, 30}, {100, 34}, {78, 96}}), draw::lighter(q.wood, 0.1)));
             }
         });
         kit().offered(clip, 17, 210, 200);
@@ -335,10 +338,14 @@ Clips buildClips(MovieBuilder& mb) {
     {  // The ball board: a socket for each ball; the balls placed show in their sockets.
         // The board: a plank with six sockets over a little door; full, the door swings open.
         auto clip = kit().opener(mb, "e10/puz5", 560, 360, [](Sketch& s, const Box& b, const Palette& q, bool open) {
-            s.round(b.r(2, 6, 96, 90), 8, q.wood);
-            s.round(b.r(36, 56, 28, 36), 4, open ? 0x1e1e24 : draw::darker(q.wood, 0.2));
-            if (open) s.polygon(b.pts({{64, 56}, {74, 60}, {74, 96}, {64, 92}}), draw::darker(q.wood, 0.2));
-            else s.circle(b.at(60, 74), b.len(2), q.metal);
+            litRight(s.round(b.r(2, 6, 96, 90), 8, q.wood));
+            if (open) {  // the dark hole, the door swung out
+                s.round(b.r(36, 56, 28, 36), 4, 0x1e1e24);
+                litRight(s.polygon(b.pts({{64, 56}, {74, 60}, {74, 96}, {64, 92}}), draw::darker(q.wood, 0.2)));
+            } else {
+                litRight(s.round(b.r(36, 56, 28, 36), 4, draw::darker(q.wood, 0.2)), 0.15);
+                s.circle(b.at(60, 74), b.len(2), q.metal);
+            }
         });
         const auto& board = kBoards[0];
         for (int k = 1; k <= 6; ++k) {
@@ -354,7 +361,10 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // The ten buttons and the handle N11 that opens the panel once they were pressed right.
         auto clip = art::opening(mb, "e10/puz10", kOpenFrames);
-        kit().card(clip, 0, 0, 460, 400, draw::darker(p.metal, 0.2));
+        // The iron plate of the buttons, on the wall: lit from above.
+        kit().prop(clip, "e10/buttonplate", {0, 0, 460, 400}, [](Sketch& s, const Box& b, const Palette& q) {
+            litDown(s.round(b.r(0, 0, 100, 100), 12, draw::darker(q.metal, 0.2)));
+        });
         for (int k = 1; k <= kSequenceButtons; ++k)
             clip.place(sequenceButton(mb, k))
                 .at(40 + ((k - 1) % 5) * 80.0, 40 + ((k - 1) / 5) * 90.0)
@@ -371,7 +381,7 @@ Clips buildClips(MovieBuilder& mb) {
             for (int k = 0; k < kSequenceButtons; ++k)
                 draw::padButton(s, Box{{40 + (k % 5) * 80.0, 40 + (k / 5) * 90.0, 64, 64}}, q, true);
             s.rect(b.r(26, 66, 48, 30), draw::darker(q.metal, 0.5));
-            s.rect(b.r(24, 88, 52, 10), q.metal);
+            litRight(s.rect(b.r(24, 88, 52, 10), q.metal));
         }, 2, kOpenFrames);
         kit().offered(clip, 13, 230, 320);
         id["puz10"] = clip.id();
@@ -444,7 +454,9 @@ Clips buildClips(MovieBuilder& mb) {
     {  // The glass: the two clay pieces go in (frame 2), a press moulds them into the clay.
         auto clip = mb.clip("e10/glass", 5);
         clip.stop(1).stop(2).stop(5).label(2, "a1");
-        kit().card(clip, 0, 0, 420, 360, draw::lighter(p.wall, 0.3));
+        kit().prop(clip, "e10/glassground", {0, 0, 420, 360}, [](Sketch& s, const Box& b, const Palette& q) {
+            litDown(s.round(b.r(0, 0, 100, 100), 12, draw::lighter(q.wall, 0.3)), 0.12);
+        });
         clip.place(kit().thing(mb, 26, 260)).at(210, 180).span(1, 4);
         clip.place(subSlot(mb, 28, 80)).at(170, 200).onFrame(1).name("i1");
         clip.place(subSlot(mb, 29, 80)).at(250, 200).onFrame(1).name("i2");
@@ -506,11 +518,11 @@ void windowProp(LevelArt& a, const std::string& view, rt::Rect box) {
 // A bookcase: a tall frame of shelves with rows of books in a few colours.
 void bookcase(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
-    s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.15));
+    litRight(s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.15)));
     static const std::uint32_t spines[] = {0xb8463c, 0x3d6fb9, 0x5a9e6f, 0xd9a441, 0x7d5cb0, 0x8d6e4b};
     for (int row = 0; row < 4; ++row) {
         double top = 4 + row * 24.0;
-        s.rect(b.r(5, top, 90, 20), draw::darker(p.wood, 0.45));
+        litDown(s.rect(b.r(5, top, 90, 20), draw::darker(p.wood, 0.45)));
         for (int k = 0; k < 9; ++k)
             s.rect(b.r(7 + k * 9.6, top + 4 + (k % 3), 8, 16 - (k % 3)), spines[(k + row * 2) % 6]);
     }
@@ -532,7 +544,7 @@ void hall(LevelArt& a, const Clips& c) {
     rugProp(a, "main1", {300, 640, 540, 70});
     a.addProp("main1", "e10/halllamp", {530, 96, 80, 60}, [](Sketch& s, const Box& b, const Palette& p) {
         s.line({b.at(50, 0), b.at(50, 40)}, p.ink, 2);
-        s.polygon(b.pts({{20, 100}, {80, 100}, {64, 40}, {36, 40}}), draw::lighter(p.accent, 0.4));
+        litRight(s.polygon(b.pts({{20, 100}, {80, 100}, {64, 40}, {36, 40}}), draw::lighter(p.accent, 0.4)));
     });
     static const char* names[] = {"", "", "The parlour", "The store", "The study", "The attic", "The library",
                                   "The cellar"};
@@ -561,7 +573,7 @@ void parlour(LevelArt& a, const Clips& c) {
     rugProp(a, v, {330, 630, 420, 70});
     // The broom stick leans in the corner by the window.
     a.addProp(v, "e10/corner", {40, 150, 150, 440}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.noOutline().rect(b.r(0, 0, 30, 100), draw::darker(p.wall, 0.12)).outline();
+        litDown(s.noOutline().rect(b.r(0, 0, 30, 100), draw::darker(p.wall, 0.12))).outline();
         s.line({b.at(30, 0), b.at(30, 96)}, draw::darker(p.wall, 0.3), 2);
     });
     a.addObject(v, objName(pictures::broomStick), pictures::broomStick, 110, 480, 150);
@@ -579,16 +591,17 @@ void store(LevelArt& a, const Clips& c) {
     // The ball board hangs on the wall; the floor hatch lies in the floor boards.
     standCopy(a, v, c, "puz5", 5, 330, 300, 130, false);
     a.addSpot(v, "zoom4", {470, 610, 260, 80}, "e10/floorhatch", [](Sketch& s, const Box& b, const Palette& p) {
-        s.polygon(b.pts({{12, 0}, {88, 0}, {100, 100}, {0, 100}}), draw::darker(p.wood, 0.15));
-        s.polygon(b.pts({{18, 12}, {82, 12}, {90, 88}, {10, 88}}), p.wood);
+        litDown(s.polygon(b.pts({{12, 0}, {88, 0}, {100, 100}, {0, 100}}), draw::darker(p.wood, 0.15)));
+        litRight(s.polygon(b.pts({{18, 12}, {82, 12}, {90, 88}, {10, 88}}), p.wood));
         s.round(b.r(44, 40, 12, 20), 3, p.metal);
     });
     standCopy(a, v, c, "puz1", 1, 230, 660, 130);
     standCopy(a, v, c, "puz2", 2, 900, 620, 250);
     wallShelf(a, v, {640, 250, 200, 40});
     a.addProp(v, "e10/jars", {660, 196, 160, 58}, [](Sketch& s, const Box& b, const Palette& p) {
-        for (int k = 0; k < 3; ++k) s.round(b.r(6 + k * 34.0, 10 + (k % 2) * 10.0, 24, 90 - (k % 2) * 10.0), 4,
-                                          draw::lighter(k == 1 ? p.accent : p.metal, 0.3));
+        for (int k = 0; k < 3; ++k)
+            litRight(s.round(b.r(6 + k * 34.0, 10 + (k % 2) * 10.0, 24, 90 - (k % 2) * 10.0), 4,
+                             draw::lighter(k == 1 ? p.accent : p.metal, 0.3)), 0.2);
     });
 }
 
@@ -612,7 +625,7 @@ void attic(LevelArt& a, const Clips& c) {
     const std::string v = "main5";
     a.caption(v, "The attic");
     a.addProp(v, "e10/beams", {0, 76, 1140, 90}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.polygon(b.pts({{0, 0}, {100, 0}, {100, 30}, {0, 100}}), draw::darker(p.wood, 0.1));
+        litDown(s.polygon(b.pts({{0, 0}, {100, 0}, {100, 30}, {0, 100}}), draw::darker(p.wood, 0.1)));
     });
     windowProp(a, v, {760, 200, 160, 140});
     a.addSpot(v, "zoom20", {220, 190, 200, 260}, "e10/poster", [](Sketch& s, const Box& b, const Palette& p) {
@@ -621,8 +634,10 @@ void attic(LevelArt& a, const Clips& c) {
     standCopy(a, v, c, "puz14", 14, 640, 660, 170);
     a.addProp(v, "e10/oldchair", {900, 440, 140, 200}, [](Sketch& s, const Box& b, const Palette& p) {
         s.shadow(b.r(0, 0, 100, 100));
-        s.rect(b.r(10, 0, 14, 100), p.wood).rect(b.r(76, 50, 14, 50), p.wood).rect(b.r(10, 46, 80, 12), draw::darker(p.wood, 0.1));
-        s.rect(b.r(20, 4, 10, 44), draw::lighter(p.wood, 0.2));
+        litRight(s.rect(b.r(10, 0, 14, 100), p.wood));
+        litRight(s.rect(b.r(76, 50, 14, 50), p.wood));
+        litRight(s.rect(b.r(10, 46, 80, 12), draw::darker(p.wood, 0.1)));
+        litDown(s.rect(b.r(20, 4, 10, 44), draw::lighter(p.wood, 0.2)));
     });
 }
 
@@ -705,7 +720,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addToView("zoom21", c.id.at("puz20")).at(570, 380).scale(1.6).name("puz20");
     // The two corners: where the wall turns, the skirting, and what stands there besides.
     auto corner = [](Sketch& s, const Box& b, const Palette& p) {
-        s.noOutline().rect(b.r(0, 0, 40, 86), draw::darker(p.wall, 0.12)).outline();
+        litDown(s.noOutline().rect(b.r(0, 0, 40, 86), draw::darker(p.wall, 0.12))).outline();
         s.line({b.at(40, 0), b.at(40, 86)}, draw::darker(p.wall, 0.35), 3);
         s.rect(b.r(0, 82, 40, 4), draw::darker(p.wood, 0.1)).rect(b.r(40, 82, 60, 4), draw::darker(p.wood, 0.1));
     };
@@ -765,7 +780,7 @@ std::string fish(MovieBuilder& mb) {
     auto c = mb.clip("e10/fish", 16);
     auto body = draw::propShape(mb, "e10/fishbody", 120, 60, palette(), [](Sketch& s, const Box& b, const Palette& p) {
         s.polygon(b.pts({{0, 10}, {22, 50}, {0, 90}}), p.accent);
-        s.polygon(b.pts({{18, 50}, {50, 0}, {100, 50}, {50, 100}}), draw::lighter(p.accent, 0.3));
+        litRight(s.polygon(b.pts({{18, 50}, {50, 0}, {100, 50}, {50, 100}}), draw::lighter(p.accent, 0.3)));
         s.circle(b.at(80, 42), b.len(6), p.ink);
     });
     Pose to;

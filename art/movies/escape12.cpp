@@ -17,6 +17,7 @@
 
 #include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/title_picture.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -30,6 +31,8 @@ namespace {
 
 using namespace levels::escape12;
 using draw::Box;
+using draw::litDown;
+using draw::litRight;
 using draw::Palette;
 using draw::Sketch;
 
@@ -82,6 +85,13 @@ void namedCode(ClipBuilder& clip, const std::string& name, const std::string& co
     kit().card(clip, x, y, w, 96, palette().paper, first, last);
     kit().words(clip, name, x + 10, y + 8, w - 20, draw::type::label, first, last);
     kit().words(clip, code, x + 10, y + 38, w - 20, draw::type::title, first, last);
+}
+
+// A board or plate of one tone, lit from above: the ground a puzzle's buttons or tiles stand on.
+void plate(ClipBuilder& clip, const std::string& key, rt::Rect box, std::uint32_t tone) {
+    kit().prop(clip, key, box, [tone](Sketch& s, const Box& b, const Palette&) {
+        litDown(s.round(b.r(0, 0, 100, 100), std::min(12.0, b.len(12)), tone));
+    });
 }
 
 std::string dialSymbol(MovieBuilder& mb, int faces) { return kit().dial(mb, "e12/dial" + std::to_string(faces), faces); }
@@ -192,12 +202,16 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
         // them, which swings open on the green ball.
         auto clip = kit().opener(mb, "e12/zm4", 600, 340, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             s.shadow(b.r(2, 90, 96, 10));
-            s.round(b.r(2, 2, 96, 94), b.len(4), draw::lighter(pal.metal, 0.25));
-            s.round(b.r(5, 5, 90, 40), b.len(3), draw::darker(pal.metal, 0.05));
+            litRight(s.round(b.r(2, 2, 96, 94), b.len(4), draw::lighter(pal.metal, 0.25)));
+            litRight(s.round(b.r(5, 5, 90, 40), b.len(3), draw::darker(pal.metal, 0.05)), 0.12);
             rt::Rect door = b.r(38, 52, 24, 40);
-            s.round(door, 4, open ? 0x2b2622 : pal.wood);
-            if (open) s.polygon({{door.x, door.y}, {door.x - door.width * 0.5, door.y + 8}, {door.x - door.width * 0.5, door.y + door.height - 8}, {door.x, door.y + door.height}}, draw::darker(pal.wood, 0.1));
-            else s.circle({door.x + door.width * 0.8, door.y + door.height / 2}, b.len(2), pal.metal);
+            if (open) {  // the dark hole, the door swung out to the left
+                s.round(door, 4, 0x2b2622);
+                litRight(s.polygon({{door.x, door.y}, {door.x - door.width * 0.5, door.y + 8}, {door.x - door.width * 0.5, door.y + door.height - 8}, {door.x, door.y + door.height}}, draw::darker(pal.wood, 0.1)), 0.15);
+            } else {
+                litRight(s.round(door, 4, pal.wood), 0.15);
+                s.circle({door.x + door.width * 0.8, door.y + door.height / 2}, b.len(2), pal.metal);
+            }
         });
         for (int k = 1; k <= 3; ++k)
             clip.place(place(k)).at(60 + (k - 1) * 180.0, 30).span(1, clip.frames() - 1).name("a" + std::to_string(k));
@@ -230,7 +244,7 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
        // the code of zoom19 and the way to the next room.
         auto panel = mb.clip("e12/zm9panel", 3);
         panel.stopOnEveryFrame();
-        kit().card(panel, 0, 0, 380, 200, draw::darker(p.metal, 0.2));
+        plate(panel, "e12/zm9plate", {0, 0, 380, 200}, draw::darker(p.metal, 0.2));
         for (int k = 1; k <= 3; ++k) {
             const int ball[] = {5, 6, 4};
             kit().prop(panel, "e12/ballhole", {30 + (k - 1) * 120.0, 50, 90, 90},
@@ -241,8 +255,8 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
         panel.place(arrowSymbol(mb, true)).at(250, 130).onFrame(3).name("main2").button();
         // The iron panel of the room's wall, its square socket at the top.
         auto clip = kit().opener(mb, "e12/zm9", 460, 420, [](Sketch& s, const Box& b, const Palette& pal, bool) {
-            s.round(b.r(0, 0, 100, 100), b.len(5), draw::darker(pal.metal, 0.1));
-            s.round(b.r(3, 3, 94, 94), b.len(4), draw::lighter(pal.metal, 0.1));
+            litDown(s.round(b.r(0, 0, 100, 100), b.len(5), draw::darker(pal.metal, 0.1)));
+            litDown(s.round(b.r(3, 3, 94, 94), b.len(4), draw::lighter(pal.metal, 0.1)));
             for (double u : {5.0, 92.0})
                 for (double w : {5.0, 92.0}) s.circle(b.at(u + 1.5, w + 1.5), b.len(1.5), draw::darker(pal.metal, 0.3));
             draw::socket(s, Box{b.r(40, 4, 20, 14)}, pal, 2);
@@ -253,7 +267,7 @@ void mainOneClips(MovieBuilder& mb, Clips& id) {
     {  // zoom10: three ball places, then eleven cells drawn at half size, then the solved board.
         auto clip = mb.clip("e12/zm10", 6);
         clip.stop(1).stop(2).stop(6);
-        kit().card(clip, 0, 0, 700, 490, draw::darker(p.wood, 0.1));
+        plate(clip, "e12/ballboard", {0, 0, 700, 490}, draw::darker(p.wood, 0.1));
         for (int k = 1; k <= 3; ++k) {
             const int ball[] = {5, 6, 4};
             kit().prop(clip, "e12/ballplace", {80 + (k - 1) * 200.0, 150, 140, 140},
@@ -312,7 +326,7 @@ void mainTwoClips(MovieBuilder& mb, Clips& id) {
                        [](Sketch& s, const Box& b, const Palette& pal) { draw::socket(s, b, pal, 0); });
         auto clip = mb.clip("e12/zm17", 3);
         clip.stop(1).stop(2).stop(3);
-        kit().card(clip, 0, 0, 700, 440, draw::darker(p.metal, 0.15));
+        plate(clip, "e12/swapboard", {0, 0, 700, 440}, draw::darker(p.metal, 0.15));
         clip.place(places.id()).at(80, 170).onFrame(1);
         for (int k = 1; k <= 5; ++k)
             clip.place(kit().thing(mb, 6 + k, 70)).at(125 + (k - 1) * 110.0, 215).onFrame(1).name("a" + std::to_string(k));
@@ -347,8 +361,8 @@ void mainThreeClips(MovieBuilder& mb, Clips& id) {
         // A wooden box hung on the wall: the wheel on its face, the small gold chest on its shelf.
         auto clip = mb.clip("e12/zm18", 1);
         kit().prop(clip, "e12/wheelbox", {0, 0, 640, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
-            s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(pal.wood, 0.1));
-            s.round(b.r(3, 4, 94, 92), b.len(2), draw::lighter(pal.wood, 0.15));
+            litRight(s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(pal.wood, 0.1)));
+            litRight(s.round(b.r(3, 4, 94, 92), b.len(2), draw::lighter(pal.wood, 0.15)));
             s.rect(b.r(55, 60, 42, 4), draw::darker(pal.wood, 0.25));
         });
         clip.place(wheel.id()).at(160, 170).name("wheel");
@@ -431,8 +445,8 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
         kit().prop(clip, "e12/exitopen", {0, 40, 320, 560},
                    [](Sketch& s, const Box& b, const Palette& pal) { draw::door(s, b, pal, true); }, 7, 12);
         kit().prop(clip, "e12/ringplate", {335, 110, 350, 380}, [](Sketch& s, const Box& b, const Palette& pal) {
-            s.ellipse(b.r(0, 0, 100, 100), draw::darker(pal.metal, 0.25));
-            s.ellipse(b.r(4, 4, 92, 92), draw::lighter(pal.metal, 0.15));
+            litRight(s.ellipse(b.r(0, 0, 100, 100), draw::darker(pal.metal, 0.25)));
+            litRight(s.ellipse(b.r(4, 4, 92, 92), draw::lighter(pal.metal, 0.15)));
         });
         std::string cell = tileClip(mb, "e12/ringcell", kRingCells, 90, kRingEmpty);
         const std::vector<std::pair<double, double>> at = {{465, 125}, {585, 185}, {585, 315},
@@ -458,8 +472,9 @@ void mainFourClips(MovieBuilder& mb, Clips& id) {
         id["m4mc1"] = clip.id();
     }
     id["m4man"] = draw::spotClip(mb, "e12/man", 120, 240, p, [](Sketch& s, const Box& b, const Palette&) {
-        s.circle(b.at(50, 14), b.len(12), 0xe2b48c);
-        s.round(b.r(25, 28, 50, 44), b.len(10), 0x3d6fb9);
+        s.shadow(b.r(16, 0, 68, 100));  // goes with him when he walks off
+        litRight(s.circle(b.at(50, 14), b.len(12), 0xe2b48c), 0.12);
+        litRight(s.round(b.r(25, 28, 50, 44), b.len(10), 0x3d6fb9));
         s.round(b.r(30, 70, 16, 30), b.len(5), 0x4a4a58);
         s.round(b.r(54, 70, 16, 30), b.len(5), 0x4a4a58);
     });
@@ -536,15 +551,15 @@ void prop(LevelArt& a, const char* view, const std::string& key, rt::Rect box, c
 void wallShelf(LevelArt& a, const char* view, const std::string& key, rt::Rect box) {
     prop(a, view, key, box, [](Sketch& s, const Box& b, const Palette& p) {
         s.shadow(b.r(2, 70, 96, 60));
-        s.round(b.r(0, 0, 100, 45), 3, p.wood);
-        s.rect(b.r(0, 45, 100, 18), draw::darker(p.wood, 0.25));
+        litDown(s.round(b.r(0, 0, 100, 45), 3, p.wood));
+        litRight(s.rect(b.r(0, 45, 100, 18), draw::darker(p.wood, 0.25)));
         for (double u : {8.0, 86.0}) s.polygon(b.pts({{u, 60}, {u + 6, 60}, {u + 6, 100}}), draw::darker(p.wood, 0.35));
     });
 }
 // A dish on a shelf that holds a stone, the stone's hollow in it.
 void dish(LevelArt& a, const char* view, const std::string& key, double x, double y, std::uint32_t tone) {
     prop(a, view, key, {x - 44, y + 14, 88, 26}, [tone](Sketch& s, const Box& b, const Palette& p) {
-        s.ellipse(b.r(0, 0, 100, 100), draw::lighter(p.metal, 0.3));
+        litRight(s.ellipse(b.r(0, 0, 100, 100), draw::lighter(p.metal, 0.3)));
         s.ellipse(b.r(18, 20, 64, 50), draw::darker(tone, 0.35));
     });
 }
@@ -570,8 +585,8 @@ void stoneHall(LevelArt& a, const Clips& c) {
     // The stone board hangs on the wall, the socket panel beside it holds the way on.
     copyAndSpot(a, v, "zoom4", c.at("m1zm4"), "m1zm4", 640, 110, 0.36);
     prop(a, v, "panel", {900, 100, 210, 200}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), b.len(5), draw::darker(p.metal, 0.1));
-        s.round(b.r(4, 4, 92, 92), b.len(4), draw::lighter(p.metal, 0.1));
+        litDown(s.round(b.r(0, 0, 100, 100), b.len(5), draw::darker(p.metal, 0.1)));
+        litDown(s.round(b.r(4, 4, 92, 92), b.len(4), draw::lighter(p.metal, 0.1)));
         for (double u : {6.0, 90.0})
             for (double w : {6.0, 90.0}) s.circle(b.at(u + 2, w + 2), b.len(2), draw::darker(p.metal, 0.3));
     });
@@ -579,7 +594,7 @@ void stoneHall(LevelArt& a, const Clips& c) {
     // A table in the middle with the blue ball and the iron rod on it.
     prop(a, v, "table", {450, 440, 300, 180}, draw::table);
     prop(a, v, "ballstand", {500, 440, 80, 20}, [](Sketch& s, const Box& b, const Palette& p) {
-        s.ellipse(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.1));
+        litRight(s.ellipse(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.1)));
     });
     looseAndSpot(a, v, "zoom7", c.at("m1zm7"), "m1zm7", 540, 414);
     looseAndSpot(a, v, "zoom8", c.at("m1zm8"), "m1zm8", 670, 416);
@@ -683,17 +698,17 @@ void note(LevelArt& a, const std::string& view, const std::string& lock, const s
 void holder(LevelArt& a, const std::string& view, int kind, std::uint32_t tone) {
     a.addProp(view, "e12/holderwall/" + view, {260, 560, 640, 40}, [](Sketch& s, const Box& b, const Palette& p) {
         s.shadow(b.r(2, 60, 96, 60));
-        s.round(b.r(0, 0, 100, 60), 4, p.wood);
-        s.rect(b.r(0, 60, 100, 30), draw::darker(p.wood, 0.25));
+        litDown(s.round(b.r(0, 0, 100, 60), 4, p.wood));
+        litRight(s.rect(b.r(0, 60, 100, 30), draw::darker(p.wood, 0.25)));
     });
     a.addProp(view, "e12/holder/" + view, {430, 470, 300, 100}, [kind, tone](Sketch& s, const Box& b, const Palette& p) {
         switch (kind) {
             case 0:  // a dish with the stone's hollow
-                s.ellipse(b.r(0, 30, 100, 70), draw::lighter(p.metal, 0.3));
+                litRight(s.ellipse(b.r(0, 30, 100, 70), draw::lighter(p.metal, 0.3)));
                 s.ellipse(b.r(20, 45, 60, 40), draw::darker(tone, 0.35));
                 break;
             case 1:  // a ring stand
-                s.round(b.r(35, 60, 30, 40), 4, draw::darker(p.metal, 0.1));
+                litRight(s.round(b.r(35, 60, 30, 40), 4, draw::darker(p.metal, 0.1)));
                 s.ellipse(b.r(20, 40, 60, 30), tone);
                 s.ellipse(b.r(30, 46, 40, 18), draw::darker(tone, 0.4));
                 break;
@@ -704,7 +719,7 @@ void holder(LevelArt& a, const std::string& view, int kind, std::uint32_t tone) 
                 }
                 break;
             default:  // a tray
-                s.round(b.r(10, 50, 80, 40), 8, tone);
+                litRight(s.round(b.r(10, 50, 80, 40), 8, tone));
                 s.round(b.r(18, 56, 64, 26), 6, draw::darker(tone, 0.3));
         }
     });
@@ -753,7 +768,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     // The panel of zoom9 leads on to the ball board, drawn small beside it.
     a.addSpot("zoom9", "zoom10", {700, 220, 200, 150}, "e12/spot/zoom10", [](Sketch& k, const Box& b, const Palette& p) {
         k.shadow(b.r(4, 88, 92, 12));
-        k.round(b.r(0, 0, 100, 92), b.len(6), draw::darker(p.wood, 0.1));
+        litRight(k.round(b.r(0, 0, 100, 92), b.len(6), draw::darker(p.wood, 0.1)));
         for (int i = 0; i < 3; ++i) draw::socket(k, Box{b.r(6 + i * 31.0, 28, 26, 34)}, p, 0);
     });
     note(a, "zoom15", "The pink safe", kAnswer16, kPink);
@@ -791,8 +806,8 @@ void innerViews(LevelArt& a, const Clips& c) {
 void title(LevelArt& a) {
     auto gate = draw::propShape(a.movie(), "e12/titlegate", 300, 380, palette(), [](Sketch& s, const Box& b, const Palette& p) {
         s.shadow(b.r(0, 90, 100, 10));
-        s.round(b.r(0, 0, 100, 96), b.len(40), draw::lighter(p.metal, 0.35));
-        s.round(b.r(10, 8, 80, 86), b.len(34), draw::darker(p.wall, 0.45));
+        litRight(s.round(b.r(0, 0, 100, 96), b.len(40), draw::lighter(p.metal, 0.35)));
+        litDown(s.round(b.r(10, 8, 80, 86), b.len(34), draw::darker(p.wall, 0.45)));
         draw::grate(s, Box{b.r(14, 20, 72, 74)}, p);
         for (double u : {0.0, 22.0, 44.0, 66.0, 88.0}) s.rect(b.r(u, 92, 12, 4), draw::darker(p.metal, 0.1));
     });
