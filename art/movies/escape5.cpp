@@ -153,24 +153,6 @@ std::string dialOf(MovieBuilder& mb, int frames) {
     return id;
 }
 
-// A dial of `frames` faces without words: frame N turns its mark N steps round.
-std::string markDialOf(MovieBuilder& mb, int frames) {
-    std::string id = kId + "markdial" + std::to_string(frames);
-    if (mb.has(id)) return id;
-    auto c = mb.clip(id, frames);
-    c.stopOnEveryFrame();
-    for (int f = 1; f <= frames; ++f)
-        c.place(draw::propShape(mb, "e5/markdial" + std::to_string(frames) + "/" + std::to_string(f), 60, 80, palette(),
-                                [f, frames](Sketch& s, const Box& b, const Palette& p) {
-                                    draw::dialFace(s, b, p);
-                                    double t = 2 * 3.14159265 * (f - 1) / frames;
-                                    s.circle({b.at(50, 50).x + b.len(28) * std::sin(t), b.at(50, 50).y - b.len(28) * std::cos(t)},
-                                             b.len(8), p.accent);
-                                }))
-            .onFrame(f);
-    return id;
-}
-
 // The name of each dial lock as its close-up's caption gives it, which its clue repeats.
 std::string lockName(int zoom) {
     switch (zoom) {
@@ -319,27 +301,18 @@ void locks(MovieBuilder& mb) {
         for (int k = 1; k <= 4; ++k)
             c.place(dialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k)).button();
         placeObjects(c, name, kOpenFrames, 110, 160);
-        // The room shows the safe small: its dials turn with a mark instead of a digit, as
-        // they are too small to read there.
-        auto room = opening(mb, name + "/room", 420, 280, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            draw::safe(s, b, p, open);
-        });
-        for (int k = 1; k <= 4; ++k)
-            room.place(markDialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k));
-        placeObjects(room, name, kOpenFrames, 110, 160);
         // The two cup locks carry their number in brass studs, in the close-up and the room:
         // one for the first, two for the second.
         int studs = l.zoom == 29 ? 1 : l.zoom == 30 ? 2 : 0;
         if (studs)
-            for (auto* clip : {&c, &room})
-                clip->place(draw::propShape(mb, "e5/cupstuds" + std::to_string(studs), 120, 44, palette(),
-                                            [studs](Sketch& s, const Box& b, const Palette& p) {
-                                                s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.35));
-                                                for (int i = 0; i < studs; ++i)
-                                                    s.circle(b.at(studs == 1 ? 50 : 32 + i * 36.0, 50), b.len(30), 0xc9a227);
-                                            }),
-                            150, 12)
-                    .onFrame(1);
+            c.place(draw::propShape(mb, "e5/cupstuds" + std::to_string(studs), 120, 44, palette(),
+                                    [studs](Sketch& s, const Box& b, const Palette& p) {
+                                        s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.35));
+                                        for (int i = 0; i < studs; ++i)
+                                            s.circle(b.at(studs == 1 ? 50 : 32 + i * 36.0, 50), b.len(30), 0xc9a227);
+                                    }),
+                    150, 12)
+                .onFrame(1);
     }
 }
 
@@ -537,11 +510,11 @@ private:
     // A room's copies of a close-up's clips at `scale`, side by side, centred on x with their
     // foot at y, on the furniture drawn under them; the spot over both leads to the close-up.
     void roomCopy(const std::string& room, int zoom, const std::vector<std::string>& clips, double x, double y,
-                  double scale, Under under = Under::Nothing, const std::string& look = "", rt::Rect beside = {}) {
+                  double scale, Under under = Under::Nothing, rt::Rect beside = {}) {
         std::vector<rt::Rect> drawn;
         double width = 10.0 * static_cast<double>(clips.size() - 1);
         for (const auto& c : clips) {
-            drawn.push_back(draw::drawnBounds(art_.movie().movie(), kId + c + look));
+            drawn.push_back(draw::drawnBounds(art_.movie().movie(), kId + c));
             width += drawn.back().width * scale;
         }
         rt::Rect furniture{};
@@ -556,7 +529,7 @@ private:
         double left = x - width / 2, top = y;
         for (std::size_t i = 0; i < clips.size(); ++i) {
             const rt::Rect& d = drawn[i];
-            art_.addToView(room, kId + clips[i] + look)
+            art_.addToView(room, kId + clips[i])
                 .at(left - d.x * scale, y - (d.y + d.height) * scale)
                 .scale(scale)
                 .name(clips[i]);
@@ -662,8 +635,8 @@ private:
         caption("main4", "The cup room");
         roomSpot("main4", 27, {40, 110, 120, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 2); });
         roomSpot("main4", 31, {180, 110, 170, 130}, [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); });
-        roomCopy("main4", 29, {"puz29"}, 435, 262, 0.26, onLedge, "/room");
-        roomCopy("main4", 30, {"puz30"}, 575, 262, 0.26, onLedge, "/room");
+        roomCopy("main4", 29, {"puz29"}, 435, 262, 0.26, onLedge);
+        roomCopy("main4", 30, {"puz30"}, 575, 262, 0.26, onLedge);
         roomCopy("main4", 33, {"cup1", "cup2"}, 760, 280, 0.3, onLedge);
         roomCopy("main4", 28, {"puz28"}, 160, kFoot, 0.4);
         roomCopy("main4", 36, {"puz36"}, 330, kFoot, 0.4);
@@ -675,13 +648,13 @@ private:
         caption("main5", "The bug collector");
         roomCopy("main5", 38, {"puz38"}, 160, 280, 0.35, onLedge);
         roomCopy("main5", 40, {"puz40"}, 360, 280, 0.35, onLedge);
-        roomCopy("main5", 37, {"puz37"}, 130, kFoot, 0.4, Under::Nothing, "/room");
+        roomCopy("main5", 37, {"puz37"}, 130, kFoot, 0.4);
         roomCopy("main5", 39, {"puz39"}, 300, kFoot, 0.4);
         art_.addToView("main5", kId + "man1").at(520, kFoot - 288).scale(0.9).name("man1");
         roomCopy("main5", 41, {"puz41"}, 780, kFoot, 0.4);
         // The coin lies by the cupboard, under its spot; the close-up is where it is taken.
         roomObject("main5", "obj43", 17, 905, 655);
-        roomCopy("main5", 42, {"puz42", "stone"}, 1010, kFoot, 0.3, Under::Nothing, "", {878, 628, 54, 54});
+        roomCopy("main5", 42, {"puz42", "stone"}, 1010, kFoot, 0.3, Under::Nothing, {878, 628, 54, 54});
         arrow("main5", "main4", false);
     }
 

@@ -600,10 +600,7 @@ void looseCoin(LevelArt& a, const std::string& view, const std::string& name, do
 void rooms(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"", "The front hall", "The sitting room", "The store room",
                                      "The workshop", "The study", "The attic"};
-    for (int n = 1; n <= kRooms; ++n) {
-        a.caption("main" + std::to_string(n), captions[n]);
-        arrows(a, n);
-    }
+    for (int n = 1; n <= kRooms; ++n) a.caption("main" + std::to_string(n), captions[n]);
     // main1: the exit door with its panel, the two panels, the tap clue, two coin boxes, the cupboard.
     a.addRoomCopy("main1", c.m1door, "m1door", 860, 150, 1);
     a.addSpot("main1", "zoom1", {1030, 320, 70, 70});
@@ -646,6 +643,8 @@ void rooms(LevelArt& a, const Clips& c) {
     copy(a, "main6", c.m6zm23, "m6zm23", "zoom23", 730, 510, 0.4, Under::Table);
     a.addObject("main6", "m6bar", pictures::crowBar, 200, 700);
     looseCoin(a, "main6", "m6mc", 600, 706);
+    // The arrows last: the shadows of the furniture beside them reach over their corners.
+    for (int n = 1; n <= kRooms; ++n) arrows(a, n);
 }
 
 // ---- the close-ups and inner views ---------------------------------------------------------------
@@ -758,7 +757,9 @@ void innerViews(LevelArt& a) {
                 }))
                 .at(at.x - 35, at.y - 35)
                 .onFrame(f);
-            a.gameMc().place(words(mb, std::to_string(shows), 70, 44, draw::type::heading)).at(at.x - 35, at.y - 22).onFrame(f);
+            a.gameMc()
+                .place(words(mb, std::to_string(shows), 70, 44, draw::type::heading, draw::wordsOn(tone)))
+                .at(at.x - 35, at.y - 22).onFrame(f);
         }
     }
     a.addNote("iner2", {300, 220, 540, 260}, {"the chest of five buttons:", pressText(kOrder2, "  ")},

@@ -438,6 +438,21 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
     }
 }
 
+// An invisible spot over `area` that takes presses everywhere but in `hole`, where what lies
+// beneath keeps its own presses; placed at the area's corner.
+std::string spotAround(MovieBuilder& mb, const std::string& id, rt::Rect area, rt::Rect hole) {
+    if (mb.has(id)) return id;
+    Sketch s;
+    double x0 = hole.x - area.x, y0 = hole.y - area.y, x1 = x0 + hole.width, y1 = y0 + hole.height;
+    s.hitArea({0, 0, area.width, y0});
+    s.hitArea({0, y1, area.width, area.height - y1});
+    s.hitArea({0, y0, x0, hole.height});
+    s.hitArea({x1, y0, area.width - x1, hole.height});
+    auto clip = mb.clip(id, 1);
+    clip.place(s.shape(mb, id + "/shape"));
+    return id;
+}
+
 void noteProp(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 3); }
 void paintingProp(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); }
 void shelfProp(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, b, p, 2); }
@@ -453,13 +468,22 @@ void cushionProp(Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, b
 
 void rooms(LevelArt& a, const Clips& c) {
     a.caption("main1", "The workshop");
-    // The board stands on the workbench; the bench leads to its close-up, the board's own
-    // pieces take their presses in the room.
-    a.addSpot("main1", "zoom23", {40, kFoot - 230, 400, 230}, "e7/workbench", tableProp);
+    // The board stands on the workbench. Bench and board lead to its close-up through one spot
+    // laid over both, with a hole where the board's way on to the device shows once it opens.
+    const rt::Rect bench{40, kFoot - 230, 400, 230};
+    a.addProp("main1", "e7/workbench", bench, tableProp);
     rt::Rect board = draw::drawnBounds(a.movie().movie(), c["puz23"]);
     const double boardScale = 0.5, benchTop = kFoot - 230 + 23;
-    a.addRoomCopy("main1", c["puz23"], "puz23", 240 - (board.x + board.width / 2) * boardScale,
-                  benchTop - (board.y + board.height) * boardScale, boardScale);
+    const rt::Point corner{240 - (board.x + board.width / 2) * boardScale, benchTop - (board.y + board.height) * boardScale};
+    a.addRoomCopy("main1", c["puz23"], "puz23", corner.x, corner.y, boardScale);
+    const rt::Rect way{corner.x + (kW - 200) * boardScale, corner.y + (kH - 100) * boardScale, 160 * boardScale,
+                       70 * boardScale};
+    const rt::Rect both = unite(bench, {corner.x + board.x * boardScale, corner.y + board.y * boardScale,
+                                        board.width * boardScale, board.height * boardScale});
+    a.addToView("main1", spotAround(a.movie(), "e7/spot/workbench", both, way))
+        .at(both.x, both.y)
+        .name("zoom23")
+        .button();
     a.addSpot("main1", "zoom24", {540, 200, 200, 120}, "e7/spot/sockets", [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), b.len(8), draw::lighter(p.metal, 0.2));
         for (int i = 0; i < 6; ++i) draw::socket(s, Box{b.r(8 + (i % 3) * 30.0, 10 + (i / 3) * 45.0, 24, 36)}, p, 2);
@@ -482,6 +506,7 @@ void rooms(LevelArt& a, const Clips& c) {
     arrow(a, "main2", 3, true);
 
     a.caption("main3", "The study");
+    a.addProp("main3", "e7/vaseledge", {940, 250, 120, 24}, ledge);  // under the vase, so drawn first
     room(a, c, "main3",
          {drawn(1, noteProp, {30, 100, 110, 130}), drawn(3, paintingProp, {160, 100, 170, 120}),
           drawn(11, windowProp, {350, 100, 180, 140}), drawn(6, shelfProp, {550, 100, 160, 140}),
@@ -496,11 +521,11 @@ void rooms(LevelArt& a, const Clips& c) {
           drawn(28, lampProp, {850, kFoot - 290, 80, 290}),
           drawn(27, vaseProp, {960, 140, 80, 110}),
           drawn(29, cushionProp, {935, kFoot - 70, 96, 70})});
-    a.addProp("main3", "e7/vaseledge", {940, 250, 120, 24}, ledge);
     arrow(a, "main3", 2, false);
     arrow(a, "main3", 4, true);
 
     a.caption("main4", "The gallery");
+    a.addProp("main4", "e7/vaseledge", {740, 270, 120, 24}, ledge);
     room(a, c, "main4",
          {drawn(33, noteProp, {40, 110, 120, 140}), drawn(32, bellProp, {190, 110, 80, 110}),
           drawn(34, shelfProp, {300, 110, 170, 140}),
@@ -512,7 +537,6 @@ void rooms(LevelArt& a, const Clips& c) {
           drawn(30, crateProp, {620, kFoot - 100, 120, 100}),
           drawn(35, plantProp, {780, kFoot - 150, 90, 150}),
           drawn(31, rugProp, {600, 686, 240, 40})});
-    a.addProp("main4", "e7/vaseledge", {740, 270, 120, 24}, ledge);
     arrow(a, "main4", 3, false);
     arrow(a, "main4", 1, true);
 }
@@ -551,7 +575,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     note(a, "zoom3", {"the dial safe:", codeText(locks[1].answer)});
     note(a, "zoom6", {"the red chest:", codeText(locks[2].answer)});
     note(a, "zoom9", {"the dial drawers: " + codeText(locks[3].answer), "the dial cupboard:", codeText(locks[4].answer)});
-    note(a, "zoom11", {"traced on the glass:", pressText(kSequence, " - ")});
+    note(a, "zoom11", {"traced on the glass for the nine buttons:", pressText(kSequence, " - ")});
     for (const auto& [name, symbol] : c.byName) {
         if (name == "puz24" || name == "puz25" || name == "puz16" || name == "puz23") continue;
         int n = 0;

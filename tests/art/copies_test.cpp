@@ -178,9 +178,9 @@ std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
 }
 
 // Levels still to do: each still shows a fault the check is there for. A level leaves its table
-// when it passes (tests/art/still_to_do.h). Spots a drawn thing covers: 1, 2, 3, 4, 6, 7.
+// when it passes (tests/art/still_to_do.h). Spots a drawn thing covers: 1, 2, 3, 4.
 const std::set<std::string>& swallowStillToDo() {
-    static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape3", "Escape4", "Escape6", "Escape7"};
+    static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape3", "Escape4"};
     return todo;
 }
 // Levels whose rooms show another state than their close-ups in the running game (the room's code
@@ -189,10 +189,10 @@ const std::set<int>& levelsStillToShowTheirCloseUps() {
     static const std::set<int> todo = {8, 11};
     return todo;
 }
-// Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18),
+// Rooms that place another clip than their close-up's under its name: 9 (puzz9, puzz18),
 // 12 (m2zm17, m4zm33).
 const std::set<std::string>& copiesStillToDo() {
-    static const std::set<std::string> todo = {"Escape5", "Escape9", "Escape12"};
+    static const std::set<std::string> todo = {"Escape9", "Escape12"};
     return todo;
 }
 
