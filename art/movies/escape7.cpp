@@ -105,7 +105,9 @@ std::string dialSymbol(MovieBuilder& mb) {
     return id;
 }
 
-// A dial lock: its dials on a plate on frame 1, the open case on its last frame.
+// A dial lock: its dials on a plate across the front of the thing on frame 1, the open case on
+// its last frame.
+constexpr double kPlateTop = kH * 0.55 - 50;
 ClipBuilder lock(MovieBuilder& mb, const DialLock& l, const Look& look) {
     auto clip = opens(mb, "e7/" + std::string(l.clip), look);
     int dials = static_cast<int>(l.answer.size());
@@ -114,9 +116,9 @@ ClipBuilder lock(MovieBuilder& mb, const DialLock& l, const Look& look) {
     clip.place(kit().propShape(mb, "e7/plate" + std::to_string(dials), w + 20, 100, [dials](Sketch& s, const Box& b, const Palette& p) {
                    draw::dialPlate(s, b, p, dials);
                }))
-        .at(x - 10, kH - 130)
+        .at(x - 10, kPlateTop)
         .onFrame(1);
-    dialRow(clip, dialSymbol(mb), std::string(l.prefix), dials, x + 3, kH - 118, pitch);
+    dialRow(clip, dialSymbol(mb), std::string(l.prefix), dials, x + 3, kPlateTop + 12, pitch);
     double gap = kW / (static_cast<double>(l.gives.size()) + 1);
     for (std::size_t k = 0; k < l.gives.size(); ++k) reward(clip, l.gives[k], gap * static_cast<double>(k + 1));
     return clip;
@@ -332,7 +334,10 @@ Clips buildClips(MovieBuilder& mb) {
     Clips c;
     const std::map<std::string, Look> lockLooks = {
         {"puzz2", kit().chestLook()}, {"puz4", kit().safeLook()}, {"puz7", kit().chestLook(0xb8463c)}, {"puz10", kit().drawersLook()},
-        {"puz18", kit().cupboardLook()}};
+        // The cupboard of nine dials is a wide one, so that its plate fits its front.
+        {"puz18", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             draw::cupboard(k, Box{{b.area.x - b.area.width * 0.2, b.area.y, b.area.width * 1.4, b.area.height}}, p, open);
+         }}};
     for (const auto& l : kLocks) c.byName[std::string(l.clip)] = lock(mb, l, lockLooks.at(std::string(l.clip))).id();
     const std::map<std::string, Look> tapLooks = {
         {"puz8", kit().chestLook(0x6fa3c7)}, {"puz13", kit().hatchLook()}, {"puz15", kit().drawersLook()}, {"puz20", kit().chestLook(0x5a9e6f)},
