@@ -316,12 +316,36 @@ void locks(MovieBuilder& mb) {
     }
 }
 
+// One of the two big cups on their saucers, turned over what they hide; its lock lifts it
+// and it stands raised at the back, the things it hid on the saucer. Each cup's band carries
+// its lock's brass studs: one for the first, two for the second.
+Look cupLook(int studs) {
+    return [studs](Sketch& s, const Box& b, const Palette& p, bool lifted) {
+        const std::uint32_t glaze = 0xe4ebef, band = 0x3d6fb9, brass = 0xc9a227;
+        s.ellipse(b.r(0, 84, 100, 16), draw::darker(p.metal, 0.05));  // the saucer
+        s.ellipse(b.r(8, 87, 84, 9), draw::lighter(p.metal, 0.25));
+        // The cup upside down: its foot up, its rim on the saucer; lifted, smaller and high.
+        auto cup = [&](double x, double y, double w, double h) {
+            auto at = [&](double u, double v) { return std::pair<double, double>{x + u * w / 100, y + v * h / 100}; };
+            s.line(draw::arc(b.at(x + w * 0.97, y + h * 0.5), b.area.width * w / 100 * 0.1, b.area.height * h / 100 * 0.22,
+                             -90, 90),
+                   draw::darker(glaze, 0.3), b.len(4));  // the handle
+            s.polygon(b.pts({at(12, 8), at(88, 8), at(100, 100), at(0, 100)}), glaze);
+            s.ellipse(b.r(x + w * 0.12, y, w * 0.76, h * 0.16), draw::darker(glaze, 0.12));  // the foot
+            s.polygon(b.pts({at(5, 66), at(95, 66), at(97, 80), at(3, 80)}), band);
+            for (int i = 0; i < studs; ++i)
+                s.circle(b.at(x + w * (studs == 1 ? 0.5 : 0.42 + i * 0.16), y + h * 0.73), b.len(3), brass);
+        };
+        if (lifted) cup(56, 0, 40, 34);
+        else cup(8, 18, 84, 74);
+    };
+}
+
 void containers(MovieBuilder& mb) {
-    auto cup = [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::cupboard(s, b, p, open); };
-    auto cup1 = opening(mb, "cup1", 360, 240, 6, cup);
-    placeObjects(cup1, "cup1", 6, 80, 130);
-    auto cup2 = opening(mb, "cup2", 360, 240, 6, cup);
-    placeObjects(cup2, "cup2", 6, 180, 130);
+    auto cup1 = opening(mb, "cup1", 360, 240, 6, cupLook(1));
+    placeObjects(cup1, "cup1", 6, 80, 150);
+    auto cup2 = opening(mb, "cup2", 360, 240, 6, cupLook(2));
+    placeObjects(cup2, "cup2", 6, 180, 150);
     auto box = [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::chest(s, b, p, open, 0x5a5f66); };
     auto puz18 = opening(mb, "puz18", kClipW, kClipH, kOpenFrames, box);
     placeObjects(puz18, "puz18", kOpenFrames, 130, 150);
@@ -635,9 +659,9 @@ private:
         caption("main4", "The cup room");
         roomSpot("main4", 27, {40, 110, 120, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 2); });
         roomSpot("main4", 31, {180, 110, 170, 130}, [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); });
-        roomCopy("main4", 29, {"puz29"}, 435, 262, 0.26, onLedge);
-        roomCopy("main4", 30, {"puz30"}, 575, 262, 0.26, onLedge);
-        roomCopy("main4", 33, {"cup1", "cup2"}, 760, 280, 0.3, onLedge);
+        roomCopy("main4", 29, {"puz29"}, 400, 262, 0.26, onLedge);
+        roomCopy("main4", 30, {"puz30"}, 560, 262, 0.26, onLedge);
+        roomCopy("main4", 33, {"cup1", "cup2"}, 800, 280, 0.3, onLedge);
         roomCopy("main4", 28, {"puz28"}, 160, kFoot, 0.4);
         roomCopy("main4", 36, {"puz36"}, 330, kFoot, 0.4);
         roomCopy("main4", 35, {"puz35"}, 520, 520, 0.35, table);
@@ -765,7 +789,7 @@ private:
             draw::crate(s, Box{b.r(70, 0, 30, 70)}, p);
         });
         closeUpOf(37, lockName(37), {"puz37"});
-        caption("zoom42", "A stone and a box");
+        caption("zoom42", "A stone by a cupboard");
         // The box on the left, the stone in the middle, the coin on the right.
         placeLarge("zoom42", "puz42", {60, 150, 520, 470});
         placeLarge("zoom42", "stone", {600, 200, 280, 400});
