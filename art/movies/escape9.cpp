@@ -250,17 +250,22 @@ std::string padButtonClip(MovieBuilder& mb, int number) {
 void statueClip(MovieBuilder& mb, Clips& c) {
     const auto& lock = kLocks[0];
     auto look = [](Sketch& s, const Box& b, const Palette& p, bool open) {
-        s.shadow(b.r(20, 88, 60, 10));
-        s.rect(b.r(22, 62, 56, 34), draw::lighter(p.metal, 0.2));  // the pedestal
-        s.ellipse(b.r(36, 6, 28, 22), 0xd8d2c4);                    // head
-        s.round(b.r(30, 26, 40, 36), 10, 0xd8d2c4);                 // shoulders
+        s.shadow(b.r(6, 88, 88, 10));
+        s.rect(b.r(8, 60, 84, 36), draw::lighter(p.metal, 0.2));  // the pedestal, its lock on its front
+        // A bust: head, neck, shoulders and chest, the face lit from the left.
+        const std::uint32_t stone = 0xd8d2c4;
+        s.round(b.r(24, 34, 52, 28), 14, stone);
+        s.rect(b.r(45, 26, 10, 10), draw::darker(stone, 0.08));
+        s.ellipse(b.r(39, 3, 22, 27), stone);
+        s.noOutline().ellipse(b.r(50, 7, 9, 20), draw::darker(stone, 0.1)).outline();
+        s.rect(b.r(5, 58, 90, 4), draw::lighter(p.metal, 0.4));  // the plinth's top
         if (open) s.rect(b.r(40, 70, 20, 18), draw::darker(p.metal, 0.5));
     };
     auto clip = kit().opener(mb, "e9/statue", 520, 420, look);
     std::string dial = "e9/dial" + std::to_string(lock.dialFrames);
     if (!mb.has(dial)) digitDial(mb, dial, lock.dialFrames, 1, 60, 80);
-    kit().card(clip, 50, 250, 420, 100, draw::darker(palette().metal, 0.2), 1, 1);
-    dialRow(clip, dial, "n", static_cast<int>(lock.answer.size()), 70, 260, 80);
+    kit().card(clip, 50, 272, 420, 100, draw::darker(palette().metal, 0.2), 1, 1);
+    dialRow(clip, dial, "n", static_cast<int>(lock.answer.size()), 70, 282, 80);
     kit().offered(clip, pictures::blue2, 260, 330);
     c.id["statue"] = clip.id();
 }
@@ -538,6 +543,24 @@ void arrows(LevelArt& a, const char* view, int left, int right) {
     if (right) arrow(right, true);
 }
 
+// What furnishes a room beside its spots: drawn first, under everything the player taps.
+void decor(LevelArt& a, const char* view, const std::string& key, rt::Rect box, const draw::PropFn& look) {
+    a.addProp(view, "e9/decor/" + key, box, look);
+}
+void windowLook(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
+void plantLook(Sketch& s, const Box& b, const Palette& p) { draw::plant(s, b, p); }
+void rugLook(Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); }
+void crateLook(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); }
+// The frame the music room's big bell hangs from: two posts on feet and a beam.
+void bellFrame(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 94, 100, 6));
+    s.rect(b.r(4, 4, 7, 92), p.wood);
+    s.rect(b.r(89, 4, 7, 92), p.wood);
+    s.rect(b.r(0, 0, 100, 7), draw::darker(p.wood, 0.1));
+    s.rect(b.r(0, 92, 16, 6), draw::darker(p.wood, 0.2));
+    s.rect(b.r(84, 92, 16, 6), draw::darker(p.wood, 0.2));
+}
+
 void rooms(LevelArt& a, const Clips& c) {
     const Palette& p = a.palette();
     a.caption("main1", "The hall");
@@ -594,8 +617,12 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main4", 2, 5);
 
     a.caption("main5", "The music room");
+    decor(a, "main5", "musicwindow", {250, 110, 260, 200}, windowLook);
+    decor(a, "main5", "musicrug", {240, 640, 420, 70}, rugLook);
+    decor(a, "main5", "musicplant", {560, 430, 100, 210}, plantLook);
+    decor(a, "main5", "bellframe", {690, 250, 320, 400}, bellFrame);
     spots(a, "main5", c, {{"zoom11", "puzz11", Look::Drawers, 0, 1, 0.4}, {"zoom12", "", Look::Note, 2, 0, 1}});
-    a.addProp("main5", "e9/musicbell", {700, 330, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::bell(s, b, pal); });
+    a.addProp("main5", "e9/musicbell", {750, 280, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::bell(s, b, pal); });
     arrows(a, "main5", 4, 6);
 
     a.caption("main6", "The games room");
@@ -605,16 +632,27 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main6", 5, 7);
 
     a.caption("main7", "The gallery");
+    decor(a, "main7", "gallerywindow", {700, 110, 250, 200}, windowLook);
+    decor(a, "main7", "galleryrug", {300, 686, 500, 46}, rugLook);
+    decor(a, "main7", "galleryplant1", {120, 400, 120, 240}, plantLook);
+    decor(a, "main7", "galleryplant2", {880, 400, 120, 240}, plantLook);
     spots(a, "main7", c, {{"zoom15", "", Look::Painting, 1, 0, 1}});
     a.addProp("main7", "e9/gallerybench", {300, 520, 500, 160}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
     arrows(a, "main7", 6, 9);
 
     a.caption("main8", "The hidden room");
+    decor(a, "main8", "hiddencrate2", {580, 540, 110, 100}, crateLook);
+    decor(a, "main8", "hiddenlamp", {960, 270, 110, 350}, [](Sketch& s, const Box& b, const Palette& pal) {
+        draw::lamp(s, b, pal, false);
+    });
     spots(a, "main8", c, {{"zoom16", "puzz16", Look::Crate, 1, 0, 0.5}});
     a.addProp("main8", "e9/hiddencrate", {700, 440, 200, 200}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
     arrows(a, "main8", 6, 0);
 
     a.caption("main9", "The statue");
+    decor(a, "main9", "statuerug", {300, 610, 520, 70}, rugLook);
+    decor(a, "main9", "statueplant1", {130, 380, 130, 260}, plantLook);
+    decor(a, "main9", "statueplant2", {860, 380, 130, 260}, plantLook);
     roomClip(a, "main9", c, "statue", "statue", 300, 150, 1.0);
     arrows(a, "main9", 7, 10);
 
@@ -633,6 +671,11 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main11", 10, 12);
 
     a.caption("main12", "The attic");
+    decor(a, "main12", "atticwindow", {420, 100, 200, 170}, [](Sketch& s, const Box& b, const Palette& pal) {
+        draw::window(s, b, pal, true);
+    });
+    decor(a, "main12", "atticcrate2", {370, 560, 100, 100}, crateLook);
+    decor(a, "main12", "atticrug", {520, 650, 420, 60}, rugLook);
     a.addProp("main12", "e9/atticcrate", {120, 420, 240, 240}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
     a.addProp("main12", "e9/atticlamp", {700, 200, 160, 420}, [](Sketch& s, const Box& b, const Palette& pal) { draw::lamp(s, b, pal, false); });
     arrows(a, "main12", 11, 1);
