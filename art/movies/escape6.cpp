@@ -601,6 +601,21 @@ void rooms(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"", "The front hall", "The sitting room", "The store room",
                                      "The workshop", "The study", "The attic"};
     for (int n = 1; n <= kRooms; ++n) a.caption("main" + std::to_string(n), captions[n]);
+    // What furnishes the rooms beside the things to tap: drawn first, under all of them.
+    auto windowLook = [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); };
+    auto crateLook = [](Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); };
+    a.addProp("main4", "e6/decor/workshopwindow", {900, 120, 200, 170}, windowLook);
+    a.addProp("main4", "e6/decor/workshopcrate", {880, 520, 160, 150}, crateLook);
+    a.addProp("main4", "e6/decor/workshopcrate2", {780, 580, 90, 90}, crateLook);
+    a.addProp("main5", "e6/decor/studywindow", {420, 120, 240, 180}, windowLook);
+    a.addProp("main5", "e6/decor/studyplant", {60, 420, 120, 230}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::plant(s, b, p);
+    });
+    a.addProp("main5", "e6/decor/studylamp", {900, 300, 110, 340}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::lamp(s, b, p, true);
+    });
+    a.addProp("main6", "e6/decor/atticwindow", {480, 110, 220, 170}, windowLook);
+    a.addProp("main6", "e6/decor/atticcrate", {900, 530, 150, 140}, crateLook);
     // main1: the exit door with its panel, the two panels, the tap clue, two coin boxes, the cupboard.
     a.addRoomCopy("main1", c.m1door, "m1door", 860, 150, 1);
     a.addSpot("main1", "zoom1", {1030, 320, 70, 70});
