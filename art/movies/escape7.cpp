@@ -472,6 +472,14 @@ void windowProp(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, 
 void cushionProp(Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, b, p); }
 
 void rooms(LevelArt& a, const Clips& c) {
+    // What furnishes the workshop and the store room beside the things to tap: drawn first,
+    // under all of them.
+    a.addProp("main1", "e7/decor/crate", {600, 560, 130, 120}, crateProp);
+    a.addProp("main1", "e7/decor/smallcrate", {740, 600, 80, 80}, crateProp);
+    a.addProp("main1", "e7/decor/lamp", {1035, 290, 80, 360}, lampProp);
+    a.addProp("main2", "e7/decor/crate", {50, 530, 150, 150}, crateProp);
+    a.addProp("main2", "e7/decor/smallcrate", {80, 440, 90, 90}, crateProp);
+    a.addProp("main2", "e7/decor/rug", {500, 690, 360, 44}, rugProp);
     a.caption("main1", "The workshop");
     // The board stands on the workbench. Bench and board lead to its close-up through one spot
     // laid over both, with a hole where the board's way on to the device shows once it opens.
