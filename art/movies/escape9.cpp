@@ -682,6 +682,11 @@ void rooms(LevelArt& a, const Clips& c) {
     (void)p;
 }
 
+// A clue on a sheet across the middle of a close-up, in large words.
+void clueNote(LevelArt& a, const std::string& view, const std::vector<std::string>& lines) {
+    a.addNote(view, {240, 200, 660, 110 + static_cast<double>(lines.size()) * 50.0}, lines, draw::type::title);
+}
+
 void closeUps(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"",
         "A note in the hall", "A small box", "Emblems and numbers", "A red safe", "A cupboard",
@@ -705,11 +710,11 @@ void closeUps(LevelArt& a, const Clips& c) {
              {"zoom19", "puzz19", 360, 150}})
         a.addToView(view, c.id.at(name)).at(x, y).name(name);
     // The red safe's code torn in two: the first half in the hall, the rest in the bedroom.
-    a.addNote("zoom1", {"The red safe:", codeText(kLocks[1].answer, "  ", 0, 2) + "  . ."}, 220);
-    a.addNote("zoom17", {"The red safe:", ". .  " + codeText(kLocks[1].answer, "  ", 2)}, 220);
-    a.addNote("zoom12", {"The twelve buttons:", pressText(kSequence, "  ")}, 220);
-    a.addNote("zoom13", {"The yellow safe:", codeText(kLocks[4].answer)}, 220);
-    a.addNote("zoom25", {"The purple chest:", codeText(kLocks[2].answer)}, 220);
+    clueNote(a, "zoom1", {"The red safe:", codeText(kLocks[1].answer, "  ", 0, 2) + "  . ."});
+    clueNote(a, "zoom17", {"The red safe:", ". .  " + codeText(kLocks[1].answer, "  ", 2)});
+    clueNote(a, "zoom12", {"The twelve buttons:", pressText(kSequence, "  ")});
+    clueNote(a, "zoom13", {"The yellow safe:", codeText(kLocks[4].answer)});
+    clueNote(a, "zoom25", {"The purple chest:", codeText(kLocks[2].answer)});
     // Both boards' goals.
     a.addToView("zoom15", slidePicture(a.movie(), "e9/slidegoal", kSlideGoal, 40)).at(120, 180);
     a.addToView("zoom15", colourPicture(a.movie(), "e9/colourgoal", kColourGoal, 56)).at(640, 220);
