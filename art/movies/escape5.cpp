@@ -386,6 +386,11 @@ void roomClips(MovieBuilder& mb) {
     auto water = opening(mb, "water", 300, 200, 6, [](Sketch& s, const Box& b, const Palette& p, bool fed) {
         s.ellipse(b.r(0, 20, 100, 80), draw::darker(p.metal, 0.2));
         s.ellipse(b.r(6, 28, 88, 64), 0x3d8eb9);
+        // Its fish, which the fish food is for: one name, one look beside the plain pool.
+        for (auto [u, v] : {std::pair{26.0, 52.0}, std::pair{58.0, 66.0}}) {
+            s.ellipse(b.r(u, v, 16, 9), 0xe8812f);
+            s.polygon(b.pts({{u + 15, v + 4.5}, {u + 22, v}, {u + 22, v + 9}}), 0xe8812f);
+        }
         if (fed)
             for (int i = 0; i < 6; ++i) s.circle(b.at(20 + i * 12.0, 40 + (i % 2) * 10.0), b.len(3), 0xd9b36a);
     });
