@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/people.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -127,18 +128,13 @@ std::string knob(MovieBuilder& mb) {
     });
 }
 
-// A small figure: head, body, arms; `happy` raises the arms.
+// A man standing in his room; `happy` raises his arms.
 void figure(Sketch& s, const Box& b, std::uint32_t coat, bool happy) {
-    s.ellipse(b.r(10, 92, 80, 8), draw::kBlack, 0.15);
-    s.round(b.r(28, 36, 44, 56), 14, coat);
-    s.circle(b.at(50, 22), b.len(16), 0xf0c8a0);
-    if (happy) {
-        s.line({b.at(30, 44), b.at(12, 18)}, coat, b.len(8));
-        s.line({b.at(70, 44), b.at(88, 18)}, coat, b.len(8));
-    } else {
-        s.line({b.at(30, 44), b.at(18, 74)}, coat, b.len(8));
-        s.line({b.at(70, 44), b.at(82, 74)}, coat, b.len(8));
-    }
+    draw::PersonLook look;
+    look.coat = coat;
+    look.arms = happy ? draw::Arms::Up : draw::Arms::Down;
+    look.smiling = happy;
+    draw::person(s, b, look);
 }
 
 // A dial of `frames` faces: frame N shows the digit N.

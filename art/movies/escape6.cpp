@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/people.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -483,10 +484,12 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e6/m2man", 24);
         clip.label(1, "s1").label(2, "p1").label(19, "s2").label(20, "p2").label(24, "s3").stop(1).stop(19).stop(24);
         clip.place(prop(mb, "man", 260, 460, [](Sketch& s, const Box& b, const Palette& p) {
-            s.circle(b.at(50, 14), b.len(24), 0xe0b48a);
-            s.round(b.r(25, 28, 50, 50), 20, p.accent);
-            s.rect(b.r(30, 76, 14, 24), draw::darker(p.metal, 0.3));
-            s.rect(b.r(56, 76, 14, 24), draw::darker(p.metal, 0.3));
+            draw::PersonLook look;
+            look.coat = p.accent;
+            look.skin = 0xe0b48a;
+            look.trousers = draw::darker(p.metal, 0.3);
+            look.arms = draw::Arms::Out;  // toward the hand that waves and takes
+            draw::person(s, b, look);
         }));
         auto hand = mb.clip("e6/m2manhand", 1);
         hand.place(prop(mb, "manhand", 90, 70, [](Sketch& s, const Box& b, const Palette&) {
