@@ -602,6 +602,7 @@ void rooms(LevelArt& a, const Clips& c) {
     // The blue safe opens here once its close-up's lock is open; its top leads to the close-up.
     // It stands on the floor at the left, under the shelves; the table with its vase, a lamp
     // and a painting on the right, a crate in front.
+    decor(a, "main4", "tablerug", {815, 578, 230, 34}, rugLook);  // the rug of zoom33, under the table
     a.addProp("main4", "e9/floorshadow", {30, 556, 270, 34}, shadowUnder);
     roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 375, 0.6);
     a.addSpot("main4", "zoom9", {40, 375, 252, 150});
