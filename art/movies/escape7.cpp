@@ -133,6 +133,11 @@ struct Clips {
 // The nine buttons N1 ... N9 on a panel; frame 2 of a button shows it pressed.
 std::string buttonPanel(MovieBuilder& mb) {
     auto clip = opens(mb, "e7/puz12", kit().drawersLook());
+    // The buttons stand on a plate across the drawers' front, inside it.
+    constexpr double pitch = 72, left = 186, top = 58;
+    kit().prop(clip, "e7/buttonplate", {left - 12, top - 12, 3 * pitch + 16, 3 * pitch + 16},
+               [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), b.len(6), draw::darker(p.metal, 0.15)); },
+               1, clip.frames() - 1);
     for (int k = 1; k <= kSequenceButtons; ++k) {
         // A button of its own for each number; frame 2 shows it pressed.
         std::string id = "e7/button" + std::to_string(k);
@@ -144,7 +149,10 @@ std::string buttonPanel(MovieBuilder& mb) {
                 .onFrame(f);
         b.place(draw::text(mb, std::to_string(k), 80, 50, {draw::type::title, palette().ink, true}), 0, 15).span(1, 2);
         int col = (k - 1) % 3, row = (k - 1) / 3;
-        clip.place(id, 180 + col * 90.0, 60 + row * 90.0).span(1, clip.frames() - 1).name("N" + std::to_string(k));
+        clip.place(id, left + col * pitch, top + row * pitch)
+            .scale(0.8)
+            .span(1, clip.frames() - 1)
+            .name("N" + std::to_string(k));
     }
     reward(clip, pictures::hammer);
     return clip.id();
