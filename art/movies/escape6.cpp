@@ -343,8 +343,22 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {
         auto clip = kit().opener(mb, "e6/m2book", 220, 280, [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            s.round(b.r(open ? 0 : 20, 0, open ? 100 : 60, 100), 6, 0x5d7fc4);
-            if (open) s.rect(b.r(6, 6, 88, 88), draw::lighter(p.paper, 0.2));
+            // A book standing shut, its spine, page edges and label shown; open, its two pages
+            // spread on its cover, lines of print on them.
+            const std::uint32_t cover = 0x5d7fc4;
+            if (!open) {
+                s.round(b.r(20, 0, 60, 100), 6, cover);
+                s.rect(b.r(20, 0, 10, 100), draw::darker(cover, 0.25));
+                s.rect(b.r(75, 3, 4, 94), p.paper);
+                s.rect(b.r(38, 16, 30, 14), draw::lighter(cover, 0.55));
+                return;
+            }
+            s.round(b.r(0, 0, 100, 100), 6, cover);
+            s.rect(b.r(4, 4, 46, 92), p.paper);
+            s.rect(b.r(50, 4, 46, 92), p.paper);
+            s.line({b.at(50, 4), b.at(50, 96)}, draw::darker(p.paper, 0.35), 2);
+            for (int i = 0; i < 6; ++i)
+                for (double x : {10.0, 56.0}) s.line({b.at(x, 14 + i * 6.0), b.at(x + 34, 14 + i * 6.0)}, draw::darker(p.paper, 0.25), 2);
         });
         reward(clip, pictures::coin, "mc", 110, 140);
         c.m2book = clip.id();
