@@ -89,22 +89,20 @@ std::string pictureOf(MovieBuilder& mb, const std::string& key, double w, double
                            [look, open](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, open); });
 }
 
-// A clip that opens: shut on frames 1 .. frames - 1 (a band sweeps across while it moves,
-// from frame 3: two-stage clips and holders rest on frame 2), "a1" on frame 2, open on its
-// last frame.
+// A clip that opens: shut on frames 1 .. frames - 1, "a1" on frame 2, open on its last frame.
+// While it moves (from frame 3: two-stage clips and holders rest on frame 2) the shut thing
+// fades, so the open one takes its place.
 ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double h, int frames, const Look& look,
                     int a1 = 2) {
     auto c = mb.clip(kId + name, frames);
     c.stop(1).stop(frames).label(a1, "a1");
-    c.place(pictureOf(mb, name, w, h, look, false)).span(1, frames - 1);
-    c.place(pictureOf(mb, name, w, h, look, true)).onFrame(frames);
+    auto shut = c.place(pictureOf(mb, name, w, h, look, false)).span(1, frames - 1);
     if (frames > 3) {
-        Pose from;
-        from.y = h - 14;
-        Pose to = from;
-        to.x = w * 0.8;
-        c.place(boxShape(mb, w * 0.2, 10, palette().accent)).span(3, frames - 1).pose(from).tweenTo(frames - 1, to);
+        Pose faded;
+        faded.alpha = 0.35;
+        shut.key(3, Pose{}).tweenTo(frames - 1, faded);
     }
+    c.place(pictureOf(mb, name, w, h, look, true)).onFrame(frames);
     return c;
 }
 
