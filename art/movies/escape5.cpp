@@ -446,6 +446,9 @@ void roomClips(MovieBuilder& mb) {
     };
     man2.place(tally("coins", kCoins + 1, 0xc9a227), 40, -64).span(1, kMan2Frames - 1).name("k1");
     man2.place(tally("apples", kApples + 1, 0xc9503c), 40, -34).span(1, kMan2Frames - 1).name("k2");
+    // What each tally counts, at its head: a coin, an apple.
+    man2.place(kit().thing(mb, pictures::coin, 26), 22, -52).span(1, kMan2Frames - 1);
+    man2.place(kit().thing(mb, pictures::apple1, 26), 22, -22).span(1, kMan2Frames - 1);
     placeObjects(man2, "man2", kMan2Frames, 110, 200);
 
     // The man who wants the bugs: tapped on his hand he taps his foot; given them all he
