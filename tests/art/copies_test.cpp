@@ -189,7 +189,9 @@ const std::set<int>& levelsStillToShowTheirCloseUps() {
     static const std::set<int> todo = {8, 11};
     return todo;
 }
-// Rooms that place another clip than their close-up's under its name: 9 (puzz9, puzz18),
+// Rooms that place another clip than their close-up's under its name: 9 (puzz9, puzz18: the
+// rooms' safes that open after their close-ups' locks and hold what they give, which the level's
+// code offers there only; one clip would show those things untakeable in the close-up),
 // 12 (m2zm17, m4zm33).
 const std::set<std::string>& copiesStillToDo() {
     static const std::set<std::string> todo = {"Escape9", "Escape12"};
