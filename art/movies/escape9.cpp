@@ -730,11 +730,22 @@ void closeUps(LevelArt& a, const Clips& c) {
     });
     // The close-ups with nothing to work: the furniture they show.
     const std::vector<std::pair<int, Look>> plain = {
-        {10, Look::Shelf},    {20, Look::Vase},     {22, Look::Drawers},    {23, Look::Lamp},   {24, Look::Shelf},
+        {10, Look::Shelf},    {20, Look::Vase},     {23, Look::Lamp},   {24, Look::Shelf},
         {26, Look::Plant},    {27, Look::Bell},     {28, Look::Screen},   {29, Look::Drawers}, {30, Look::Shelf},
         {31, Look::Vase},    {34, Look::Lamp},     {35, Look::Painting}, {36, Look::Crate}};
     for (auto [n, look] : plain)
         a.addProp("zoom" + std::to_string(n), std::string("e9/big/") + lookKey(look), {320, 130, 520, 520}, lookFn(look));
+    // Behind the drawers: their back, pulled from the wall, its boards and the gap it left.
+    a.addProp("zoom22", "e9/big/drawersback", {320, 130, 520, 520}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.noOutline().rect(b.r(4, 6, 92, 90), draw::darker(p.wall, 0.3)).outline();  // the shade on the wall
+        s.shadow(b.r(12, 88, 76, 10));
+        s.rect(b.r(12, 10, 76, 82), draw::darker(p.wood, 0.1));
+        for (int i = 1; i < 4; ++i) s.line({b.at(12 + i * 19.0, 10), b.at(12 + i * 19.0, 92)}, draw::darker(p.wood, 0.35), 2);
+        for (double u : {16.0, 84.0})
+            for (double v : {14.0, 88.0}) s.circle(b.at(u, v), b.len(1.5), p.metal);
+        s.rect(b.r(16, 92, 8, 6), draw::darker(p.wood, 0.3));
+        s.rect(b.r(76, 92, 8, 6), draw::darker(p.wood, 0.3));
+    });
     // Under the table: the rug its close-up shows there, large.
     a.addProp("zoom33", "e9/big/rugundertable", {220, 300, 720, 320}, [](Sketch& s, const Box& b, const Palette& p) {
         draw::rug(s, b, p);
