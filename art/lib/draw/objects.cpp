@@ -484,6 +484,13 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.polygon(b.pts({{64, 16}, {78, 10}, {92, 24}, {86, 38}, {80, 32}, {84, 24}, {76, 18}, {70, 22}}), c);
             break;
         }
+        case Thing::Fence: {
+            std::uint32_t c = or_(c0, 0xe8dcc0);
+            s.rect(b.r(8, 40, 84, 9), darker(c, 0.2)).rect(b.r(8, 66, 84, 9), darker(c, 0.2));
+            for (double x : {12.0, 34.0, 56.0, 78.0})
+                s.polygon(b.pts({{x, 26}, {x + 5, 16}, {x + 10, 26}, {x + 10, 88}, {x, 88}}), c);
+            break;
+        }
     }
 }
 

@@ -20,6 +20,7 @@ enum class Thing {
     Spade, Statue, Ladder, Mushroom, Scroll, WateringCan,
     Fuse,  // a cartridge fuse: a glass tube between two metal caps, its wire inside
     Spanner,
+    Fence,  // a short piece of picket fence: pointed posts on two rails
 };
 
 // How one object looks: the thing, its main colour (0: the thing's own) and a variant that
