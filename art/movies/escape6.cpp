@@ -50,7 +50,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {pictures::cluePaper4, {Thing::Paper, 0xd9ecc9, 3}},
         {pictures::key, {Thing::Key}},
         {pictures::screwdriver, {Thing::ScrewDriver}},
-        {pictures::crowBar, {Thing::Rod, 0xb8463c, 0}},
+        {pictures::crowBar, {Thing::CrowBar, 0xb8463c, 0}},
         {pictures::button, {Thing::Button}},
     };
     return looks;

@@ -491,6 +491,14 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
                 s.polygon(b.pts({{x, 26}, {x + 5, 16}, {x + 10, 26}, {x + 10, 88}, {x, 88}}), c);
             break;
         }
+        case Thing::CrowBar: {
+            std::uint32_t c = or_(c0, 0xb8463c);
+            std::vector<rt::Point> hook = arc(b.at(72, 24), b.len(12), b.len(12), 150, 360, 8);
+            hook.insert(hook.begin(), b.at(22, 84));
+            s.line(hook, kInk, b.len(12)).line(hook, c, b.len(8));
+            s.line({b.at(22, 84), b.at(12, 88)}, kInk, b.len(7)).line({b.at(22, 84), b.at(12, 88)}, c, b.len(4));
+            break;
+        }
     }
 }
 

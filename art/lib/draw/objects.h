@@ -21,6 +21,7 @@ enum class Thing {
     Fuse,  // a cartridge fuse: a glass tube between two metal caps, its wire inside
     Spanner,
     Fence,  // a short piece of picket fence: pointed posts on two rails
+    CrowBar,  // a bar bent into a hook at one end, its claw split at the other
 };
 
 // How one object looks: the thing, its main colour (0: the thing's own) and a variant that
