@@ -48,7 +48,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     static const std::map<int, draw::ObjectLook> looks = {
         {pictures::battery1, {Thing::Battery, 0, 0}},       {pictures::screwdriver, {Thing::ScrewDriver}},
         {pictures::battery2, {Thing::Battery, 0, 1}},       {pictures::probe, {Thing::Rod}},
-        {pictures::pillar, {Thing::Iron, 0, 0}},    {pictures::hammer, {Thing::Hammer}},
+        {pictures::pillar, {Thing::Pillar}},    {pictures::hammer, {Thing::Hammer}},
         {pictures::metalBar, {Thing::Iron, 0, 1}},                {pictures::fence, {Thing::Fence}},
         {pictures::thread1, {Thing::Thread, 0xc9503c, 0}},    {pictures::thread2, {Thing::Thread, 0x3d6fb9, 1}},
         {pictures::symbol1, {Thing::Symbol, 0xd9a441, 0}},  {pictures::symbol2, {Thing::Symbol, 0x5a9e6f, 1}},

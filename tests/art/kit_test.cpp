@@ -12,7 +12,7 @@ namespace {
 using namespace art::draw;
 
 // The things in order; the last one closes the list.
-constexpr int kThings = static_cast<int>(Thing::CrowBar) + 1;
+constexpr int kThings = static_cast<int>(Thing::Pillar) + 1;
 
 rt::Rect boundsOf(const rt::ShapeDef& def) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;

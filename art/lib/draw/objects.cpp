@@ -499,6 +499,13 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.line({b.at(22, 84), b.at(12, 88)}, kInk, b.len(7)).line({b.at(22, 84), b.at(12, 88)}, c, b.len(4));
             break;
         }
+        case Thing::Pillar: {
+            std::uint32_t c = or_(c0, 0xcfc8b8);
+            s.rect(b.r(36, 20, 28, 62), c);
+            for (double u : {43.0, 50.0, 57.0}) s.line({b.at(u, 22), b.at(u, 80)}, darker(c, 0.2), 2);
+            s.rect(b.r(26, 10, 48, 10), lighter(c, 0.2)).rect(b.r(24, 82, 52, 10), lighter(c, 0.2));
+            break;
+        }
     }
 }
 

@@ -22,6 +22,7 @@ enum class Thing {
     Spanner,
     Fence,  // a short piece of picket fence: pointed posts on two rails
     CrowBar,  // a bar bent into a hook at one end, its claw split at the other
+    Pillar,   // a small column: a shaft with its flutes between a base and a capital
 };
 
 // How one object looks: the thing, its main colour (0: the thing's own) and a variant that
