@@ -658,11 +658,22 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main9", 7, 10);
 
     a.caption("main10", "The bedroom");
+    decor(a, "main10", "bedroomwindow", {520, 110, 240, 200}, windowLook);
+    decor(a, "main10", "bedroomrug", {360, 660, 420, 56}, rugLook);
+    decor(a, "main10", "bedroomlamp", {880, 300, 110, 340}, [](Sketch& s, const Box& b, const Palette& pal) {
+        draw::lamp(s, b, pal, true);
+    });
     spots(a, "main10", c, {{"zoom17", "", Look::Note, 3, 0, 1}});
     a.addProp("main10", "e9/bed", {80, 380, 520, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::bed(s, b, pal); });
     arrows(a, "main10", 9, 11);
 
     a.caption("main11", "The way out");
+    // The yellow safe stands on a wall shelf.
+    decor(a, "main11", "safeshelf", {44, 300, 290, 26}, [](Sketch& s, const Box& b, const Palette& pal) {
+        s.rect(b.r(0, 0, 100, 60), pal.wood);
+        s.polygon(b.pts({{8, 60}, {16, 60}, {10, 100}}), draw::darker(pal.wood, 0.2));
+        s.polygon(b.pts({{84, 60}, {92, 60}, {90, 100}}), draw::darker(pal.wood, 0.2));
+    });
     // The colour board can be worked where it hangs; the buttons go in through its close-up.
     spots(a, "main11", c, {{"zoom19", "", Look::Magnifier, 0, 2, 1}});
     roomClip(a, "main11", c, "puzz18", "room/puzz18", 60, 100, 0.6);
