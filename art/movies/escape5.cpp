@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/people.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -88,22 +89,20 @@ std::string pictureOf(MovieBuilder& mb, const std::string& key, double w, double
                            [look, open](Sketch& s, const Box& b, const Palette& p) { look(s, b, p, open); });
 }
 
-// A clip that opens: shut on frames 1 .. frames - 1 (a band sweeps across while it moves,
-// from frame 3: two-stage clips and holders rest on frame 2), "a1" on frame 2, open on its
-// last frame.
+// A clip that opens: shut on frames 1 .. frames - 1, "a1" on frame 2, open on its last frame.
+// While it moves (from frame 3: two-stage clips and holders rest on frame 2) the shut thing
+// fades, so the open one takes its place.
 ClipBuilder opening(MovieBuilder& mb, const std::string& name, double w, double h, int frames, const Look& look,
                     int a1 = 2) {
     auto c = mb.clip(kId + name, frames);
     c.stop(1).stop(frames).label(a1, "a1");
-    c.place(pictureOf(mb, name, w, h, look, false)).span(1, frames - 1);
-    c.place(pictureOf(mb, name, w, h, look, true)).onFrame(frames);
+    auto shut = c.place(pictureOf(mb, name, w, h, look, false)).span(1, frames - 1);
     if (frames > 3) {
-        Pose from;
-        from.y = h - 14;
-        Pose to = from;
-        to.x = w * 0.8;
-        c.place(boxShape(mb, w * 0.2, 10, palette().accent)).span(3, frames - 1).pose(from).tweenTo(frames - 1, to);
+        Pose faded;
+        faded.alpha = 0.35;
+        shut.key(3, Pose{}).tweenTo(frames - 1, faded);
     }
+    c.place(pictureOf(mb, name, w, h, look, true)).onFrame(frames);
     return c;
 }
 
@@ -127,18 +126,13 @@ std::string knob(MovieBuilder& mb) {
     });
 }
 
-// A small figure: head, body, arms; `happy` raises the arms.
+// A man standing in his room; `happy` raises his arms.
 void figure(Sketch& s, const Box& b, std::uint32_t coat, bool happy) {
-    s.ellipse(b.r(10, 92, 80, 8), draw::kBlack, 0.15);
-    s.round(b.r(28, 36, 44, 56), 14, coat);
-    s.circle(b.at(50, 22), b.len(16), 0xf0c8a0);
-    if (happy) {
-        s.line({b.at(30, 44), b.at(12, 18)}, coat, b.len(8));
-        s.line({b.at(70, 44), b.at(88, 18)}, coat, b.len(8));
-    } else {
-        s.line({b.at(30, 44), b.at(18, 74)}, coat, b.len(8));
-        s.line({b.at(70, 44), b.at(82, 74)}, coat, b.len(8));
-    }
+    draw::PersonLook look;
+    look.coat = coat;
+    look.arms = happy ? draw::Arms::Up : draw::Arms::Down;
+    look.smiling = happy;
+    draw::person(s, b, look);
 }
 
 // A dial of `frames` faces: frame N shows the digit N.
@@ -150,24 +144,6 @@ std::string dialOf(MovieBuilder& mb, int frames) {
     c.place(draw::propShape(mb, "e5/dialface", 60, 80, palette(), draw::dialFace));
     for (int f = 1; f <= frames; ++f)
         c.place(draw::text(mb, std::to_string(f), 60, 50, {draw::type::title, palette().ink, true}), 0, 16).onFrame(f);
-    return id;
-}
-
-// A dial of `frames` faces without words: frame N turns its mark N steps round.
-std::string markDialOf(MovieBuilder& mb, int frames) {
-    std::string id = kId + "markdial" + std::to_string(frames);
-    if (mb.has(id)) return id;
-    auto c = mb.clip(id, frames);
-    c.stopOnEveryFrame();
-    for (int f = 1; f <= frames; ++f)
-        c.place(draw::propShape(mb, "e5/markdial" + std::to_string(frames) + "/" + std::to_string(f), 60, 80, palette(),
-                                [f, frames](Sketch& s, const Box& b, const Palette& p) {
-                                    draw::dialFace(s, b, p);
-                                    double t = 2 * 3.14159265 * (f - 1) / frames;
-                                    s.circle({b.at(50, 50).x + b.len(28) * std::sin(t), b.at(50, 50).y - b.len(28) * std::cos(t)},
-                                             b.len(8), p.accent);
-                                }))
-            .onFrame(f);
     return id;
 }
 
@@ -319,36 +295,51 @@ void locks(MovieBuilder& mb) {
         for (int k = 1; k <= 4; ++k)
             c.place(dialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k)).button();
         placeObjects(c, name, kOpenFrames, 110, 160);
-        // The room shows the safe small: its dials turn with a mark instead of a digit, as
-        // they are too small to read there.
-        auto room = opening(mb, name + "/room", 420, 280, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            draw::safe(s, b, p, open);
-        });
-        for (int k = 1; k <= 4; ++k)
-            room.place(markDialOf(mb, l.dialFrames), 50 + (k - 1) * 85.0, 80).onFrame(1).name("q" + std::to_string(k));
-        placeObjects(room, name, kOpenFrames, 110, 160);
         // The two cup locks carry their number in brass studs, in the close-up and the room:
         // one for the first, two for the second.
         int studs = l.zoom == 29 ? 1 : l.zoom == 30 ? 2 : 0;
         if (studs)
-            for (auto* clip : {&c, &room})
-                clip->place(draw::propShape(mb, "e5/cupstuds" + std::to_string(studs), 120, 44, palette(),
-                                            [studs](Sketch& s, const Box& b, const Palette& p) {
-                                                s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.35));
-                                                for (int i = 0; i < studs; ++i)
-                                                    s.circle(b.at(studs == 1 ? 50 : 32 + i * 36.0, 50), b.len(30), 0xc9a227);
-                                            }),
-                            150, 12)
-                    .onFrame(1);
+            c.place(draw::propShape(mb, "e5/cupstuds" + std::to_string(studs), 120, 44, palette(),
+                                    [studs](Sketch& s, const Box& b, const Palette& p) {
+                                        s.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.35));
+                                        for (int i = 0; i < studs; ++i)
+                                            s.circle(b.at(studs == 1 ? 50 : 32 + i * 36.0, 50), b.len(30), 0xc9a227);
+                                    }),
+                    150, 12)
+                .onFrame(1);
     }
 }
 
+// One of the two big cups on their saucers, turned over what they hide; its lock lifts it
+// and it stands raised at the back, the things it hid on the saucer. Each cup's band carries
+// its lock's brass studs: one for the first, two for the second.
+Look cupLook(int studs) {
+    return [studs](Sketch& s, const Box& b, const Palette& p, bool lifted) {
+        const std::uint32_t glaze = 0xe4ebef, band = 0x3d6fb9, brass = 0xc9a227;
+        s.ellipse(b.r(0, 84, 100, 16), draw::darker(p.metal, 0.05));  // the saucer
+        s.ellipse(b.r(8, 87, 84, 9), draw::lighter(p.metal, 0.25));
+        // The cup upside down: its foot up, its rim on the saucer; lifted, smaller and high.
+        auto cup = [&](double x, double y, double w, double h) {
+            auto at = [&](double u, double v) { return std::pair<double, double>{x + u * w / 100, y + v * h / 100}; };
+            s.line(draw::arc(b.at(x + w * 0.97, y + h * 0.5), b.area.width * w / 100 * 0.1, b.area.height * h / 100 * 0.22,
+                             -90, 90),
+                   draw::darker(glaze, 0.3), b.len(4));  // the handle
+            s.polygon(b.pts({at(12, 8), at(88, 8), at(100, 100), at(0, 100)}), glaze);
+            s.ellipse(b.r(x + w * 0.12, y, w * 0.76, h * 0.16), draw::darker(glaze, 0.12));  // the foot
+            s.polygon(b.pts({at(5, 66), at(95, 66), at(97, 80), at(3, 80)}), band);
+            for (int i = 0; i < studs; ++i)
+                s.circle(b.at(x + w * (studs == 1 ? 0.5 : 0.42 + i * 0.16), y + h * 0.73), b.len(3), brass);
+        };
+        if (lifted) cup(56, 0, 40, 34);
+        else cup(8, 18, 84, 74);
+    };
+}
+
 void containers(MovieBuilder& mb) {
-    auto cup = [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::cupboard(s, b, p, open); };
-    auto cup1 = opening(mb, "cup1", 360, 240, 6, cup);
-    placeObjects(cup1, "cup1", 6, 80, 130);
-    auto cup2 = opening(mb, "cup2", 360, 240, 6, cup);
-    placeObjects(cup2, "cup2", 6, 180, 130);
+    auto cup1 = opening(mb, "cup1", 360, 240, 6, cupLook(1));
+    placeObjects(cup1, "cup1", 6, 80, 150);
+    auto cup2 = opening(mb, "cup2", 360, 240, 6, cupLook(2));
+    placeObjects(cup2, "cup2", 6, 180, 150);
     auto box = [](Sketch& s, const Box& b, const Palette& p, bool open) { draw::chest(s, b, p, open, 0x5a5f66); };
     auto puz18 = opening(mb, "puz18", kClipW, kClipH, kOpenFrames, box);
     placeObjects(puz18, "puz18", kOpenFrames, 130, 150);
@@ -389,6 +380,11 @@ void roomClips(MovieBuilder& mb) {
     auto water = opening(mb, "water", 300, 200, 6, [](Sketch& s, const Box& b, const Palette& p, bool fed) {
         s.ellipse(b.r(0, 20, 100, 80), draw::darker(p.metal, 0.2));
         s.ellipse(b.r(6, 28, 88, 64), 0x3d8eb9);
+        // Its fish, which the fish food is for: one name, one look beside the plain pool.
+        for (auto [u, v] : {std::pair{26.0, 52.0}, std::pair{58.0, 66.0}}) {
+            s.ellipse(b.r(u, v, 16, 9), 0xe8812f);
+            s.polygon(b.pts({{u + 15, v + 4.5}, {u + 22, v}, {u + 22, v + 9}}), 0xe8812f);
+        }
         if (fed)
             for (int i = 0; i < 6; ++i) s.circle(b.at(20 + i * 12.0, 40 + (i % 2) * 10.0), b.len(3), 0xd9b36a);
     });
@@ -450,6 +446,9 @@ void roomClips(MovieBuilder& mb) {
     };
     man2.place(tally("coins", kCoins + 1, 0xc9a227), 40, -64).span(1, kMan2Frames - 1).name("k1");
     man2.place(tally("apples", kApples + 1, 0xc9503c), 40, -34).span(1, kMan2Frames - 1).name("k2");
+    // What each tally counts, at its head: a coin, an apple.
+    man2.place(kit().thing(mb, pictures::coin, 26), 22, -52).span(1, kMan2Frames - 1);
+    man2.place(kit().thing(mb, pictures::apple1, 26), 22, -22).span(1, kMan2Frames - 1);
     placeObjects(man2, "man2", kMan2Frames, 110, 200);
 
     // The man who wants the bugs: tapped on his hand he taps his foot; given them all he
@@ -537,11 +536,11 @@ private:
     // A room's copies of a close-up's clips at `scale`, side by side, centred on x with their
     // foot at y, on the furniture drawn under them; the spot over both leads to the close-up.
     void roomCopy(const std::string& room, int zoom, const std::vector<std::string>& clips, double x, double y,
-                  double scale, Under under = Under::Nothing, const std::string& look = "", rt::Rect beside = {}) {
+                  double scale, Under under = Under::Nothing, rt::Rect beside = {}) {
         std::vector<rt::Rect> drawn;
         double width = 10.0 * static_cast<double>(clips.size() - 1);
         for (const auto& c : clips) {
-            drawn.push_back(draw::drawnBounds(art_.movie().movie(), kId + c + look));
+            drawn.push_back(draw::drawnBounds(art_.movie().movie(), kId + c));
             width += drawn.back().width * scale;
         }
         rt::Rect furniture{};
@@ -556,7 +555,7 @@ private:
         double left = x - width / 2, top = y;
         for (std::size_t i = 0; i < clips.size(); ++i) {
             const rt::Rect& d = drawn[i];
-            art_.addToView(room, kId + clips[i] + look)
+            art_.addToView(room, kId + clips[i])
                 .at(left - d.x * scale, y - (d.y + d.height) * scale)
                 .scale(scale)
                 .name(clips[i]);
@@ -662,9 +661,9 @@ private:
         caption("main4", "The cup room");
         roomSpot("main4", 27, {40, 110, 120, 140}, [](Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 2); });
         roomSpot("main4", 31, {180, 110, 170, 130}, [](Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); });
-        roomCopy("main4", 29, {"puz29"}, 435, 262, 0.26, onLedge, "/room");
-        roomCopy("main4", 30, {"puz30"}, 575, 262, 0.26, onLedge, "/room");
-        roomCopy("main4", 33, {"cup1", "cup2"}, 760, 280, 0.3, onLedge);
+        roomCopy("main4", 29, {"puz29"}, 400, 262, 0.26, onLedge);
+        roomCopy("main4", 30, {"puz30"}, 560, 262, 0.26, onLedge);
+        roomCopy("main4", 33, {"cup1", "cup2"}, 800, 280, 0.3, onLedge);
         roomCopy("main4", 28, {"puz28"}, 160, kFoot, 0.4);
         roomCopy("main4", 36, {"puz36"}, 330, kFoot, 0.4);
         roomCopy("main4", 35, {"puz35"}, 520, 520, 0.35, table);
@@ -675,13 +674,13 @@ private:
         caption("main5", "The bug collector");
         roomCopy("main5", 38, {"puz38"}, 160, 280, 0.35, onLedge);
         roomCopy("main5", 40, {"puz40"}, 360, 280, 0.35, onLedge);
-        roomCopy("main5", 37, {"puz37"}, 130, kFoot, 0.4, Under::Nothing, "/room");
+        roomCopy("main5", 37, {"puz37"}, 130, kFoot, 0.4);
         roomCopy("main5", 39, {"puz39"}, 300, kFoot, 0.4);
         art_.addToView("main5", kId + "man1").at(520, kFoot - 288).scale(0.9).name("man1");
         roomCopy("main5", 41, {"puz41"}, 780, kFoot, 0.4);
         // The coin lies by the cupboard, under its spot; the close-up is where it is taken.
         roomObject("main5", "obj43", 17, 905, 655);
-        roomCopy("main5", 42, {"puz42", "stone"}, 1010, kFoot, 0.3, Under::Nothing, "", {878, 628, 54, 54});
+        roomCopy("main5", 42, {"puz42", "stone"}, 1010, kFoot, 0.3, Under::Nothing, {878, 628, 54, 54});
         arrow("main5", "main4", false);
     }
 
@@ -792,7 +791,7 @@ private:
             draw::crate(s, Box{b.r(70, 0, 30, 70)}, p);
         });
         closeUpOf(37, lockName(37), {"puz37"});
-        caption("zoom42", "A stone and a box");
+        caption("zoom42", "A stone by a cupboard");
         // The box on the left, the stone in the middle, the coin on the right.
         placeLarge("zoom42", "puz42", {60, 150, 520, 470});
         placeLarge("zoom42", "stone", {600, 200, 280, 400});

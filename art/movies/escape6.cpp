@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/people.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -49,7 +50,7 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
         {pictures::cluePaper4, {Thing::Paper, 0xd9ecc9, 3}},
         {pictures::key, {Thing::Key}},
         {pictures::screwdriver, {Thing::ScrewDriver}},
-        {pictures::crowBar, {Thing::Rod, 0xb8463c, 0}},
+        {pictures::crowBar, {Thing::CrowBar, 0xb8463c, 0}},
         {pictures::button, {Thing::Button}},
     };
     return looks;
@@ -342,8 +343,22 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {
         auto clip = kit().opener(mb, "e6/m2book", 220, 280, [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            s.round(b.r(open ? 0 : 20, 0, open ? 100 : 60, 100), 6, 0x5d7fc4);
-            if (open) s.rect(b.r(6, 6, 88, 88), draw::lighter(p.paper, 0.2));
+            // A book standing shut, its spine, page edges and label shown; open, its two pages
+            // spread on its cover, lines of print on them.
+            const std::uint32_t cover = 0x5d7fc4;
+            if (!open) {
+                s.round(b.r(20, 0, 60, 100), 6, cover);
+                s.rect(b.r(20, 0, 10, 100), draw::darker(cover, 0.25));
+                s.rect(b.r(75, 3, 4, 94), p.paper);
+                s.rect(b.r(38, 16, 30, 14), draw::lighter(cover, 0.55));
+                return;
+            }
+            s.round(b.r(0, 0, 100, 100), 6, cover);
+            s.rect(b.r(4, 4, 46, 92), p.paper);
+            s.rect(b.r(50, 4, 46, 92), p.paper);
+            s.line({b.at(50, 4), b.at(50, 96)}, draw::darker(p.paper, 0.35), 2);
+            for (int i = 0; i < 6; ++i)
+                for (double x : {10.0, 56.0}) s.line({b.at(x, 14 + i * 6.0), b.at(x + 34, 14 + i * 6.0)}, draw::darker(p.paper, 0.25), 2);
         });
         reward(clip, pictures::coin, "mc", 110, 140);
         c.m2book = clip.id();
@@ -483,10 +498,12 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e6/m2man", 24);
         clip.label(1, "s1").label(2, "p1").label(19, "s2").label(20, "p2").label(24, "s3").stop(1).stop(19).stop(24);
         clip.place(prop(mb, "man", 260, 460, [](Sketch& s, const Box& b, const Palette& p) {
-            s.circle(b.at(50, 14), b.len(24), 0xe0b48a);
-            s.round(b.r(25, 28, 50, 50), 20, p.accent);
-            s.rect(b.r(30, 76, 14, 24), draw::darker(p.metal, 0.3));
-            s.rect(b.r(56, 76, 14, 24), draw::darker(p.metal, 0.3));
+            draw::PersonLook look;
+            look.coat = p.accent;
+            look.skin = 0xe0b48a;
+            look.trousers = draw::darker(p.metal, 0.3);
+            look.arms = draw::Arms::Out;  // toward the hand that waves and takes
+            draw::person(s, b, look);
         }));
         auto hand = mb.clip("e6/m2manhand", 1);
         hand.place(prop(mb, "manhand", 90, 70, [](Sketch& s, const Box& b, const Palette&) {
@@ -600,10 +617,22 @@ void looseCoin(LevelArt& a, const std::string& view, const std::string& name, do
 void rooms(LevelArt& a, const Clips& c) {
     static const char* captions[] = {"", "The front hall", "The sitting room", "The store room",
                                      "The workshop", "The study", "The attic"};
-    for (int n = 1; n <= kRooms; ++n) {
-        a.caption("main" + std::to_string(n), captions[n]);
-        arrows(a, n);
-    }
+    for (int n = 1; n <= kRooms; ++n) a.caption("main" + std::to_string(n), captions[n]);
+    // What furnishes the rooms beside the things to tap: drawn first, under all of them.
+    auto windowLook = [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); };
+    auto crateLook = [](Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); };
+    a.addProp("main4", "e6/decor/workshopwindow", {900, 120, 200, 170}, windowLook);
+    a.addProp("main4", "e6/decor/workshopcrate", {880, 520, 160, 150}, crateLook);
+    a.addProp("main4", "e6/decor/workshopcrate2", {780, 580, 90, 90}, crateLook);
+    a.addProp("main5", "e6/decor/studywindow", {420, 120, 240, 180}, windowLook);
+    a.addProp("main5", "e6/decor/studyplant", {60, 420, 120, 230}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::plant(s, b, p);
+    });
+    a.addProp("main5", "e6/decor/studylamp", {900, 300, 110, 340}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::lamp(s, b, p, true);
+    });
+    a.addProp("main6", "e6/decor/atticwindow", {480, 110, 220, 170}, windowLook);
+    a.addProp("main6", "e6/decor/atticcrate", {900, 530, 150, 140}, crateLook);
     // main1: the exit door with its panel, the two panels, the tap clue, two coin boxes, the cupboard.
     a.addRoomCopy("main1", c.m1door, "m1door", 860, 150, 1);
     a.addSpot("main1", "zoom1", {1030, 320, 70, 70});
@@ -646,6 +675,8 @@ void rooms(LevelArt& a, const Clips& c) {
     copy(a, "main6", c.m6zm23, "m6zm23", "zoom23", 730, 510, 0.4, Under::Table);
     a.addObject("main6", "m6bar", pictures::crowBar, 200, 700);
     looseCoin(a, "main6", "m6mc", 600, 706);
+    // The arrows last: the shadows of the furniture beside them reach over their corners.
+    for (int n = 1; n <= kRooms; ++n) arrows(a, n);
 }
 
 // ---- the close-ups and inner views ---------------------------------------------------------------
@@ -758,7 +789,9 @@ void innerViews(LevelArt& a) {
                 }))
                 .at(at.x - 35, at.y - 35)
                 .onFrame(f);
-            a.gameMc().place(words(mb, std::to_string(shows), 70, 44, draw::type::heading)).at(at.x - 35, at.y - 22).onFrame(f);
+            a.gameMc()
+                .place(words(mb, std::to_string(shows), 70, 44, draw::type::heading, draw::wordsOn(tone)))
+                .at(at.x - 35, at.y - 22).onFrame(f);
         }
     }
     a.addNote("iner2", {300, 220, 540, 260}, {"the chest of five buttons:", pressText(kOrder2, "  ")},

@@ -48,8 +48,8 @@ const std::map<int, draw::ObjectLook>& objectLooks() {
     static const std::map<int, draw::ObjectLook> looks = {
         {pictures::battery1, {Thing::Battery, 0, 0}},       {pictures::screwdriver, {Thing::ScrewDriver}},
         {pictures::battery2, {Thing::Battery, 0, 1}},       {pictures::probe, {Thing::Rod}},
-        {pictures::pillar, {Thing::Iron, 0, 0}},    {pictures::hammer, {Thing::Hammer}},
-        {pictures::metalBar, {Thing::Iron, 0, 1}},                {pictures::fence, {Thing::Frame}},
+        {pictures::pillar, {Thing::Pillar}},    {pictures::hammer, {Thing::Hammer}},
+        {pictures::metalBar, {Thing::Iron, 0, 1}},                {pictures::fence, {Thing::Fence}},
         {pictures::thread1, {Thing::Thread, 0xc9503c, 0}},    {pictures::thread2, {Thing::Thread, 0x3d6fb9, 1}},
         {pictures::symbol1, {Thing::Symbol, 0xd9a441, 0}},  {pictures::symbol2, {Thing::Symbol, 0x5a9e6f, 1}},
         {pictures::symbol3, {Thing::Symbol, 0x7d5cb0, 2}},  {pictures::thread3, {Thing::Thread, 0x5a9e6f, 2}},
@@ -105,7 +105,9 @@ std::string dialSymbol(MovieBuilder& mb) {
     return id;
 }
 
-// A dial lock: its dials on a plate on frame 1, the open case on its last frame.
+// A dial lock: its dials on a plate across the front of the thing on frame 1, the open case on
+// its last frame.
+constexpr double kPlateTop = kH * 0.55 - 50;
 ClipBuilder lock(MovieBuilder& mb, const DialLock& l, const Look& look) {
     auto clip = opens(mb, "e7/" + std::string(l.clip), look);
     int dials = static_cast<int>(l.answer.size());
@@ -114,9 +116,9 @@ ClipBuilder lock(MovieBuilder& mb, const DialLock& l, const Look& look) {
     clip.place(kit().propShape(mb, "e7/plate" + std::to_string(dials), w + 20, 100, [dials](Sketch& s, const Box& b, const Palette& p) {
                    draw::dialPlate(s, b, p, dials);
                }))
-        .at(x - 10, kH - 130)
+        .at(x - 10, kPlateTop)
         .onFrame(1);
-    dialRow(clip, dialSymbol(mb), std::string(l.prefix), dials, x + 3, kH - 118, pitch);
+    dialRow(clip, dialSymbol(mb), std::string(l.prefix), dials, x + 3, kPlateTop + 12, pitch);
     double gap = kW / (static_cast<double>(l.gives.size()) + 1);
     for (std::size_t k = 0; k < l.gives.size(); ++k) reward(clip, l.gives[k], gap * static_cast<double>(k + 1));
     return clip;
@@ -131,6 +133,11 @@ struct Clips {
 // The nine buttons N1 ... N9 on a panel; frame 2 of a button shows it pressed.
 std::string buttonPanel(MovieBuilder& mb) {
     auto clip = opens(mb, "e7/puz12", kit().drawersLook());
+    // The buttons stand on a plate across the drawers' front, inside it.
+    constexpr double pitch = 72, left = 186, top = 58;
+    kit().prop(clip, "e7/buttonplate", {left - 12, top - 12, 3 * pitch + 16, 3 * pitch + 16},
+               [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), b.len(6), draw::darker(p.metal, 0.15)); },
+               1, clip.frames() - 1);
     for (int k = 1; k <= kSequenceButtons; ++k) {
         // A button of its own for each number; frame 2 shows it pressed.
         std::string id = "e7/button" + std::to_string(k);
@@ -142,7 +149,10 @@ std::string buttonPanel(MovieBuilder& mb) {
                 .onFrame(f);
         b.place(draw::text(mb, std::to_string(k), 80, 50, {draw::type::title, palette().ink, true}), 0, 15).span(1, 2);
         int col = (k - 1) % 3, row = (k - 1) / 3;
-        clip.place(id, 180 + col * 90.0, 60 + row * 90.0).span(1, clip.frames() - 1).name("N" + std::to_string(k));
+        clip.place(id, left + col * pitch, top + row * pitch)
+            .scale(0.8)
+            .span(1, clip.frames() - 1)
+            .name("N" + std::to_string(k));
     }
     reward(clip, pictures::hammer);
     return clip.id();
@@ -332,7 +342,10 @@ Clips buildClips(MovieBuilder& mb) {
     Clips c;
     const std::map<std::string, Look> lockLooks = {
         {"puzz2", kit().chestLook()}, {"puz4", kit().safeLook()}, {"puz7", kit().chestLook(0xb8463c)}, {"puz10", kit().drawersLook()},
-        {"puz18", kit().cupboardLook()}};
+        // The cupboard of nine dials is a wide one, so that its plate fits its front.
+        {"puz18", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             draw::cupboard(k, Box{{b.area.x - b.area.width * 0.2, b.area.y, b.area.width * 1.4, b.area.height}}, p, open);
+         }}};
     for (const auto& l : kLocks) c.byName[std::string(l.clip)] = lock(mb, l, lockLooks.at(std::string(l.clip))).id();
     const std::map<std::string, Look> tapLooks = {
         {"puz8", kit().chestLook(0x6fa3c7)}, {"puz13", kit().hatchLook()}, {"puz15", kit().drawersLook()}, {"puz20", kit().chestLook(0x5a9e6f)},
@@ -438,6 +451,21 @@ void room(LevelArt& a, const Clips& c, const std::string& view, const std::vecto
     }
 }
 
+// An invisible spot over `area` that takes presses everywhere but in `hole`, where what lies
+// beneath keeps its own presses; placed at the area's corner.
+std::string spotAround(MovieBuilder& mb, const std::string& id, rt::Rect area, rt::Rect hole) {
+    if (mb.has(id)) return id;
+    Sketch s;
+    double x0 = hole.x - area.x, y0 = hole.y - area.y, x1 = x0 + hole.width, y1 = y0 + hole.height;
+    s.hitArea({0, 0, area.width, y0});
+    s.hitArea({0, y1, area.width, area.height - y1});
+    s.hitArea({0, y0, x0, hole.height});
+    s.hitArea({x1, y0, area.width - x1, hole.height});
+    auto clip = mb.clip(id, 1);
+    clip.place(s.shape(mb, id + "/shape"));
+    return id;
+}
+
 void noteProp(Sketch& s, const Box& b, const Palette& p) { draw::noteOnWall(s, b, p, 3); }
 void paintingProp(Sketch& s, const Box& b, const Palette& p) { draw::painting(s, b, p); }
 void shelfProp(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, b, p, 2); }
@@ -452,14 +480,31 @@ void windowProp(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, 
 void cushionProp(Sketch& s, const Box& b, const Palette& p) { draw::cushion(s, b, p); }
 
 void rooms(LevelArt& a, const Clips& c) {
+    // What furnishes the workshop and the store room beside the things to tap: drawn first,
+    // under all of them.
+    a.addProp("main1", "e7/decor/crate", {600, 560, 130, 120}, crateProp);
+    a.addProp("main1", "e7/decor/smallcrate", {740, 600, 80, 80}, crateProp);
+    a.addProp("main1", "e7/decor/lamp", {1035, 290, 80, 360}, lampProp);
+    a.addProp("main2", "e7/decor/crate", {50, 530, 150, 150}, crateProp);
+    a.addProp("main2", "e7/decor/smallcrate", {80, 440, 90, 90}, crateProp);
+    a.addProp("main2", "e7/decor/rug", {500, 690, 360, 44}, rugProp);
     a.caption("main1", "The workshop");
-    // The board stands on the workbench; the bench leads to its close-up, the board's own
-    // pieces take their presses in the room.
-    a.addSpot("main1", "zoom23", {40, kFoot - 230, 400, 230}, "e7/workbench", tableProp);
+    // The board stands on the workbench. Bench and board lead to its close-up through one spot
+    // laid over both, with a hole where the board's way on to the device shows once it opens.
+    const rt::Rect bench{40, kFoot - 230, 400, 230};
+    a.addProp("main1", "e7/workbench", bench, tableProp);
     rt::Rect board = draw::drawnBounds(a.movie().movie(), c["puz23"]);
     const double boardScale = 0.5, benchTop = kFoot - 230 + 23;
-    a.addRoomCopy("main1", c["puz23"], "puz23", 240 - (board.x + board.width / 2) * boardScale,
-                  benchTop - (board.y + board.height) * boardScale, boardScale);
+    const rt::Point corner{240 - (board.x + board.width / 2) * boardScale, benchTop - (board.y + board.height) * boardScale};
+    a.addRoomCopy("main1", c["puz23"], "puz23", corner.x, corner.y, boardScale);
+    const rt::Rect way{corner.x + (kW - 200) * boardScale, corner.y + (kH - 100) * boardScale, 160 * boardScale,
+                       70 * boardScale};
+    const rt::Rect both = unite(bench, {corner.x + board.x * boardScale, corner.y + board.y * boardScale,
+                                        board.width * boardScale, board.height * boardScale});
+    a.addToView("main1", spotAround(a.movie(), "e7/spot/workbench", both, way))
+        .at(both.x, both.y)
+        .name("zoom23")
+        .button();
     a.addSpot("main1", "zoom24", {540, 200, 200, 120}, "e7/spot/sockets", [](Sketch& s, const Box& b, const Palette& p) {
         s.round(b.r(0, 0, 100, 100), b.len(8), draw::lighter(p.metal, 0.2));
         for (int i = 0; i < 6; ++i) draw::socket(s, Box{b.r(8 + (i % 3) * 30.0, 10 + (i / 3) * 45.0, 24, 36)}, p, 2);
@@ -482,6 +527,7 @@ void rooms(LevelArt& a, const Clips& c) {
     arrow(a, "main2", 3, true);
 
     a.caption("main3", "The study");
+    a.addProp("main3", "e7/vaseledge", {940, 250, 120, 24}, ledge);  // under the vase, so drawn first
     room(a, c, "main3",
          {drawn(1, noteProp, {30, 100, 110, 130}), drawn(3, paintingProp, {160, 100, 170, 120}),
           drawn(11, windowProp, {350, 100, 180, 140}), drawn(6, shelfProp, {550, 100, 160, 140}),
@@ -496,11 +542,11 @@ void rooms(LevelArt& a, const Clips& c) {
           drawn(28, lampProp, {850, kFoot - 290, 80, 290}),
           drawn(27, vaseProp, {960, 140, 80, 110}),
           drawn(29, cushionProp, {935, kFoot - 70, 96, 70})});
-    a.addProp("main3", "e7/vaseledge", {940, 250, 120, 24}, ledge);
     arrow(a, "main3", 2, false);
     arrow(a, "main3", 4, true);
 
     a.caption("main4", "The gallery");
+    a.addProp("main4", "e7/vaseledge", {740, 270, 120, 24}, ledge);
     room(a, c, "main4",
          {drawn(33, noteProp, {40, 110, 120, 140}), drawn(32, bellProp, {190, 110, 80, 110}),
           drawn(34, shelfProp, {300, 110, 170, 140}),
@@ -512,7 +558,6 @@ void rooms(LevelArt& a, const Clips& c) {
           drawn(30, crateProp, {620, kFoot - 100, 120, 100}),
           drawn(35, plantProp, {780, kFoot - 150, 90, 150}),
           drawn(31, rugProp, {600, 686, 240, 40})});
-    a.addProp("main4", "e7/vaseledge", {740, 270, 120, 24}, ledge);
     arrow(a, "main4", 3, false);
     arrow(a, "main4", 1, true);
 }
@@ -551,7 +596,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     note(a, "zoom3", {"the dial safe:", codeText(locks[1].answer)});
     note(a, "zoom6", {"the red chest:", codeText(locks[2].answer)});
     note(a, "zoom9", {"the dial drawers: " + codeText(locks[3].answer), "the dial cupboard:", codeText(locks[4].answer)});
-    note(a, "zoom11", {"traced on the glass:", pressText(kSequence, " - ")});
+    note(a, "zoom11", {"traced on the glass for the nine buttons:", pressText(kSequence, " - ")});
     for (const auto& [name, symbol] : c.byName) {
         if (name == "puz24" || name == "puz25" || name == "puz16" || name == "puz23") continue;
         int n = 0;

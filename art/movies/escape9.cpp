@@ -250,17 +250,22 @@ std::string padButtonClip(MovieBuilder& mb, int number) {
 void statueClip(MovieBuilder& mb, Clips& c) {
     const auto& lock = kLocks[0];
     auto look = [](Sketch& s, const Box& b, const Palette& p, bool open) {
-        s.shadow(b.r(20, 88, 60, 10));
-        s.rect(b.r(22, 62, 56, 34), draw::lighter(p.metal, 0.2));  // the pedestal
-        s.ellipse(b.r(36, 6, 28, 22), 0xd8d2c4);                    // head
-        s.round(b.r(30, 26, 40, 36), 10, 0xd8d2c4);                 // shoulders
+        s.shadow(b.r(6, 88, 88, 10));
+        s.rect(b.r(8, 60, 84, 36), draw::lighter(p.metal, 0.2));  // the pedestal, its lock on its front
+        // A bust: head, neck, shoulders and chest, the face lit from the left.
+        const std::uint32_t stone = 0xd8d2c4;
+        s.round(b.r(24, 34, 52, 28), 14, stone);
+        s.rect(b.r(45, 26, 10, 10), draw::darker(stone, 0.08));
+        s.ellipse(b.r(39, 3, 22, 27), stone);
+        s.noOutline().ellipse(b.r(50, 7, 9, 20), draw::darker(stone, 0.1)).outline();
+        s.rect(b.r(5, 58, 90, 4), draw::lighter(p.metal, 0.4));  // the plinth's top
         if (open) s.rect(b.r(40, 70, 20, 18), draw::darker(p.metal, 0.5));
     };
     auto clip = kit().opener(mb, "e9/statue", 520, 420, look);
     std::string dial = "e9/dial" + std::to_string(lock.dialFrames);
     if (!mb.has(dial)) digitDial(mb, dial, lock.dialFrames, 1, 60, 80);
-    kit().card(clip, 50, 250, 420, 100, draw::darker(palette().metal, 0.2), 1, 1);
-    dialRow(clip, dial, "n", static_cast<int>(lock.answer.size()), 70, 260, 80);
+    kit().card(clip, 50, 272, 420, 100, draw::darker(palette().metal, 0.2), 1, 1);
+    dialRow(clip, dial, "n", static_cast<int>(lock.answer.size()), 70, 282, 80);
     kit().offered(clip, pictures::blue2, 260, 330);
     c.id["statue"] = clip.id();
 }
@@ -538,6 +543,24 @@ void arrows(LevelArt& a, const char* view, int left, int right) {
     if (right) arrow(right, true);
 }
 
+// What furnishes a room beside its spots: drawn first, under everything the player taps.
+void decor(LevelArt& a, const char* view, const std::string& key, rt::Rect box, const draw::PropFn& look) {
+    a.addProp(view, "e9/decor/" + key, box, look);
+}
+void windowLook(Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); }
+void plantLook(Sketch& s, const Box& b, const Palette& p) { draw::plant(s, b, p); }
+void rugLook(Sketch& s, const Box& b, const Palette& p) { draw::rug(s, b, p); }
+void crateLook(Sketch& s, const Box& b, const Palette& p) { draw::crate(s, b, p); }
+// The frame the music room's big bell hangs from: two posts on feet and a beam.
+void bellFrame(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 94, 100, 6));
+    s.rect(b.r(4, 4, 7, 92), p.wood);
+    s.rect(b.r(89, 4, 7, 92), p.wood);
+    s.rect(b.r(0, 0, 100, 7), draw::darker(p.wood, 0.1));
+    s.rect(b.r(0, 92, 16, 6), draw::darker(p.wood, 0.2));
+    s.rect(b.r(84, 92, 16, 6), draw::darker(p.wood, 0.2));
+}
+
 void rooms(LevelArt& a, const Clips& c) {
     const Palette& p = a.palette();
     a.caption("main1", "The hall");
@@ -579,6 +602,7 @@ void rooms(LevelArt& a, const Clips& c) {
     // The blue safe opens here once its close-up's lock is open; its top leads to the close-up.
     // It stands on the floor at the left, under the shelves; the table with its vase, a lamp
     // and a painting on the right, a crate in front.
+    decor(a, "main4", "tablerug", {815, 578, 230, 34}, rugLook);  // the rug of zoom33, under the table
     a.addProp("main4", "e9/floorshadow", {30, 556, 270, 34}, shadowUnder);
     roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 375, 0.6);
     a.addSpot("main4", "zoom9", {40, 375, 252, 150});
@@ -594,8 +618,12 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main4", 2, 5);
 
     a.caption("main5", "The music room");
+    decor(a, "main5", "musicwindow", {250, 110, 260, 200}, windowLook);
+    decor(a, "main5", "musicrug", {240, 640, 420, 70}, rugLook);
+    decor(a, "main5", "musicplant", {560, 430, 100, 210}, plantLook);
+    decor(a, "main5", "bellframe", {690, 250, 320, 400}, bellFrame);
     spots(a, "main5", c, {{"zoom11", "puzz11", Look::Drawers, 0, 1, 0.4}, {"zoom12", "", Look::Note, 2, 0, 1}});
-    a.addProp("main5", "e9/musicbell", {700, 330, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::bell(s, b, pal); });
+    a.addProp("main5", "e9/musicbell", {750, 280, 200, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::bell(s, b, pal); });
     arrows(a, "main5", 4, 6);
 
     a.caption("main6", "The games room");
@@ -605,25 +633,47 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main6", 5, 7);
 
     a.caption("main7", "The gallery");
+    decor(a, "main7", "gallerywindow", {700, 110, 250, 200}, windowLook);
+    decor(a, "main7", "galleryrug", {300, 686, 500, 46}, rugLook);
+    decor(a, "main7", "galleryplant1", {120, 400, 120, 240}, plantLook);
+    decor(a, "main7", "galleryplant2", {880, 400, 120, 240}, plantLook);
     spots(a, "main7", c, {{"zoom15", "", Look::Painting, 1, 0, 1}});
     a.addProp("main7", "e9/gallerybench", {300, 520, 500, 160}, [](Sketch& s, const Box& b, const Palette& pal) { draw::table(s, b, pal); });
     arrows(a, "main7", 6, 9);
 
     a.caption("main8", "The hidden room");
+    decor(a, "main8", "hiddencrate2", {580, 540, 110, 100}, crateLook);
+    decor(a, "main8", "hiddenlamp", {960, 270, 110, 350}, [](Sketch& s, const Box& b, const Palette& pal) {
+        draw::lamp(s, b, pal, false);
+    });
     spots(a, "main8", c, {{"zoom16", "puzz16", Look::Crate, 1, 0, 0.5}});
     a.addProp("main8", "e9/hiddencrate", {700, 440, 200, 200}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
     arrows(a, "main8", 6, 0);
 
     a.caption("main9", "The statue");
+    decor(a, "main9", "statuerug", {300, 610, 520, 70}, rugLook);
+    decor(a, "main9", "statueplant1", {130, 380, 130, 260}, plantLook);
+    decor(a, "main9", "statueplant2", {860, 380, 130, 260}, plantLook);
     roomClip(a, "main9", c, "statue", "statue", 300, 150, 1.0);
     arrows(a, "main9", 7, 10);
 
     a.caption("main10", "The bedroom");
+    decor(a, "main10", "bedroomwindow", {520, 110, 240, 200}, windowLook);
+    decor(a, "main10", "bedroomrug", {360, 660, 420, 56}, rugLook);
+    decor(a, "main10", "bedroomlamp", {880, 300, 110, 340}, [](Sketch& s, const Box& b, const Palette& pal) {
+        draw::lamp(s, b, pal, true);
+    });
     spots(a, "main10", c, {{"zoom17", "", Look::Note, 3, 0, 1}});
     a.addProp("main10", "e9/bed", {80, 380, 520, 300}, [](Sketch& s, const Box& b, const Palette& pal) { draw::bed(s, b, pal); });
     arrows(a, "main10", 9, 11);
 
     a.caption("main11", "The way out");
+    // The yellow safe stands on a wall shelf.
+    decor(a, "main11", "safeshelf", {44, 300, 290, 26}, [](Sketch& s, const Box& b, const Palette& pal) {
+        s.rect(b.r(0, 0, 100, 60), pal.wood);
+        s.polygon(b.pts({{8, 60}, {16, 60}, {10, 100}}), draw::darker(pal.wood, 0.2));
+        s.polygon(b.pts({{84, 60}, {92, 60}, {90, 100}}), draw::darker(pal.wood, 0.2));
+    });
     // The colour board can be worked where it hangs; the buttons go in through its close-up.
     spots(a, "main11", c, {{"zoom19", "", Look::Magnifier, 0, 2, 1}});
     roomClip(a, "main11", c, "puzz18", "room/puzz18", 60, 100, 0.6);
@@ -633,10 +683,20 @@ void rooms(LevelArt& a, const Clips& c) {
     arrows(a, "main11", 10, 12);
 
     a.caption("main12", "The attic");
+    decor(a, "main12", "atticwindow", {420, 100, 200, 170}, [](Sketch& s, const Box& b, const Palette& pal) {
+        draw::window(s, b, pal, true);
+    });
+    decor(a, "main12", "atticcrate2", {370, 560, 100, 100}, crateLook);
+    decor(a, "main12", "atticrug", {520, 650, 420, 60}, rugLook);
     a.addProp("main12", "e9/atticcrate", {120, 420, 240, 240}, [](Sketch& s, const Box& b, const Palette& pal) { draw::crate(s, b, pal); });
     a.addProp("main12", "e9/atticlamp", {700, 200, 160, 420}, [](Sketch& s, const Box& b, const Palette& pal) { draw::lamp(s, b, pal, false); });
     arrows(a, "main12", 11, 1);
     (void)p;
+}
+
+// A clue on a sheet across the middle of a close-up, in large words.
+void clueNote(LevelArt& a, const std::string& view, const std::vector<std::string>& lines) {
+    a.addNote(view, {240, 200, 660, 110 + static_cast<double>(lines.size()) * 50.0}, lines, draw::type::title);
 }
 
 void closeUps(LevelArt& a, const Clips& c) {
@@ -662,11 +722,11 @@ void closeUps(LevelArt& a, const Clips& c) {
              {"zoom19", "puzz19", 360, 150}})
         a.addToView(view, c.id.at(name)).at(x, y).name(name);
     // The red safe's code torn in two: the first half in the hall, the rest in the bedroom.
-    a.addNote("zoom1", {"The red safe:", codeText(kLocks[1].answer, "  ", 0, 2) + "  . ."}, 220);
-    a.addNote("zoom17", {"The red safe:", ". .  " + codeText(kLocks[1].answer, "  ", 2)}, 220);
-    a.addNote("zoom12", {"The twelve buttons:", pressText(kSequence, "  ")}, 220);
-    a.addNote("zoom13", {"The yellow safe:", codeText(kLocks[4].answer)}, 220);
-    a.addNote("zoom25", {"The purple chest:", codeText(kLocks[2].answer)}, 220);
+    clueNote(a, "zoom1", {"The red safe:", codeText(kLocks[1].answer, "  ", 0, 2) + "  . ."});
+    clueNote(a, "zoom17", {"The red safe:", ". .  " + codeText(kLocks[1].answer, "  ", 2)});
+    clueNote(a, "zoom12", {"The twelve buttons:", pressText(kSequence, "  ")});
+    clueNote(a, "zoom13", {"The yellow safe:", codeText(kLocks[4].answer)});
+    clueNote(a, "zoom25", {"The purple chest:", codeText(kLocks[2].answer)});
     // Both boards' goals.
     a.addToView("zoom15", slidePicture(a.movie(), "e9/slidegoal", kSlideGoal, 40)).at(120, 180);
     a.addToView("zoom15", colourPicture(a.movie(), "e9/colourgoal", kColourGoal, 56)).at(640, 220);
@@ -681,11 +741,22 @@ void closeUps(LevelArt& a, const Clips& c) {
     });
     // The close-ups with nothing to work: the furniture they show.
     const std::vector<std::pair<int, Look>> plain = {
-        {10, Look::Shelf},    {20, Look::Vase},     {22, Look::Drawers},    {23, Look::Lamp},   {24, Look::Shelf},
+        {10, Look::Shelf},    {20, Look::Vase},     {23, Look::Lamp},   {24, Look::Shelf},
         {26, Look::Plant},    {27, Look::Bell},     {28, Look::Screen},   {29, Look::Drawers}, {30, Look::Shelf},
         {31, Look::Vase},    {34, Look::Lamp},     {35, Look::Painting}, {36, Look::Crate}};
     for (auto [n, look] : plain)
         a.addProp("zoom" + std::to_string(n), std::string("e9/big/") + lookKey(look), {320, 130, 520, 520}, lookFn(look));
+    // Behind the drawers: their back, pulled from the wall, its boards and the gap it left.
+    a.addProp("zoom22", "e9/big/drawersback", {320, 130, 520, 520}, [](Sketch& s, const Box& b, const Palette& p) {
+        s.noOutline().rect(b.r(4, 6, 92, 90), draw::darker(p.wall, 0.3)).outline();  // the shade on the wall
+        s.shadow(b.r(12, 88, 76, 10));
+        s.rect(b.r(12, 10, 76, 82), draw::darker(p.wood, 0.1));
+        for (int i = 1; i < 4; ++i) s.line({b.at(12 + i * 19.0, 10), b.at(12 + i * 19.0, 92)}, draw::darker(p.wood, 0.35), 2);
+        for (double u : {16.0, 84.0})
+            for (double v : {14.0, 88.0}) s.circle(b.at(u, v), b.len(1.5), p.metal);
+        s.rect(b.r(16, 92, 8, 6), draw::darker(p.wood, 0.3));
+        s.rect(b.r(76, 92, 8, 6), draw::darker(p.wood, 0.3));
+    });
     // Under the table: the rug its close-up shows there, large.
     a.addProp("zoom33", "e9/big/rugundertable", {220, 300, 720, 320}, [](Sketch& s, const Box& b, const Palette& p) {
         draw::rug(s, b, p);

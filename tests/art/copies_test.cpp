@@ -178,9 +178,9 @@ std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
 }
 
 // Levels still to do: each still shows a fault the check is there for. A level leaves its table
-// when it passes (tests/art/still_to_do.h). Spots a drawn thing covers: 1, 2, 6, 7.
+// when it passes (tests/art/still_to_do.h). Spots a drawn thing covers: 1, 2.
 const std::set<std::string>& swallowStillToDo() {
-    static const std::set<std::string> todo = {"Escape1", "Escape2", "Escape6", "Escape7"};
+    static const std::set<std::string> todo = {"Escape1", "Escape2"};
     return todo;
 }
 // Levels whose rooms show another state than their close-ups in the running game (the room's code
@@ -189,9 +189,11 @@ const std::set<int>& levelsStillToShowTheirCloseUps() {
     static const std::set<int> todo = {};
     return todo;
 }
-// Rooms that place another clip than their close-up's under its name: 5 (puz37), 9 (puzz9, puzz18).
+// Rooms that place another clip than their close-up's under its name: 9 (puzz9, puzz18: the
+// rooms' safes that open after their close-ups' locks and hold what they give, which the level's
+// code offers there only; one clip would show those things untakeable in the close-up).
 const std::set<std::string>& copiesStillToDo() {
-    static const std::set<std::string> todo = {"Escape5", "Escape9"};
+    static const std::set<std::string> todo = {"Escape9"};
     return todo;
 }
 

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/people.h"
 
 namespace {
 
 using namespace art::draw;
 
 // The things in order; the last one closes the list.
-constexpr int kThings = static_cast<int>(Thing::Thread) + 1;
+constexpr int kThings = static_cast<int>(Thing::Pillar) + 1;
 
 rt::Rect boundsOf(const rt::ShapeDef& def) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -39,6 +40,34 @@ TEST(DrawingKit, EveryThingDrawsInsideItsBox) {
             EXPECT_LE(b.x + b.width, 116);
             EXPECT_LE(b.y + b.height, 116);
         }
+}
+
+// A person fills its box in every pose and in a tall or a squat box (the head stays round):
+// a room stands them by their box's foot, so nothing may reach past it but the shadow.
+TEST(DrawingKit, APersonStandsInsideItsBoxInEveryPose) {
+    struct Case {
+        const char* name;
+        Arms arms;
+        rt::Rect box;
+    };
+    const Case cases[] = {
+        {"arms down, narrow box", Arms::Down, {0, 0, 220, 320}},
+        {"arms raised, narrow box", Arms::Up, {0, 0, 220, 320}},
+        {"arm held out, tall box", Arms::Out, {0, 0, 260, 460}},
+        {"arm held out, squat box", Arms::Out, {0, 0, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sketch s;
+        PersonLook look;
+        look.arms = c.arms;
+        person(s, Box{c.box}, look);
+        rt::Rect b = boundsOf(s.def());
+        EXPECT_GE(b.x, -8);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.x + b.width, c.box.width + 8);
+        EXPECT_LE(b.y + b.height, c.box.height + 8);
+    }
 }
 
 TEST(DrawingKit, LooksOfOneThingDifferByColourAndVariant) {

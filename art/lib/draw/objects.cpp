@@ -492,6 +492,28 @@ void drawThing(Sketch& s, const Box& b, const ObjectLook& look) {
             s.ellipse(b.r(10, 12, 80, 12), darker(c, 0.25));
             break;
         }
+        case Thing::Fence: {
+            std::uint32_t c = or_(c0, 0xe8dcc0);
+            s.rect(b.r(8, 40, 84, 9), darker(c, 0.2)).rect(b.r(8, 66, 84, 9), darker(c, 0.2));
+            for (double x : {12.0, 34.0, 56.0, 78.0})
+                s.polygon(b.pts({{x, 26}, {x + 5, 16}, {x + 10, 26}, {x + 10, 88}, {x, 88}}), c);
+            break;
+        }
+        case Thing::CrowBar: {
+            std::uint32_t c = or_(c0, 0xb8463c);
+            std::vector<rt::Point> hook = arc(b.at(72, 24), b.len(12), b.len(12), 150, 360, 8);
+            hook.insert(hook.begin(), b.at(22, 84));
+            s.line(hook, kInk, b.len(12)).line(hook, c, b.len(8));
+            s.line({b.at(22, 84), b.at(12, 88)}, kInk, b.len(7)).line({b.at(22, 84), b.at(12, 88)}, c, b.len(4));
+            break;
+        }
+        case Thing::Pillar: {
+            std::uint32_t c = or_(c0, 0xcfc8b8);
+            s.rect(b.r(36, 20, 28, 62), c);
+            for (double u : {43.0, 50.0, 57.0}) s.line({b.at(u, 22), b.at(u, 80)}, darker(c, 0.2), 2);
+            s.rect(b.r(26, 10, 48, 10), lighter(c, 0.2)).rect(b.r(24, 82, 52, 10), lighter(c, 0.2));
+            break;
+        }
     }
 }
 

@@ -21,6 +21,9 @@ enum class Thing {
     Fuse,  // a cartridge fuse: a glass tube between two metal caps, its wire inside
     Spanner,
     Funnel,  // a cone narrowing to a short spout, a rim round its mouth
+    Fence,  // a short piece of picket fence: pointed posts on two rails
+    CrowBar,  // a bar bent into a hook at one end, its claw split at the other
+    Pillar,   // a small column: a shaft with its flutes between a base and a capital
 };
 
 // How one object looks: the thing, its main colour (0: the thing's own) and a variant that
