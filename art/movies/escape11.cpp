@@ -38,7 +38,7 @@ const Palette& palette() { return draw::levelPalette(kLevel); }
 
 // The light of the rooms falls from above and from the left: a large front or body shades from
 // its colour toward the right, a big board on the wall or a pipe toward its foot.
-Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(draw::darker(c, by)); }
+Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.2) { return s.shadeRight(draw::darker(c, by)); }
 Sketch& litDown(Sketch& s, std::uint32_t c, double by = 0.16) { return s.shadeDown(draw::darker(c, by)); }
 
 // Each object's picture: wires, symbols, cans and batteries of one name differ in colour or form.
@@ -555,6 +555,7 @@ void buildInnerClips(MovieBuilder& mb, Clips& c) {
         auto clip = mb.clip("e11/manMc", 30);
         clip.stop(1).stop(30);
         auto figure = draw::propShape(mb, "e11/figure", 90, 220, palette(), [](Sketch& s, const Box& b, const Palette& p) {
+            s.shadow(b.r(0, 0, 100, 100));  // it walks on the floor
             s.circle(b.at(50, 14), b.len(12), 0xe8c39e);
             s.round(b.r(26, 28, 48, 44), b.len(6), p.accent);
             s.rect(b.r(30, 72, 16, 28), 0x3d4a5a).rect(b.r(54, 72, 16, 28), 0x3d4a5a);
@@ -752,9 +753,10 @@ void cellar(LevelArt& a, const Clips& c) {
     a.addProp(v, "e11/cellarwindow", {420, 110, 200, 90}, [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p, true); });
     a.addProp(v, "e11/cellarshelf", {240, 250, 220, 110}, [](Sketch& s, const Box& b, const Palette& p) {
         draw::shelf(s, Box{b.r(0, 60, 100, 40)}, p, 1);
-        for (int k = 0; k < 4; ++k)  // old jars and bottles
-            s.round(b.r(8 + k * 23.0, 18 + (k % 2) * 14.0, 14, 70 - (k % 2) * 14.0), b.len(4),
-                    k % 2 ? draw::lighter(p.metal, 0.3) : 0x7a9a6a);
+        for (int k = 0; k < 4; ++k) {  // old jars and bottles, round: darker on their far side
+            std::uint32_t glass = k % 2 ? draw::lighter(p.metal, 0.3) : 0x7a9a6a;
+            lit(s.round(b.r(8 + k * 23.0, 18 + (k % 2) * 14.0, 14, 70 - (k % 2) * 14.0), b.len(4), glass), glass, 0.2);
+        }
     });
     placeDrawn(a, v, 8, {20, 400, 100, 200}, propOf(8));
     placeDrawn(a, v, 9, {1000, 480, 80, 120}, propOf(9));

@@ -33,7 +33,7 @@ const Palette& palette() { return draw::levelPalette(kLevel); }
 
 // The light of the rooms falls from above and from the left: a large front shades from its
 // colour toward the right, a wall or a big board toward its foot.
-Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(draw::darker(c, by)); }
+Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.2) { return s.shadeRight(draw::darker(c, by)); }
 Sketch& litDown(Sketch& s, std::uint32_t c, double by = 0.16) { return s.shadeDown(draw::darker(c, by)); }
 
 // Each object's picture: the symbols, keys, moneys, glasses and bells of one name differ in
