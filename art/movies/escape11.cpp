@@ -503,6 +503,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
             // The generator under its cover, its cable in the door's frame; vents and a handle.
             s.rect(b.r(40, 50, 12, 6), draw::darker(p.metal, 0.4));
+            s.shadow(b.r(50, 46, 44, 50));  // the generator stands on the floor beside the door
             lit(s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.1)), draw::darker(p.metal, 0.1));
             for (int k = 0; k < 4; ++k) s.rect(b.r(58, 56 + k * 7.0, 28, 2.5), draw::darker(p.metal, 0.45));
             s.round(b.r(64, 86, 16, 4), b.len(2), draw::darker(p.metal, 0.5));
@@ -510,6 +511,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         kit().prop(clip, "e11/mc33/engine", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
             s.rect(b.r(40, 50, 12, 6), draw::darker(p.metal, 0.4));
+            s.shadow(b.r(50, 46, 44, 50));  // the generator stands on the floor beside the door
             lit(s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.2)), draw::darker(p.metal, 0.2));
             // Open: a bed for the battery, the fuel's filler neck, and the rest where the can
             // stands, each under the place its thing goes.
