@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -35,11 +36,6 @@ constexpr double kClipX = 210, kClipY = 110;
 constexpr double kClipW = 700, kClipH = 500;  // a mechanism drawn full size
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
-
-// The light of the rooms falls from above and from the left: a large front or body shades from
-// its colour toward the right, a big board on the wall or a pipe toward its foot.
-Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.2) { return s.shadeRight(draw::darker(c, by)); }
-Sketch& litDown(Sketch& s, std::uint32_t c, double by = 0.16) { return s.shadeDown(draw::darker(c, by)); }
 
 // Each object's picture: wires, symbols, cans and batteries of one name differ in colour or form.
 const std::map<int, draw::ObjectLook>& objectLooks() {
@@ -124,7 +120,7 @@ ClipBuilder animated(MovieBuilder& mb, const std::string& id, int frames,
 // A panel with a screen, dark on frame 1 and lit from frame `litFrom`.
 void panelLook(Sketch& s, const Box& b, const Palette& p, bool on) {
     std::uint32_t body = draw::darker(p.metal, 0.2);
-    lit(s.round(b.r(20, 10, 60, 80), b.len(4), body), body);
+    draw::litRight(s.round(b.r(20, 10, 60, 80), b.len(4), body), 0.2);
     draw::screen(s, Box{b.r(28, 18, 44, 40)}, p, on);
     draw::wire(s, Box{b.r(30, 62, 40, 26)}, 0xc9503c, on);
 }
@@ -245,7 +241,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
         auto clip = opener(mb, "e11/mc3", [](Sketch& s, const Box& b, const Palette& p, bool open) {
             draw::table(s, Box{b.r(15, 70, 70, 28)}, p);
             std::uint32_t glass = open ? draw::lighter(0x6fa3c7, 0.7) : draw::lighter(0x6fa3c7, 0.4);
-            lit(s.rect(b.r(30, 24, 40, 46), glass), glass, 0.14);
+            draw::litRight(s.rect(b.r(30, 24, 40, 46), glass), 0.14);
             if (open) s.line({b.at(34, 30), b.at(48, 50), b.at(40, 66)}, 0xffffff, b.len(2));
         });
         kit().offered(clip, pictures::wire, 350, 260);
@@ -255,19 +251,19 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
         auto clip = mb.clip("e11/mc5", 80);
         clip.stop(1).stop(kMc5CutterFrame).stop(80).label(1, "s1").label(kMc5CutterFrame, "s2");
         kit().prop(clip, "e11/mc5/screwed", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
-            lit(s.round(b.r(25, 15, 50, 70), b.len(3), p.metal), p.metal);
+            draw::litRight(s.round(b.r(25, 15, 50, 70), b.len(3), p.metal), 0.2);
             for (auto [x, y] : {std::pair{29.0, 19.0}, {71.0, 19.0}, {29.0, 81.0}, {71.0, 81.0}})
                 s.circle(b.at(x, y), b.len(3), draw::darker(p.metal, 0.4));
         }, 1, 40);
         kit().prop(clip, "e11/mc5/loose", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
-            lit(s.round(b.r(35, 25, 50, 70), b.len(3), p.metal), p.metal);
+            draw::litRight(s.round(b.r(35, 25, 50, 70), b.len(3), p.metal), 0.2);
         }, 41, 74);
         kit().prop(clip, "e11/mc5/wires", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
-            lit(s.round(b.r(25, 15, 50, 70), b.len(3), draw::darker(p.metal, 0.5)), draw::darker(p.metal, 0.5), 0.15);
+            draw::litRight(s.round(b.r(25, 15, 50, 70), b.len(3), draw::darker(p.metal, 0.5)), 0.15);
             draw::wire(s, Box{b.r(32, 25, 36, 50)}, 0xc9503c, true);
         }, kMc5CutterFrame, 79);
         kit().prop(clip, "e11/mc5/cut", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
-            lit(s.round(b.r(25, 15, 50, 70), b.len(3), draw::darker(p.metal, 0.5)), draw::darker(p.metal, 0.5), 0.15);
+            draw::litRight(s.round(b.r(25, 15, 50, 70), b.len(3), draw::darker(p.metal, 0.5)), 0.15);
             draw::wire(s, Box{b.r(32, 25, 36, 20)}, 0xc9503c, false);
             draw::wire(s, Box{b.r(32, 55, 36, 20)}, 0xc9503c, false);
         }, 80, 80);
@@ -278,7 +274,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
                    }).id();
     {  // mc11: the screen wakes and shows the code of the safe in main3.
         auto clip = animated(mb, "e11/mc11", 12, [](Sketch& s, const Box& b, const Palette& p, int f) {
-            lit(s.round(b.r(10, 8, 80, 84), b.len(4), draw::darker(p.metal, 0.3)), draw::darker(p.metal, 0.3), 0.16);
+            draw::litRight(s.round(b.r(10, 8, 80, 84), b.len(4), draw::darker(p.metal, 0.3)), 0.16);
             draw::screen(s, Box{b.r(16, 14, 68, 60)}, p, f > 1 && f % 2 == 0);
         });
         kit().card(clip, 140, 120, 420, 150, 0xd8eef7, 12, 12);  // the lit screen's page
@@ -291,7 +287,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
                    }).id();
     {  // mc13: the switch; its light `sw`.
         auto clip = animated(mb, "e11/mc13", 5, [](Sketch& s, const Box& b, const Palette& p, int f) {
-            lit(s.round(b.r(30, 10, 40, 80), b.len(4), p.metal), p.metal);
+            draw::litRight(s.round(b.r(30, 10, 40, 80), b.len(4), p.metal), 0.2);
             draw::lever(s, Box{b.r(40, 20, 20, 60)}, p, f > 1);
         });
         auto light = mb.clip("e11/switchlight", 2);
@@ -311,7 +307,7 @@ void buildFirstMechanisms(MovieBuilder& mb, Clips& c) {
                    }).id();
     {  // mc16: sixteen cards, then the panel opens on two wires.
         auto clip = opener(mb, "e11/mc16", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            lit(s.round(b.r(16, 2, 68, 94), b.len(3), p.wood), p.wood);
+            draw::litRight(s.round(b.r(16, 2, 68, 94), b.len(3), p.wood), 0.2);
             if (open) openCompartment(s, Box{b.r(34, 28, 28, 44)}, p);
         });
         for (int k = 1; k <= 2 * kPairs; ++k) {
@@ -351,7 +347,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
     }
     {  // mc24: four holders, one per symbol; all four open the board.
         auto clip = opener(mb, "e11/mc24", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            lit(s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.wood, 0.1)), draw::darker(p.wood, 0.1));
+            draw::litRight(s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.wood, 0.1)), 0.2);
             if (!open) return;
             const int symbols[] = {pictures::symbol8, pictures::symbol9, pictures::symbol11, pictures::symbol13};
             for (int k = 0; k < 4; ++k) {
@@ -391,7 +387,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
                    }).id();
     {  // mc26: twelve tiles in rows of three.
         auto clip = opener(mb, "e11/mc26", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            lit(s.round(b.r(25, 2, 50, 96), b.len(3), p.wood), p.wood);
+            draw::litRight(s.round(b.r(25, 2, 50, 96), b.len(3), p.wood), 0.2);
             if (!open) return;
             static const std::uint32_t kinds[] = {0xc9503c, 0x3d6fb9, 0x5a9e6f};
             for (int k = 1; k <= kTiles; ++k) {
@@ -419,9 +415,9 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             draw::table(s, Box{b.r(5, 60, 90, 36)}, p);
             // The vice bolted to the bench: its body, two jaws, the screw and its bar.
             s.rect(b.r(34, 55, 32, 5), draw::darker(p.metal, 0.4));
-            lit(s.round(b.r(38, 40, 24, 16), b.len(2), draw::darker(p.metal, 0.1)), draw::darker(p.metal, 0.1));
-            lit(s.rect(b.r(36, 24, 9, 18), p.metal), p.metal);
-            lit(s.rect(b.r(55, 24, 9, 18), p.metal), p.metal);
+            draw::litRight(s.round(b.r(38, 40, 24, 16), b.len(2), draw::darker(p.metal, 0.1)), 0.2);
+            draw::litRight(s.rect(b.r(36, 24, 9, 18), p.metal), 0.2);
+            draw::litRight(s.rect(b.r(55, 24, 9, 18), p.metal), 0.2);
             s.rect(b.r(43, 24, 2, 18), draw::darker(p.metal, 0.3)).rect(b.r(55, 24, 2, 18), draw::darker(p.metal, 0.3));
             s.line({b.at(64, 33), b.at(84, 33)}, draw::darker(p.metal, 0.3), b.len(1.6));
             s.line({b.at(84, 25), b.at(84, 41)}, draw::darker(p.metal, 0.2), b.len(1.2));
@@ -438,7 +434,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
     }
     {  // mc31: the knob `m` and four lamps q1 ... q4.
         auto clip = opener(mb, "e11/mc31", [](Sketch& s, const Box& b, const Palette& p, bool open) {
-            lit(s.round(b.r(15, 10, 70, 84), b.len(4), p.metal), p.metal);
+            draw::litRight(s.round(b.r(15, 10, 70, 84), b.len(4), p.metal), 0.2);
             if (!open) return;
             for (int k = 0; k < kLamps; ++k) draw::lamp(s, Box{{b.area.x + 150 + k * 110.0, b.area.y + 80, 80, 110}}, p, true);
             s.circle(b.at(50, 66), b.len(14), draw::darker(p.metal, 0.3));
@@ -474,7 +470,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
         auto clip = mb.clip("e11/mc32", 12);
         for (int k = 1; k <= 6; ++k) clip.label(2 * k, "f" + std::to_string(k)).stop(2 * k);
         kit().prop(clip, "e11/mc32/box", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
-            lit(s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.metal, 0.1)), draw::darker(p.metal, 0.1));
+            draw::litRight(s.round(b.r(10, 20, 80, 70), b.len(4), draw::darker(p.metal, 0.1)), 0.2);
             // The battery's bed, its two contacts, and a terminal ringed in each wire's colour.
             s.round(b.r(40, 23, 20, 26), b.len(2), draw::darker(p.metal, 0.5));
             s.rect(b.r(47, 21, 6, 3), 0xb0b4b8);
@@ -504,7 +500,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             // The generator under its cover, its cable in the door's frame; vents and a handle.
             s.rect(b.r(40, 50, 12, 6), draw::darker(p.metal, 0.4));
             s.shadow(b.r(50, 46, 44, 50));  // the generator stands on the floor beside the door
-            lit(s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.1)), draw::darker(p.metal, 0.1));
+            draw::litRight(s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.1)), 0.2);
             for (int k = 0; k < 4; ++k) s.rect(b.r(58, 56 + k * 7.0, 28, 2.5), draw::darker(p.metal, 0.45));
             s.round(b.r(64, 86, 16, 4), b.len(2), draw::darker(p.metal, 0.5));
         }, 1, 2);
@@ -512,7 +508,7 @@ void buildLaterMechanisms(MovieBuilder& mb, Clips& c) {
             draw::door(s, Box{b.r(8, 4, 34, 92)}, p, false);
             s.rect(b.r(40, 50, 12, 6), draw::darker(p.metal, 0.4));
             s.shadow(b.r(50, 46, 44, 50));  // the generator stands on the floor beside the door
-            lit(s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.2)), draw::darker(p.metal, 0.2));
+            draw::litRight(s.round(b.r(50, 46, 44, 50), b.len(4), draw::darker(p.metal, 0.2)), 0.2);
             // Open: a bed for the battery, the fuel's filler neck, and the rest where the can
             // stands, each under the place its thing goes.
             s.round(b.r(54.5, 66, 11, 18), b.len(1.5), draw::darker(p.metal, 0.5));
@@ -592,7 +588,7 @@ void standCopy(LevelArt& a, const std::string& view, const Clips& c, const std::
 // ---- the furniture that single pick-ups lie on, and the room's scenery ----
 
 void toolBoard(Sketch& s, const Box& b, const Palette& p) {
-    litDown(s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.35)), draw::lighter(p.wood, 0.35), 0.14);
+    draw::litDown(s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.35)), 0.14);
     s.noOutline();
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 8; ++col) s.circle(b.at(7 + col * 12.5, 9 + row * 16.5), b.len(1.2), draw::darker(p.wood, 0.3));
@@ -606,25 +602,25 @@ void stool(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
     s.line({b.at(20, 30), b.at(8, 100)}, p.wood, b.len(8)).line({b.at(80, 30), b.at(92, 100)}, p.wood, b.len(8));
     s.line({b.at(50, 30), b.at(50, 96)}, draw::darker(p.wood, 0.2), b.len(8));
-    lit(s.ellipse(b.r(4, 18, 92, 20), draw::lighter(p.wood, 0.15)), draw::lighter(p.wood, 0.15));
+    draw::litRight(s.ellipse(b.r(4, 18, 92, 20), draw::lighter(p.wood, 0.15)), 0.2);
 }
 void toolbox(Sketch& s, const Box& b, const Palette&) {
     s.shadow(b.r(0, 0, 100, 100));
     s.polygon(b.pts({{4, 30}, {96, 30}, {90, 2}, {10, 2}}), draw::darker(0xc9503c, 0.2));  // the lid, open
-    lit(s.rect(b.r(0, 30, 100, 70), 0xc9503c), 0xc9503c);
+    draw::litRight(s.rect(b.r(0, 30, 100, 70), 0xc9503c), 0.2);
     s.rect(b.r(6, 34, 88, 16), draw::darker(0xc9503c, 0.55));  // inside
     s.rect(b.r(0, 56, 100, 6), draw::darker(0xc9503c, 0.2));
 }
 void pipeRack(Sketch& s, const Box& b, const Palette& p) {
     for (double v : {30.0, 70.0}) {
-        litDown(s.round(b.r(0, v - 8, 100, 16), b.len(6), p.metal), p.metal, 0.22);
+        draw::litDown(s.round(b.r(0, v - 8, 100, 16), b.len(6), p.metal), 0.22);
         s.line({b.at(2, v - 4), b.at(98, v - 4)}, draw::lighter(p.metal, 0.4), b.len(2));
     }
     for (double u : {10.0, 86.0}) s.rect(b.r(u, 10, 6, 80), draw::darker(p.metal, 0.35));
 }
 void cuttingBoard(Sketch& s, const Box& b, const Palette& p) {
     s.circle(b.at(50, 4), b.len(3), p.metal);  // the nail
-    lit(s.round(b.r(10, 8, 80, 90), b.len(10), draw::lighter(p.wood, 0.3)), draw::lighter(p.wood, 0.3));
+    draw::litRight(s.round(b.r(10, 8, 80, 90), b.len(10), draw::lighter(p.wood, 0.3)), 0.2);
     s.circle(b.at(50, 18), b.len(6), draw::lighter(p.wall, 0.1));
     s.line({b.at(20, 60), b.at(60, 40)}, draw::darker(p.wood, 0.05), 1);
 }
@@ -633,7 +629,7 @@ void sawhorse(Sketch& s, const Box& b, const Palette& p) {
     s.line({b.at(16, 20), b.at(4, 100)}, draw::darker(p.wood, 0.15), b.len(8));
     s.line({b.at(84, 20), b.at(96, 100)}, draw::darker(p.wood, 0.15), b.len(8));
     s.line({b.at(22, 20), b.at(30, 100)}, p.wood, b.len(8)).line({b.at(78, 20), b.at(70, 100)}, p.wood, b.len(8));
-    lit(s.rect(b.r(0, 12, 100, 16), draw::lighter(p.wood, 0.15)), draw::lighter(p.wood, 0.15));
+    draw::litRight(s.rect(b.r(0, 12, 100, 16), draw::lighter(p.wood, 0.15)), 0.2);
 }
 void paintShelf(Sketch& s, const Box& b, const Palette& p) {
     draw::shelf(s, b, p, 1);
@@ -644,7 +640,7 @@ void paintShelf(Sketch& s, const Box& b, const Palette& p) {
 }
 void clipboard(Sketch& s, const Box& b, const Palette& p) {
     s.circle(b.at(50, 3), b.len(3), p.metal);
-    lit(s.round(b.r(8, 8, 84, 92), b.len(6), draw::darker(p.wood, 0.1)), draw::darker(p.wood, 0.1));
+    draw::litRight(s.round(b.r(8, 8, 84, 92), b.len(6), draw::darker(p.wood, 0.1)), 0.2);
     s.round(b.r(34, 4, 32, 10), b.len(3), p.metal);
 }
 void smallTable(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
@@ -757,7 +753,7 @@ void cellar(LevelArt& a, const Clips& c) {
         draw::shelf(s, Box{b.r(0, 60, 100, 40)}, p, 1);
         for (int k = 0; k < 4; ++k) {  // old jars and bottles, round: darker on their far side
             std::uint32_t glass = k % 2 ? draw::lighter(p.metal, 0.3) : 0x7a9a6a;
-            lit(s.round(b.r(8 + k * 23.0, 18 + (k % 2) * 14.0, 14, 70 - (k % 2) * 14.0), b.len(4), glass), glass, 0.2);
+            draw::litRight(s.round(b.r(8 + k * 23.0, 18 + (k % 2) * 14.0, 14, 70 - (k % 2) * 14.0), b.len(4), glass), 0.2);
         }
     });
     placeDrawn(a, v, 8, {20, 400, 100, 200}, propOf(8));
@@ -799,7 +795,7 @@ void boilerRoom(LevelArt& a, const Clips& c) {
     const std::string v = "main3";
     a.caption(v, "The boiler room");
     a.addProp(v, "e11/pipes", {0, 84, 1140, 30}, [](Sketch& s, const Box& b, const Palette& p) {
-        litDown(s.round(b.r(0, 20, 100, 50), b.len(10), p.metal), p.metal, 0.22);
+        draw::litDown(s.round(b.r(0, 20, 100, 50), b.len(10), p.metal), 0.22);
         for (int k = 1; k < 8; ++k) s.rect(b.r(k * 12.5 - 0.6, 10, 1.2, 70), draw::darker(p.metal, 0.3));
     });
     placeDrawn(a, v, 21, {40, 130, 90, 110}, noteFor(kGreenMark));
@@ -925,8 +921,7 @@ void titlePicture(LevelArt& a) {
                                         draw::table(s, Box{{80, 400, 340, 160}}, p);
                                         draw::lamp(s, Box{{300, 330, 60, 84}}, p, true);
                                         s.shadow({830, 380, 360, 180});
-                                        lit(s.round({830, 380, 360, 180}, 10, draw::darker(p.metal, 0.2)),
-                                            draw::darker(p.metal, 0.2));
+                                        draw::litRight(s.round({830, 380, 360, 180}, 10, draw::darker(p.metal, 0.2)), 0.2);
                                         draw::socket(s, Box{{870, 420, 70, 80}}, p, 2);
                                         draw::socket(s, Box{{970, 420, 70, 80}}, p, 1);
                                         draw::lever(s, Box{{1080, 400, 70, 130}}, p, true);

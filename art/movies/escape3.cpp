@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/lit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "levels/level_movie.h"
@@ -66,15 +67,10 @@ std::string spaced(const std::vector<int>& values) {
 // The art's palette: every clip is drawn in the level's colours.
 const Palette& pal() { return levelPalette(kLevel); }
 
-// The light of the rooms falls from above and from the left: a large front darkens a little
-// toward its right side, a top or a panel toward its foot.
-Sketch& litRight(Sketch& sk, std::uint32_t c, double by = 0.18) { return sk.shadeRight(darker(c, by)); }
-Sketch& litDown(Sketch& sk, std::uint32_t c, double by = 0.15) { return sk.shadeDown(darker(c, by)); }
-
 // A wooden panel that slots and nodes are set in, lit from above.
 void panel(Sketch& sk, const Box& b, std::uint32_t c) {
     sk.round(b.r(0, 0, 100, 100), b.len(10), darker(c, 0.2));
-    litDown(sk.round(b.r(0, 0, 96, 94), b.len(10), c), c);
+    draw::litDown(sk.round(b.r(0, 0, 96, 94), b.len(10), c));
     sk.noOutline();
     sk.round(b.r(8, 8, 80, 16), b.len(6), lighter(c, 0.35), 0.7);
     sk.outline();
@@ -183,8 +179,8 @@ std::string ladder(MovieBuilder& mb, const std::string& id, const std::string& r
     propOn(clip, "e3/hatch", 200, 80, [](Sketch& sk, const Box& b, const Palette& p) { hatch(sk, b, p, false); }, 1,
            kOpenFrames - 1);
     auto rungs = [](Sketch& sk, const Box& b, const Palette& p) {
-        litRight(sk.rect(b.r(10, 0, 12, 100), p.wood), p.wood);
-        litRight(sk.rect(b.r(78, 0, 12, 100), p.wood), p.wood);
+        draw::litRight(sk.rect(b.r(10, 0, 12, 100), p.wood));
+        draw::litRight(sk.rect(b.r(78, 0, 12, 100), p.wood));
         for (int i = 0; i < 6; ++i) sk.rect(b.r(10, 6 + i * 16.0, 80, 5), lighter(p.wood));
     };
     auto coming = propOn(clip, "e3/ladder", 120, 300, rungs, 2, kOpenFrames - 1, 40, -220);
@@ -267,7 +263,7 @@ std::string swapBoard(MovieBuilder& mb) {
     auto clip = mb.clip("e3/m3zm20", 4);
     clip.stop(1).stop(4);
     auto grooves = [](Sketch& sk, const Box& b, const Palette& p) {
-        litDown(sk.rect(b.r(0, 0, 100, 100), p.wood), p.wood);
+        draw::litDown(sk.rect(b.r(0, 0, 100, 100), p.wood));
         const int edges[][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 4}, {2, 5}, {5, 6}, {6, 7}, {7, 4}};
         for (auto& e : edges)
             sk.line({{kNodeAt[e[0]][0], kNodeAt[e[0]][1]}, {kNodeAt[e[1]][0], kNodeAt[e[1]][1]}}, darker(p.wood), 14);
@@ -278,11 +274,11 @@ std::string swapBoard(MovieBuilder& mb) {
     // Solved, the board swings open on its hinge at the left, on the hollow behind it where
     // the black frame lies.
     propOn(clip, "e3/hollow", 600, 480, [](Sketch& sk, const Box& b, const Palette& p) {
-        litDown(sk.round(b.r(0, 0, 100, 100), b.len(4), darker(p.wood, 0.3)), darker(p.wood, 0.3));
+        draw::litDown(sk.round(b.r(0, 0, 100, 100), b.len(4), darker(p.wood, 0.3)));
         // Deep in the hollow the light from the left falls short of its right side.
         const std::uint32_t back = mix(p.wood, p.paper, 0.35);
-        litRight(sk.round(b.r(5, 5, 90, 90), b.len(3), back), back, 0.2);
-        litRight(sk.polygon(b.pts({{0, 0}, {18, 8}, {18, 92}, {0, 100}}), p.wood), p.wood);
+        draw::litRight(sk.round(b.r(5, 5, 90, 90), b.len(3), back), 0.2);
+        draw::litRight(sk.polygon(b.pts({{0, 0}, {18, 8}, {18, 92}, {0, 100}}), p.wood));
         for (int i = 0; i < 3; ++i)
             sk.line({b.at(4, 20 + i * 30.0), b.at(14, 24 + i * 28.0)}, darker(p.wood), 6);
     }, 4, 4);
@@ -378,9 +374,9 @@ std::string boy(MovieBuilder& mb) {
         sk.round(b.r(28, 94, 20, 6), b.len(2), kInk);
         sk.round(b.r(52, 94, 20, 6), b.len(2), kInk);
         sk.round(b.r(16, 30, 12, 34), b.len(5), darker(p.accent, 0.15));
-        litRight(sk.round(b.r(72, 30, 12, 34), b.len(5), darker(p.accent, 0.15)), darker(p.accent, 0.15), 0.12);
-        litRight(sk.round(b.r(26, 26, 48, 44), b.len(8), p.accent), p.accent);
-        litRight(sk.circle(b.at(50, 14), b.len(12), 0xf1c9a5), 0xf1c9a5, 0.14);
+        draw::litRight(sk.round(b.r(72, 30, 12, 34), b.len(5), darker(p.accent, 0.15)), 0.12);
+        draw::litRight(sk.round(b.r(26, 26, 48, 44), b.len(8), p.accent));
+        draw::litRight(sk.circle(b.at(50, 14), b.len(12), 0xf1c9a5), 0.14);
         sk.polygon(b.pts({{37, 14}, {39, 10}, {45, 8.6}, {55, 8.6}, {61, 10}, {63, 14}, {56, 11.5}, {44, 11.5}}), 0x5a3a22);
         sk.circle(b.at(45, 15), b.len(1.6), kInk);
         sk.circle(b.at(55, 15), b.len(1.6), kInk);
@@ -475,7 +471,7 @@ Clips buildClips(MovieBuilder& mb) {
     auto remoteProp = [](Sketch& sk, const Box& b, const Palette& p, bool on) {
         Box body{b.r(4, on ? 74 : 34, 92, 26)};
         sk.shadow(body.r(0, 10, 100, 90));
-        litDown(sk.round(body.r(0, 0, 100, 100), body.len(40), 0x3a3f48), 0x3a3f48, 0.3);
+        draw::litDown(sk.round(body.r(0, 0, 100, 100), body.len(40), 0x3a3f48), 0.3);
         sk.round(body.r(3, 18, 18, 64), body.len(6), on ? 0x8fd0e8 : 0x1d1a18);
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 2; ++j)
@@ -555,11 +551,11 @@ LooseLook looseLook(const std::string& zoom) {
         return {[](Sketch& sk, const Box& b, const Palette& p) {
                     // A chair: its back, its seat and legs.
                     sk.shadow(b.r(10, 80, 80, 20));
-                    litRight(sk.rect(b.r(14, 4, 12, 56), darker(p.wood, 0.1)), darker(p.wood, 0.1));
-                    litRight(sk.rect(b.r(14, 2, 72, 18), p.wood), p.wood);
-                    litRight(sk.rect(b.r(14, 56, 12, 44), darker(p.wood, 0.15)), darker(p.wood, 0.15));
-                    litRight(sk.rect(b.r(74, 56, 12, 44), darker(p.wood, 0.15)), darker(p.wood, 0.15));
-                    litRight(sk.rect(b.r(8, 50, 84, 8), p.wood), p.wood);
+                    draw::litRight(sk.rect(b.r(14, 4, 12, 56), darker(p.wood, 0.1)));
+                    draw::litRight(sk.rect(b.r(14, 2, 72, 18), p.wood));
+                    draw::litRight(sk.rect(b.r(14, 56, 12, 44), darker(p.wood, 0.15)));
+                    draw::litRight(sk.rect(b.r(74, 56, 12, 44), darker(p.wood, 0.15)));
+                    draw::litRight(sk.rect(b.r(8, 50, 84, 8), p.wood));
                 },
                 32, "chair"};
     if (zoom == "zoom3") return {[](Sketch& sk, const Box& b, const Palette& p) { plant(sk, b, p); }, 78, "plant"};
@@ -574,20 +570,20 @@ void ledge(Sketch& sk, const Box& b, const Palette& p) {
     sk.noOutline();
     sk.rect(b.r(2, 60, 96, 30), kBlack, 0.1);
     sk.outline();
-    litRight(sk.rect(b.r(0, 0, 100, 60), p.wood), p.wood);
+    draw::litRight(sk.rect(b.r(0, 0, 100, 60), p.wood));
     sk.polygon(b.pts({{10, 60}, {18, 60}, {12, 100}}), darker(p.wood, 0.2));
     sk.polygon(b.pts({{82, 60}, {90, 60}, {88, 100}}), darker(p.wood, 0.2));
 }
 void plinth(Sketch& sk, const Box& b, const Palette& p) {
     sk.shadow(b.r(0, 0, 100, 100));
-    litRight(sk.rect(b.r(0, 0, 100, 100), darker(p.wood, 0.25)), darker(p.wood, 0.25));
+    draw::litRight(sk.rect(b.r(0, 0, 100, 100), darker(p.wood, 0.25)));
 }
 void sideTable(Sketch& sk, const Box& b, const Palette& p) { table(sk, b, p); }
 void crateProp(Sketch& sk, const Box& b, const Palette& p) { crate(sk, b, p); }
 void casing(Sketch& sk, const Box& b, const Palette& p) {
     sk.shadow(b.r(0, 92, 100, 8));
-    litRight(sk.rect(b.r(0, 0, 100, 100), lighter(p.wood, 0.15)), lighter(p.wood, 0.15));
-    litDown(sk.rect(b.r(8, 6, 84, 94), darker(p.wall, 0.5)), darker(p.wall, 0.5), 0.2);
+    draw::litRight(sk.rect(b.r(0, 0, 100, 100), lighter(p.wood, 0.15)));
+    draw::litDown(sk.rect(b.r(8, 6, 84, 94), darker(p.wall, 0.5)), 0.2);
 }
 
 // A room's things, each at its place: a clip's copy standing on the furniture that looks
@@ -823,7 +819,7 @@ void closeUps(LevelArt& a, const Clips& c) {
                       sk.noOutline();
                       sk.polygon(b.pts({{4, 10}, {30, 2}, {70, 4}, {97, 14}, {99, 70}, {88, 97}, {40, 99}, {3, 88}}),
                                  lighter(p.wall, 0.3));
-                      litDown(sk, lighter(p.wall, 0.3), 0.12);
+                      draw::litDown(sk, 0.12);
                       sk.outline();
                       double first = 47 - (strokes - 1) * 5.0;
                       for (int i = 0; i < strokes; ++i)

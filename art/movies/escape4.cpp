@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/lit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -91,11 +92,6 @@ using Thing = draw::OpenLook;
 
 const draw::Palette& palette() { return draw::levelPalette(l4::kLevel); }
 
-// The light of the rooms falls from above and from the left: a large front darkens a little
-// toward its right side, a top or a panel toward its foot.
-draw::Sketch& litRight(draw::Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(draw::darker(c, by)); }
-draw::Sketch& litDown(draw::Sketch& s, std::uint32_t c, double by = 0.15) { return s.shadeDown(draw::darker(c, by)); }
-
 // The things that open fill their boxes.
 const draw::LevelKit& kit() {
     static const draw::LevelKit k = [] {
@@ -123,7 +119,7 @@ void cushionThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, b
 void clothThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, bool o) {
     const std::uint32_t cloth = draw::mix(p.paper, 0x6a8fc0, 0.55);
     if (o) {
-        litDown(s.polygon(b.pts({{4, 86}, {96, 86}, {90, 98}, {10, 98}}), cloth), cloth);
+        draw::litDown(s.polygon(b.pts({{4, 86}, {96, 86}, {90, 98}, {10, 98}}), cloth));
         for (int i = 1; i < 4; ++i) s.line({b.at(6 + i * 22.0, 86), b.at(8 + i * 21.0, 98)}, draw::darker(cloth, 0.2), 2);
         return;
     }
@@ -131,7 +127,7 @@ void clothThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, boo
     s.polygon(b.pts({{4, 96}, {7, 74}, {14, 58}, {24, 48}, {36, 46}, {46, 40}, {58, 42}, {70, 36}, {82, 40}, {90, 52},
                      {94, 70}, {96, 96}, {84, 92}, {72, 97}, {58, 92}, {44, 97}, {30, 92}, {16, 97}}),
               cloth);
-    litRight(s, cloth);
+    draw::litRight(s);
     s.line({b.at(22, 94), b.at(26, 62), b.at(36, 48)}, draw::darker(cloth, 0.18), 2);
     s.line({b.at(50, 94), b.at(52, 60), b.at(58, 44)}, draw::darker(cloth, 0.18), 2);
     s.line({b.at(78, 94), b.at(76, 58), b.at(70, 40)}, draw::darker(cloth, 0.18), 2);
@@ -143,17 +139,16 @@ void clothThing(draw::Sketch& s, const draw::Box& b, const draw::Palette& p, boo
 // compartment that holds what the board gives.
 void compartment(draw::Sketch& k, const draw::Box& b, const draw::Palette& p, bool open) {
     k.round(b.r(0, 0, 100, 100), b.len(4), draw::darker(p.metal, 0.3));
-    litDown(k.round(b.r(3, 4, 94, 92), b.len(3), p.metal), p.metal);
+    draw::litDown(k.round(b.r(3, 4, 94, 92), b.len(3), p.metal));
     for (auto [u, v] : {std::pair{7.0, 9.0}, {93.0, 9.0}, {7.0, 91.0}, {93.0, 91.0}})
         k.circle(b.at(u, v), b.len(2), draw::darker(p.metal, 0.35));
     draw::Box d{b.r(30, 28, 40, 50)};
     if (open) {
         k.rect(d.area, 0x1d1a18);
-        litRight(k.polygon(d.pts({{0, 0}, {-24, 8}, {-24, 92}, {0, 100}}), draw::lighter(p.metal, 0.15)),
-                 draw::lighter(p.metal, 0.15));
+        draw::litRight(k.polygon(d.pts({{0, 0}, {-24, 8}, {-24, 92}, {0, 100}}), draw::lighter(p.metal, 0.15)));
         return;
     }
-    litRight(k.rect(d.area, draw::lighter(p.metal, 0.12)), draw::lighter(p.metal, 0.12));
+    draw::litRight(k.rect(d.area, draw::lighter(p.metal, 0.12)));
     k.round(d.r(80, 40, 8, 20), d.len(3), draw::darker(p.metal, 0.45));
 }
 // An examined object drawn large in the middle of its box; opened, it lies broken open.
@@ -295,9 +290,9 @@ std::string barClip(MovieBuilder& mb, int bar) {
                 // toward its right side.
                 k.round(b.r(0, 0, 100, 100), b.len(14), p.metal);
                 if (b.area.width > b.area.height)
-                    litDown(k, p.metal);
+                    draw::litDown(k);
                 else
-                    litRight(k, p.metal);
+                    draw::litRight(k);
                 k.noOutline();
                 k.round(b.r(6, 6, 88, 20), b.len(6), draw::lighter(p.metal, 0.35), 0.8);
                 k.outline();
@@ -347,8 +342,8 @@ std::string ballBoard(MovieBuilder& mb) {
     auto clip = mb.clip("e4/zm10_mc", kFrames);
     clip.stop(1).stop(kFrames);
     clip.place(draw::propShape(mb, "e4board", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
-            litDown(k.round(b.r(0, 0, 100, 100), b.len(4), p.wood), p.wood);
-            litDown(k.round(b.r(14, 14, 72, 72), b.len(2), draw::darker(p.wood, 0.2)), draw::darker(p.wood, 0.2));
+            draw::litDown(k.round(b.r(0, 0, 100, 100), b.len(4), p.wood));
+            draw::litDown(k.round(b.r(14, 14, 72, 72), b.len(2), draw::darker(p.wood, 0.2)));
         }))
         .span(1, 5);
     // Each pocket is ringed in the colour of the ball it wants.
@@ -372,7 +367,7 @@ std::string ballBoard(MovieBuilder& mb) {
         clip.place(barClip(mb, bar)).span(1, 2).name("bar" + std::to_string(bar)).button();
     auto lid = clip.place(draw::propShape(mb, "e4lid", 560, 560, palette(), [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
                        k.round(b.r(0, 0, 100, 100), b.len(4), p.wood);
-                       litDown(k.round(b.r(4, 4, 92, 92), b.len(3), draw::lighter(p.wood, 0.12)), draw::lighter(p.wood, 0.12));
+                       draw::litDown(k.round(b.r(4, 4, 92, 92), b.len(3), draw::lighter(p.wood, 0.12)));
                        k.round(b.r(40, 84, 20, 6), b.len(2), p.metal);
                    }))
                    .span(3, 5);
@@ -398,7 +393,7 @@ std::string leverClip(MovieBuilder& mb) {
     auto plate = [&](int turns) {
         return draw::propShape(mb, "e4leverplate" + std::to_string(turns), 460, 320, palette(),
                                [turns](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
-                                   litDown(k.round(b.r(0, 0, 100, 100), b.len(6), p.metal), p.metal);
+                                   draw::litDown(k.round(b.r(0, 0, 100, 100), b.len(6), p.metal));
                                    draw::socket(k, draw::Box{b.r(42, 55, 16, 24)}, p, 2);
                                    for (int m = 0; m < 3; ++m)
                                        k.circle(b.at(30 + m * 20, 14), b.len(4), m < turns ? draw::kWhite : draw::darker(p.metal, 0.4));
@@ -448,7 +443,7 @@ std::string circuitClip(MovieBuilder& mb) {
         return [lit](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
             k.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.metal, 0.35));
             const std::uint32_t face = lit ? draw::lighter(p.metal, 0.2) : p.metal;
-            litDown(k.round(b.r(2, 2, 96, 96), b.len(3), face), face, 0.12);
+            draw::litDown(k.round(b.r(2, 2, 96, 96), b.len(3), face), 0.12);
         };
     };
     clip.place(panel("board", board(false))).span(4, 5);
@@ -693,10 +688,10 @@ Clips buildClips(MovieBuilder& mb) {
                                 // Rolled up, then spread open between its two rolled ends for its words.
                                 if (o) {
                                     const std::uint32_t sheet = draw::mix(p.paper, 0xe8d8a0, 0.5);
-                                    litDown(k.rect(b.r(6, 8, 88, 84), sheet), sheet, 0.1);
+                                    draw::litDown(k.rect(b.r(6, 8, 88, 84), sheet), 0.1);
                                     for (double u : {0.0, 92.0}) {
                                         const std::uint32_t roll = draw::darker(0xe8d8a0, 0.15);
-                                        litRight(k.round(b.r(u, 2, 8, 96), b.len(4), roll), roll, 0.22);
+                                        draw::litRight(k.round(b.r(u, 2, 8, 96), b.len(4), roll), 0.22);
                                         k.rect(b.r(u + 2, 0, 4, 100), draw::darker(p.wood, 0.1));
                                     }
                                 } else
@@ -733,15 +728,15 @@ void ledge(Sketch& s, const Box& b, const Palette& p) {
     s.noOutline();
     s.rect(b.r(2, 60, 96, 30), draw::kBlack, 0.1);
     s.outline();
-    litRight(s.rect(b.r(0, 0, 100, 60), p.wood), p.wood);
+    draw::litRight(s.rect(b.r(0, 0, 100, 60), p.wood));
     s.polygon(b.pts({{10, 60}, {18, 60}, {12, 100}}), draw::darker(p.wood, 0.2));
     s.polygon(b.pts({{82, 60}, {90, 60}, {88, 100}}), draw::darker(p.wood, 0.2));
 }
 // The casing of a doorway, round a door's copy.
 void casing(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 92, 100, 8));
-    litRight(s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.15)), draw::lighter(p.wood, 0.15));
-    litDown(s.rect(b.r(8, 6, 84, 94), draw::darker(p.wall, 0.5)), draw::darker(p.wall, 0.5), 0.2);
+    draw::litRight(s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.15)));
+    draw::litDown(s.rect(b.r(8, 6, 84, 94), draw::darker(p.wall, 0.5)), 0.2);
 }
 void table(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
 void stool(Sketch& s, const Box& b, const Palette& p) { draw::stool(s, b, p); }
@@ -969,7 +964,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addProp("zoom21", "e4/scratchedwall", {300, 170, 560, 300}, [](Sketch& k, const Box& b, const Palette& p) {
         k.noOutline();
         k.polygon(b.pts({{4, 10}, {30, 2}, {70, 4}, {97, 14}, {99, 70}, {88, 97}, {40, 99}, {3, 88}}), draw::darker(p.wall, 0.06));
-        litDown(k, draw::darker(p.wall, 0.06), 0.12);
+        draw::litDown(k, 0.12);
         k.outline();
         scratches(k, Box{b.r(20, 8, 60, 44)}, p);
     });

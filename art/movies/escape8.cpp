@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -30,11 +31,6 @@ using draw::Sketch;
 constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
-
-// The light of the rooms falls from above and from the left: a large front shades from its
-// colour toward the right, a wall or a big board toward its foot.
-Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.2) { return s.shadeRight(draw::darker(c, by)); }
-Sketch& litDown(Sketch& s, std::uint32_t c, double by = 0.16) { return s.shadeDown(draw::darker(c, by)); }
 
 // Each object's picture: the symbols, keys, moneys, glasses and bells of one name differ in
 // colour and form.
@@ -175,10 +171,10 @@ void buttonsGrid(ClipBuilder& clip, int count, int cols, double x, double y, int
 // dark compartment behind it shows what it keeps.
 void compartment(Sketch& s, const Box& b, const Palette& p, bool open) {
     s.shadow(b.r(0, 0, 100, 100));
-    lit(s.round(b.r(0, 0, 100, 100), b.len(4), draw::lighter(p.metal, 0.2)), draw::lighter(p.metal, 0.2));
+    draw::litRight(s.round(b.r(0, 0, 100, 100), b.len(4), draw::lighter(p.metal, 0.2)), 0.2);
     s.frame(b.r(3, 4, 94, 92), draw::darker(p.metal, 0.2), 2, b.len(3));
     if (!open) {
-        lit(s.rect(b.r(36, 66, 28, 27), draw::darker(p.metal, 0.1)), draw::darker(p.metal, 0.1), 0.14);
+        draw::litRight(s.rect(b.r(36, 66, 28, 27), draw::darker(p.metal, 0.1)), 0.14);
         s.circle(b.at(60, 80), b.len(2.5), p.ink);
         return;
     }
@@ -190,7 +186,7 @@ void compartment(Sketch& s, const Box& b, const Palette& p, bool open) {
 draw::PropFn plate(std::uint32_t tone) {
     return [tone](Sketch& s, const Box& b, const Palette&) {
         s.shadow(b.r(0, 0, 100, 100));
-        litDown(s.round(b.r(0, 0, 100, 100), b.len(3), tone), tone);
+        draw::litDown(s.round(b.r(0, 0, 100, 100), b.len(3), tone), 0.16);
         s.frame(b.r(2, 2, 96, 96), draw::lighter(tone, 0.15), b.len(0.8), b.len(2));
         for (auto [x, y] : {std::pair{4.0, 4.0}, {96.0, 4.0}, {4.0, 96.0}, {96.0, 96.0}})
             s.circle(b.at(x, y), b.len(1.2), draw::darker(tone, 0.3));
@@ -201,7 +197,7 @@ draw::PropFn plate(std::uint32_t tone) {
 // its message is written on.
 void memoryBoard(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
-    litDown(s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.metal, 0.25)), draw::darker(p.metal, 0.25));
+    draw::litDown(s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.metal, 0.25)), 0.16);
     // The wells are sunk: their upper edge lies in the board's shade, their foot catches light.
     std::uint32_t well = draw::darker(p.metal, 0.45);
     s.round({b.area.x + 16, b.area.y + 16, 450, 340}, 8, draw::darker(well, 0.15)).shadeDown(well);
@@ -215,8 +211,8 @@ void memoryBoard(Sketch& s, const Box& b, const Palette& p) {
 // The board the thirteen tiles lie in: a wooden frame round a sunk middle.
 void tileBoard(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
-    lit(s.round(b.r(0, 0, 100, 100), b.len(3), p.wood), p.wood);
-    lit(s.round(b.r(4, 3, 92, 94), b.len(2), draw::darker(p.wood, 0.3)), draw::darker(p.wood, 0.3), 0.15);
+    draw::litRight(s.round(b.r(0, 0, 100, 100), b.len(3), p.wood), 0.2);
+    draw::litRight(s.round(b.r(4, 3, 92, 94), b.len(2), draw::darker(p.wood, 0.3)), 0.15);
 }
 
 Clips buildClips(MovieBuilder& mb) {
@@ -309,9 +305,9 @@ Clips buildClips(MovieBuilder& mb) {
         // The cells stand in a wooden frame; the pieces wait on its tray below.
         kit().prop(clip, "e8/fillboard", {0, 0, 840, 480}, [](Sketch& s, const Box& b, const Palette& pal) {
             s.shadow(b.r(0, 0, 100, 100));
-            lit(s.round(b.r(0, 0, 100, 100), b.len(2), pal.wood), pal.wood);
+            draw::litRight(s.round(b.r(0, 0, 100, 100), b.len(2), pal.wood), 0.2);
             s.round({b.area.x + 10, b.area.y + 20, 820, 190}, 6, draw::darker(pal.wood, 0.35));
-            lit(s.round({b.area.x + 120, b.area.y + 300, 600, 80}, 6, draw::lighter(pal.wood, 0.25)), draw::lighter(pal.wood, 0.25), 0.14);
+            draw::litRight(s.round({b.area.x + 120, b.area.y + 300, 600, 80}, 6, draw::lighter(pal.wood, 0.25)), 0.14);
         }, 1, 1);
         for (int k = 1; k <= kFillCells; ++k)
             clip.place(cellClip.id()).at(20 + (k - 1) * 82.0, 30).onFrame(1).name("clip" + std::to_string(k));
@@ -395,9 +391,9 @@ Clips buildClips(MovieBuilder& mb) {
             s.shadow(b.r(2, 80, 96, 20));
             s.rect(b.r(8, 14, 6, 86), draw::darker(pal.wood, 0.2));
             s.rect(b.r(86, 14, 6, 86), draw::darker(pal.wood, 0.2));
-            lit(s.rect(b.r(10, 14, 80, 70), draw::darker(pal.wood, 0.1)), draw::darker(pal.wood, 0.1));
+            draw::litRight(s.rect(b.r(10, 14, 80, 70), draw::darker(pal.wood, 0.1)), 0.2);
             s.frame(b.r(14, 22, 72, 56), draw::darker(pal.wood, 0.35), 2, b.len(2));
-            lit(s.round(b.r(0, 0, 100, 16), b.len(2), pal.wood), pal.wood, 0.14);
+            draw::litRight(s.round(b.r(0, 0, 100, 16), b.len(2), pal.wood), 0.14);
         });
         for (int k = 1; k <= kMoneys; ++k) {
             kit().prop(clip, "e8/moneyplace", {70 + (k - 1) * 100.0, 140, 64, 64},
@@ -408,7 +404,7 @@ Clips buildClips(MovieBuilder& mb) {
         clip.place(kit().thing(mb, 7, 70)).at(102 + 4 * 100.0, 172).onFrame(9);
         kit().prop(clip, "e8/standdrawer", {170, 250, 280, 130}, [](Sketch& s, const Box& b, const Palette& pal) {
             s.shadow(b.r(0, 0, 100, 100));
-            lit(s.polygon(b.pts({{0, 30}, {100, 30}, {100, 100}, {0, 100}}), pal.wood), pal.wood);
+            draw::litRight(s.polygon(b.pts({{0, 30}, {100, 30}, {100, 100}, {0, 100}}), pal.wood), 0.2);
             s.polygon(b.pts({{6, 0}, {94, 0}, {100, 30}, {0, 30}}), draw::darker(pal.wood, 0.55));
             s.round(b.r(40, 55, 20, 12), b.len(4), pal.metal);
         }, 9, 9);
@@ -479,8 +475,8 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = kit().opener(mb, "e8/zm27", 560, 340, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             s.shadow(b.r(0, 92, 100, 8));
             s.rect(b.r(3, 22, 5, 74), pal.wood).rect(b.r(92, 22, 5, 74), pal.wood);
-            lit(s.round(b.r(0, 18, 100, 7), b.len(1.5), draw::lighter(pal.wood, 0.1)), draw::lighter(pal.wood, 0.1));
-            lit(s.round(b.r(0, 90, 100, 8), b.len(1.5), pal.wood), pal.wood);
+            draw::litRight(s.round(b.r(0, 18, 100, 7), b.len(1.5), draw::lighter(pal.wood, 0.1)), 0.2);
+            draw::litRight(s.round(b.r(0, 90, 100, 8), b.len(1.5), pal.wood), 0.2);
             if (!open) return;
             // All three ring: they hang in their places and a drawer slides out of the foot.
             for (int k = 0; k < 3; ++k) {
@@ -522,8 +518,8 @@ Clips buildClips(MovieBuilder& mb) {
         // The door in its piece of wall, the floor at its foot.
         kit().prop(clip, "e8/exitwall", {0, 0, 700, 500}, [](Sketch& s, const Box& b, const Palette& pal) {
             s.noOutline();
-            litDown(s.rect(b.r(0, 0, 100, 92), pal.wall), pal.wall, 0.14);
-            lit(s.rect(b.r(0, 92, 100, 8), pal.floor), pal.floor, 0.14);
+            draw::litDown(s.rect(b.r(0, 0, 100, 92), pal.wall), 0.14);
+            draw::litRight(s.rect(b.r(0, 92, 100, 8), pal.floor), 0.14);
             s.outline();
             s.rect(b.r(0, 90, 100, 3), draw::darker(pal.wood, 0.1));
         });
@@ -564,7 +560,7 @@ struct Spot {
 };
 
 void ledge(Sketch& s, const Box& b, const Palette& p) {
-    lit(s.rect(b.r(0, 0, 100, 55), p.wood), p.wood);
+    draw::litRight(s.rect(b.r(0, 0, 100, 55), p.wood), 0.2);
     s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
     s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
 }
@@ -588,7 +584,7 @@ draw::PropFn shelfOf(const std::string& zoom) {
             for (int i = 0; i < 4; ++i)
                 for (double board : {38.0, 88.0}) {
                     std::uint32_t c = paints[(i + (board > 50)) % 4];
-                    lit(k.rect(b.r(8 + i * 22.0, board - 24, 16, 24), draw::lighter(p.metal, 0.3)), draw::lighter(p.metal, 0.3), 0.22);
+                    draw::litRight(k.rect(b.r(8 + i * 22.0, board - 24, 16, 24), draw::lighter(p.metal, 0.3)), 0.22);
                     k.rect(b.r(8 + i * 22.0, board - 16, 16, 10), c);
                     k.rect(b.r(7 + i * 22.0, board - 26, 18, 3), draw::darker(p.metal, 0.2));
                 }
@@ -610,7 +606,7 @@ draw::PropFn shelfOf(const std::string& zoom) {
             const std::uint32_t fill[] = {0xc9503c, 0xf2c230, 0x9b5a9e};
             for (double board : {38.0, 88.0})
                 for (int i = 0; i < 3; ++i) {
-                    lit(k.round(b.r(12 + i * 28.0, board - 28, 20, 28), b.len(3), draw::lighter(0xcfe3f0, 0.2)), draw::lighter(0xcfe3f0, 0.2), 0.2);
+                    draw::litRight(k.round(b.r(12 + i * 28.0, board - 28, 20, 28), b.len(3), draw::lighter(0xcfe3f0, 0.2)), 0.2);
                     k.round(b.r(14 + i * 28.0, board - 18, 16, 16), b.len(2), fill[(i + (board > 50)) % 3]);
                     k.rect(b.r(11 + i * 28.0, board - 32, 22, 5), p.metal);
                 }
@@ -630,7 +626,7 @@ draw::PropFn shelfOf(const std::string& zoom) {
 
 void candle(Sketch& s, const Box& b, const Palette& p) {
     s.round(b.r(10, 88, 80, 12), b.len(6), p.metal);
-    lit(s.rect(b.r(30, 30, 40, 58), p.paper), p.paper, 0.16);
+    draw::litRight(s.rect(b.r(30, 30, 40, 58), p.paper), 0.16);
     s.noOutline();
     s.ellipse(b.r(-60, -30, 220, 80), 0xf6e6a8, 0.35);
     s.outline();
@@ -697,16 +693,16 @@ void room(LevelArt& a, const char* view, const char* caption, const Clips& c, st
 // within its budget).
 void roomLight(Sketch& s, const Box& b, const Palette& p) {
     s.line({b.at(50, 0), b.at(50, 60)}, p.ink, 2);
-    lit(s.polygon(b.pts({{30, 60}, {70, 60}, {90, 95}, {10, 95}}), p.accent), p.accent);
+    draw::litRight(s.polygon(b.pts({{30, 60}, {70, 60}, {90, 95}, {10, 95}}), p.accent), 0.2);
     s.noOutline();
     s.ellipse(b.r(38, 88, 24, 12), 0xfff4d0);
     s.outline();
 }
 
 void rugOnFloor(Sketch& s, const Box& b, const Palette& p) {
-    lit(s.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::darker(p.accent, 0.2)), draw::darker(p.accent, 0.2), 0.14);
+    draw::litRight(s.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::darker(p.accent, 0.2)), 0.14);
     s.noOutline();
-    lit(s.polygon(b.pts({{12, 14}, {88, 14}, {94, 86}, {6, 86}}), draw::lighter(p.accent, 0.25)), draw::lighter(p.accent, 0.25), 0.14);
+    draw::litRight(s.polygon(b.pts({{12, 14}, {88, 14}, {94, 86}, {6, 86}}), draw::lighter(p.accent, 0.25)), 0.14);
     s.outline();
 }
 
@@ -724,7 +720,7 @@ void rooms(LevelArt& a, const Clips& c) {
     a.addProp("main1", "e8/entranceplant", {930, 470, 120, 210}, draw::plant);
     a.addProp("main1", "e8/entrancecoats", {10, 300, 40, 200}, [](Sketch& k, const Box& b, const Palette& p) {
         draw::hook(k, Box{b.r(0, 0, 100, 20)}, p);
-        lit(k.round(b.r(5, 14, 90, 70), b.len(20), draw::darker(p.accent, 0.2)), draw::darker(p.accent, 0.2));
+        draw::litRight(k.round(b.r(5, 14, 90, 70), b.len(20), draw::darker(p.accent, 0.2)), 0.2);
     });
     furnish(a, "main2", 48, {200, 650, 640, 70});
     furnish(a, "main3", 44, {230, 650, 560, 70});
@@ -733,9 +729,9 @@ void rooms(LevelArt& a, const Clips& c) {
         k.shadow(b.r(0, 0, 100, 100));
         k.rect(b.r(6, 20, 8, 80), draw::darker(p.wood, 0.15));
         k.rect(b.r(86, 20, 8, 80), draw::darker(p.wood, 0.15));
-        lit(k.round(b.r(0, 0, 100, 24), b.len(6), p.wood), p.wood);
-        lit(k.round(b.r(0, 30, 100, 20), b.len(6), p.accent), p.accent);
-        lit(k.rect(b.r(2, 50, 96, 8), p.wood), p.wood);
+        draw::litRight(k.round(b.r(0, 0, 100, 24), b.len(6), p.wood), 0.2);
+        draw::litRight(k.round(b.r(0, 30, 100, 20), b.len(6), p.accent), 0.2);
+        draw::litRight(k.rect(b.r(2, 50, 96, 8), p.wood), 0.2);
     });
     a.addProp("main4", "e8/wayplant", {1040, 500, 90, 180}, draw::plant);
     room(a, "main1", "The entrance", c,
@@ -808,7 +804,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     for (auto [view, name] : std::vector<std::pair<const char*, const char*>>{{"zoom10", "zm10_mc"}, {"zoom26", "zm26_mc"}}) {
         a.addProp(view, "e8/closeuptable", {280, 430, 600, 250}, draw::table);
         a.addProp(view, "e8/tablecloth", {420, 436, 320, 40}, [](Sketch& k, const Box& b, const Palette& p) {
-            lit(k.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::lighter(p.accent, 0.55)), draw::lighter(p.accent, 0.55), 0.14);
+            draw::litRight(k.polygon(b.pts({{8, 0}, {92, 0}, {100, 100}, {0, 100}}), draw::lighter(p.accent, 0.55)), 0.14);
         });
         a.addProp(view, "e8/tablevase", {740, 320, 90, 130}, draw::vase);
         a.addToView(view, c.id.at(name)).at(580, 400).scale(1.4).name(name);
