@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "art/lib/draw/kit.h"
@@ -513,16 +514,30 @@ const std::map<std::string, Look>& clipLooks() {
     using draw::Palette;
     using draw::Sketch;
     auto open = [](State s) { return s == State::Done; };
+    // Alike things of the level are told apart by colour, as their names and clues say.
+    auto tinted = [](const Palette& p, std::uint32_t metal) {
+        Palette q = p;
+        q.metal = metal;
+        return q;
+    };
     auto safeLook = [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::safe(k, b, p, open(s)); };
-    auto chestLook = [open](Sketch& k, const Box& b, const Palette& p, State s) {
-        draw::chest(k, Box{b.r(0, 30, 100, 70)}, p, open(s));
+    auto blackSafeLook = [open, tinted](Sketch& k, const Box& b, const Palette& p, State s) {
+        draw::safe(k, b, tinted(p, 0x4a4d52), open(s));
+    };
+    auto chestLook = [open](std::uint32_t colour) {
+        return [open, colour](Sketch& k, const Box& b, const Palette& p, State s) {
+            draw::chest(k, Box{b.r(0, 30, 100, 70)}, p, open(s), colour);
+        };
     };
     auto plateLook = [](int dials) {
         return [dials](Sketch& k, const Box& b, const Palette& p, State) { draw::dialPlate(k, Box{b.r(0, 10, 100, 60)}, p, dials); };
     };
-    auto padLook = [](Sketch& k, const Box& b, const Palette& p, State) {
-        k.round(b.r(0, 0, 100, 100), 10, draw::darker(p.metal, 0.25));
-        k.round(b.r(3, 4, 94, 92), 8, p.metal);
+    auto padLook = [](std::uint32_t plate) {
+        return [plate](Sketch& k, const Box& b, const Palette& p, State) {
+            std::uint32_t face = plate ? plate : p.metal;
+            k.round(b.r(0, 0, 100, 100), 10, draw::darker(face, 0.25));
+            k.round(b.r(3, 4, 94, 92), 8, face);
+        };
     };
     // Unfolded, a clue paper is a sheet as large as the clip, its words written on it.
     auto paperLook = [](Sketch& k, const Box& b, const Palette& p, State s) {
@@ -560,9 +575,9 @@ const std::map<std::string, Look>& clipLooks() {
              k.line({b.at(50, 40), b.at(50, 50)}, p.ink, 2);
              k.round(whole(b).r(4, 52, 92, 42), 6, p.paper);
          }},
-        {"mc10", padLook}, {"mc12", padLook}, {"mc22", padLook}, {"mc34", padLook},
-        {"mc14", chestLook}, {"mc18", chestLook}, {"mc40", chestLook},
-        {"mc16", safeLook}, {"mc21", safeLook},
+        {"mc10", padLook(0)}, {"mc12", padLook(0xc0504a)}, {"mc22", padLook(0)}, {"mc34", padLook(0x4a78b0)},
+        {"mc14", chestLook(0x4f8a58)}, {"mc18", chestLook(0)}, {"mc40", chestLook(0)},
+        {"mc16", blackSafeLook}, {"mc21", safeLook},
         {"mc25", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::drawers(k, Box{b.r(0, 30, 100, 70)}, p, 2, open(s)); }},
         {"mc26", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::cupboard(k, Box{b.r(10, 20, 80, 80)}, p, open(s)); }},
         {"mc27", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::cupboard(k, b, p, open(s)); }},
@@ -575,7 +590,15 @@ const std::map<std::string, Look>& clipLooks() {
              if (s != State::Done) draw::cushion(k, Box{b.r(10, 30, 80, 60)}, p);
          }},
         {"mc38", [](Sketch& k, const Box& b, const Palette& p, State) { k.round(b.r(0, 20, 100, 60), 8, p.wood); }},
-        {"mc41", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::hatch(k, Box{b.r(20, 10, 60, 80)}, p, open(s)); }},
+        // A socket in a floor plate, the shape of the lever's foot; once the lever is in, it
+        // stands thrown in it.
+        {"mc41", [open](Sketch& k, const Box& b, const Palette& p, State s) {
+             k.shadow(b.r(10, 70, 80, 24));
+             k.round(b.r(10, 60, 80, 30), b.len(4), draw::darker(p.metal, 0.2));
+             k.round(b.r(14, 63, 72, 24), b.len(3), p.metal);
+             draw::socket(k, Box{b.r(36, 56, 28, 36)}, p, 0);
+             if (open(s)) draw::lever(k, Box{b.r(30, 0, 40, 80)}, p, true);
+         }},
         {"mc43", [](Sketch& k, const Box& b, const Palette& p, State s) { draw::window(k, b, p, s == State::Rest); }},
         {"mci3", paperLook}, {"mci4", paperLook}, {"mci6", paperLook}, {"mci7", paperLook},
         {"mci5", [](Sketch& k, const Box& b, const Palette&, State s) {
@@ -592,14 +615,16 @@ const std::map<std::string, Look>& clipLooks() {
                  draw::drawThing(k, Box{b.r(25, 5, 50, 90)}, {draw::Thing::Mobile});
                  return;
              }
-             // Switched on and turned on its side: the message fills its lit screen.
-             Box phone{whole(b).r(3, 12, 94, 62)};
-             k.round(phone.area, phone.len(10), 0x2b2f36);
-             k.round(phone.r(6, 9, 82, 82), phone.len(3), 0xd8ecf4);
-             k.circle(phone.at(94, 50), phone.len(4), 0x9aa0a6);
+             // Switched on, held upright in the hand: the message fills its lit screen, under
+             // the earpiece, above the home button.
+             Box phone{whole(b).r(28, 3, 44, 94)};
+             k.round(phone.area, phone.len(14), 0x2b2f36);
+             k.round(phone.r(7, 10, 86, 76), phone.len(4), 0xd8ecf4);
              k.noOutline();
-             k.rect(phone.r(6, 9, 82, 12), 0x6fa3c7);
+             k.rect(phone.r(7, 10, 86, 8), 0x6fa3c7);
              k.outline();
+             k.round(phone.r(38, 4, 24, 2.5), phone.len(1), 0x5a5f66);
+             k.circle(phone.at(50, 92.5), phone.len(8), 0x3a3f46);
          }},
         {"mc29", trayLook}, {"mc39", trayLook}, {"mc42", trayLook},
         {"starsocket", socketLook(1, draw::Thing::Star)}, {"wheelsocket", socketLook(0, draw::Thing::Symbol)},
@@ -659,7 +684,7 @@ private:
         pad(mb(), "mc10", 4, 7);
         pad(mb(), "mc12", 4, 8);
         dialLock(mb(), "mc14", 4, "n", 9);
-        mechanism(mb(), "mc15", {codeText(kAnswer16)});
+        mechanism(mb(), "mc15", {"the black safe:", codeText(kAnswer16)});
         dialLock(mb(), "mc16", 4, "N", 10);
         mechanism(mb(), "mc17", {}, 11);
         dialLock(mb(), "mc18", 5, "N", 12);
@@ -684,7 +709,8 @@ private:
                                             draw::screen(k, b, p, f == 1);
                                         }))
                     .onFrame(f);
-            c.place(draw::text(mb(), codeText(kAnswer36, " "), 300, 60, {draw::type::title, 0xd8f3e0, true}), 60, 70);
+            c.place(draw::text(mb(), "the dial lock:", 300, 40, {draw::type::body, 0xd8f3e0, true}), 60, 40);
+            c.place(draw::text(mb(), codeText(kAnswer36, " "), 300, 60, {draw::type::title, 0xd8f3e0, true}), 60, 90);
         }
         dialLock(mb(), "mc36", 4, "n", 26);
         {
@@ -698,12 +724,12 @@ private:
         closing(mb());
         innerClip(mb(), "mci1", 27, true);
         woodOfIner2(mb());
-        clueClip(mb(), "mci3", {"the box: ? ? " + codeText(kAnswer14, " ", 2)});
+        clueClip(mb(), "mci3", {"the green box: ? ? " + codeText(kAnswer14, " ", 2)});
         clueClip(mb(), "mci4", {"six buttons:", pressText(kPad22)});
         innerClip(mb(), "mci5", 29, false);
         clueClip(mb(), "mci6", {"key box: " + codeText(kAnswer26, " ")});
         clueClip(mb(), "mci7", {"lever box: " + codeText(kAnswer40, " ")});
-        clueClip(mb(), "mci8", {"chest: " + codeText(kAnswer18, " ")});
+        clueClip(mb(), "mci8", {"the chest:", codeText(kAnswer18, " ")});
         clueClip(mb(), "mci11", {}, 16);
     }
 
@@ -726,9 +752,10 @@ private:
 
     // A room's copy of a clip, small, at (x, y), standing on or hanging from the furniture that
     // is the spot to look closer. The furniture's spot comes first, so a tap on the spot's name
-    // lands on it; a second spot of that name lies under the copy, whose picture lets presses
-    // through, so a tap on the thing itself looks closer too (the copy's own dials, buttons and
-    // objects still take theirs).
+    // lands on it. A clip the room only mirrors takes no press, and a second spot of that name
+    // lies under it, so a tap anywhere on the thing looks closer; a clip the room binds is
+    // worked where it stands (its dials, buttons and objects take their presses), and its
+    // picture lets presses through to the wall.
     void roomClip(const std::string& view, const std::string& clip, double x, double y, double scale,
                   const std::string& zoom = "", rt::Rect furniture = {}, const std::string& key = "",
                   const draw::PropFn& prop = {}) {
@@ -740,18 +767,34 @@ private:
             double top = y, bottom = y + size.y * scale;
             if (furniture.y + furniture.height / 2 < (top + bottom) / 2) top = std::max(top, furniture.y + furniture.height);
             else bottom = std::min(bottom, furniture.y);
-            if (bottom > top) art_.addSpot(view, zoom, {x, top, size.x * scale, bottom - top});
+            if (bottom > top && !boundInItsRoom(clip)) art_.addSpot(view, zoom, {x, top, size.x * scale, bottom - top});
         }
-        art_.addRoomCopy(view, kId + clip, clip, x, y, scale);
+        auto copy = art_.addRoomCopy(view, kId + clip, clip, x, y, scale);
+        if (!zoom.empty() && !boundInItsRoom(clip)) copy.mouseEnabled(false).mouseChildren(false);
     }
 
-    // An object lying in a room on the spot of its close-up (drawn as what it lies on), at
-    // (x, y) on the stage; a tap on it in the room does nothing.
+    // The clips a room binds to their close-up's scripts (levels/escape1/rooms.cpp); the others
+    // it only mirrors.
+    static bool boundInItsRoom(const std::string& clip) {
+        static const std::set<std::string> bound = {"mc2",  "mc3",  "mc6",  "mc10", "mc42", "mc27",
+                                                    "mc28", "mc32", "mc37", "mc38", "mc39"};
+        return bound.count(clip) > 0;
+    }
+
+    // An object lying in a room by the spot of its close-up (drawn as what it lies on), at
+    // (x, y) on the stage; a tap on it in the room does nothing (it is taken in the close-up),
+    // so the spot leaves out the object's place and a tap beside it still looks closer.
     void roomObject(const std::string& view, int frame, const std::string& zoom, rt::Rect box, double x, double y,
                     const std::string& key, const draw::PropFn& prop) {
-        art_.addSpot(view, zoom, box, "e1/" + key, prop);
-        art_.addToView(view, pickup(mb(), frame)).at(x, y).scale(0.6).name("pt" + std::to_string(frame));
+        art_.addProp(view, "e1/" + key, box, prop);
+        const double half = kObjectSize * kRoomObjectScale / 2;
+        double top = box.y, bottom = box.y + box.height;
+        if (y > box.y + box.height / 2) bottom = std::min(bottom, y - half);
+        else top = std::max(top, y + half);
+        art_.addSpot(view, zoom, {box.x, top, box.width, bottom - top});
+        art_.addToView(view, pickup(mb(), frame)).at(x, y).scale(kRoomObjectScale).name("pt" + std::to_string(frame));
     }
+    static constexpr double kRoomObjectScale = 0.6;
 
     // A spot drawn as a thing of the room (a note, a picture, a window).
     void roomSpot(const std::string& view, const std::string& zoom, rt::Rect box, const std::string& key,
@@ -904,9 +947,11 @@ private:
                                                                       const draw::Palette& q) {
             draw::painting(s, b, q, 0x6fa3c7);
         });
-        art_.addProp("main3", "e1/paintingplaque", {680, 200, 120, 34}, draw::plaque);
-        art_.addToView("main3", draw::text(mb(), codeText(kAnswer27, " "), 110, 30, {draw::type::body, palette().ink, true}))
-            .at(685, 202);
+        art_.addProp("main3", "e1/paintingplaque", {678, 196, 124, 60}, draw::plaque);
+        art_.addToView("main3", draw::text(mb(), "cupboard:", 114, 26, {draw::type::body, palette().ink, true}))
+            .at(683, 200);
+        art_.addToView("main3", draw::text(mb(), codeText(kAnswer27, " "), 114, 26, {draw::type::body, palette().ink, true}))
+            .at(683, 226);
         roomClip("main3", "mc27", 540, 400, 0.6, "zoom27", {560, 586, 212, 18}, "plinth", plinth);
         roomClip("main3", "mc28", 800, 110, 0.5, "zoom28", {816, 262, 168, 16}, "ledge", ledge);
         roomClip("main3", "mc21", 806, 315, 0.4, "zoom21", {800, 430, 180, 160}, "sidetable", sideTable);
@@ -933,7 +978,7 @@ private:
         roomClip("main4", "mc38", 760, 250, 0.4, "zoom38", {775, 360, 140, 16}, "ledge", ledge);
         roomClip("main4", "mc36", 200, 360, 0.4, "zoom36", {190, 446, 190, 144}, "sidetable", sideTable);
         roomClip("main4", "mc40", 400, 470, 0.4, "zoom40", {415, 586, 140, 18}, "plinth", plinth);
-        roomClip("main4", "mc37", 570, 555, 0.4, "zoom37", {560, 660, 190, 44}, "rug", mat);
+        roomClip("main4", "mc37", 570, 538, 0.4, "zoom37", {560, 660, 190, 44}, "rug", mat);
         roomClip("main4", "mc41", 800, 440, 0.45, "zoom41", {840, 580, 100, 16}, "plinth", plinth);
     }
 
@@ -973,9 +1018,13 @@ private:
         art_.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
     }
 
-    void closeUpWith(const std::string& view, const std::string& text, const std::vector<std::string>& clue) {
+    // A close-up whose words are the thing; or, with `sheet`, a note beside the thing drawn.
+    static constexpr rt::Rect kNoteAlone{270, 180, 600, 380};
+    static constexpr rt::Rect kNoteBesideThing{590, 230, 440, 260};
+    void closeUpWith(const std::string& view, const std::string& text, const std::vector<std::string>& clue,
+                     rt::Rect sheet = kNoteAlone) {
         caption(view, text);
-        art_.addNote(view, {270, 180, 600, 380}, clue, 30);
+        art_.addNote(view, sheet, clue, 30);
         art_.addBack(view);
     }
 
@@ -1042,37 +1091,50 @@ private:
         closeUpWith("zoom6", "The hook", {"iron hangs on a high hook:", "shoot it down from the room"});
         closeUpObject("zoom7", "The floor: a stone", 6, Place::Floor);
         closeUpOf("zoom8", "mc8", "The bell");
-        closeUpWith("zoom9", "A picture", {"the pad:", "...  then 3, then 4"});
+        closeUpWith("zoom9", "A picture", {"the pad:", "...  then 3, then 4"}, kNoteBesideThing);
+        art_.addProp("zoom9", "e1/pictureclose", {150, 190, 400, 300}, [](draw::Sketch& s, const draw::Box& b,
+                                                                          const draw::Palette& p) {
+            draw::painting(s, b, p, 0x7fae6b);
+        });
         closeUpOf("zoom10", "mc10", "A pad");
-        closeUpWith("zoom11", "A note", {"four buttons:", "1 five times, 2 three times,", "3 twice, 4 once"});
-        closeUpOf("zoom12", "mc12", "Four buttons");
-        closeUpWith("zoom13", "A torn paper", {"the box:", codeText(kAnswer14, "  ", 0, 2) + "  ?  ?"});
-        closeUpOf("zoom14", "mc14", "A box");
+        closeUpWith("zoom11", "A pinned note", {"the red buttons:", "1 five times, 2 three times,", "3 twice, 4 once"});
+        closeUpOf("zoom12", "mc12", "The red buttons");
+        closeUpWith("zoom13", "A torn paper", {"the green box:", codeText(kAnswer14, "  ", 0, 2) + "  ?  ?"});
+        closeUpOf("zoom14", "mc14", "The green box");
         closeUpOf("zoom15", "mc15", "A lever");
-        closeUpOf("zoom16", "mc16", "A safe");
+        closeUpOf("zoom16", "mc16", "The black safe");
         closeUpOf("zoom17", "mc17", "A grate");
         closeUpOf("zoom18", "mc18", "A chest");
         closeUpOf("zoom19", "mc19", "A door");
         closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)});
         closeUpOf("zoom21", "mc21", "A small safe", kCloseUpBesideNote);
-        art_.addToView("zoom21", draw::wordButtonClip(mb(), "Six buttons", 200, 64, palette()))
-            .at(900, 300)
+        // The way on to the six buttons beside the safe: their panel, drawn small.
+        art_.addToView("zoom21", draw::spotClip(mb(), "e1/sixbuttonsway", 170, 130, palette(),
+                                                [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                                    k.shadow(b.r(4, 6, 96, 94));
+                                                    k.round(b.r(0, 0, 96, 94), 10, draw::darker(p.metal, 0.25));
+                                                    k.round(b.r(3, 4, 90, 86), 8, p.metal);
+                                                    for (int i = 0; i < 6; ++i)
+                                                        draw::padButton(k, draw::Box{b.r(10 + (i % 3) * 27.0, 12 + (i / 3) * 38.0, 22, 30)}, p);
+                                                }))
+            .at(880, 290)
             .name("zoom21A")
             .button();
         closeUpOf("zoom22", "mc22", "Six buttons");
         closeUpObject("zoom23", "The bed: a pillow", 15, Place::Bed);
-        closeUpWith("zoom24", "A scratched wall", {"the tiled wall:", "1 2 3", "4 5 6", "7 8 9"});
+        closeUpWith("zoom24", "A scratched wall",
+                    {"the tiled wall, row by row:", "one two three", "four five six", "seven eight nine"});
         closeUpOf("zoom25", "mc25", "A drawer");
         closeUpOf("zoom26", "mc26", "A key box");
         closeUpOf("zoom27", "mc27", "A cupboard");
         closeUpOf("zoom28", "mc28", "A panel");
         closeUpOf("zoom29", "mc29", "A slide", kCloseUpBesideNote);
-        goal("zoom29", {"goal: every row", "1  2  3  4", "the empty place", "at the bottom right"});
-        closeUpWith("zoom30", "A note", {"dial pairs:", "a 3 goes with a 5"});
+        goal("zoom29", {"goal: every row", "one two three four,", "the empty place", "at the bottom right"});
+        closeUpWith("zoom30", "A note by the window", {"dial pairs:", "a 3 goes with a 5"});
         closeUpWith("zoom31", "Another note", {"dial pairs:", "a 4 goes with a 6"});
         closeUpOf("zoom32", "mc32", "Dial pairs");
-        closeUpWith("zoom33", "A poster", {"four buttons:", pressText(kPad34)});
-        closeUpOf("zoom34", "mc34", "Four buttons");
+        closeUpWith("zoom33", "A poster", {"the blue buttons:", pressText(kPad34)});
+        closeUpOf("zoom34", "mc34", "The blue buttons");
         caption("zoom35", "A screen");
         placeLarge("zoom35", "mc35", kCloseUpArea);
         art_.addBack("zoom35");
@@ -1083,10 +1145,12 @@ private:
         goal("zoom39", {"goal: each square", "of four one colour:", "top left blue, top right", "yellow, bottom left green,",
                         "bottom right red;", "the four links empty"});
         closeUpOf("zoom40", "mc40", "A lever box");
-        closeUpOf("zoom41", "mc41", "A socket");
+        closeUpOf("zoom41", "mc41", "A lever socket");
         closeUpOf("zoom42", "mc42", "A tiled wall");
         closeUpOf("zoom43", "mc43", "Outside");
-        closeUpWith("zoom44", "A window", {"outside, far below,", "a garden"});
+        closeUpWith("zoom44", "A window", {"outside, far below,", "a garden"}, kNoteBesideThing);
+        art_.addProp("zoom44", "e1/windowclose", {150, 160, 380, 420}, [](draw::Sketch& s, const draw::Box& b,
+                                                                         const draw::Palette& p) { draw::window(s, b, p); });
     }
 
     void goal(const std::string& view, const std::vector<std::string>& text) {
