@@ -597,7 +597,7 @@ const std::map<std::string, Look>& clipLooks() {
              k.round(b.r(10, 60, 80, 30), b.len(4), draw::darker(p.metal, 0.2));
              k.round(b.r(14, 63, 72, 24), b.len(3), p.metal);
              draw::socket(k, Box{b.r(36, 56, 28, 36)}, p, 0);
-             if (open(s)) draw::lever(k, Box{b.r(30, 0, 40, 80)}, p, true);
+             if (open(s)) draw::lever(k, Box{b.r(32, 12, 36, 80)}, p, true);
          }},
         {"mc43", [](Sketch& k, const Box& b, const Palette& p, State s) { draw::window(k, b, p, s == State::Rest); }},
         {"mci3", paperLook}, {"mci4", paperLook}, {"mci6", paperLook}, {"mci7", paperLook},
@@ -617,7 +617,7 @@ const std::map<std::string, Look>& clipLooks() {
              }
              // Switched on, held upright in the hand: the message fills its lit screen, under
              // the earpiece, above the home button.
-             Box phone{whole(b).r(28, 3, 44, 94)};
+             Box phone{whole(b).r(25, 3, 50, 94)};
              k.round(phone.area, phone.len(14), 0x2b2f36);
              k.round(phone.r(7, 10, 86, 76), phone.len(4), 0xd8ecf4);
              k.noOutline();

@@ -150,20 +150,46 @@ std::string looks(MovieBuilder& mb, const std::string& id, double w, double h, c
 using draw::OpenLook;
 const OpenLook* openLookOf(const std::string& id) {
     static const std::map<std::string, OpenLook> looks = {
+        // A cloth over a mound; pulled off, it lies crumpled at the side.
         {"e2/cloth", [](Sketch& k, const Box& b, const Palette& p, bool open) {
-             if (!open) k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent);
+             if (!open) {
+                 k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent);
+                 return;
+             }
+             k.shadow(b.r(66, 78, 34, 18));
+             k.polygon(b.pts({{66, 94}, {70, 80}, {78, 74}, {86, 78}, {92, 72}, {100, 84}, {98, 94}}), p.accent);
+             k.line({b.at(74, 86), b.at(84, 82), b.at(92, 88)}, draw::darker(p.accent, 0.3), 2);
          }},
-        {"e2/puz12", kit().chestLook()},
+        {"e2/puz12", kit().chestLook(0x5a8a50)},
         {"e2/puz16", kit().chestLook(palette().metal)},
         {"e2/puz18", kit().chestLook(0xb8463c)},
+        // A plate with a hole the shape of the diamond piece; the piece set in, the plate
+        // slides down and shows the code scratched behind it.
+        {"e2/puz17", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             k.shadow(b.r(0, 0, 100, 100));
+             k.round(b.r(0, 0, 100, 100), b.len(4), draw::darker(p.metal, 0.3));
+             k.round(b.r(4, 5, 92, 90), b.len(3), open ? 0x1d1a18u : p.metal);
+             for (double x : {9.0, 91.0})
+                 for (double y : {11.0, 89.0}) k.circle(b.at(x, y), b.len(2.5), draw::darker(p.metal, 0.5));
+             Box hole{open ? b.r(42, 74, 16, 22) : b.r(36, 28, 28, 44)};
+             const std::vector<rt::Point> diamond = hole.pts({{50, 4}, {96, 50}, {50, 96}, {4, 50}});
+             k.polygon(diamond, open ? 0xd9a441u : 0x1d1a18u);
+         }},
         {"e2/puz19", kit().chestLook()},
         {"e2/puz22", kit().safeLook()},
         {"e2/puz23", kit().doorLook()},
         {"e2/puz13", kit().doorLook()},
         {"e2/puz24", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::vase(k, Box{b.r(25, 0, 50, 100)}, p); }},
         {"e2/puz25", kit().drawersLook()},
+        // Opened, the crate's lid leans against it and its dark inside shows over the front.
         {"e2/puz27", [](Sketch& k, const Box& b, const Palette& p, bool open) {
-             if (!open) draw::crate(k, Box{b.r(15, 0, 70, 100)}, p);
+             if (!open) {
+                 draw::crate(k, Box{b.r(15, 0, 70, 100)}, p);
+                 return;
+             }
+             draw::crate(k, Box{b.r(15, 30, 70, 70)}, p);
+             k.polygon(b.pts({{18, 30}, {82, 30}, {76, 18}, {24, 18}}), draw::darker(p.wood, 0.6));
+             k.polygon(b.pts({{86, 100}, {100, 100}, {96, 10}, {84, 14}}), draw::lighter(p.wood, 0.1));
          }},
         {"e2/puz28", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::lamp(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
         {"e2/puz34", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::shelf(k, b, p, 3); }},
@@ -559,7 +585,7 @@ std::string pad(MovieBuilder& mb) {
         clip.place(key, x, y).span(1, 3).name("N" + n);
     }
     clip.place(draw::noteShape(mb, 480, 480, palette())).onFrame(4);
-    writeLines(clip, {"the pad slides away:", codeText(kAnswer16)}, 0, 180, 480, 30, 4, 4);
+    writeLines(clip, {"the pad slides away:", "the case: " + codeText(kAnswer16)}, 0, 180, 480, 30, 4, 4);
     return clip.id();
 }
 
@@ -666,9 +692,9 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     Clips c;
     // A clip that opens (460 x 300 unless given) and shows the object it holds.
     auto openingWith = [&](const std::string& id, const std::string& reward, const std::string& shows,
-                           double w = 460) {
+                           double w = 460, double y = 180) {
         auto clip = opening(mb, id, w, 300);
-        rewardOn(clip, reward, shows, w / 2, 180);
+        rewardOn(clip, reward, shows, w / 2, y);
         return clip.id();
     };
     c.cloth = openingWith("e2/cloth", "feather4", "feather");
@@ -693,11 +719,12 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     c.puz16 = lockWith("e2/puz16", 4, "piece1", "symbol");
     {
         auto clip = opening(mb, "e2/puz17", 460, 300);
-        // The code is scratched on a pale plate in the dark box, so it reads.
-        lastFrame(clip, draw::propShape(mb, "e2/puz17plate", 300, 80, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+        // The code is scratched on a pale plate in the dark box, so it reads, under the name of
+        // the box it opens.
+        lastFrame(clip, draw::propShape(mb, "e2/puz17plate", 300, 120, palette(), [](Sketch& k, const Box& b, const Palette& p) {
             k.round(b.r(0, 0, 100, 100), 8, p.paper);
-        })).at(80, 138);
-        writeLines(clip, {codeText(kAnswer18)}, 0, 150, 460, 36, clip.frames(), clip.frames());
+        })).at(80, 110);
+        writeLines(clip, {"the tool box:", codeText(kAnswer18)}, 0, 118, 460, 32, clip.frames(), clip.frames());
         c.puz17 = clip.id();
     }
     c.puz18 = lockWith("e2/puz18", 4, "hacksaw", "hacksaw");
@@ -708,7 +735,7 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     c.puz24 = openingWith("e2/puz24", "key2", "key", 400);
     c.puz25 = openingWith("e2/puz25", "battery1", "battery");
     c.puz26 = disc(mb);
-    c.puz27 = openingWith("e2/puz27", "wheel1", "wheel");
+    c.puz27 = openingWith("e2/puz27", "wheel1", "wheel", 460, 96);  // standing in the open crate
     c.puz28 = openingWith("e2/puz28", "lamp", "bulb");
     c.puz29 = progressive(mb);
     {
@@ -850,8 +877,8 @@ void room2(LevelArt& a, const Clips& c) {
 
 void room3(LevelArt& a, const Clips& c) {
     a.caption("main3", "The workshop");
-    a.addSpot("main3", "main2", {30, 300, 150, 290}, "e2/doorback", openDoor);
-    a.addRoomCopy("main3", c.puz29, "puz29", 190, 330, 0.5);
+    a.addSpot("main3", "main2", {20, 300, 150, 290}, "e2/doorback", openDoor);
+    a.addRoomCopy("main3", c.puz29, "puz29", 200, 330, 0.5);
     a.addSpot("main3", "zoom33", {660, 130, 120, 90}, "e2/scribble", [](Sketch& s, const Box& b, const Palette& p) {
         for (int i = 0; i < 3; ++i) s.line({b.at(10, 20 + i * 25.0), b.at(90, 30 + i * 25.0)}, p.ink, 3);
     });
@@ -917,17 +944,23 @@ void room4(LevelArt& a, const Clips& c) {
     a.addRoomCopy("main4", c.puz35, "puz35", kDarkSpots[3].spot.x + 10, kDarkSpots[3].spot.y + 30, 0.4);
     a.addToView("main4", sparks(a.movie())).at(900, 380).name("pop");
     for (auto& d : kDarkSpots) a.addSpot("main4", d.zoom, d.spot);
-    a.addToView("main4", c.fade).name("fade");
+    // The darkness falls once the switch is thrown: the room's handler shows it then, and the
+    // room is lit until then.
+    a.addToView("main4", c.fade).name("fade").hidden();
     // Above the darkness: the way back is never hidden.
     a.addSpot("main4", "dmain3", {40, 500, 120, 190}, "e2/doorback", openDoor);
 }
 
 void closeUps(LevelArt& a, const Clips& c) {
+    // The feathers and flowers by their colours, the boards by what they take, the doors by
+    // the room they stand in.
     static const char* captions[] = {"",
-        "A feather", "A feather", "A feather", "A window", "A cloth", "A board", "A flower", "A flower", "A flower",
-        "A board", "A note", "A box", "The door", "A note", "A pad", "A case", "A socket", "A tool box", "A chest",
-        "A drawing", "The rings", "A key safe", "The door", "A vase", "A drawer", "A disc", "A crate", "A lamp",
-        "The door", "A painting", "A drawer", "The squares", "A scribble", "A book case", "The way out", "A shelf"};
+        "A shelf: a white feather", "A shelf: a blue feather", "A shelf: a red feather", "A window", "A cloth",
+        "The feather board", "A pedestal: a pink flower", "A pedestal: a yellow flower", "A pedestal: a purple flower",
+        "The flower board", "A note on the wall", "The green chest", "The hall door", "A note by the pad", "A pad",
+        "A case", "A diamond socket", "A tool box", "A chest", "A drawing", "The rings", "A key safe", "The study door",
+        "A vase", "A drawer", "A disc", "A crate", "A lamp", "The workshop door", "A painting", "A stuck drawer",
+        "The squares", "A scribble", "A bookcase", "The way out", "A shelf"};
     for (int n = 1; n <= 36; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -943,17 +976,22 @@ void closeUps(LevelArt& a, const Clips& c) {
                 .at(580, n <= 3 ? 405 : 330)
                 .scale(1.6)
                 .name(loose[n - 1]);
-    note(a, "zoom4", {"a window onto a grey yard"});
+    a.addProp("zoom4", "e2/windowclose", {340, 150, 480, 400}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::window(s, b, p);
+    });
+    note(a, "zoom4", {"a window onto a grey yard"}, 610);
     auto put = [&](const char* view, const std::string& symbol, const char* name, double x = 260, double y = 150) {
         a.addToView(view, symbol).at(x, y).name(name);
     };
-    put("zoom5", c.cloth, "cloth");
+    // The cloth lies on the hall's side table, as the room shows it.
+    a.addProp("zoom5", "e2/tableclose", {220, 470, 700, 200}, sideTable);
+    a.addToView("zoom5", c.cloth).at(271, 116).scale(1.3).name("cloth");
     put("zoom6", c.puz5, "puz5");
     put("zoom10", c.puz9, "puz9");
-    note(a, "zoom11", {"a note on the wall:", codeText(kAnswer12)});
+    note(a, "zoom11", {"a note on the wall:", "the green chest: " + codeText(kAnswer12)});
     put("zoom12", c.puz12, "puz12");
     put("zoom13", c.puz13, "puz13", 330, 130);
-    note(a, "zoom14", {"a note: press the buttons in this order", pressText(kPadAnswer, " - ")});
+    note(a, "zoom14", {"a note: press the pad's buttons in this order", pressText(kPadAnswer, " - ")});
     put("zoom15", c.puz15, "puz15", 340, 140);
     put("zoom16", c.puz16, "puz16");
     put("zoom17", c.puz17, "puz17");
@@ -970,16 +1008,26 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom27", c.puz27, "puz27");
     put("zoom28", c.puz28, "puz28");
     put("zoom29", c.puz29, "puz29", 330, 130);
+    a.addProp("zoom30", "e2/paintingclose", {380, 130, 400, 250}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::painting(s, b, p, 0xd9a441);
+    });
     note(a, "zoom30",
          {"a painting of ten numbered squares:", "every square of four adds up to 34,",
-          "and the bottom two read 6 then 7"});
+          "and the bottom two read six then seven"},
+         460);
     put("zoom31", c.puz31, "puz31");
     put("zoom32", c.puz32, "puz32", 260, 140);
     note(a, "zoom33", {"scribbled by the door: 6, then 3, then 6 -", "test each dial before you turn the next"});
     put("zoom34", c.puz34, "puz34");
     put("zoom35", c.puz35, "puz35");
     a.addToView("zoom35", sparks(a.movie())).at(880, 300).name("pop");
-    note(a, "zoom36", {"a shelf of empty jars"});
+    a.addProp("zoom36", "e2/shelfclose36", {330, 170, 500, 340}, [](Sketch& s, const Box& b, const Palette& p) {
+        const std::uint32_t jars[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4)};
+        for (double board : {38.0, 88.0})
+            for (int i = 0; i < 3; ++i) s.round(b.r(14 + i * 26.0, board - 22, 14, 22), b.len(3), jars[i], 0.8);
+        draw::shelf(s, b, p, 2);
+    });
+    note(a, "zoom36", {"a shelf of empty jars"}, 600);
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
@@ -997,10 +1045,10 @@ void innerViews(LevelArt& a, const Clips& c) {
     };
     const rt::Rect sheet{300, 250, 540, 280};
     onTray("iner1", c.tube1, "tube1");
-    a.addNote("iner2", sheet, {"a bar of gold, engraved:", codeText(kAnswer22)}, draw::type::title);
+    a.addNote("iner2", sheet, {"a bar of gold, engraved:", "the key safe: " + codeText(kAnswer22)}, draw::type::title);
     onTray("iner3", c.torch2, "torch2");
     onTray("iner4", c.book, "book");
-    a.addNote("iner5", sheet, {"a paper: " + codeText(kAnswer34)}, draw::type::title);
+    a.addNote("iner5", sheet, {"a paper:", "the bookcase: " + codeText(kAnswer34)}, draw::type::title);
 }
 
 // How to play, under the instructions frame's heading and above its "Start" button.

@@ -334,7 +334,7 @@ std::vector<std::string> objectFaultsOf(const rt::Movie& movie) {
 
 // Levels whose close-ups are still being redrawn and renamed elsewhere: their captions are
 // checked once they are done, and until then a fault there is reported, not failed.
-const std::set<std::string> kLevelsStillToDo = {"Escape2", "Escape3", "Escape4", "Escape11",
+const std::set<std::string> kLevelsStillToDo = {"Escape3", "Escape4", "Escape11",
                                                 "Escape12", "Escape13", "Escape16"};
 
 class EveryCaptionedLevel : public arttest::BuiltMovieTest {};

@@ -288,8 +288,8 @@ std::vector<std::string> cluesWithoutTheirLock(const rt::Movie& m, const rt::Cli
 }
 
 // Levels whose art does not follow these rules yet (tests/art/still_to_do.h).
-const std::set<int> kSharedCaptionsToDo = {2, 3, 15};
-const std::set<int> kUnnamedCluesToDo = {2, 3, 7, 8, 14, 15};
+const std::set<int> kSharedCaptionsToDo = {3, 15};
+const std::set<int> kUnnamedCluesToDo = {3, 7, 8, 14, 15};
 
 struct Level {
     int number = 0;

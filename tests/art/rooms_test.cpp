@@ -26,10 +26,10 @@ namespace {
 
 namespace layout = art::layout;
 
-// Levels still to mend, by check (tests/art/still_to_do.h): Level 2's cloth and puz27 and a
-// state of Level 8's end on a frame that shows nothing.
+// Levels still to mend, by check (tests/art/still_to_do.h): a state of Level 8's end on a
+// frame that shows nothing.
 const std::set<std::string> kGridRoomsStillToDo = {};
-const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape2", "Escape8"};
+const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape8"};
 
 rt::Rect united(const rt::Rect& a, const rt::Rect& b) {
     if (a.empty()) return b;

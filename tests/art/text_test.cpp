@@ -45,7 +45,6 @@ constexpr double kLeastReadPixels = 9;
 // helper who has it: each with a text that shows it. The check still runs on them and must
 // still find a fault (the run prints them); take a level off once its art passes.
 const std::set<std::string> kLevelsStillToFix = {
-    "Escape2",   // the socket code 7 9 3 8 of puz17, dark on the dark socket plate
     "Escape3",   // main4's "moon" and "sun", main1's code "3 4 2 5"
     "Escape6",   // iner1's "5"
     "Escape12",  // zoom32's tile numbers "2" and "6"
