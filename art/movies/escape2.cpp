@@ -795,6 +795,19 @@ void pedestal(Sketch& s, const Box& b, const Palette& p) {
     s.rect(b.r(15, 94, 70, 6), p.wood);
 }
 
+// The painting of room 4: the ten squares of the puzzle on the wall beside it, laid out as
+// they lie there (two rows of four and two below).
+void squaresPainting(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.1));
+    s.rect(b.r(7, 9, 86, 82), p.paper);
+    const std::uint32_t tones[] = {0xd9a441, 0x6fa3c7, 0xc9503c, 0x5a9e6f};
+    auto square = [&](double x, double y, int k) { s.rect(b.r(x, y, 17, 20), tones[k % 4]); };
+    for (int k = 0; k < 8; ++k) square(14 + (k % 4) * 18.5, 15 + (k / 4) * 24.0, k);
+    square(32.5, 63, 8);
+    square(51, 63, 9);
+}
+
 rt::Rect unite(rt::Rect a, rt::Rect b) {
     double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
@@ -911,7 +924,7 @@ std::vector<rt::Rect> darkAreas() {
 void room4(LevelArt& a, const Clips& c) {
     a.caption("main4", "The dark room");
     a.addSpot("main4", "zoom30", {20, 140, 200, 160}, "e2/painting30", [](Sketch& s, const Box& b, const Palette& p) {
-        draw::painting(s, Box{b.r(10, 0, 80, 80)}, p, 0xd9a441);
+        squaresPainting(s, Box{b.r(10, 0, 80, 80)}, p);
     });
     a.addSpot("main4", "zoom31", {240, 140, 200, 160}, "e2/drawer31", [](Sketch& s, const Box& b, const Palette& p) {
         draw::drawers(s, Box{b.r(15, 20, 70, 80)}, p, 2);
@@ -1008,9 +1021,13 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom27", c.puz27, "puz27");
     put("zoom28", c.puz28, "puz28");
     put("zoom29", c.puz29, "puz29", 330, 130);
-    a.addProp("zoom30", "e2/paintingclose", {380, 130, 400, 250}, [](Sketch& s, const Box& b, const Palette& p) {
-        draw::painting(s, b, p, 0xd9a441);
-    });
+    // The bottom two squares carry the digits the note tells of.
+    const rt::Rect painting{380, 130, 400, 250};
+    a.addProp("zoom30", "e2/paintingclose", painting, squaresPainting);
+    const double squareW = painting.width * 0.17, squareH = painting.height * 0.2;
+    for (auto [digit, left] : {std::pair{"6", 32.5}, std::pair{"7", 51.0}})
+        a.addToView("zoom30", draw::text(a.movie(), digit, squareW, squareH, {draw::type::title, palette().ink, true}))
+            .at(painting.x + painting.width * left / 100, painting.y + painting.height * 0.63 + squareH * 0.12);
     note(a, "zoom30",
          {"a painting of ten numbered squares:", "every square of four adds up to 34,",
           "and the bottom two read six then seven"},
