@@ -1012,7 +1012,12 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom19", c.puz19, "puz19");
     ringClue(a);
     put("zoom21", c.puz21, "puz21", 220, 130);
-    a.addToView("zoom21", draw::wordButtonClip(a.movie(), "The key safe", 200, 60, palette())).at(930, 650).name("zoom21A").button();
+    // The way on to the key safe beside the rings: the safe itself, drawn small.
+    a.addToView("zoom21", draw::spotClip(a.movie(), "e2/keysafeway", 130, 120, palette(),
+                                         [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p); }))
+        .at(975, 520)
+        .name("zoom21A")
+        .button();
     put("zoom22", c.puz22, "puz22");
     put("zoom23", c.puz23, "puz23", 330, 130);
     put("zoom24", c.puz24, "puz24");
