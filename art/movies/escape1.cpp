@@ -926,7 +926,7 @@ private:
                                                                      const draw::Palette& p) { draw::noteOnWall(s, b, p); });
         roomSpot("main2", "zoom13", {990, 120, 80, 80}, "tornpaper",
                  [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::noteOnWall(s, b, p, 2); });
-        roomClip("main2", "mc15", 970, 240, 0.45, "zoom15", {990, 388, 130, 16}, "ledge", ledge);
+        roomClip("main2", "mc15", 970, 272, 0.45, "zoom15", {990, 388, 130, 16}, "ledge", ledge);
         roomClip("main2", "mc14", 700, 340, 0.4, "zoom14", {690, 440, 190, 150}, "sidetable", sideTable);
         roomClip("main2", "mc16", 900, 470, 0.4, "zoom16", {915, 586, 140, 18}, "plinth", plinth);
         roomClip("main2", "mc17", 400, 600, 0.45, "zoom17", {430, 716, 120, 14}, "plinth", plinth);
@@ -978,7 +978,11 @@ private:
         roomClip("main4", "mc38", 760, 250, 0.4, "zoom38", {775, 360, 140, 16}, "ledge", ledge);
         roomClip("main4", "mc36", 200, 360, 0.4, "zoom36", {190, 446, 190, 144}, "sidetable", sideTable);
         roomClip("main4", "mc40", 400, 470, 0.4, "zoom40", {415, 586, 140, 18}, "plinth", plinth);
-        roomClip("main4", "mc37", 570, 538, 0.4, "zoom37", {560, 660, 190, 44}, "rug", mat);
+        // The cushion lies on a low bench: its seat under the cushion, its base the spot.
+        art_.addProp("main4", "e1/benchseat", {565, 652, 170, 14}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+            s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.1));
+        });
+        roomClip("main4", "mc37", 570, 541, 0.4, "zoom37", {565, 666, 170, 18}, "plinth", plinth);
         roomClip("main4", "mc41", 800, 440, 0.45, "zoom41", {840, 580, 100, 16}, "plinth", plinth);
     }
 
