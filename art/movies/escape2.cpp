@@ -282,12 +282,18 @@ ClipBuilder board(MovieBuilder& mb, const std::string& id, int slots, const std:
         s.place(draw::propShape(mb, "e2/slot", 100, 100, palette(), socketLook(false))).onFrame(1);
         s.place(draw::propShape(mb, "e2/slotlit", 100, 100, palette(), socketLook(true))).span(2, 3);
         s.place(draw::propShape(mb, "e2/slot", 100, 100, palette(), socketLook(false))).onFrame(4);
-        s.place(draw::objectShape(mb, {object == "feather" ? draw::Thing::Feather
-                                       : object == "flower" ? draw::Thing::Flower
-                                                            : draw::Thing::Mask},
-                                  80),
-                50, 50)
-            .onFrame(4);
+        const std::string what = draw::objectShape(mb, {object == "feather" ? draw::Thing::Feather
+                                                        : object == "flower" ? draw::Thing::Flower
+                                                                             : draw::Thing::Mask},
+                                                   80);
+        // An empty place shows the faint outline of what it takes, so the player sees where
+        // an object goes.
+        Pose faint;
+        faint.x = faint.y = 50;
+        faint.scaleX = faint.scaleY = 0.8;
+        faint.alpha = 0.35;
+        s.place(what).span(1, 3).pose(faint);
+        s.place(what, 50, 50).onFrame(4);
     }
     auto clip = opening(mb, id, w, h);
     slotRow(clip, slot, slots, 20, 100, w - 40, 100, 1, clip.frames() - 1);
