@@ -573,7 +573,7 @@ const std::map<std::string, Look>& clipLooks() {
              }
              draw::bell(k, Box{b.r(34, 0, 32, 42)}, p);
              k.line({b.at(50, 40), b.at(50, 50)}, p.ink, 2);
-             k.round(whole(b).r(4, 52, 92, 42), 6, p.paper);
+             k.round(whole(b).r(14, 52, 72, 42), 6, p.paper);
          }},
         {"mc10", padLook(0)}, {"mc12", padLook(0xc0504a)}, {"mc22", padLook(0)}, {"mc34", padLook(0x4a78b0)},
         {"mc14", chestLook(0x4f8a58)}, {"mc18", chestLook(0)}, {"mc40", chestLook(0)},
