@@ -1092,7 +1092,13 @@ private:
         goal("zoom3", {"goal, from the top, clockwise:", "1  3  6  5  2  4", "and 7 in the middle"});
         closeUpObject("zoom4", "A shelf: a rope", 3, Place::Shelf);
         closeUpObject("zoom5", "The window sill: a stone", 4, Place::Sill);
-        closeUpWith("zoom6", "The hook", {"iron hangs on a high hook:", "shoot it down from the room"});
+        closeUpWith("zoom6", "The hook", {"iron hangs on a high hook:", "shoot it down from the room"},
+                    kNoteBesideThing);
+        art_.addProp("zoom6", "e1/hookclose", {180, 170, 340, 300}, [](draw::Sketch& s, const draw::Box& b,
+                                                                     const draw::Palette& p) {
+            beam(s, draw::Box{b.r(0, 0, 100, 14)}, p);
+            draw::hook(s, draw::Box{b.r(38, 14, 24, 40)}, p);
+        });
         closeUpObject("zoom7", "The floor: a stone", 6, Place::Floor);
         closeUpOf("zoom8", "mc8", "The bell");
         closeUpWith("zoom9", "A picture", {"the pad:", "...  then 3, then 4"}, kNoteBesideThing);
@@ -1110,7 +1116,17 @@ private:
         closeUpOf("zoom17", "mc17", "A grate");
         closeUpOf("zoom18", "mc18", "A chest");
         closeUpOf("zoom19", "mc19", "A door");
-        closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)});
+        closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)}, kNoteBesideThing);
+        // The calendar the code was written beside: a red header over a month of days.
+        art_.addProp("zoom20", "e1/calendarclose", {190, 170, 320, 380}, [](draw::Sketch& s, const draw::Box& b,
+                                                                          const draw::Palette& p) {
+            s.shadow(b.r(2, 2, 100, 100));
+            s.rect(b.r(0, 0, 100, 100), p.paper);
+            s.rect(b.r(0, 0, 100, 18), 0xc0504a);
+            s.circle(b.at(50, 4), b.len(3), p.ink);
+            for (int d = 0; d < 30; ++d)
+                s.rect(b.r(6 + (d % 6) * 15.0, 24 + (d / 6) * 14.5, 12, 11), draw::darker(p.paper, d == 17 ? 0.3 : 0.08));
+        });
         closeUpOf("zoom21", "mc21", "A small safe", kCloseUpBesideNote);
         // The way on to the six buttons beside the safe: their panel, drawn small.
         art_.addToView("zoom21", draw::spotClip(mb(), "e1/sixbuttonsway", 170, 130, palette(),
@@ -1127,7 +1143,17 @@ private:
         closeUpOf("zoom22", "mc22", "Six buttons");
         closeUpObject("zoom23", "The bed: a pillow", 15, Place::Bed);
         closeUpWith("zoom24", "A scratched wall",
-                    {"the tiled wall, row by row:", "one two three", "four five six", "seven eight nine"});
+                    {"the tiled wall, row by row:", "one two three", "four five six", "seven eight nine"},
+                    kNoteBesideThing);
+        // The scratches in the attic's wall that the words beside them make out.
+        art_.addProp("zoom24", "e1/scratchesclose", {170, 180, 380, 320}, [](draw::Sketch& s, const draw::Box& b,
+                                                                           const draw::Palette& p) {
+            s.rect(b.r(0, 0, 100, 100), draw::darker(p.wall, 0.06));
+            for (int row = 0; row < 3; ++row)
+                for (int i = 0; i < 3 * (row + 1); ++i)
+                    s.line({b.at(10 + i * 9.0, 12 + row * 30.0), b.at(14 + i * 9.0, 34 + row * 30.0)},
+                           draw::darker(p.wall, 0.4), 3);
+        });
         closeUpOf("zoom25", "mc25", "A drawer");
         closeUpOf("zoom26", "mc26", "A key box");
         closeUpOf("zoom27", "mc27", "A cupboard");
