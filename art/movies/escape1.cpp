@@ -15,6 +15,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -559,7 +560,12 @@ const std::map<std::string, Look>& clipLooks() {
         };
     };
     static const std::map<std::string, Look> looks = {
-        {"mc2", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::door(k, Box{b.r(15, 0, 70, 100)}, p, open(s)); }},
+        // The doors and the cupboard a key opens show their keyhole until they are open.
+        {"mc2", [open](Sketch& k, const Box& b, const Palette& p, State s) {
+             Box door{b.r(15, 0, 70, 100)};
+             draw::door(k, door, p, open(s));
+             if (!open(s)) draw::keyhole(k, Box{door.r(76, 60, 8, 11)}, p);
+         }},
         {"mc3", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::drawers(k, b, p, 3, open(s)); }},
         {"mc6", [](Sketch& k, const Box& b, const Palette& p, State s) {
              draw::hook(k, Box{b.r(35, 0, 30, 40)}, p);
@@ -580,11 +586,18 @@ const std::map<std::string, Look>& clipLooks() {
         {"mc16", blackSafeLook}, {"mc21", safeLook},
         {"mc25", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::drawers(k, Box{b.r(0, 30, 100, 70)}, p, 2, open(s)); }},
         {"mc26", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::cupboard(k, Box{b.r(10, 20, 80, 80)}, p, open(s)); }},
-        {"mc27", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::cupboard(k, b, p, open(s)); }},
+        {"mc27", [](Sketch& k, const Box& b, const Palette& p, State s) {
+             draw::cupboard(k, b, p, s == State::Done);
+             if (s == State::Rest) draw::keyhole(k, Box{b.r(46.5, 58, 7, 12)}, p);
+         }},
         {"mc32", plateLook(4)}, {"mc36", plateLook(4)},
         {"mc15", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::lever(k, Box{b.r(30, 0, 40, 80)}, p, !open(s)); }},
         {"mc17", [](Sketch& k, const Box& b, const Palette& p, State) { draw::grate(k, Box{b.r(15, 20, 70, 60)}, p); }},
-        {"mc19", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::door(k, Box{b.r(20, 0, 60, 100)}, p, open(s)); }},
+        {"mc19", [open](Sketch& k, const Box& b, const Palette& p, State s) {
+             Box door{b.r(20, 0, 60, 100)};
+             draw::door(k, door, p, open(s));
+             if (!open(s)) draw::keyhole(k, Box{door.r(76, 60, 8, 11)}, p);
+         }},
         {"mc28", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::hatch(k, b, p, open(s)); }},
         {"mc37", [](Sketch& k, const Box& b, const Palette& p, State s) {
              if (s != State::Done) draw::cushion(k, Box{b.r(10, 30, 80, 60)}, p);
