@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -177,10 +178,17 @@ const OpenLook* openLookOf(const std::string& id) {
          }},
         {"e2/puz19", kit().chestLook()},
         {"e2/puz22", kit().safeLook()},
-        {"e2/puz23", kit().doorLook()},
+        // The study door and the drawer that a key opens show their keyhole until open.
+        {"e2/puz23", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             kit().doorLook()(k, b, p, open);
+             if (!open) draw::keyhole(k, Box{b.r(76, 60, 8, 11)}, p);
+         }},
         {"e2/puz13", kit().doorLook()},
         {"e2/puz24", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::vase(k, Box{b.r(25, 0, 50, 100)}, p); }},
-        {"e2/puz25", kit().drawersLook()},
+        {"e2/puz25", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             kit().drawersLook()(k, b, p, open);
+             if (!open) draw::keyhole(k, Box{b.r(64, 19, 5, 10)}, p);
+         }},
         // Opened, the crate's lid leans against it and its dark inside shows over the front.
         {"e2/puz27", [](Sketch& k, const Box& b, const Palette& p, bool open) {
              if (!open) {
@@ -191,7 +199,12 @@ const OpenLook* openLookOf(const std::string& id) {
              k.polygon(b.pts({{18, 30}, {82, 30}, {76, 18}, {24, 18}}), draw::darker(p.wood, 0.6));
              k.polygon(b.pts({{86, 100}, {100, 100}, {96, 10}, {84, 14}}), draw::lighter(p.wood, 0.1));
          }},
-        {"e2/puz28", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::lamp(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
+        // The lamp's base has the round socket the wheel fits in; fitted, the lamp lights.
+        {"e2/puz28", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             draw::lamp(k, Box{b.r(30, 0, 40, 100)}, p, open);
+             draw::socket(k, Box{b.r(6, 72, 20, 26)}, p, 0);
+             if (open) draw::drawThing(k, Box{b.r(6, 72, 20, 26)}, {draw::Thing::Wheel});
+         }},
         {"e2/puz34", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::shelf(k, b, p, 3); }},
         {"e2/puz35", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
         {"e2/tube1", [](Sketch& k, const Box& b, const Palette&, bool open) {
