@@ -814,6 +814,17 @@ void pedestal(Sketch& s, const Box& b, const Palette& p) {
     s.rect(b.r(15, 94, 70, 6), p.wood);
 }
 
+// The bookcase of room 4: its lock stands on the upper board, the books below it.
+void bookcase(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 90, 100, 10));
+    s.rect(b.r(0, 0, 100, 100), p.wood);
+    s.rect(b.r(6, 4, 88, 92), draw::darker(p.wood, 0.35));
+    const std::uint32_t books[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4), draw::darker(p.accent, 0.3)};
+    s.rect(b.r(6, 48, 88, 3), draw::lighter(p.wood, 0.1));
+    for (int i = 0; i < 6; ++i) s.rect(b.r(10 + i * 13.0, 78 - (i % 2) * 3.0, 10, 16 + (i % 2) * 3.0), books[i % 4]);
+    s.rect(b.r(6, 94, 88, 3), draw::lighter(p.wood, 0.1));
+}
+
 // The painting of room 4: the ten squares of the puzzle on the wall beside it, laid out as
 // they lie there (two rows of four and two below).
 void squaresPainting(Sketch& s, const Box& b, const Palette& p) {
@@ -958,17 +969,7 @@ void room4(LevelArt& a, const Clips& c) {
             for (int i = 0; i < 3; ++i) s.round(b.r(14 + i * 16.0, board - 20, 11, 20), b.len(3), jars[i]);
         draw::shelf(s, b, p, 2);
     });
-    a.addProp("main4", "e2/bookcase", {kDarkSpots[2].spot.x + 10, kDarkSpots[2].spot.y - 20, 200, 280},
-              [](Sketch& s, const Box& b, const Palette& p) {
-                  s.shadow(b.r(0, 90, 100, 10));
-                  s.rect(b.r(0, 0, 100, 100), p.wood);
-                  s.rect(b.r(6, 4, 88, 92), draw::darker(p.wood, 0.35));
-                  const std::uint32_t books[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4), draw::darker(p.accent, 0.3)};
-                  // The lock stands on the upper board, the books below it.
-                  s.rect(b.r(6, 48, 88, 3), draw::lighter(p.wood, 0.1));
-                  for (int i = 0; i < 6; ++i) s.rect(b.r(10 + i * 13.0, 78 - (i % 2) * 3.0, 10, 16 + (i % 2) * 3.0), books[i % 4]);
-                  s.rect(b.r(6, 94, 88, 3), draw::lighter(p.wood, 0.1));
-              });
+    a.addProp("main4", "e2/bookcase", {kDarkSpots[2].spot.x + 10, kDarkSpots[2].spot.y - 20, 200, 280}, bookcase);
     a.addProp("main4", "e2/wayout", {kDarkSpots[3].spot.x + 2, kDarkSpots[3].spot.y - 60, 200, 340},
               [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, false); });
     a.addRoomCopy("main4", c.puz32, "puz32", kDarkSpots[0].spot.x + 10, kDarkSpots[0].spot.y + 30, 0.3);
@@ -1058,9 +1059,17 @@ void closeUps(LevelArt& a, const Clips& c) {
          460);
     put("zoom31", c.puz31, "puz31");
     put("zoom32", c.puz32, "puz32", 260, 140);
-    note(a, "zoom33", {"scribbled by the door: 6, then 3, then 6 -", "test each dial before you turn the next"});
-    put("zoom34", c.puz34, "puz34");
-    put("zoom35", c.puz35, "puz35");
+    a.addProp("zoom33", "e2/scribbleclose", {300, 150, 560, 200}, [](Sketch& s, const Box& b, const Palette& p) {
+        for (int i = 0; i < 3; ++i) s.line({b.at(6, 20 + i * 28.0), b.at(40, 14 + i * 28.0), b.at(94, 26 + i * 28.0)}, p.ink, 3);
+    });
+    note(a, "zoom33", {"scribbled by the door: 6, then 3, then 6 -", "test each dial before you turn the next"}, 460);
+    // The lock of the bookcase stands on its upper board; the exit's lock on the door.
+    a.addProp("zoom34", "e2/bookcaseclose", {250, 90, 520, 600}, bookcase);
+    put("zoom34", c.puz34, "puz34", 280, 120);
+    a.addProp("zoom35", "e2/wayoutclose", {330, 90, 340, 590}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::door(s, b, p, false);
+    });
+    put("zoom35", c.puz35, "puz35", 270, 200);
     a.addToView("zoom35", sparks(a.movie())).at(880, 300).name("pop");
     a.addProp("zoom36", "e2/shelfclose36", {330, 170, 500, 340}, [](Sketch& s, const Box& b, const Palette& p) {
         const std::uint32_t jars[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4)};
