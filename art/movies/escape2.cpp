@@ -180,10 +180,13 @@ const OpenLook* openLookOf(const std::string& id) {
         {"e2/puz22", kit().safeLook()},
         // The study door and the drawer that a key opens show their keyhole until open.
         {"e2/puz23", [](Sketch& k, const Box& b, const Palette& p, bool open) {
-             kit().doorLook()(k, b, p, open);
-             if (!open) draw::keyhole(k, Box{b.r(76, 60, 8, 11)}, p);
+             Box door{b.r(20, 0, 60, 100)};
+             kit().doorLook()(k, door, p, open);
+             if (!open) draw::keyhole(k, Box{door.r(76, 60, 8, 11)}, p);
          }},
-        {"e2/puz13", kit().doorLook()},
+        {"e2/puz13", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             kit().doorLook()(k, Box{b.r(20, 0, 60, 100)}, p, open);
+         }},
         {"e2/puz24", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::vase(k, Box{b.r(25, 0, 50, 100)}, p); }},
         {"e2/puz25", [](Sketch& k, const Box& b, const Palette& p, bool open) {
              kit().drawersLook()(k, b, p, open);
@@ -281,7 +284,7 @@ ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials) {
 
 // A board of slots i1 ... in, each a place that shows its object once dropped on.
 ClipBuilder board(MovieBuilder& mb, const std::string& id, int slots, const std::string& object, double w = 560,
-                  double h = 300) {
+                  double h = 300, bool onADoor = false) {
     std::string slot = "e2/slot/" + object;
     if (!mb.has(slot)) {
         auto s = mb.clip(slot, 4);
@@ -309,7 +312,13 @@ ClipBuilder board(MovieBuilder& mb, const std::string& id, int slots, const std:
         s.place(what, 50, 50).onFrame(4);
     }
     auto clip = opening(mb, id, w, h);
-    slotRow(clip, slot, slots, 20, 100, w - 40, 100, 1, clip.frames() - 1);
+    if (!onADoor) {
+        slotRow(clip, slot, slots, 20, 100, w - 40, 100, 1, clip.frames() - 1);
+        return clip;
+    }
+    // On a door the places stand one over another, above its lock.
+    for (int k = 1; k <= slots; ++k)
+        clip.place(slot, w / 2 - 50, 100 + (k - 1) * 105.0).span(1, clip.frames() - 1).name("i" + std::to_string(k));
     return clip;
 }
 
@@ -351,7 +360,7 @@ std::string lookCloser(MovieBuilder& mb) {
 }
 
 std::string door(MovieBuilder& mb, const std::string& id, const std::string& next, int slots, const std::string& object) {
-    auto clip = slots > 0 ? board(mb, id, slots, object, 500, 520) : opening(mb, id, 500, 520);
+    auto clip = slots > 0 ? board(mb, id, slots, object, 500, 520, true) : opening(mb, id, 500, 520);
     std::string tab = "zoom" + id.substr(id.find("puz") + 3);
     clip.place(lookCloser(mb), 210, 430).name(tab).button().span(1, clip.frames() - 1);
     // The open doorway is the way through.
@@ -578,10 +587,12 @@ std::string progressive(MovieBuilder& mb) {
     clip.stopOnEveryFrame();
     for (int f = 1; f <= 2; ++f)
         clip.place(draw::propShape(mb, f == 1 ? "e2/door29shut" : "e2/door29open", 500, 520, palette(),
-                                   [f](Sketch& k, const Box& b, const Palette& p) { draw::door(k, b, p, f == 2); }))
+                                   [f](Sketch& k, const Box& b, const Palette& p) {
+                                       draw::door(k, Box{b.r(20, 0, 60, 100)}, p, f == 2);
+                                   }))
             .onFrame(f);
     for (int k = 1; k <= 3; ++k)
-        clip.place(face, 70 + (k - 1) * 130.0, 120).onFrame(1).name("i" + std::to_string(k)).button();
+        clip.place(face, 110 + (k - 1) * 100.0, 120).onFrame(1).name("i" + std::to_string(k)).button();
     clip.place(test, 170, 260).onFrame(1).name("n1");
     clip.place(lookCloser(mb), 210, 430).name("zoom29").button().onFrame(1);
     clip.place(draw::spotClip(mb, "", 300, 340, palette())).at(100, 60).name("main4").button().onFrame(2);
