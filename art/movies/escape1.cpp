@@ -448,6 +448,9 @@ void starSockets(MovieBuilder& mb) {
     auto c = staged(mb, "mc38", 420, 300, kAnim, restMovingDone(kAnim));
     c.place(s, 70, 90).span(1, kAnim - 1).name("st1");
     c.place(s, 250, 90).span(1, kAnim - 1).name("st2");
+    // Both stars set in, the sockets stay filled once the board has given its symbol.
+    for (double x : {70.0, 250.0})
+        c.place(kId + "picture/e1/starsocket/done", x, 90).onFrame(kAnim).mouseEnabled(false).mouseChildren(false);
     addPt(c, 23, 210, 190).onFrame(kAnim);
 }
 
@@ -540,13 +543,17 @@ const std::map<std::string, Look>& clipLooks() {
             k.round(b.r(3, 4, 94, 92), 8, face);
         };
     };
-    // Unfolded, a clue paper is a sheet as large as the clip, its words written on it.
-    auto paperLook = [](Sketch& k, const Box& b, const Palette& p, State s) {
-        if (s == State::Done) {
-            k.round(whole(b).r(2, 4, 96, 92), 6, p.paper);
-            return;
-        }
-        draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Paper});
+    // Unfolded, a clue paper is a sheet as large as the clip, its words written on it; folded
+    // or open, it keeps the colour of its picture in the bar.
+    auto paperLook = [](int picture) {
+        return [picture](Sketch& k, const Box& b, const Palette& p, State s) {
+            const draw::ObjectLook& look = lookOf(picture);
+            if (s == State::Done) {
+                k.round(whole(b).r(2, 4, 96, 92), 6, look.color ? look.color : p.paper);
+                return;
+            }
+            draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, look);
+        };
     };
     // A board the tiles of a puzzle lie in.
     auto trayLook = [](Sketch& k, const Box& b, const Palette& p, State) {
@@ -599,8 +606,14 @@ const std::map<std::string, Look>& clipLooks() {
              if (!open(s)) draw::keyhole(k, Box{door.r(76, 60, 8, 11)}, p);
          }},
         {"mc28", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::hatch(k, b, p, open(s)); }},
+        // Opened, the cushion shows the slit the star came out of.
         {"mc37", [](Sketch& k, const Box& b, const Palette& p, State s) {
-             if (s != State::Done) draw::cushion(k, Box{b.r(10, 30, 80, 60)}, p);
+             Box cushion{b.r(10, 30, 80, 60)};
+             draw::cushion(k, cushion, p);
+             if (s != State::Done) return;
+             k.noOutline();
+             k.ellipse(cushion.r(30, 44, 40, 22), draw::darker(p.accent, 0.55));
+             k.outline();
          }},
         {"mc38", [](Sketch& k, const Box& b, const Palette& p, State) { k.round(b.r(0, 20, 100, 60), 8, p.wood); }},
         // A socket in a floor plate, the shape of the lever's foot; once the lever is in, it
@@ -613,12 +626,24 @@ const std::map<std::string, Look>& clipLooks() {
              if (open(s)) draw::lever(k, Box{b.r(32, 12, 36, 80)}, p, true);
          }},
         {"mc43", [](Sketch& k, const Box& b, const Palette& p, State s) { draw::window(k, b, p, s == State::Rest); }},
-        {"mci3", paperLook}, {"mci4", paperLook}, {"mci6", paperLook}, {"mci7", paperLook},
-        {"mci5", [](Sketch& k, const Box& b, const Palette&, State s) {
-             if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Pillow});
+        {"mci3", paperLook(8)}, {"mci4", paperLook(13)}, {"mci6", paperLook(17)}, {"mci7", paperLook(24)},
+        // Cut, the pillow lies slit open under what was sewn in it.
+        {"mci5", [](Sketch& k, const Box& b, const Palette& p, State s) {
+             draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Pillow});
+             if (s == State::Rest) return;
+             k.noOutline();
+             k.ellipse(b.r(36, 44, 28, 12), 0x6b6280);
+             k.outline();
+             k.line({b.at(34, 50), b.at(66, 50)}, p.ink, 2);
          }},
+        // Split, the wood lies in two halves either side of what it held.
         {"mci2", [](Sketch& k, const Box& b, const Palette&, State s) {
-             if (s != State::Done) draw::drawThing(k, Box{b.r(15, 5, 70, 90)}, {draw::Thing::Wood});
+             if (s != State::Done) {
+                 draw::drawThing(k, Box{b.r(15, 5, 70, 90)}, {draw::Thing::Wood});
+                 return;
+             }
+             draw::drawThing(k, Box{b.r(0, 40, 40, 60)}, {draw::Thing::Wood});
+             draw::drawThing(k, Box{b.r(60, 40, 40, 60)}, {draw::Thing::Wood});
          }},
         {"mci1", [](Sketch& k, const Box& b, const Palette&, State s) {
              if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Stick, 0xd9c8a0, 1});
@@ -641,8 +666,13 @@ const std::map<std::string, Look>& clipLooks() {
          }},
         {"mc29", trayLook}, {"mc39", trayLook}, {"mc42", trayLook},
         {"starsocket", socketLook(1, draw::Thing::Star)}, {"wheelsocket", socketLook(0, draw::Thing::Symbol)},
+        // Opened, the box shows its dark inside under its raised lid, the paper it held on top.
         {"mci11", [](Sketch& k, const Box& b, const Palette&, State s) {
-             if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Box});
+             Box box{b.r(20, 10, 60, 80)};
+             draw::drawThing(k, box, {draw::Thing::Box});
+             if (s == State::Rest) return;
+             k.polygon(box.pts({{12, 34}, {50, 20}, {88, 34}, {50, 48}}), 0x3a2a1c);
+             k.polygon(box.pts({{12, 34}, {50, 20}, {50, -14}, {12, 0}}), 0xd0a070);
          }},
     };
     return looks;
@@ -1210,13 +1240,13 @@ private:
     void innerViews() {
         innerOf("iner1", "mci1", "The stick");
         innerOf("iner2", "mci2", "The wood");
-        innerOf("iner3", "mci3", "A clue paper");
-        innerOf("iner4", "mci4", "A clue paper");
+        innerOf("iner3", "mci3", "A white clue paper");
+        innerOf("iner4", "mci4", "A yellow clue paper");
         innerOf("iner5", "mci5", "The pillow");
-        innerOf("iner6", "mci6", "A clue paper");
-        innerOf("iner7", "mci7", "A clue paper");
+        innerOf("iner6", "mci6", "A pink clue paper");
+        innerOf("iner7", "mci7", "A green clue paper");
         innerOf("iner8", "mci8", "The mobile");
-        caption("iner10", "A clue paper");
+        caption("iner10", "A blue clue paper");
         art_.addNote("iner10", {360, 200, 420, 300}, {"the drawer:", codeText(kAnswer25)}, 30);
         art_.addClose("iner10");
         innerOf("iner11", "mci11", "The box");
