@@ -210,8 +210,14 @@ const OpenLook* openLookOf(const std::string& id) {
          }},
         {"e2/puz34", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::shelf(k, b, p, 3); }},
         {"e2/puz35", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
+        // Sawn, the pipe lies in two halves either side of what it hid.
         {"e2/tube1", [](Sketch& k, const Box& b, const Palette&, bool open) {
-             if (!open) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Pipe});
+             if (!open) {
+                 draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Pipe});
+                 return;
+             }
+             draw::drawThing(k, Box{b.r(0, 10, 36, 80)}, {draw::Thing::Pipe});
+             draw::drawThing(k, Box{b.r(64, 10, 36, 80)}, {draw::Thing::Pipe});
          }},
         {"e2/book", [](Sketch& k, const Box& b, const Palette&, bool open) {
              if (!open) return draw::drawThing(k, Box{b.r(30, 0, 40, 100)}, {draw::Thing::Book});
@@ -738,15 +744,18 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
         rewardOn(clip, "skull2", "mask", 280, 190);
         c.puz9 = clip.id();
     }
-    auto lockWith = [&](const std::string& id, int dials, const std::string& reward, const std::string& shows) {
+    // What a lock guards lies in it: in a chest's open mouth, on a safe's shelf.
+    auto lockWith = [&](const std::string& id, int dials, const std::string& reward, const std::string& shows,
+                        double y = 170) {
         auto clip = lockClip(mb, id, dials);
-        if (!reward.empty()) rewardOn(clip, reward, shows, 30 + dials * 40.0, 170);
+        if (!reward.empty()) rewardOn(clip, reward, shows, 30 + dials * 40.0, y);
         return clip.id();
     };
-    c.puz12 = lockWith("e2/puz12", 5, "skull3", "mask");
+    constexpr double kInAChest = 112;
+    c.puz12 = lockWith("e2/puz12", 5, "skull3", "mask", kInAChest);
     c.puz13 = door(mb, "e2/puz13", "main2", 3, "mask");
     c.puz15 = pad(mb);
-    c.puz16 = lockWith("e2/puz16", 4, "piece1", "symbol");
+    c.puz16 = lockWith("e2/puz16", 4, "piece1", "symbol", kInAChest);
     {
         auto clip = opening(mb, "e2/puz17", 460, 300);
         // The code is scratched on a pale plate in the dark box, so it reads, under the name of
@@ -757,7 +766,7 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
         writeLines(clip, {"the tool box:", codeText(kAnswer18)}, 0, 118, 460, 32, clip.frames(), clip.frames());
         c.puz17 = clip.id();
     }
-    c.puz18 = lockWith("e2/puz18", 4, "hacksaw", "hacksaw");
+    c.puz18 = lockWith("e2/puz18", 4, "hacksaw", "hacksaw", kInAChest);
     c.puz19 = openingWith("e2/puz19", "torch", "torch");
     c.puz21 = ringPuzzle(mb);
     c.puz22 = lockWith("e2/puz22", 5, "key1", "key");
