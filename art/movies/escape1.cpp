@@ -872,6 +872,12 @@ private:
         s.circle(b.at(92, 50), b.len(14), p.metal);
     }
     static void mat(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::rug(s, b, p); }
+    // The attic wall's scratches: three rows of strokes, three, six and nine of them.
+    static void scratches(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; i < 3 * (row + 1); ++i)
+                s.line({b.at(10 + i * 9.0, 12 + row * 30.0), b.at(14 + i * 9.0, 34 + row * 30.0)}, draw::darker(p.wall, 0.4), 3);
+    }
     static void sideTable(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::table(s, b, p); }
 
     void caption(const std::string& view, const std::string& text) { art_.caption(view, text); }
@@ -1031,11 +1037,17 @@ private:
 
     void room5() {
         caption("main5", "Room 5: a small attic");
-        roomSpot("main5", "zoom24", {300, 220, 300, 200}, "scratches", [](draw::Sketch& s, const draw::Box& b,
-                                                                          const draw::Palette& p) {
-            for (int i = 0; i < 5; ++i)
-                s.line({b.at(20 + i * 15.0, 20), b.at(30 + i * 15.0, 80)}, draw::darker(p.wall, 0.35), 4);
+        // Under the roof: its slopes come down to the walls, a beam along each.
+        art_.addProp("main5", "e1/atticroof", {0, 64, 1140, 250}, [](draw::Sketch& s, const draw::Box& b,
+                                                                    const draw::Palette& p) {
+            s.noOutline();
+            s.polygon(b.pts({{0, 0}, {26, 0}, {0, 100}}), draw::darker(p.wall, 0.18));
+            s.polygon(b.pts({{74, 0}, {100, 0}, {100, 100}}), draw::darker(p.wall, 0.18));
+            s.outline();
+            s.line({b.at(24, 0), b.at(0, 92)}, draw::darker(p.wood, 0.1), 14);
+            s.line({b.at(76, 0), b.at(100, 92)}, draw::darker(p.wood, 0.1), 14);
         });
+        roomSpot("main5", "zoom24", {300, 220, 300, 200}, "scratches", scratches);
         art_.addSpot("main5", "main4", {720, 480, 200, 150}, "e1/hatchback", [](draw::Sketch& s, const draw::Box& b,
                                                                                  const draw::Palette& p) {
             draw::hatch(s, b, p, true);
@@ -1192,10 +1204,7 @@ private:
         art_.addProp("zoom24", "e1/scratchesclose", {170, 180, 380, 320}, [](draw::Sketch& s, const draw::Box& b,
                                                                            const draw::Palette& p) {
             s.rect(b.r(0, 0, 100, 100), draw::darker(p.wall, 0.06));
-            for (int row = 0; row < 3; ++row)
-                for (int i = 0; i < 3 * (row + 1); ++i)
-                    s.line({b.at(10 + i * 9.0, 12 + row * 30.0), b.at(14 + i * 9.0, 34 + row * 30.0)},
-                           draw::darker(p.wall, 0.4), 3);
+            scratches(s, b, p);
         });
         closeUpOf("zoom25", "mc25", "A drawer");
         closeUpOf("zoom26", "mc26", "A key box");
