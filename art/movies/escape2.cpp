@@ -1032,7 +1032,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addProp("zoom4", "e2/windowclose", {340, 150, 480, 400}, [](Sketch& s, const Box& b, const Palette& p) {
         draw::window(s, b, p);
     });
-    note(a, "zoom4", {"a window onto a grey yard"}, 610);
+    note(a, "zoom4", {"a window onto green hills"}, 625);
     auto put = [&](const char* view, const std::string& symbol, const char* name, double x = 260, double y = 150) {
         a.addToView(view, symbol).at(x, y).name(name);
     };
