@@ -767,7 +767,7 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
         c.puz17 = clip.id();
     }
     c.puz18 = lockWith("e2/puz18", 4, "hacksaw", "hacksaw", kInAChest);
-    c.puz19 = openingWith("e2/puz19", "torch", "torch");
+    c.puz19 = openingWith("e2/puz19", "torch", "torch", 460, 135);  // in the open chest
     c.puz21 = ringPuzzle(mb);
     c.puz22 = lockWith("e2/puz22", 5, "key1", "key");
     c.puz23 = door(mb, "e2/puz23", "main3", 0, "");
