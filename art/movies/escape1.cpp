@@ -256,6 +256,20 @@ std::string tile(MovieBuilder& mb, const std::string& name, double size, const s
     return id;
 }
 
+// A tile's picture, still, on one frame of a clip: a solved board keeps showing its tiles as
+// they were left (the tiles themselves stand on the board's first frame only).
+void stillTile(ClipBuilder& c, int frame, double x, double y, double size, std::uint32_t fill, const std::string& face) {
+    MovieBuilder& mb = c.movie();
+    c.place(draw::propShape(mb, "e1/tile/" + std::to_string(fill), size, size, palette(),
+                            [fill](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::tile(s, b, p, fill); }),
+            x, y)
+        .onFrame(frame);
+    if (!face.empty())
+        c.place(draw::text(mb, face, size, size * 0.6, {std::min(draw::type::title, size * 0.4), palette().ink, true}), x,
+                y + size * 0.18)
+            .onFrame(frame);
+}
+
 // ---- the clips of the views ---------------------------------------------------------------------
 
 constexpr int kAnim = 10;  // frames of a plain opening animation
@@ -348,7 +362,10 @@ void rotation(MovieBuilder& mb) {
     const double corners[4][2] = {{x0 + 95, y0 + 95}, {x0 + 195, y0 + 95}, {x0 + 95, y0 + 195}, {x0 + 195, y0 + 195}};
     for (int k = 0; k < 4; ++k)
         c.place(turn, corners[k][0] - 22, corners[k][1] - 22).onFrame(1).name("n" + std::to_string(k + 1));
-    c.place(pushButton(mb, kId + "pushbutton", 130), 125, 170).onFrame(kAnim).name("button").button();
+    // Solved, the wall shows its tiles in order, and the middle one gives way to a button.
+    for (int p = 0; p < 9; ++p)
+        if (p != 4) stillTile(c, kAnim, x0 + (p % 3) * pitch, y0 + (p / 3) * pitch, 90, 0xd6eaf8, std::to_string(p + 1));
+    c.place(pushButton(mb, kId + "pushbutton", 90), x0 + pitch, y0 + pitch).onFrame(kAnim).name("button").button();
 }
 
 // The girl who waits in room 2: she walks off to the right and fades once the last lock is open.
@@ -470,6 +487,11 @@ void colourSort(MovieBuilder& mb) {
                               {0, 3}, {0, 4}, {1, 3}, {1, 4}, {2, 3}, {3, 3}, {4, 3}, {3, 4}, {4, 4}, {3, 2}};
     for (int p = 0; p < 20; ++p)
         c.place(t, 24 + cells[p][0] * 72, 50 + cells[p][1] * 72).onFrame(13).name("i" + std::to_string(p + 1)).button();
+    // Solved, each square of four shows its colour and the links stay empty, as the goal says.
+    const std::uint32_t blue = 0x5dade2, yellow = 0xf4d03f, green = 0x58d68d, red = 0xe74c3c, empty = 0xf4f6f6;
+    const std::uint32_t solved[20] = {blue,  blue,  blue,  blue,  empty, yellow, yellow, yellow, yellow, empty,
+                                      green, green, green, green, empty, red,    red,    red,    red,    empty};
+    for (int p = 0; p < 20; ++p) stillTile(c, 22, 24 + cells[p][0] * 72, 50 + cells[p][1] * 72, 64, solved[p], "");
     addPt(c, 24, 200, 220).onFrame(22);
 }
 

@@ -378,27 +378,30 @@ std::string ringPuzzle(MovieBuilder& mb) {
     // A stone of a ring: frame 1 light, frame 2 dark.
     auto cellLook = mb.clip("e2/ringcell", 2);
     cellLook.stopOnEveryFrame();
-    for (int f = 1; f <= 2; ++f)
-        cellLook.place(draw::propShape(mb, f == 1 ? "e2/ringlight" : "e2/ringdark", 40, 40, palette(),
-                                       [f](Sketch& k, const Box& b, const Palette& p) {
-                                           k.circle(b.at(50, 50), b.len(48), f == 1 ? p.paper : 0x23262a);
-                                       }))
-            .onFrame(f);
+    std::string stones[2];
+    for (int f = 1; f <= 2; ++f) {
+        stones[f - 1] = draw::propShape(mb, f == 1 ? "e2/ringlight" : "e2/ringdark", 40, 40, palette(),
+                                        [f](Sketch& k, const Box& b, const Palette& p) {
+                                            k.circle(b.at(50, 50), b.len(48), f == 1 ? p.paper : 0x23262a);
+                                        });
+        cellLook.place(stones[f - 1]).onFrame(f);
+    }
+    const std::string& light = stones[0];
+    const std::string& dark = stones[1];
     auto clip = mb.clip("e2/puz21", 4);
     clip.stop(1).stop(4);
     tray(clip, 720, 520, 1, 3);
     const double cx = 280, cy = 270;
     // The three rings and the two lines through the middle, carved in a stone plate.
-    clip.place(draw::propShape(mb, "e2/ringplate", 480, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+    const std::string plate = draw::propShape(mb, "e2/ringplate", 480, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
                    k.circle(b.at(50, 50), b.len(50), draw::darker(p.metal, 0.1));
                    for (double r : {44.0, 29.0, 15.0})
                        k.ellipse(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::lighter(p.metal, 0.25), 0)
                            .frame(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::darker(p.metal, 0.4), 6, b.len(r));
                    k.line({b.at(50, 6), b.at(50, 94)}, draw::darker(p.metal, 0.4), 6);
                    k.line({b.at(6, 50), b.at(94, 50)}, draw::darker(p.metal, 0.4), 6);
-               }),
-               cx - 240, cy - 240)
-        .span(1, 3);
+               });
+    clip.place(plate, cx - 240, cy - 240).span(1, 3);
     auto place = [&](int k, double radius, double degrees) {
         double t = degrees * M_PI / 180;
         clip.place(cellLook.id(), cx + radius * std::cos(t) - 20, cy - radius * std::sin(t) - 20)
@@ -435,6 +438,18 @@ std::string ringPuzzle(MovieBuilder& mb) {
             .button();
     }
     tray(clip, 720, 520, 4, 4);
+    // Solved, the plate stays with its stones as the goal has them.
+    clip.place(plate, cx - 240, cy - 240).onFrame(4);
+    auto still = [&](int k, double radius, double degrees) {
+        double t = degrees * M_PI / 180;
+        clip.place(kRingGoal[static_cast<std::size_t>(k)] == 2 ? dark : light, cx + radius * std::cos(t) - 20,
+                   cy - radius * std::sin(t) - 20)
+            .onFrame(4);
+    };
+    for (int k = 1; k <= 12; ++k) still(k, 210, 90 - (k - 12) * 30.0);
+    for (int k = 13; k <= 20; ++k) still(k, 140, 90 - (k - 20) * 45.0);
+    for (int k = 21; k <= 24; ++k) still(k, 70, 90 - (k - 24) * 90.0);
+    still(25, 0, 0);
     rewardOn(clip, "tube", "pipe", 360, 300);
     return clip.id();
 }
