@@ -483,14 +483,16 @@ std::string disc(MovieBuilder& mb) {
     auto cellLook = mb.clip("e2/disccell", 2);
     cellLook.stopOnEveryFrame();
     // A window of the disc: dark glass, or lit.
-    for (int f = 1; f <= 2; ++f)
-        cellLook.place(draw::propShape(mb, f == 1 ? "e2/discdark" : "e2/disclit", 60, 60, palette(),
-                                       [f](Sketch& k, const Box& b, const Palette& p) {
-                                           k.circle(b.at(50, 50), b.len(48), draw::darker(p.metal, 0.3));
-                                           k.circle(b.at(50, 50), b.len(38), f == 1 ? 0x23262a : 0xffe49a);
-                                       }),
-                       -30, -30)
-            .onFrame(f);
+    std::string lit;
+    for (int f = 1; f <= 2; ++f) {
+        std::string window = draw::propShape(mb, f == 1 ? "e2/discdark" : "e2/disclit", 60, 60, palette(),
+                                             [f](Sketch& k, const Box& b, const Palette& p) {
+                                                 k.circle(b.at(50, 50), b.len(48), draw::darker(p.metal, 0.3));
+                                                 k.circle(b.at(50, 50), b.len(38), f == 1 ? 0x23262a : 0xffe49a);
+                                             });
+        cellLook.place(window, -30, -30).onFrame(f);
+        if (f == 2) lit = window;
+    }
     auto core = mb.clip("e2/disccore", 1);
     core.place(boxShape(mb, 16, 16, colors::cover)).at(-8, -8);
     cellLook.place(core.id()).name("h1");
@@ -533,6 +535,12 @@ std::string disc(MovieBuilder& mb) {
             .button();
     }
     tray(clip, 720, 520, 4, 4);
+    // Solved, the disc stays with every window lit.
+    clip.place(filled(mb, "e2/discface", rt::Path::Kind::Ellipse, 440, 440, colors::hud, 0.6), 300, 280).onFrame(4);
+    for (int k = 1; k <= 8; ++k) {
+        double t = (k - 1) * 45.0 * M_PI / 180;
+        clip.place(lit, 300 + 170 * std::sin(t) - 30, 280 - 170 * std::cos(t) - 30).onFrame(4);
+    }
     rewardOn(clip, "battery2", "battery", 360, 300);
     return clip.id();
 }
