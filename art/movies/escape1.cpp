@@ -980,7 +980,7 @@ private:
                                                                        const draw::Palette& p) {
             draw::painting(s, b, p, 0x7fae6b);
         });
-        roomClip("main1", "mc10", 930, 250, 0.45, "zoom10", {950, 420, 160, 170}, "sidetable", sideTable);
+        roomClip("main1", "mc10", 935, 300, 0.45, "zoom10", {950, 420, 160, 170}, "sidetable", sideTable);
         roomClip("main1", "mc3", 700, 400, 0.5, "zoom3", {710, 590, 180, 22}, "plinth", plinth);
         roomObject("main1", 6, "zoom7", {400, 640, 260, 70}, 590, 672, "rug",
                    [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::rug(s, b, p); });
