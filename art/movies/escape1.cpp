@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -254,6 +256,20 @@ std::string tile(MovieBuilder& mb, const std::string& name, double size, const s
     return id;
 }
 
+// A tile's picture, still, on one frame of a clip: a solved board keeps showing its tiles as
+// they were left (the tiles themselves stand on the board's first frame only).
+void stillTile(ClipBuilder& c, int frame, double x, double y, double size, std::uint32_t fill, const std::string& face) {
+    MovieBuilder& mb = c.movie();
+    c.place(draw::propShape(mb, "e1/tile/" + std::to_string(fill), size, size, palette(),
+                            [fill](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::tile(s, b, p, fill); }),
+            x, y)
+        .onFrame(frame);
+    if (!face.empty())
+        c.place(draw::text(mb, face, size, size * 0.6, {std::min(draw::type::title, size * 0.4), palette().ink, true}), x,
+                y + size * 0.18)
+            .onFrame(frame);
+}
+
 // ---- the clips of the views ---------------------------------------------------------------------
 
 constexpr int kAnim = 10;  // frames of a plain opening animation
@@ -346,7 +362,10 @@ void rotation(MovieBuilder& mb) {
     const double corners[4][2] = {{x0 + 95, y0 + 95}, {x0 + 195, y0 + 95}, {x0 + 95, y0 + 195}, {x0 + 195, y0 + 195}};
     for (int k = 0; k < 4; ++k)
         c.place(turn, corners[k][0] - 22, corners[k][1] - 22).onFrame(1).name("n" + std::to_string(k + 1));
-    c.place(pushButton(mb, kId + "pushbutton", 130), 125, 170).onFrame(kAnim).name("button").button();
+    // Solved, the wall shows its tiles in order, and the middle one gives way to a button.
+    for (int p = 0; p < 9; ++p)
+        if (p != 4) stillTile(c, kAnim, x0 + (p % 3) * pitch, y0 + (p / 3) * pitch, 90, 0xd6eaf8, std::to_string(p + 1));
+    c.place(pushButton(mb, kId + "pushbutton", 90), x0 + pitch, y0 + pitch).onFrame(kAnim).name("button").button();
 }
 
 // The girl who waits in room 2: she walks off to the right and fades once the last lock is open.
@@ -446,6 +465,9 @@ void starSockets(MovieBuilder& mb) {
     auto c = staged(mb, "mc38", 420, 300, kAnim, restMovingDone(kAnim));
     c.place(s, 70, 90).span(1, kAnim - 1).name("st1");
     c.place(s, 250, 90).span(1, kAnim - 1).name("st2");
+    // Both stars set in, the sockets stay filled once the board has given its symbol.
+    for (double x : {70.0, 250.0})
+        c.place(kId + "picture/e1/starsocket/done", x, 90).onFrame(kAnim).mouseEnabled(false).mouseChildren(false);
     addPt(c, 23, 210, 190).onFrame(kAnim);
 }
 
@@ -465,6 +487,11 @@ void colourSort(MovieBuilder& mb) {
                               {0, 3}, {0, 4}, {1, 3}, {1, 4}, {2, 3}, {3, 3}, {4, 3}, {3, 4}, {4, 4}, {3, 2}};
     for (int p = 0; p < 20; ++p)
         c.place(t, 24 + cells[p][0] * 72, 50 + cells[p][1] * 72).onFrame(13).name("i" + std::to_string(p + 1)).button();
+    // Solved, each square of four shows its colour and the links stay empty, as the goal says.
+    const std::uint32_t blue = 0x5dade2, yellow = 0xf4d03f, green = 0x58d68d, red = 0xe74c3c, empty = 0xf4f6f6;
+    const std::uint32_t solved[20] = {blue,  blue,  blue,  blue,  empty, yellow, yellow, yellow, yellow, empty,
+                                      green, green, green, green, empty, red,    red,    red,    red,    empty};
+    for (int p = 0; p < 20; ++p) stillTile(c, 22, 24 + cells[p][0] * 72, 50 + cells[p][1] * 72, 64, solved[p], "");
     addPt(c, 24, 200, 220).onFrame(22);
 }
 
@@ -513,24 +540,42 @@ const std::map<std::string, Look>& clipLooks() {
     using draw::Palette;
     using draw::Sketch;
     auto open = [](State s) { return s == State::Done; };
+    // Alike things of the level are told apart by colour, as their names and clues say.
+    auto tinted = [](const Palette& p, std::uint32_t metal) {
+        Palette q = p;
+        q.metal = metal;
+        return q;
+    };
     auto safeLook = [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::safe(k, b, p, open(s)); };
-    auto chestLook = [open](Sketch& k, const Box& b, const Palette& p, State s) {
-        draw::chest(k, Box{b.r(0, 30, 100, 70)}, p, open(s));
+    auto blackSafeLook = [open, tinted](Sketch& k, const Box& b, const Palette& p, State s) {
+        draw::safe(k, b, tinted(p, 0x4a4d52), open(s));
+    };
+    auto chestLook = [open](std::uint32_t colour) {
+        return [open, colour](Sketch& k, const Box& b, const Palette& p, State s) {
+            draw::chest(k, Box{b.r(0, 30, 100, 70)}, p, open(s), colour);
+        };
     };
     auto plateLook = [](int dials) {
         return [dials](Sketch& k, const Box& b, const Palette& p, State) { draw::dialPlate(k, Box{b.r(0, 10, 100, 60)}, p, dials); };
     };
-    auto padLook = [](Sketch& k, const Box& b, const Palette& p, State) {
-        k.round(b.r(0, 0, 100, 100), 10, draw::darker(p.metal, 0.25));
-        k.round(b.r(3, 4, 94, 92), 8, p.metal);
+    auto padLook = [](std::uint32_t plate) {
+        return [plate](Sketch& k, const Box& b, const Palette& p, State) {
+            std::uint32_t face = plate ? plate : p.metal;
+            k.round(b.r(0, 0, 100, 100), 10, draw::darker(face, 0.25));
+            k.round(b.r(3, 4, 94, 92), 8, face);
+        };
     };
-    // Unfolded, a clue paper is a sheet as large as the clip, its words written on it.
-    auto paperLook = [](Sketch& k, const Box& b, const Palette& p, State s) {
-        if (s == State::Done) {
-            k.round(whole(b).r(2, 4, 96, 92), 6, p.paper);
-            return;
-        }
-        draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Paper});
+    // Unfolded, a clue paper is a sheet as large as the clip, its words written on it; folded
+    // or open, it keeps the colour of its picture in the bar.
+    auto paperLook = [](int picture) {
+        return [picture](Sketch& k, const Box& b, const Palette& p, State s) {
+            const draw::ObjectLook& look = lookOf(picture);
+            if (s == State::Done) {
+                k.round(whole(b).r(2, 4, 96, 92), 6, look.color ? look.color : p.paper);
+                return;
+            }
+            draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, look);
+        };
     };
     // A board the tiles of a puzzle lie in.
     auto trayLook = [](Sketch& k, const Box& b, const Palette& p, State) {
@@ -544,7 +589,12 @@ const std::map<std::string, Look>& clipLooks() {
         };
     };
     static const std::map<std::string, Look> looks = {
-        {"mc2", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::door(k, Box{b.r(15, 0, 70, 100)}, p, open(s)); }},
+        // The doors and the cupboard a key opens show their keyhole until they are open.
+        {"mc2", [open](Sketch& k, const Box& b, const Palette& p, State s) {
+             Box door{b.r(15, 0, 70, 100)};
+             draw::door(k, door, p, open(s));
+             if (!open(s)) draw::keyhole(k, Box{door.r(76, 60, 8, 11)}, p);
+         }},
         {"mc3", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::drawers(k, b, p, 3, open(s)); }},
         {"mc6", [](Sketch& k, const Box& b, const Palette& p, State s) {
              draw::hook(k, Box{b.r(35, 0, 30, 40)}, p);
@@ -558,31 +608,64 @@ const std::map<std::string, Look>& clipLooks() {
              }
              draw::bell(k, Box{b.r(34, 0, 32, 42)}, p);
              k.line({b.at(50, 40), b.at(50, 50)}, p.ink, 2);
-             k.round(whole(b).r(4, 52, 92, 42), 6, p.paper);
+             k.round(whole(b).r(14, 52, 72, 42), 6, p.paper);
          }},
-        {"mc10", padLook}, {"mc12", padLook}, {"mc22", padLook}, {"mc34", padLook},
-        {"mc14", chestLook}, {"mc18", chestLook}, {"mc40", chestLook},
-        {"mc16", safeLook}, {"mc21", safeLook},
+        {"mc10", padLook(0)}, {"mc12", padLook(0xc0504a)}, {"mc22", padLook(0)}, {"mc34", padLook(0x4a78b0)},
+        {"mc14", chestLook(0x4f8a58)}, {"mc18", chestLook(0)}, {"mc40", chestLook(0)},
+        {"mc16", blackSafeLook}, {"mc21", safeLook},
         {"mc25", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::drawers(k, Box{b.r(0, 30, 100, 70)}, p, 2, open(s)); }},
         {"mc26", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::cupboard(k, Box{b.r(10, 20, 80, 80)}, p, open(s)); }},
-        {"mc27", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::cupboard(k, b, p, open(s)); }},
+        {"mc27", [](Sketch& k, const Box& b, const Palette& p, State s) {
+             draw::cupboard(k, b, p, s == State::Done);
+             if (s == State::Rest) draw::keyhole(k, Box{b.r(46.5, 58, 7, 12)}, p);
+         }},
         {"mc32", plateLook(4)}, {"mc36", plateLook(4)},
         {"mc15", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::lever(k, Box{b.r(30, 0, 40, 80)}, p, !open(s)); }},
         {"mc17", [](Sketch& k, const Box& b, const Palette& p, State) { draw::grate(k, Box{b.r(15, 20, 70, 60)}, p); }},
-        {"mc19", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::door(k, Box{b.r(20, 0, 60, 100)}, p, open(s)); }},
+        {"mc19", [open](Sketch& k, const Box& b, const Palette& p, State s) {
+             Box door{b.r(20, 0, 60, 100)};
+             draw::door(k, door, p, open(s));
+             if (!open(s)) draw::keyhole(k, Box{door.r(76, 60, 8, 11)}, p);
+         }},
         {"mc28", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::hatch(k, b, p, open(s)); }},
+        // Opened, the cushion shows the slit the star came out of.
         {"mc37", [](Sketch& k, const Box& b, const Palette& p, State s) {
-             if (s != State::Done) draw::cushion(k, Box{b.r(10, 30, 80, 60)}, p);
+             Box cushion{b.r(10, 30, 80, 60)};
+             draw::cushion(k, cushion, p);
+             if (s != State::Done) return;
+             k.noOutline();
+             k.ellipse(cushion.r(30, 44, 40, 22), draw::darker(p.accent, 0.55));
+             k.outline();
          }},
         {"mc38", [](Sketch& k, const Box& b, const Palette& p, State) { k.round(b.r(0, 20, 100, 60), 8, p.wood); }},
-        {"mc41", [open](Sketch& k, const Box& b, const Palette& p, State s) { draw::hatch(k, Box{b.r(20, 10, 60, 80)}, p, open(s)); }},
-        {"mc43", [](Sketch& k, const Box& b, const Palette& p, State s) { draw::window(k, b, p, s == State::Rest); }},
-        {"mci3", paperLook}, {"mci4", paperLook}, {"mci6", paperLook}, {"mci7", paperLook},
-        {"mci5", [](Sketch& k, const Box& b, const Palette&, State s) {
-             if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Pillow});
+        // A socket in a floor plate, the shape of the lever's foot; once the lever is in, it
+        // stands thrown in it.
+        {"mc41", [open](Sketch& k, const Box& b, const Palette& p, State s) {
+             k.shadow(b.r(10, 70, 80, 24));
+             k.round(b.r(10, 60, 80, 30), b.len(4), draw::darker(p.metal, 0.2));
+             k.round(b.r(14, 63, 72, 24), b.len(3), p.metal);
+             draw::socket(k, Box{b.r(36, 56, 28, 36)}, p, 0);
+             if (open(s)) draw::lever(k, Box{b.r(32, 12, 36, 80)}, p, true);
          }},
+        {"mc43", [](Sketch& k, const Box& b, const Palette& p, State s) { draw::window(k, b, p, s == State::Rest); }},
+        {"mci3", paperLook(8)}, {"mci4", paperLook(13)}, {"mci6", paperLook(17)}, {"mci7", paperLook(24)},
+        // Cut, the pillow lies slit open under what was sewn in it.
+        {"mci5", [](Sketch& k, const Box& b, const Palette& p, State s) {
+             draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Pillow});
+             if (s == State::Rest) return;
+             k.noOutline();
+             k.ellipse(b.r(36, 44, 28, 12), 0x6b6280);
+             k.outline();
+             k.line({b.at(34, 50), b.at(66, 50)}, p.ink, 2);
+         }},
+        // Split, the wood lies in two halves either side of what it held.
         {"mci2", [](Sketch& k, const Box& b, const Palette&, State s) {
-             if (s != State::Done) draw::drawThing(k, Box{b.r(15, 5, 70, 90)}, {draw::Thing::Wood});
+             if (s != State::Done) {
+                 draw::drawThing(k, Box{b.r(15, 5, 70, 90)}, {draw::Thing::Wood});
+                 return;
+             }
+             draw::drawThing(k, Box{b.r(0, 40, 40, 60)}, {draw::Thing::Wood});
+             draw::drawThing(k, Box{b.r(60, 40, 40, 60)}, {draw::Thing::Wood});
          }},
         {"mci1", [](Sketch& k, const Box& b, const Palette&, State s) {
              if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Stick, 0xd9c8a0, 1});
@@ -592,19 +675,26 @@ const std::map<std::string, Look>& clipLooks() {
                  draw::drawThing(k, Box{b.r(25, 5, 50, 90)}, {draw::Thing::Mobile});
                  return;
              }
-             // Switched on and turned on its side: the message fills its lit screen.
-             Box phone{whole(b).r(3, 12, 94, 62)};
-             k.round(phone.area, phone.len(10), 0x2b2f36);
-             k.round(phone.r(6, 9, 82, 82), phone.len(3), 0xd8ecf4);
-             k.circle(phone.at(94, 50), phone.len(4), 0x9aa0a6);
+             // Switched on, held upright in the hand: the message fills its lit screen, under
+             // the earpiece, above the home button.
+             Box phone{whole(b).r(25, 3, 50, 94)};
+             k.round(phone.area, phone.len(14), 0x2b2f36);
+             k.round(phone.r(7, 10, 86, 76), phone.len(4), 0xd8ecf4);
              k.noOutline();
-             k.rect(phone.r(6, 9, 82, 12), 0x6fa3c7);
+             k.rect(phone.r(7, 10, 86, 8), 0x6fa3c7);
              k.outline();
+             k.round(phone.r(38, 4, 24, 2.5), phone.len(1), 0x5a5f66);
+             k.circle(phone.at(50, 92.5), phone.len(8), 0x3a3f46);
          }},
         {"mc29", trayLook}, {"mc39", trayLook}, {"mc42", trayLook},
         {"starsocket", socketLook(1, draw::Thing::Star)}, {"wheelsocket", socketLook(0, draw::Thing::Symbol)},
+        // Opened, the box shows its dark inside under its raised lid, the paper it held on top.
         {"mci11", [](Sketch& k, const Box& b, const Palette&, State s) {
-             if (s == State::Rest) draw::drawThing(k, Box{b.r(20, 10, 60, 80)}, {draw::Thing::Box});
+             Box box{b.r(20, 10, 60, 80)};
+             draw::drawThing(k, box, {draw::Thing::Box});
+             if (s == State::Rest) return;
+             k.polygon(box.pts({{12, 34}, {50, 20}, {88, 34}, {50, 48}}), 0x3a2a1c);
+             k.polygon(box.pts({{12, 34}, {50, 20}, {50, -14}, {12, 0}}), 0xd0a070);
          }},
     };
     return looks;
@@ -659,7 +749,7 @@ private:
         pad(mb(), "mc10", 4, 7);
         pad(mb(), "mc12", 4, 8);
         dialLock(mb(), "mc14", 4, "n", 9);
-        mechanism(mb(), "mc15", {codeText(kAnswer16)});
+        mechanism(mb(), "mc15", {"the black safe:", codeText(kAnswer16)});
         dialLock(mb(), "mc16", 4, "N", 10);
         mechanism(mb(), "mc17", {}, 11);
         dialLock(mb(), "mc18", 5, "N", 12);
@@ -684,7 +774,8 @@ private:
                                             draw::screen(k, b, p, f == 1);
                                         }))
                     .onFrame(f);
-            c.place(draw::text(mb(), codeText(kAnswer36, " "), 300, 60, {draw::type::title, 0xd8f3e0, true}), 60, 70);
+            c.place(draw::text(mb(), "the dial lock:", 300, 40, {draw::type::body, 0xd8f3e0, true}), 60, 40);
+            c.place(draw::text(mb(), codeText(kAnswer36, " "), 300, 60, {draw::type::title, 0xd8f3e0, true}), 60, 90);
         }
         dialLock(mb(), "mc36", 4, "n", 26);
         {
@@ -698,12 +789,12 @@ private:
         closing(mb());
         innerClip(mb(), "mci1", 27, true);
         woodOfIner2(mb());
-        clueClip(mb(), "mci3", {"the box: ? ? " + codeText(kAnswer14, " ", 2)});
+        clueClip(mb(), "mci3", {"the green box: ? ? " + codeText(kAnswer14, " ", 2)});
         clueClip(mb(), "mci4", {"six buttons:", pressText(kPad22)});
         innerClip(mb(), "mci5", 29, false);
         clueClip(mb(), "mci6", {"key box: " + codeText(kAnswer26, " ")});
         clueClip(mb(), "mci7", {"lever box: " + codeText(kAnswer40, " ")});
-        clueClip(mb(), "mci8", {"chest: " + codeText(kAnswer18, " ")});
+        clueClip(mb(), "mci8", {"the chest:", codeText(kAnswer18, " ")});
         clueClip(mb(), "mci11", {}, 16);
     }
 
@@ -726,9 +817,10 @@ private:
 
     // A room's copy of a clip, small, at (x, y), standing on or hanging from the furniture that
     // is the spot to look closer. The furniture's spot comes first, so a tap on the spot's name
-    // lands on it; a second spot of that name lies under the copy, whose picture lets presses
-    // through, so a tap on the thing itself looks closer too (the copy's own dials, buttons and
-    // objects still take theirs).
+    // lands on it. A clip the room only mirrors takes no press, and a second spot of that name
+    // lies under it, so a tap anywhere on the thing looks closer; a clip the room binds is
+    // worked where it stands (its dials, buttons and objects take their presses), and its
+    // picture lets presses through to the wall.
     void roomClip(const std::string& view, const std::string& clip, double x, double y, double scale,
                   const std::string& zoom = "", rt::Rect furniture = {}, const std::string& key = "",
                   const draw::PropFn& prop = {}) {
@@ -740,18 +832,34 @@ private:
             double top = y, bottom = y + size.y * scale;
             if (furniture.y + furniture.height / 2 < (top + bottom) / 2) top = std::max(top, furniture.y + furniture.height);
             else bottom = std::min(bottom, furniture.y);
-            if (bottom > top) art_.addSpot(view, zoom, {x, top, size.x * scale, bottom - top});
+            if (bottom > top && !boundInItsRoom(clip)) art_.addSpot(view, zoom, {x, top, size.x * scale, bottom - top});
         }
-        art_.addRoomCopy(view, kId + clip, clip, x, y, scale);
+        auto copy = art_.addRoomCopy(view, kId + clip, clip, x, y, scale);
+        if (!zoom.empty() && !boundInItsRoom(clip)) copy.mouseEnabled(false).mouseChildren(false);
     }
 
-    // An object lying in a room on the spot of its close-up (drawn as what it lies on), at
-    // (x, y) on the stage; a tap on it in the room does nothing.
+    // The clips a room binds to their close-up's scripts (levels/escape1/rooms.cpp); the others
+    // it only mirrors.
+    static bool boundInItsRoom(const std::string& clip) {
+        static const std::set<std::string> bound = {"mc2",  "mc3",  "mc6",  "mc10", "mc42", "mc27",
+                                                    "mc28", "mc32", "mc37", "mc38", "mc39"};
+        return bound.count(clip) > 0;
+    }
+
+    // An object lying in a room by the spot of its close-up (drawn as what it lies on), at
+    // (x, y) on the stage; a tap on it in the room does nothing (it is taken in the close-up),
+    // so the spot leaves out the object's place and a tap beside it still looks closer.
     void roomObject(const std::string& view, int frame, const std::string& zoom, rt::Rect box, double x, double y,
                     const std::string& key, const draw::PropFn& prop) {
-        art_.addSpot(view, zoom, box, "e1/" + key, prop);
-        art_.addToView(view, pickup(mb(), frame)).at(x, y).scale(0.6).name("pt" + std::to_string(frame));
+        art_.addProp(view, "e1/" + key, box, prop);
+        const double half = kObjectSize * kRoomObjectScale / 2;
+        double top = box.y, bottom = box.y + box.height;
+        if (y > box.y + box.height / 2) bottom = std::min(bottom, y - half);
+        else top = std::max(top, y + half);
+        art_.addSpot(view, zoom, {box.x, top, box.width, bottom - top});
+        art_.addToView(view, pickup(mb(), frame)).at(x, y).scale(kRoomObjectScale).name("pt" + std::to_string(frame));
     }
+    static constexpr double kRoomObjectScale = 0.6;
 
     // A spot drawn as a thing of the room (a note, a picture, a window).
     void roomSpot(const std::string& view, const std::string& zoom, rt::Rect box, const std::string& key,
@@ -786,6 +894,12 @@ private:
         s.circle(b.at(92, 50), b.len(14), p.metal);
     }
     static void mat(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::rug(s, b, p); }
+    // The attic wall's scratches: three rows of strokes, three, six and nine of them.
+    static void scratches(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; i < 3 * (row + 1); ++i)
+                s.line({b.at(10 + i * 9.0, 12 + row * 30.0), b.at(14 + i * 9.0, 34 + row * 30.0)}, draw::darker(p.wall, 0.4), 3);
+    }
     static void sideTable(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::table(s, b, p); }
 
     void caption(const std::string& view, const std::string& text) { art_.caption(view, text); }
@@ -866,7 +980,7 @@ private:
                                                                        const draw::Palette& p) {
             draw::painting(s, b, p, 0x7fae6b);
         });
-        roomClip("main1", "mc10", 930, 250, 0.45, "zoom10", {950, 420, 160, 170}, "sidetable", sideTable);
+        roomClip("main1", "mc10", 935, 300, 0.45, "zoom10", {950, 420, 160, 170}, "sidetable", sideTable);
         roomClip("main1", "mc3", 700, 400, 0.5, "zoom3", {710, 590, 180, 22}, "plinth", plinth);
         roomObject("main1", 6, "zoom7", {400, 640, 260, 70}, 590, 672, "rug",
                    [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::rug(s, b, p); });
@@ -883,7 +997,7 @@ private:
                                                                      const draw::Palette& p) { draw::noteOnWall(s, b, p); });
         roomSpot("main2", "zoom13", {990, 120, 80, 80}, "tornpaper",
                  [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) { draw::noteOnWall(s, b, p, 2); });
-        roomClip("main2", "mc15", 970, 240, 0.45, "zoom15", {990, 388, 130, 16}, "ledge", ledge);
+        roomClip("main2", "mc15", 970, 272, 0.45, "zoom15", {990, 388, 130, 16}, "ledge", ledge);
         roomClip("main2", "mc14", 700, 340, 0.4, "zoom14", {690, 440, 190, 150}, "sidetable", sideTable);
         roomClip("main2", "mc16", 900, 470, 0.4, "zoom16", {915, 586, 140, 18}, "plinth", plinth);
         roomClip("main2", "mc17", 400, 600, 0.45, "zoom17", {430, 716, 120, 14}, "plinth", plinth);
@@ -904,9 +1018,11 @@ private:
                                                                       const draw::Palette& q) {
             draw::painting(s, b, q, 0x6fa3c7);
         });
-        art_.addProp("main3", "e1/paintingplaque", {680, 200, 120, 34}, draw::plaque);
-        art_.addToView("main3", draw::text(mb(), codeText(kAnswer27, " "), 110, 30, {draw::type::body, palette().ink, true}))
-            .at(685, 202);
+        art_.addProp("main3", "e1/paintingplaque", {678, 196, 124, 60}, draw::plaque);
+        art_.addToView("main3", draw::text(mb(), "cupboard:", 114, 26, {draw::type::body, palette().ink, true}))
+            .at(683, 200);
+        art_.addToView("main3", draw::text(mb(), codeText(kAnswer27, " "), 114, 26, {draw::type::body, palette().ink, true}))
+            .at(683, 226);
         roomClip("main3", "mc27", 540, 400, 0.6, "zoom27", {560, 586, 212, 18}, "plinth", plinth);
         roomClip("main3", "mc28", 800, 110, 0.5, "zoom28", {816, 262, 168, 16}, "ledge", ledge);
         roomClip("main3", "mc21", 806, 315, 0.4, "zoom21", {800, 430, 180, 160}, "sidetable", sideTable);
@@ -933,17 +1049,27 @@ private:
         roomClip("main4", "mc38", 760, 250, 0.4, "zoom38", {775, 360, 140, 16}, "ledge", ledge);
         roomClip("main4", "mc36", 200, 360, 0.4, "zoom36", {190, 446, 190, 144}, "sidetable", sideTable);
         roomClip("main4", "mc40", 400, 470, 0.4, "zoom40", {415, 586, 140, 18}, "plinth", plinth);
-        roomClip("main4", "mc37", 570, 555, 0.4, "zoom37", {560, 660, 190, 44}, "rug", mat);
+        // The cushion lies on a low bench: its seat under the cushion, its base the spot.
+        art_.addProp("main4", "e1/benchseat", {565, 652, 170, 14}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
+            s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.1));
+        });
+        roomClip("main4", "mc37", 570, 541, 0.4, "zoom37", {565, 666, 170, 18}, "plinth", plinth);
         roomClip("main4", "mc41", 800, 440, 0.45, "zoom41", {840, 580, 100, 16}, "plinth", plinth);
     }
 
     void room5() {
         caption("main5", "Room 5: a small attic");
-        roomSpot("main5", "zoom24", {300, 220, 300, 200}, "scratches", [](draw::Sketch& s, const draw::Box& b,
-                                                                          const draw::Palette& p) {
-            for (int i = 0; i < 5; ++i)
-                s.line({b.at(20 + i * 15.0, 20), b.at(30 + i * 15.0, 80)}, draw::darker(p.wall, 0.35), 4);
+        // Under the roof: its slopes come down to the walls, a beam along each.
+        art_.addProp("main5", "e1/atticroof", {0, 64, 1140, 250}, [](draw::Sketch& s, const draw::Box& b,
+                                                                    const draw::Palette& p) {
+            s.noOutline();
+            s.polygon(b.pts({{0, 0}, {26, 0}, {0, 100}}), draw::darker(p.wall, 0.18));
+            s.polygon(b.pts({{74, 0}, {100, 0}, {100, 100}}), draw::darker(p.wall, 0.18));
+            s.outline();
+            s.line({b.at(24, 0), b.at(0, 92)}, draw::darker(p.wood, 0.1), 14);
+            s.line({b.at(76, 0), b.at(100, 92)}, draw::darker(p.wood, 0.1), 14);
         });
+        roomSpot("main5", "zoom24", {300, 220, 300, 200}, "scratches", scratches);
         art_.addSpot("main5", "main4", {720, 480, 200, 150}, "e1/hatchback", [](draw::Sketch& s, const draw::Box& b,
                                                                                  const draw::Palette& p) {
             draw::hatch(s, b, p, true);
@@ -973,9 +1099,13 @@ private:
         art_.addToView(view, id).at(fit.x, fit.y).scale(fit.scale).name(clip);
     }
 
-    void closeUpWith(const std::string& view, const std::string& text, const std::vector<std::string>& clue) {
+    // A close-up whose words are the thing; or, with `sheet`, a note beside the thing drawn.
+    static constexpr rt::Rect kNoteAlone{270, 180, 600, 380};
+    static constexpr rt::Rect kNoteBesideThing{590, 230, 440, 260};
+    void closeUpWith(const std::string& view, const std::string& text, const std::vector<std::string>& clue,
+                     rt::Rect sheet = kNoteAlone) {
         caption(view, text);
-        art_.addNote(view, {270, 180, 600, 380}, clue, 30);
+        art_.addNote(view, sheet, clue, 30);
         art_.addBack(view);
     }
 
@@ -1039,40 +1169,76 @@ private:
         goal("zoom3", {"goal, from the top, clockwise:", "1  3  6  5  2  4", "and 7 in the middle"});
         closeUpObject("zoom4", "A shelf: a rope", 3, Place::Shelf);
         closeUpObject("zoom5", "The window sill: a stone", 4, Place::Sill);
-        closeUpWith("zoom6", "The hook", {"iron hangs on a high hook:", "shoot it down from the room"});
+        closeUpWith("zoom6", "The hook", {"iron hangs on a high hook:", "shoot it down from the room"},
+                    kNoteBesideThing);
+        art_.addProp("zoom6", "e1/hookclose", {180, 170, 340, 300}, [](draw::Sketch& s, const draw::Box& b,
+                                                                     const draw::Palette& p) {
+            beam(s, draw::Box{b.r(0, 0, 100, 14)}, p);
+            draw::hook(s, draw::Box{b.r(38, 14, 24, 40)}, p);
+        });
         closeUpObject("zoom7", "The floor: a stone", 6, Place::Floor);
         closeUpOf("zoom8", "mc8", "The bell");
-        closeUpWith("zoom9", "A picture", {"the pad:", "...  then 3, then 4"});
+        closeUpWith("zoom9", "A picture", {"the pad:", "...  then 3, then 4"}, kNoteBesideThing);
+        art_.addProp("zoom9", "e1/pictureclose", {150, 190, 400, 300}, [](draw::Sketch& s, const draw::Box& b,
+                                                                          const draw::Palette& p) {
+            draw::painting(s, b, p, 0x7fae6b);
+        });
         closeUpOf("zoom10", "mc10", "A pad");
-        closeUpWith("zoom11", "A note", {"four buttons:", "1 five times, 2 three times,", "3 twice, 4 once"});
-        closeUpOf("zoom12", "mc12", "Four buttons");
-        closeUpWith("zoom13", "A torn paper", {"the box:", codeText(kAnswer14, "  ", 0, 2) + "  ?  ?"});
-        closeUpOf("zoom14", "mc14", "A box");
+        closeUpWith("zoom11", "A pinned note", {"the red buttons:", "1 five times, 2 three times,", "3 twice, 4 once"});
+        closeUpOf("zoom12", "mc12", "The red buttons");
+        closeUpWith("zoom13", "A torn paper", {"the green box:", codeText(kAnswer14, "  ", 0, 2) + "  ?  ?"});
+        closeUpOf("zoom14", "mc14", "The green box");
         closeUpOf("zoom15", "mc15", "A lever");
-        closeUpOf("zoom16", "mc16", "A safe");
+        closeUpOf("zoom16", "mc16", "The black safe");
         closeUpOf("zoom17", "mc17", "A grate");
         closeUpOf("zoom18", "mc18", "A chest");
         closeUpOf("zoom19", "mc19", "A door");
-        closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)});
+        closeUpWith("zoom20", "A calendar", {"the small safe:", codeText(kAnswer21)}, kNoteBesideThing);
+        // The calendar the code was written beside: a red header over a month of days.
+        art_.addProp("zoom20", "e1/calendarclose", {190, 170, 320, 380}, [](draw::Sketch& s, const draw::Box& b,
+                                                                          const draw::Palette& p) {
+            s.shadow(b.r(2, 2, 100, 100));
+            s.rect(b.r(0, 0, 100, 100), p.paper);
+            s.rect(b.r(0, 0, 100, 18), 0xc0504a);
+            s.circle(b.at(50, 4), b.len(3), p.ink);
+            for (int d = 0; d < 30; ++d)
+                s.rect(b.r(6 + (d % 6) * 15.0, 24 + (d / 6) * 14.5, 12, 11), draw::darker(p.paper, d == 17 ? 0.3 : 0.08));
+        });
         closeUpOf("zoom21", "mc21", "A small safe", kCloseUpBesideNote);
-        art_.addToView("zoom21", draw::wordButtonClip(mb(), "Six buttons", 200, 64, palette()))
-            .at(900, 300)
+        // The way on to the six buttons beside the safe: their panel, drawn small.
+        art_.addToView("zoom21", draw::spotClip(mb(), "e1/sixbuttonsway", 170, 130, palette(),
+                                                [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
+                                                    k.shadow(b.r(4, 6, 96, 94));
+                                                    k.round(b.r(0, 0, 96, 94), 10, draw::darker(p.metal, 0.25));
+                                                    k.round(b.r(3, 4, 90, 86), 8, p.metal);
+                                                    for (int i = 0; i < 6; ++i)
+                                                        draw::padButton(k, draw::Box{b.r(10 + (i % 3) * 27.0, 12 + (i / 3) * 38.0, 22, 30)}, p);
+                                                }))
+            .at(880, 290)
             .name("zoom21A")
             .button();
         closeUpOf("zoom22", "mc22", "Six buttons");
         closeUpObject("zoom23", "The bed: a pillow", 15, Place::Bed);
-        closeUpWith("zoom24", "A scratched wall", {"the tiled wall:", "1 2 3", "4 5 6", "7 8 9"});
+        closeUpWith("zoom24", "A scratched wall",
+                    {"the tiled wall, row by row:", "one two three", "four five six", "seven eight nine"},
+                    kNoteBesideThing);
+        // The scratches in the attic's wall that the words beside them make out.
+        art_.addProp("zoom24", "e1/scratchesclose", {170, 180, 380, 320}, [](draw::Sketch& s, const draw::Box& b,
+                                                                           const draw::Palette& p) {
+            s.rect(b.r(0, 0, 100, 100), draw::darker(p.wall, 0.06));
+            scratches(s, b, p);
+        });
         closeUpOf("zoom25", "mc25", "A drawer");
         closeUpOf("zoom26", "mc26", "A key box");
         closeUpOf("zoom27", "mc27", "A cupboard");
         closeUpOf("zoom28", "mc28", "A panel");
         closeUpOf("zoom29", "mc29", "A slide", kCloseUpBesideNote);
-        goal("zoom29", {"goal: every row", "1  2  3  4", "the empty place", "at the bottom right"});
-        closeUpWith("zoom30", "A note", {"dial pairs:", "a 3 goes with a 5"});
+        goal("zoom29", {"goal: every row", "one two three four,", "the empty place", "at the bottom right"});
+        closeUpWith("zoom30", "A note by the window", {"dial pairs:", "a 3 goes with a 5"});
         closeUpWith("zoom31", "Another note", {"dial pairs:", "a 4 goes with a 6"});
         closeUpOf("zoom32", "mc32", "Dial pairs");
-        closeUpWith("zoom33", "A poster", {"four buttons:", pressText(kPad34)});
-        closeUpOf("zoom34", "mc34", "Four buttons");
+        closeUpWith("zoom33", "A poster", {"the blue buttons:", pressText(kPad34)});
+        closeUpOf("zoom34", "mc34", "The blue buttons");
         caption("zoom35", "A screen");
         placeLarge("zoom35", "mc35", kCloseUpArea);
         art_.addBack("zoom35");
@@ -1083,10 +1249,12 @@ private:
         goal("zoom39", {"goal: each square", "of four one colour:", "top left blue, top right", "yellow, bottom left green,",
                         "bottom right red;", "the four links empty"});
         closeUpOf("zoom40", "mc40", "A lever box");
-        closeUpOf("zoom41", "mc41", "A socket");
+        closeUpOf("zoom41", "mc41", "A lever socket");
         closeUpOf("zoom42", "mc42", "A tiled wall");
         closeUpOf("zoom43", "mc43", "Outside");
-        closeUpWith("zoom44", "A window", {"outside, far below,", "a garden"});
+        closeUpWith("zoom44", "A window", {"outside, far below,", "a garden"}, kNoteBesideThing);
+        art_.addProp("zoom44", "e1/windowclose", {150, 160, 380, 420}, [](draw::Sketch& s, const draw::Box& b,
+                                                                         const draw::Palette& p) { draw::window(s, b, p); });
     }
 
     void goal(const std::string& view, const std::vector<std::string>& text) {
@@ -1103,13 +1271,13 @@ private:
     void innerViews() {
         innerOf("iner1", "mci1", "The stick");
         innerOf("iner2", "mci2", "The wood");
-        innerOf("iner3", "mci3", "A clue paper");
-        innerOf("iner4", "mci4", "A clue paper");
+        innerOf("iner3", "mci3", "A white clue paper");
+        innerOf("iner4", "mci4", "A yellow clue paper");
         innerOf("iner5", "mci5", "The pillow");
-        innerOf("iner6", "mci6", "A clue paper");
-        innerOf("iner7", "mci7", "A clue paper");
+        innerOf("iner6", "mci6", "A pink clue paper");
+        innerOf("iner7", "mci7", "A green clue paper");
         innerOf("iner8", "mci8", "The mobile");
-        caption("iner10", "A clue paper");
+        caption("iner10", "A blue clue paper");
         art_.addNote("iner10", {360, 200, 420, 300}, {"the drawer:", codeText(kAnswer25)}, 30);
         art_.addClose("iner10");
         innerOf("iner11", "mci11", "The box");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -150,26 +151,73 @@ std::string looks(MovieBuilder& mb, const std::string& id, double w, double h, c
 using draw::OpenLook;
 const OpenLook* openLookOf(const std::string& id) {
     static const std::map<std::string, OpenLook> looks = {
+        // A cloth over a mound; pulled off, it lies crumpled at the side.
         {"e2/cloth", [](Sketch& k, const Box& b, const Palette& p, bool open) {
-             if (!open) k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent);
+             if (!open) {
+                 k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent);
+                 return;
+             }
+             k.shadow(b.r(66, 78, 34, 18));
+             k.polygon(b.pts({{66, 94}, {70, 80}, {78, 74}, {86, 78}, {92, 72}, {100, 84}, {98, 94}}), p.accent);
+             k.line({b.at(74, 86), b.at(84, 82), b.at(92, 88)}, draw::darker(p.accent, 0.3), 2);
          }},
-        {"e2/puz12", kit().chestLook()},
+        {"e2/puz12", kit().chestLook(0x5a8a50)},
         {"e2/puz16", kit().chestLook(palette().metal)},
         {"e2/puz18", kit().chestLook(0xb8463c)},
+        // A plate with a hole the shape of the diamond piece; the piece set in, the plate
+        // slides down and shows the code scratched behind it.
+        {"e2/puz17", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             k.shadow(b.r(0, 0, 100, 100));
+             k.round(b.r(0, 0, 100, 100), b.len(4), draw::darker(p.metal, 0.3));
+             k.round(b.r(4, 5, 92, 90), b.len(3), open ? 0x1d1a18u : p.metal);
+             for (double x : {9.0, 91.0})
+                 for (double y : {11.0, 89.0}) k.circle(b.at(x, y), b.len(2.5), draw::darker(p.metal, 0.5));
+             Box hole{open ? b.r(42, 74, 16, 22) : b.r(36, 28, 28, 44)};
+             const std::vector<rt::Point> diamond = hole.pts({{50, 4}, {96, 50}, {50, 96}, {4, 50}});
+             k.polygon(diamond, open ? 0xd9a441u : 0x1d1a18u);
+         }},
         {"e2/puz19", kit().chestLook()},
         {"e2/puz22", kit().safeLook()},
-        {"e2/puz23", kit().doorLook()},
-        {"e2/puz13", kit().doorLook()},
-        {"e2/puz24", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::vase(k, Box{b.r(25, 0, 50, 100)}, p); }},
-        {"e2/puz25", kit().drawersLook()},
-        {"e2/puz27", [](Sketch& k, const Box& b, const Palette& p, bool open) {
-             if (!open) draw::crate(k, Box{b.r(15, 0, 70, 100)}, p);
+        // The study door and the drawer that a key opens show their keyhole until open.
+        {"e2/puz23", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             Box door{b.r(20, 0, 60, 100)};
+             kit().doorLook()(k, door, p, open);
+             if (!open) draw::keyhole(k, Box{door.r(76, 60, 8, 11)}, p);
          }},
-        {"e2/puz28", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::lamp(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
+        {"e2/puz13", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             kit().doorLook()(k, Box{b.r(20, 0, 60, 100)}, p, open);
+         }},
+        {"e2/puz24", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::vase(k, Box{b.r(25, 0, 50, 100)}, p); }},
+        {"e2/puz25", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             kit().drawersLook()(k, b, p, open);
+             if (!open) draw::keyhole(k, Box{b.r(64, 19, 5, 10)}, p);
+         }},
+        // Opened, the crate's lid leans against it and its dark inside shows over the front.
+        {"e2/puz27", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             if (!open) {
+                 draw::crate(k, Box{b.r(15, 0, 70, 100)}, p);
+                 return;
+             }
+             draw::crate(k, Box{b.r(15, 30, 70, 70)}, p);
+             k.polygon(b.pts({{18, 30}, {82, 30}, {76, 18}, {24, 18}}), draw::darker(p.wood, 0.6));
+             k.polygon(b.pts({{86, 100}, {100, 100}, {96, 10}, {84, 14}}), draw::lighter(p.wood, 0.1));
+         }},
+        // The lamp's base has the round socket the wheel fits in; fitted, the lamp lights.
+        {"e2/puz28", [](Sketch& k, const Box& b, const Palette& p, bool open) {
+             draw::lamp(k, Box{b.r(30, 0, 40, 100)}, p, open);
+             draw::socket(k, Box{b.r(6, 72, 20, 26)}, p, 0);
+             if (open) draw::drawThing(k, Box{b.r(6, 72, 20, 26)}, {draw::Thing::Wheel});
+         }},
         {"e2/puz34", [](Sketch& k, const Box& b, const Palette& p, bool) { draw::shelf(k, b, p, 3); }},
         {"e2/puz35", [](Sketch& k, const Box& b, const Palette& p, bool open) { draw::door(k, Box{b.r(30, 0, 40, 100)}, p, open); }},
+        // Sawn, the pipe lies in two halves either side of what it hid.
         {"e2/tube1", [](Sketch& k, const Box& b, const Palette&, bool open) {
-             if (!open) draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Pipe});
+             if (!open) {
+                 draw::drawThing(k, Box{b.r(20, 0, 60, 100)}, {draw::Thing::Pipe});
+                 return;
+             }
+             draw::drawThing(k, Box{b.r(0, 10, 36, 80)}, {draw::Thing::Pipe});
+             draw::drawThing(k, Box{b.r(64, 10, 36, 80)}, {draw::Thing::Pipe});
          }},
         {"e2/book", [](Sketch& k, const Box& b, const Palette&, bool open) {
              if (!open) return draw::drawThing(k, Box{b.r(30, 0, 40, 100)}, {draw::Thing::Book});
@@ -242,7 +290,7 @@ ClipBuilder lockClip(MovieBuilder& mb, const std::string& id, int dials) {
 
 // A board of slots i1 ... in, each a place that shows its object once dropped on.
 ClipBuilder board(MovieBuilder& mb, const std::string& id, int slots, const std::string& object, double w = 560,
-                  double h = 300) {
+                  double h = 300, bool onADoor = false) {
     std::string slot = "e2/slot/" + object;
     if (!mb.has(slot)) {
         auto s = mb.clip(slot, 4);
@@ -256,15 +304,27 @@ ClipBuilder board(MovieBuilder& mb, const std::string& id, int slots, const std:
         s.place(draw::propShape(mb, "e2/slot", 100, 100, palette(), socketLook(false))).onFrame(1);
         s.place(draw::propShape(mb, "e2/slotlit", 100, 100, palette(), socketLook(true))).span(2, 3);
         s.place(draw::propShape(mb, "e2/slot", 100, 100, palette(), socketLook(false))).onFrame(4);
-        s.place(draw::objectShape(mb, {object == "feather" ? draw::Thing::Feather
-                                       : object == "flower" ? draw::Thing::Flower
-                                                            : draw::Thing::Mask},
-                                  80),
-                50, 50)
-            .onFrame(4);
+        const std::string what = draw::objectShape(mb, {object == "feather" ? draw::Thing::Feather
+                                                        : object == "flower" ? draw::Thing::Flower
+                                                                             : draw::Thing::Mask},
+                                                   80);
+        // An empty place shows the faint outline of what it takes, so the player sees where
+        // an object goes.
+        Pose faint;
+        faint.x = faint.y = 50;
+        faint.scaleX = faint.scaleY = 0.8;
+        faint.alpha = 0.35;
+        s.place(what).span(1, 3).pose(faint);
+        s.place(what, 50, 50).onFrame(4);
     }
     auto clip = opening(mb, id, w, h);
-    slotRow(clip, slot, slots, 20, 100, w - 40, 100, 1, clip.frames() - 1);
+    if (!onADoor) {
+        slotRow(clip, slot, slots, 20, 100, w - 40, 100, 1, clip.frames() - 1);
+        return clip;
+    }
+    // On a door the places stand one over another, above its lock.
+    for (int k = 1; k <= slots; ++k)
+        clip.place(slot, w / 2 - 50, 100 + (k - 1) * 105.0).span(1, clip.frames() - 1).name("i" + std::to_string(k));
     return clip;
 }
 
@@ -306,7 +366,7 @@ std::string lookCloser(MovieBuilder& mb) {
 }
 
 std::string door(MovieBuilder& mb, const std::string& id, const std::string& next, int slots, const std::string& object) {
-    auto clip = slots > 0 ? board(mb, id, slots, object, 500, 520) : opening(mb, id, 500, 520);
+    auto clip = slots > 0 ? board(mb, id, slots, object, 500, 520, true) : opening(mb, id, 500, 520);
     std::string tab = "zoom" + id.substr(id.find("puz") + 3);
     clip.place(lookCloser(mb), 210, 430).name(tab).button().span(1, clip.frames() - 1);
     // The open doorway is the way through.
@@ -318,27 +378,30 @@ std::string ringPuzzle(MovieBuilder& mb) {
     // A stone of a ring: frame 1 light, frame 2 dark.
     auto cellLook = mb.clip("e2/ringcell", 2);
     cellLook.stopOnEveryFrame();
-    for (int f = 1; f <= 2; ++f)
-        cellLook.place(draw::propShape(mb, f == 1 ? "e2/ringlight" : "e2/ringdark", 40, 40, palette(),
-                                       [f](Sketch& k, const Box& b, const Palette& p) {
-                                           k.circle(b.at(50, 50), b.len(48), f == 1 ? p.paper : 0x23262a);
-                                       }))
-            .onFrame(f);
+    std::string stones[2];
+    for (int f = 1; f <= 2; ++f) {
+        stones[f - 1] = draw::propShape(mb, f == 1 ? "e2/ringlight" : "e2/ringdark", 40, 40, palette(),
+                                        [f](Sketch& k, const Box& b, const Palette& p) {
+                                            k.circle(b.at(50, 50), b.len(48), f == 1 ? p.paper : 0x23262a);
+                                        });
+        cellLook.place(stones[f - 1]).onFrame(f);
+    }
+    const std::string& light = stones[0];
+    const std::string& dark = stones[1];
     auto clip = mb.clip("e2/puz21", 4);
     clip.stop(1).stop(4);
     tray(clip, 720, 520, 1, 3);
     const double cx = 280, cy = 270;
     // The three rings and the two lines through the middle, carved in a stone plate.
-    clip.place(draw::propShape(mb, "e2/ringplate", 480, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+    const std::string plate = draw::propShape(mb, "e2/ringplate", 480, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
                    k.circle(b.at(50, 50), b.len(50), draw::darker(p.metal, 0.1));
                    for (double r : {44.0, 29.0, 15.0})
                        k.ellipse(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::lighter(p.metal, 0.25), 0)
                            .frame(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::darker(p.metal, 0.4), 6, b.len(r));
                    k.line({b.at(50, 6), b.at(50, 94)}, draw::darker(p.metal, 0.4), 6);
                    k.line({b.at(6, 50), b.at(94, 50)}, draw::darker(p.metal, 0.4), 6);
-               }),
-               cx - 240, cy - 240)
-        .span(1, 3);
+               });
+    clip.place(plate, cx - 240, cy - 240).span(1, 3);
     auto place = [&](int k, double radius, double degrees) {
         double t = degrees * M_PI / 180;
         clip.place(cellLook.id(), cx + radius * std::cos(t) - 20, cy - radius * std::sin(t) - 20)
@@ -375,6 +438,18 @@ std::string ringPuzzle(MovieBuilder& mb) {
             .button();
     }
     tray(clip, 720, 520, 4, 4);
+    // Solved, the plate stays with its stones as the goal has them.
+    clip.place(plate, cx - 240, cy - 240).onFrame(4);
+    auto still = [&](int k, double radius, double degrees) {
+        double t = degrees * M_PI / 180;
+        clip.place(kRingGoal[static_cast<std::size_t>(k)] == 2 ? dark : light, cx + radius * std::cos(t) - 20,
+                   cy - radius * std::sin(t) - 20)
+            .onFrame(4);
+    };
+    for (int k = 1; k <= 12; ++k) still(k, 210, 90 - (k - 12) * 30.0);
+    for (int k = 13; k <= 20; ++k) still(k, 140, 90 - (k - 20) * 45.0);
+    for (int k = 21; k <= 24; ++k) still(k, 70, 90 - (k - 24) * 90.0);
+    still(25, 0, 0);
     rewardOn(clip, "tube", "pipe", 360, 300);
     return clip.id();
 }
@@ -408,14 +483,16 @@ std::string disc(MovieBuilder& mb) {
     auto cellLook = mb.clip("e2/disccell", 2);
     cellLook.stopOnEveryFrame();
     // A window of the disc: dark glass, or lit.
-    for (int f = 1; f <= 2; ++f)
-        cellLook.place(draw::propShape(mb, f == 1 ? "e2/discdark" : "e2/disclit", 60, 60, palette(),
-                                       [f](Sketch& k, const Box& b, const Palette& p) {
-                                           k.circle(b.at(50, 50), b.len(48), draw::darker(p.metal, 0.3));
-                                           k.circle(b.at(50, 50), b.len(38), f == 1 ? 0x23262a : 0xffe49a);
-                                       }),
-                       -30, -30)
-            .onFrame(f);
+    std::string lit;
+    for (int f = 1; f <= 2; ++f) {
+        std::string window = draw::propShape(mb, f == 1 ? "e2/discdark" : "e2/disclit", 60, 60, palette(),
+                                             [f](Sketch& k, const Box& b, const Palette& p) {
+                                                 k.circle(b.at(50, 50), b.len(48), draw::darker(p.metal, 0.3));
+                                                 k.circle(b.at(50, 50), b.len(38), f == 1 ? 0x23262a : 0xffe49a);
+                                             });
+        cellLook.place(window, -30, -30).onFrame(f);
+        if (f == 2) lit = window;
+    }
     auto core = mb.clip("e2/disccore", 1);
     core.place(boxShape(mb, 16, 16, colors::cover)).at(-8, -8);
     cellLook.place(core.id()).name("h1");
@@ -458,6 +535,12 @@ std::string disc(MovieBuilder& mb) {
             .button();
     }
     tray(clip, 720, 520, 4, 4);
+    // Solved, the disc stays with every window lit.
+    clip.place(filled(mb, "e2/discface", rt::Path::Kind::Ellipse, 440, 440, colors::hud, 0.6), 300, 280).onFrame(4);
+    for (int k = 1; k <= 8; ++k) {
+        double t = (k - 1) * 45.0 * M_PI / 180;
+        clip.place(lit, 300 + 170 * std::sin(t) - 30, 280 - 170 * std::cos(t) - 30).onFrame(4);
+    }
     rewardOn(clip, "battery2", "battery", 360, 300);
     return clip.id();
 }
@@ -533,10 +616,12 @@ std::string progressive(MovieBuilder& mb) {
     clip.stopOnEveryFrame();
     for (int f = 1; f <= 2; ++f)
         clip.place(draw::propShape(mb, f == 1 ? "e2/door29shut" : "e2/door29open", 500, 520, palette(),
-                                   [f](Sketch& k, const Box& b, const Palette& p) { draw::door(k, b, p, f == 2); }))
+                                   [f](Sketch& k, const Box& b, const Palette& p) {
+                                       draw::door(k, Box{b.r(20, 0, 60, 100)}, p, f == 2);
+                                   }))
             .onFrame(f);
     for (int k = 1; k <= 3; ++k)
-        clip.place(face, 70 + (k - 1) * 130.0, 120).onFrame(1).name("i" + std::to_string(k)).button();
+        clip.place(face, 110 + (k - 1) * 100.0, 120).onFrame(1).name("i" + std::to_string(k)).button();
     clip.place(test, 170, 260).onFrame(1).name("n1");
     clip.place(lookCloser(mb), 210, 430).name("zoom29").button().onFrame(1);
     clip.place(draw::spotClip(mb, "", 300, 340, palette())).at(100, 60).name("main4").button().onFrame(2);
@@ -559,7 +644,7 @@ std::string pad(MovieBuilder& mb) {
         clip.place(key, x, y).span(1, 3).name("N" + n);
     }
     clip.place(draw::noteShape(mb, 480, 480, palette())).onFrame(4);
-    writeLines(clip, {"the pad slides away:", codeText(kAnswer16)}, 0, 180, 480, 30, 4, 4);
+    writeLines(clip, {"the pad slides away:", "the case: " + codeText(kAnswer16)}, 0, 180, 480, 30, 4, 4);
     return clip.id();
 }
 
@@ -666,9 +751,9 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
     Clips c;
     // A clip that opens (460 x 300 unless given) and shows the object it holds.
     auto openingWith = [&](const std::string& id, const std::string& reward, const std::string& shows,
-                           double w = 460) {
+                           double w = 460, double y = 180) {
         auto clip = opening(mb, id, w, 300);
-        rewardOn(clip, reward, shows, w / 2, 180);
+        rewardOn(clip, reward, shows, w / 2, y);
         return clip.id();
     };
     c.cloth = openingWith("e2/cloth", "feather4", "feather");
@@ -682,33 +767,37 @@ Clips buildClips(MovieBuilder& mb, const std::vector<rt::Rect>& darkAreas) {
         rewardOn(clip, "skull2", "mask", 280, 190);
         c.puz9 = clip.id();
     }
-    auto lockWith = [&](const std::string& id, int dials, const std::string& reward, const std::string& shows) {
+    // What a lock guards lies in it: in a chest's open mouth, on a safe's shelf.
+    auto lockWith = [&](const std::string& id, int dials, const std::string& reward, const std::string& shows,
+                        double y = 170) {
         auto clip = lockClip(mb, id, dials);
-        if (!reward.empty()) rewardOn(clip, reward, shows, 30 + dials * 40.0, 170);
+        if (!reward.empty()) rewardOn(clip, reward, shows, 30 + dials * 40.0, y);
         return clip.id();
     };
-    c.puz12 = lockWith("e2/puz12", 5, "skull3", "mask");
+    constexpr double kInAChest = 112;
+    c.puz12 = lockWith("e2/puz12", 5, "skull3", "mask", kInAChest);
     c.puz13 = door(mb, "e2/puz13", "main2", 3, "mask");
     c.puz15 = pad(mb);
-    c.puz16 = lockWith("e2/puz16", 4, "piece1", "symbol");
+    c.puz16 = lockWith("e2/puz16", 4, "piece1", "symbol", kInAChest);
     {
         auto clip = opening(mb, "e2/puz17", 460, 300);
-        // The code is scratched on a pale plate in the dark box, so it reads.
-        lastFrame(clip, draw::propShape(mb, "e2/puz17plate", 300, 80, palette(), [](Sketch& k, const Box& b, const Palette& p) {
+        // The code is scratched on a pale plate in the dark box, so it reads, under the name of
+        // the box it opens.
+        lastFrame(clip, draw::propShape(mb, "e2/puz17plate", 300, 120, palette(), [](Sketch& k, const Box& b, const Palette& p) {
             k.round(b.r(0, 0, 100, 100), 8, p.paper);
-        })).at(80, 138);
-        writeLines(clip, {codeText(kAnswer18)}, 0, 150, 460, 36, clip.frames(), clip.frames());
+        })).at(80, 110);
+        writeLines(clip, {"the tool box:", codeText(kAnswer18)}, 0, 118, 460, 32, clip.frames(), clip.frames());
         c.puz17 = clip.id();
     }
-    c.puz18 = lockWith("e2/puz18", 4, "hacksaw", "hacksaw");
-    c.puz19 = openingWith("e2/puz19", "torch", "torch");
+    c.puz18 = lockWith("e2/puz18", 4, "hacksaw", "hacksaw", kInAChest);
+    c.puz19 = openingWith("e2/puz19", "torch", "torch", 460, 135);  // in the open chest
     c.puz21 = ringPuzzle(mb);
     c.puz22 = lockWith("e2/puz22", 5, "key1", "key");
     c.puz23 = door(mb, "e2/puz23", "main3", 0, "");
     c.puz24 = openingWith("e2/puz24", "key2", "key", 400);
     c.puz25 = openingWith("e2/puz25", "battery1", "battery");
     c.puz26 = disc(mb);
-    c.puz27 = openingWith("e2/puz27", "wheel1", "wheel");
+    c.puz27 = openingWith("e2/puz27", "wheel1", "wheel", 460, 96);  // standing in the open crate
     c.puz28 = openingWith("e2/puz28", "lamp", "bulb");
     c.puz29 = progressive(mb);
     {
@@ -766,6 +855,30 @@ void pedestal(Sketch& s, const Box& b, const Palette& p) {
     s.rect(b.r(25, 50, 50, 50), draw::lighter(p.wood, 0.15));
     s.rect(b.r(15, 44, 70, 8), p.wood);
     s.rect(b.r(15, 94, 70, 6), p.wood);
+}
+
+// The bookcase of room 4: its lock stands on the upper board, the books below it.
+void bookcase(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 90, 100, 10));
+    s.rect(b.r(0, 0, 100, 100), p.wood);
+    s.rect(b.r(6, 4, 88, 92), draw::darker(p.wood, 0.35));
+    const std::uint32_t books[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4), draw::darker(p.accent, 0.3)};
+    s.rect(b.r(6, 48, 88, 3), draw::lighter(p.wood, 0.1));
+    for (int i = 0; i < 6; ++i) s.rect(b.r(10 + i * 13.0, 78 - (i % 2) * 3.0, 10, 16 + (i % 2) * 3.0), books[i % 4]);
+    s.rect(b.r(6, 94, 88, 3), draw::lighter(p.wood, 0.1));
+}
+
+// The painting of room 4: the ten squares of the puzzle on the wall beside it, laid out as
+// they lie there (two rows of four and two below).
+void squaresPainting(Sketch& s, const Box& b, const Palette& p) {
+    s.shadow(b.r(0, 0, 100, 100));
+    s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.1));
+    s.rect(b.r(7, 9, 86, 82), p.paper);
+    const std::uint32_t tones[] = {0xd9a441, 0x6fa3c7, 0xc9503c, 0x5a9e6f};
+    auto square = [&](double x, double y, int k) { s.rect(b.r(x, y, 17, 20), tones[k % 4]); };
+    for (int k = 0; k < 8; ++k) square(14 + (k % 4) * 18.5, 15 + (k / 4) * 24.0, k);
+    square(32.5, 63, 8);
+    square(51, 63, 9);
 }
 
 rt::Rect unite(rt::Rect a, rt::Rect b) {
@@ -850,8 +963,8 @@ void room2(LevelArt& a, const Clips& c) {
 
 void room3(LevelArt& a, const Clips& c) {
     a.caption("main3", "The workshop");
-    a.addSpot("main3", "main2", {30, 300, 150, 290}, "e2/doorback", openDoor);
-    a.addRoomCopy("main3", c.puz29, "puz29", 190, 330, 0.5);
+    a.addSpot("main3", "main2", {20, 300, 150, 290}, "e2/doorback", openDoor);
+    a.addRoomCopy("main3", c.puz29, "puz29", 200, 330, 0.5);
     a.addSpot("main3", "zoom33", {660, 130, 120, 90}, "e2/scribble", [](Sketch& s, const Box& b, const Palette& p) {
         for (int i = 0; i < 3; ++i) s.line({b.at(10, 20 + i * 25.0), b.at(90, 30 + i * 25.0)}, p.ink, 3);
     });
@@ -884,7 +997,7 @@ std::vector<rt::Rect> darkAreas() {
 void room4(LevelArt& a, const Clips& c) {
     a.caption("main4", "The dark room");
     a.addSpot("main4", "zoom30", {20, 140, 200, 160}, "e2/painting30", [](Sketch& s, const Box& b, const Palette& p) {
-        draw::painting(s, Box{b.r(10, 0, 80, 80)}, p, 0xd9a441);
+        squaresPainting(s, Box{b.r(10, 0, 80, 80)}, p);
     });
     a.addSpot("main4", "zoom31", {240, 140, 200, 160}, "e2/drawer31", [](Sketch& s, const Box& b, const Palette& p) {
         draw::drawers(s, Box{b.r(15, 20, 70, 80)}, p, 2);
@@ -899,17 +1012,7 @@ void room4(LevelArt& a, const Clips& c) {
             for (int i = 0; i < 3; ++i) s.round(b.r(14 + i * 16.0, board - 20, 11, 20), b.len(3), jars[i]);
         draw::shelf(s, b, p, 2);
     });
-    a.addProp("main4", "e2/bookcase", {kDarkSpots[2].spot.x + 10, kDarkSpots[2].spot.y - 20, 200, 280},
-              [](Sketch& s, const Box& b, const Palette& p) {
-                  s.shadow(b.r(0, 90, 100, 10));
-                  s.rect(b.r(0, 0, 100, 100), p.wood);
-                  s.rect(b.r(6, 4, 88, 92), draw::darker(p.wood, 0.35));
-                  const std::uint32_t books[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4), draw::darker(p.accent, 0.3)};
-                  // The lock stands on the upper board, the books below it.
-                  s.rect(b.r(6, 48, 88, 3), draw::lighter(p.wood, 0.1));
-                  for (int i = 0; i < 6; ++i) s.rect(b.r(10 + i * 13.0, 78 - (i % 2) * 3.0, 10, 16 + (i % 2) * 3.0), books[i % 4]);
-                  s.rect(b.r(6, 94, 88, 3), draw::lighter(p.wood, 0.1));
-              });
+    a.addProp("main4", "e2/bookcase", {kDarkSpots[2].spot.x + 10, kDarkSpots[2].spot.y - 20, 200, 280}, bookcase);
     a.addProp("main4", "e2/wayout", {kDarkSpots[3].spot.x + 2, kDarkSpots[3].spot.y - 60, 200, 340},
               [](Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, false); });
     a.addRoomCopy("main4", c.puz32, "puz32", kDarkSpots[0].spot.x + 10, kDarkSpots[0].spot.y + 30, 0.3);
@@ -917,17 +1020,23 @@ void room4(LevelArt& a, const Clips& c) {
     a.addRoomCopy("main4", c.puz35, "puz35", kDarkSpots[3].spot.x + 10, kDarkSpots[3].spot.y + 30, 0.4);
     a.addToView("main4", sparks(a.movie())).at(900, 380).name("pop");
     for (auto& d : kDarkSpots) a.addSpot("main4", d.zoom, d.spot);
-    a.addToView("main4", c.fade).name("fade");
+    // The darkness falls once the switch is thrown: the room's handler shows it then, and the
+    // room is lit until then.
+    a.addToView("main4", c.fade).name("fade").hidden();
     // Above the darkness: the way back is never hidden.
     a.addSpot("main4", "dmain3", {40, 500, 120, 190}, "e2/doorback", openDoor);
 }
 
 void closeUps(LevelArt& a, const Clips& c) {
+    // The feathers and flowers by their colours, the boards by what they take, the doors by
+    // the room they stand in.
     static const char* captions[] = {"",
-        "A feather", "A feather", "A feather", "A window", "A cloth", "A board", "A flower", "A flower", "A flower",
-        "A board", "A note", "A box", "The door", "A note", "A pad", "A case", "A socket", "A tool box", "A chest",
-        "A drawing", "The rings", "A key safe", "The door", "A vase", "A drawer", "A disc", "A crate", "A lamp",
-        "The door", "A painting", "A drawer", "The squares", "A scribble", "A book case", "The way out", "A shelf"};
+        "A shelf: a white feather", "A shelf: a blue feather", "A shelf: a red feather", "A window", "A cloth",
+        "The feather board", "A pedestal: a pink flower", "A pedestal: a yellow flower", "A pedestal: a purple flower",
+        "The flower board", "A note on the wall", "The green chest", "The hall door", "A note by the pad", "A pad",
+        "A case", "A diamond socket", "A tool box", "A chest", "A drawing", "The rings", "A key safe", "The study door",
+        "A vase", "A drawer", "A disc", "A crate", "A lamp", "The workshop door", "A painting", "A stuck drawer",
+        "The squares", "A scribble", "A bookcase", "The way out", "A shelf"};
     for (int n = 1; n <= 36; ++n) {
         a.caption("zoom" + std::to_string(n), captions[n]);
         a.addBack("zoom" + std::to_string(n));
@@ -943,17 +1052,22 @@ void closeUps(LevelArt& a, const Clips& c) {
                 .at(580, n <= 3 ? 405 : 330)
                 .scale(1.6)
                 .name(loose[n - 1]);
-    note(a, "zoom4", {"a window onto a grey yard"});
+    a.addProp("zoom4", "e2/windowclose", {340, 150, 480, 400}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::window(s, b, p);
+    });
+    note(a, "zoom4", {"a window onto green hills"}, 625);
     auto put = [&](const char* view, const std::string& symbol, const char* name, double x = 260, double y = 150) {
         a.addToView(view, symbol).at(x, y).name(name);
     };
-    put("zoom5", c.cloth, "cloth");
+    // The cloth lies on the hall's side table, as the room shows it.
+    a.addProp("zoom5", "e2/tableclose", {220, 470, 700, 200}, sideTable);
+    a.addToView("zoom5", c.cloth).at(271, 116).scale(1.3).name("cloth");
     put("zoom6", c.puz5, "puz5");
     put("zoom10", c.puz9, "puz9");
-    note(a, "zoom11", {"a note on the wall:", codeText(kAnswer12)});
+    note(a, "zoom11", {"a note on the wall:", "the green chest: " + codeText(kAnswer12)});
     put("zoom12", c.puz12, "puz12");
     put("zoom13", c.puz13, "puz13", 330, 130);
-    note(a, "zoom14", {"a note: press the buttons in this order", pressText(kPadAnswer, " - ")});
+    note(a, "zoom14", {"a note: press the pad's buttons in this order", pressText(kPadAnswer, " - ")});
     put("zoom15", c.puz15, "puz15", 340, 140);
     put("zoom16", c.puz16, "puz16");
     put("zoom17", c.puz17, "puz17");
@@ -961,7 +1075,12 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom19", c.puz19, "puz19");
     ringClue(a);
     put("zoom21", c.puz21, "puz21", 220, 130);
-    a.addToView("zoom21", draw::wordButtonClip(a.movie(), "The key safe", 200, 60, palette())).at(930, 650).name("zoom21A").button();
+    // The way on to the key safe beside the rings: the safe itself, drawn small.
+    a.addToView("zoom21", draw::spotClip(a.movie(), "e2/keysafeway", 130, 120, palette(),
+                                         [](Sketch& s, const Box& b, const Palette& p) { draw::safe(s, b, p); }))
+        .at(975, 520)
+        .name("zoom21A")
+        .button();
     put("zoom22", c.puz22, "puz22");
     put("zoom23", c.puz23, "puz23", 330, 130);
     put("zoom24", c.puz24, "puz24");
@@ -970,16 +1089,38 @@ void closeUps(LevelArt& a, const Clips& c) {
     put("zoom27", c.puz27, "puz27");
     put("zoom28", c.puz28, "puz28");
     put("zoom29", c.puz29, "puz29", 330, 130);
+    // The bottom two squares carry the digits the note tells of.
+    const rt::Rect painting{380, 130, 400, 250};
+    a.addProp("zoom30", "e2/paintingclose", painting, squaresPainting);
+    const double squareW = painting.width * 0.17, squareH = painting.height * 0.2;
+    for (auto [digit, left] : {std::pair{"6", 32.5}, std::pair{"7", 51.0}})
+        a.addToView("zoom30", draw::text(a.movie(), digit, squareW, squareH, {draw::type::title, palette().ink, true}))
+            .at(painting.x + painting.width * left / 100, painting.y + painting.height * 0.63 + squareH * 0.12);
     note(a, "zoom30",
          {"a painting of ten numbered squares:", "every square of four adds up to 34,",
-          "and the bottom two read 6 then 7"});
+          "and the bottom two read six then seven"},
+         460);
     put("zoom31", c.puz31, "puz31");
     put("zoom32", c.puz32, "puz32", 260, 140);
-    note(a, "zoom33", {"scribbled by the door: 6, then 3, then 6 -", "test each dial before you turn the next"});
-    put("zoom34", c.puz34, "puz34");
-    put("zoom35", c.puz35, "puz35");
+    a.addProp("zoom33", "e2/scribbleclose", {300, 150, 560, 200}, [](Sketch& s, const Box& b, const Palette& p) {
+        for (int i = 0; i < 3; ++i) s.line({b.at(6, 20 + i * 28.0), b.at(40, 14 + i * 28.0), b.at(94, 26 + i * 28.0)}, p.ink, 3);
+    });
+    note(a, "zoom33", {"scribbled by the door: 6, then 3, then 6 -", "test each dial before you turn the next"}, 460);
+    // The lock of the bookcase stands on its upper board; the exit's lock on the door.
+    a.addProp("zoom34", "e2/bookcaseclose", {250, 90, 520, 600}, bookcase);
+    put("zoom34", c.puz34, "puz34", 280, 120);
+    a.addProp("zoom35", "e2/wayoutclose", {330, 90, 340, 590}, [](Sketch& s, const Box& b, const Palette& p) {
+        draw::door(s, b, p, false);
+    });
+    put("zoom35", c.puz35, "puz35", 270, 200);
     a.addToView("zoom35", sparks(a.movie())).at(880, 300).name("pop");
-    note(a, "zoom36", {"a shelf of empty jars"});
+    a.addProp("zoom36", "e2/shelfclose36", {330, 170, 500, 340}, [](Sketch& s, const Box& b, const Palette& p) {
+        const std::uint32_t jars[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4)};
+        for (double board : {38.0, 88.0})
+            for (int i = 0; i < 3; ++i) s.round(b.r(14 + i * 26.0, board - 22, 14, 22), b.len(3), jars[i], 0.8);
+        draw::shelf(s, b, p, 2);
+    });
+    note(a, "zoom36", {"a shelf of empty jars"}, 600);
 }
 
 void innerViews(LevelArt& a, const Clips& c) {
@@ -997,10 +1138,10 @@ void innerViews(LevelArt& a, const Clips& c) {
     };
     const rt::Rect sheet{300, 250, 540, 280};
     onTray("iner1", c.tube1, "tube1");
-    a.addNote("iner2", sheet, {"a bar of gold, engraved:", codeText(kAnswer22)}, draw::type::title);
+    a.addNote("iner2", sheet, {"a bar of gold, engraved:", "the key safe: " + codeText(kAnswer22)}, draw::type::title);
     onTray("iner3", c.torch2, "torch2");
     onTray("iner4", c.book, "book");
-    a.addNote("iner5", sheet, {"a paper: " + codeText(kAnswer34)}, draw::type::title);
+    a.addNote("iner5", sheet, {"a paper:", "the bookcase: " + codeText(kAnswer34)}, draw::type::title);
 }
 
 // How to play, under the instructions frame's heading and above its "Start" button.

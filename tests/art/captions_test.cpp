@@ -334,7 +334,7 @@ std::vector<std::string> objectFaultsOf(const rt::Movie& movie) {
 
 // Levels whose close-ups are still being redrawn and renamed elsewhere: their captions are
 // checked once they are done, and until then a fault there is reported, not failed.
-const std::set<std::string> kLevelsStillToDo = {"Escape1", "Escape2"};
+const std::set<std::string> kLevelsStillToDo = {};
 
 class EveryCaptionedLevel : public arttest::BuiltMovieTest {};
 

@@ -178,9 +178,9 @@ std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
 }
 
 // Levels still to do: each still shows a fault the check is there for. A level leaves its table
-// when it passes (tests/art/still_to_do.h). Spots a drawn thing covers: 1, 2.
+// when it passes (tests/art/still_to_do.h).
 const std::set<std::string>& swallowStillToDo() {
-    static const std::set<std::string> todo = {"Escape1", "Escape2"};
+    static const std::set<std::string> todo = {};
     return todo;
 }
 // Levels whose rooms show another state than their close-ups in the running game (the room's code

@@ -307,8 +307,8 @@ std::vector<std::string> cluesWithoutTheirLock(const rt::Movie& m, const rt::Cli
 }
 
 // Levels whose art does not follow these rules yet (tests/art/still_to_do.h).
-const std::set<int> kSharedCaptionsToDo = {1, 2};
-const std::set<int> kUnnamedCluesToDo = {1, 2};
+const std::set<int> kSharedCaptionsToDo = {};
+const std::set<int> kUnnamedCluesToDo = {};
 
 struct Level {
     int number = 0;

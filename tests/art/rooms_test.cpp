@@ -26,9 +26,9 @@ namespace {
 
 namespace layout = art::layout;
 
-// Levels still to mend, by check (tests/art/still_to_do.h): Level 2's cloth and puz27.
+// Levels still to mend, by check (tests/art/still_to_do.h).
 const std::set<std::string> kGridRoomsStillToDo = {};
-const std::set<std::string> kEmptyCloseUpsStillToDo = {"Escape2"};
+const std::set<std::string> kEmptyCloseUpsStillToDo = {};
 
 rt::Rect united(const rt::Rect& a, const rt::Rect& b) {
     if (a.empty()) return b;

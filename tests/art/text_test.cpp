@@ -45,7 +45,6 @@ constexpr double kLeastReadPixels = 9;
 // helper who has it: each with a text that shows it. The check still runs on them and must
 // still find a fault (the run prints them); take a level off once its art passes.
 const std::set<std::string> kLevelsStillToFix = {
-    "Escape2",   // the socket code 7 9 3 8 of puz17, dark on the dark socket plate
 };
 
 // WCAG's relative luminance of an sRGB colour and the contrast of two of them.

@@ -176,7 +176,7 @@ TEST_F(Level2Art, EveryCodeHasItsClue) {
         {"iner5", "", spaced(kAnswer34)},
         {"iner4", "book", spaced(kAnswer35)},
         {"zoom33", "", "6, then 3, then 6"},
-        {"zoom30", "", "6 then 7"},
+        {"zoom30", "", "six then seven"},  // in words: the digits would read as the bookcase's code
     };
     for (auto& c : clues) {
         int f = frameOf(c.view);
