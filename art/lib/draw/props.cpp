@@ -8,7 +8,7 @@ namespace {
 constexpr std::uint32_t kSky = 0x9fcbe6, kNight = 0x243147, kDark = 0x1d1a18, kGlow = 0xffe49a;
 
 void knob(Sketch& s, rt::Point c, double r, const Palette& p) {
-    s.circle(c, r, lighter(p.metal, 0.35)).shadeRight(darker(p.metal, 0.1));
+    s.circle(c, r, lighter(p.metal, 0.35)).shadeRight(lighter(p.metal, 0.1));
 }
 // The light of a room falls from above and from the left: a front turns darker toward its
 // right side, a round thing toward its far side.
@@ -317,7 +317,7 @@ void safe(Sketch& s, const Box& b, const Palette& p, bool open) {
         return;
     }
     lit(s.round(b.r(8, 8, 84, 78), b.len(3), lighter(p.metal, 0.08)), p.metal, 0.15);
-    lit(s.circle(b.at(50, 46), b.len(14), lighter(p.metal, 0.4)), p.metal, 0.05);
+    s.circle(b.at(50, 46), b.len(14), lighter(p.metal, 0.4)).shadeRight(lighter(p.metal, 0.15));
     s.circle(b.at(50, 46), b.len(4), darker(p.metal, 0.4));
     s.rect(b.r(80, 40, 6, 14), darker(p.metal, 0.4));
 }
