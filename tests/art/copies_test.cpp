@@ -160,8 +160,42 @@ std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
             if (p.symbol.find("/" + look + "/") != std::string::npos) return true;
         return false;
     };
+    // A room's clip may also be the close-up's with the things it gives lying in it, where the
+    // level offers them in the room only: the same frames and pictures, and object pictures.
+    auto clipOf = [&](const std::string& symbol) -> const rt::ClipDef* {
+        const rt::Symbol* s = movie.find(symbol);
+        return s ? std::get_if<rt::ClipDef>(&s->def) : nullptr;
+    };
+    auto samePicture = [&](const std::string& a, const std::string& b) {
+        if (a == b) return true;
+        const rt::Symbol* x = movie.find(a);
+        const rt::Symbol* y = movie.find(b);
+        auto* p = x ? std::get_if<rt::ShapeDef>(&x->def) : nullptr;
+        auto* q = y ? std::get_if<rt::ShapeDef>(&y->def) : nullptr;
+        return p && q && p->paths.size() == q->paths.size() &&
+               std::equal(p->paths.begin(), p->paths.end(), q->paths.begin(), [](const rt::Path& u, const rt::Path& v) {
+                   return u.kind == v.kind && u.x == v.x && u.y == v.y && u.width == v.width && u.height == v.height &&
+                          u.radius == v.radius && u.points == v.points && u.fill == v.fill && u.stroke.on == v.stroke.on &&
+                          u.stroke.rgb == v.stroke.rgb && u.stroke.alpha == v.stroke.alpha && u.stroke.width == v.stroke.width;
+               });
+    };
+    auto holdsWhatItGives = [&](const std::string& room, const std::string& zoom) {
+        const rt::ClipDef* r = clipOf(room);
+        const rt::ClipDef* z = clipOf(zoom);
+        if (!r || !z || r->frames != z->frames) return false;
+        std::vector<const rt::Placement*> own;
+        for (auto& p : r->placements)
+            if (lookOf(p.symbol).empty()) own.push_back(&p);
+        if (own.size() != z->placements.size() || own.size() == r->placements.size()) return false;
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const rt::Placement &a = *own[i], &b = z->placements[i];
+            if (a.name != b.name || a.first != b.first || a.last != b.last || !samePicture(a.symbol, b.symbol))
+                return false;
+        }
+        return true;
+    };
     auto alike = [&](const std::string& room, const std::string& zoom) {
-        if (room == zoom) return true;
+        if (room == zoom || holdsWhatItGives(room, zoom)) return true;
         std::string look = lookOf(zoom);
         return !look.empty() && (lookOf(room) == look || carries(room, look));
     };
@@ -189,11 +223,9 @@ const std::set<int>& levelsStillToShowTheirCloseUps() {
     static const std::set<int> todo = {};
     return todo;
 }
-// Rooms that place another clip than their close-up's under its name: 9 (puzz9, puzz18: the
-// rooms' safes that open after their close-ups' locks and hold what they give, which the level's
-// code offers there only; one clip would show those things untakeable in the close-up).
+// Rooms that place another clip than their close-up's under its name.
 const std::set<std::string>& copiesStillToDo() {
-    static const std::set<std::string> todo = {"Escape9"};
+    static const std::set<std::string> todo = {};
     return todo;
 }
 
@@ -246,6 +278,19 @@ TEST(CopyChecks, SeeACardOverASpotAndARoomsCopyOfAnotherClip) {
     views.place(spot("s3"), 420, 120).onFrame(1).name("zoom3").button();          // a spot over a spot
     views.place("safe/shut", 700, 100).onFrame(1).name("safe");                  // the room's picture ...
     views.place("safe/open", 300, 200).onFrame(2).name("safe");                  // ... of another clip
+    // The close-up's box, and the room's with what it gives lying in it: one thing.
+    auto boxOf = [&](const std::string& id, const std::string& inside, bool gives, double insideSize = 100) {
+        auto c = mb.clip(id, 2);
+        c.place(card(id + "/lid", 100, 100)).span(1, 1);
+        c.place(card(inside, insideSize, insideSize)).span(2, 2);
+        if (gives) c.place(art::draw::objectClip(mb, art::draw::ObjectLook{art::draw::Thing::Key}), 10, 10).span(2, 2).name("mc");
+        return c.id();
+    };
+    views.place(boxOf("box/room", "box/inside", true), 700, 300).onFrame(1).name("box");
+    views.place(boxOf("box/zoom", "box/inside", false), 300, 300).onFrame(2).name("box");
+    // The room's chest holds a key, but inside it another picture than the close-up's.
+    views.place(boxOf("chest/room", "chest/empty", true, 90), 700, 500).onFrame(1).name("chest");
+    views.place(boxOf("chest/zoom", "chest/inside", false), 300, 500).onFrame(2).name("chest");
     auto container = mb.clip("container", 1);
     container.place("Check.gameMc").name("gameMc");
     auto main = mb.clip("main", 1);
@@ -259,8 +304,8 @@ TEST(CopyChecks, SeeACardOverASpotAndARoomsCopyOfAnotherClip) {
     ASSERT_EQ(swallowed.size(), 1u) << ::testing::PrintToString(swallowed);
     EXPECT_NE(swallowed[0].find("drawn over (art).gamecontainer.gameMc.zoom1"), std::string::npos) << swallowed[0];
     auto unlike = copiesUnlikeTheirCloseUps(*movie);
-    ASSERT_EQ(unlike.size(), 1u) << ::testing::PrintToString(unlike);
-    EXPECT_EQ(unlike[0], "main1's safe is safe/shut, zoom1's safe/open");
+    EXPECT_EQ(unlike, (std::vector<std::string>{"main1's chest is chest/room, zoom1's chest/zoom",
+                                                "main1's safe is safe/shut, zoom1's safe/open"}));
 }
 
 // ---- in the running level ------------------------------------------------------------------------
