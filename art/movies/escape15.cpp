@@ -1072,6 +1072,32 @@ void loose(LevelArt& a, const Clips& c, const std::string& view, const std::stri
     a.addToView(view, kit().thing(a.movie(), picture, size)).at(x, y).name(name);
 }
 
+// The control room's fittings that never change (the panels' mounts, the console, the tool
+// tray) are drawn into its walls: one picture to redraw where there were six.
+void controlRoomWalls(LevelArt& a, const std::vector<rt::Rect>& mounts, rt::Rect consoleBox, rt::Rect trayBox) {
+    const double w = layout::kView.width, h = layout::kView.height;
+    MovieBuilder& mb = a.movie();
+    auto fittings = [&](Sketch& s, const Palette& p) {
+        for (const rt::Rect& m : mounts) panelMount(s, Box{m}, p);
+        console(s, Box{consoleBox}, p);
+        toolTray(s, Box{trayBox}, p, false);
+    };
+    const std::string walls =
+        draw::propShape(mb, "room", w, h, palette(), [](Sketch& s, const Box& b, const Palette& q) { draw::roomShell(s, b, q); });
+    const std::string own = draw::propShape(mb, "e15/controlroom", w, h, palette(), [&](Sketch& s, const Box& b, const Palette& p) {
+        draw::roomShell(s, b, p);
+        fittings(s, p);
+    });
+    int f = a.frameOf("main3");
+    for (auto& p : a.gameMc().def().placements)
+        if (p.first == f && p.last == f && p.symbol == walls) {
+            p.symbol = own;
+            return;
+        }
+    // No walls of its own to draw into: the fittings as one picture over what is there.
+    a.addProp("main3", "e15/controlfittings", layout::kView, [&](Sketch& s, const Box&, const Palette& p) { fittings(s, p); });
+}
+
 void rooms(LevelArt& a, const Clips& c) {
     // The study.
     a.caption("main1", "The study");
@@ -1126,7 +1152,6 @@ void rooms(LevelArt& a, const Clips& c) {
     // the computer on it and two panels set in its front, the safe by the wall, the guard by
     // the far door.
     a.caption("main3", "The control room");
-    a.addProp("main3", "e15/console", {180, 398, 640, 262}, console);
     const std::vector<std::pair<const char*, rt::Rect>> wall = {
         {"cpuzz", {40, 100, 170, 120}}, {"mov_mc", {230, 100, 170, 120}}, {"fpuzz", {420, 100, 170, 120}}};
     const std::vector<std::pair<const char*, rt::Rect>> standing = {
@@ -1135,15 +1160,15 @@ void rooms(LevelArt& a, const Clips& c) {
     const std::map<std::string, const char*> zoomOf = {
         {"cpuzz", "zoom15"}, {"mov_mc", "zoom25"},   {"fpuzz", "zoom23"},  {"monitor1", "zoom21"}, {"monitor3", "zoom22"},
         {"cpu", "zoom20"},   {"starpuzz", "zoom18"}, {"puzz16", "zoom16"}, {"npuzz", "zoom19"}};
-    for (const auto& [clip, box] : wall)
-        a.addProp("main3", "e15/panelmount", {box.x - 6, box.y - 6, box.width + 12, box.height + 12}, panelMount);
+    std::vector<rt::Rect> mounts;
+    for (const auto& [clip, box] : wall) mounts.push_back({box.x - 6, box.y - 6, box.width + 12, box.height + 12});
+    controlRoomWalls(a, mounts, {180, 398, 640, 262}, {730, 380, 90, 40});
     for (const auto* list : {&wall, &standing})
         for (const auto& [clip, box] : *list) {
             copy(a, c, "main3", clip, box);
             spotOver(a, "main3", zoomOf.at(clip), box);
         }
     drawnSpot(a, "main3", "zoom14", {620, 100, 100, 120}, noteOnWall());
-    a.addProp("main3", "e15/tooltraysmall", {730, 380, 90, 40}, [](Sketch& k, const Box& b, const Palette& p) { toolTray(k, b, p, false); });
     a.addToView("main3", kit().thing(a.movie(), pictures::star, 44)).at(775, 392).name("star");
     spotOver(a, "main3", "zoom17", {730, 350, 90, 70});
     copy(a, c, "main3", "man2", {830, 360, 300, 240});
