@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/draw/title_picture.h"
@@ -37,11 +38,6 @@ constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 constexpr double kClipX = 200, kClipY = 120;
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
-
-// The rooms are lit from above and the left: a body darkens toward its right side, a top or a
-// panel toward its foot.
-Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(draw::darker(c, by)); }
-Sketch& litDown(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeDown(draw::darker(c, by)); }
 
 // Each object's picture: the pot's pieces, the jars, the diamonds, buttons, wheels, keys and
 // balls of one name differ in colour and form.
@@ -126,8 +122,8 @@ ClipBuilder boardClip(MovieBuilder& mb, const std::string& id, const Board& boar
     // The board is a framed wooden panel hung on the wall, the slots along its top.
     kit().prop(clip, "e13/boardpanel", {0, 0, w, h}, [](Sketch& s, const Box& b, const Palette& p) {
         s.shadow(b.r(2, 4, 98, 98));
-        lit(s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.wood, 0.1)), draw::darker(p.wood, 0.1));
-        litDown(s.round(b.r(2.5, 4, 95, 92), b.len(2), draw::lighter(p.wood, 0.45)), draw::lighter(p.wood, 0.45), 0.15);
+        draw::litRight(s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(p.wood, 0.1)));
+        draw::litDown(s.round(b.r(2.5, 4, 95, 92), b.len(2), draw::lighter(p.wood, 0.45)), 0.15);
         for (double x : {4.0, 96.0})
             for (double y : {6.0, 94.0}) s.circle(b.at(x, y), b.len(1), p.metal);
     });
@@ -165,13 +161,12 @@ Clips buildClips(MovieBuilder& mb) {
         // A tap on a pipe over a stone basin; open, it runs into the basin.
         auto clip = kit().opener(mb, "e13/zm6", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
             s.rect(b.r(46, 0, 8, 14), draw::darker(pal.metal, 0.1));
-            litDown(s.round(b.r(36, 12, 34, 10), 4, pal.metal), pal.metal);
+            draw::litDown(s.round(b.r(36, 12, 34, 10), 4, pal.metal), 0.18);
             s.round(b.r(62, 12, 8, 16), 3, pal.metal);
             s.round(b.r(44, 8, 12, 6), 2, draw::darker(pal.accent, 0.1));
             if (open) s.rect(b.r(64, 28, 4, 46), 0x6fa3c7, 0.8);
             s.shadow(b.r(10, 90, 80, 10));
-            lit(s.polygon(b.pts({{10, 70}, {90, 70}, {82, 96}, {18, 96}}), draw::lighter(pal.metal, 0.2)), draw::lighter(pal.metal, 0.2),
-                0.22);
+            draw::litRight(s.polygon(b.pts({{10, 70}, {90, 70}, {82, 96}, {18, 96}}), draw::lighter(pal.metal, 0.2)), 0.22);
             s.ellipse(b.r(14, 66, 72, 10), open ? 0x6fa3c7 : draw::darker(pal.metal, 0.2));
         });
         kit().dropArea(clip, "e13/zm6/hit", {110, 180, 200, 160});
@@ -215,11 +210,10 @@ Clips buildClips(MovieBuilder& mb) {
             const std::uint32_t sacking = 0xc8a66e;
             s.shadow(b.r(14, 88, 72, 12));
             if (open) {
-                lit(s.polygon(b.pts({{12, 96}, {20, 62}, {34, 70}, {50, 58}, {66, 70}, {80, 62}, {88, 96}}), sacking), sacking, 0.22);
+                draw::litRight(s.polygon(b.pts({{12, 96}, {20, 62}, {34, 70}, {50, 58}, {66, 70}, {80, 62}, {88, 96}}), sacking), 0.22);
                 s.ellipse(b.r(30, 62, 40, 14), draw::darker(sacking, 0.45));
             } else {
-                lit(s.polygon(b.pts({{40, 16}, {60, 16}, {56, 26}, {82, 44}, {88, 96}, {12, 96}, {18, 44}, {44, 26}}), sacking),
-                    sacking, 0.22);
+                draw::litRight(s.polygon(b.pts({{40, 16}, {60, 16}, {56, 26}, {82, 44}, {88, 96}, {12, 96}, {18, 44}, {44, 26}}), sacking), 0.22);
                 s.rect(b.r(41, 22, 18, 5), draw::darker(sacking, 0.4));
                 s.line(b.pts({{30, 50}, {34, 90}}), draw::darker(sacking, 0.2), 2);
                 s.line(b.pts({{66, 52}, {64, 90}}), draw::darker(sacking, 0.2), 2);
@@ -362,8 +356,8 @@ void onFloor(LevelArt& a, const std::string& view, const std::string& key, rt::R
 void wallShelf(LevelArt& a, const std::string& view, const std::string& key, rt::Rect box) {
     prop(a, view, key, box, [](Sketch& s, const Box& b, const Palette& p) {
         s.shadow(b.r(2, 70, 96, 60));
-        lit(s.round(b.r(0, 0, 100, 45), 3, p.wood), p.wood);
-        lit(s.rect(b.r(0, 45, 100, 18), draw::darker(p.wood, 0.25)), draw::darker(p.wood, 0.25), 0.15);
+        draw::litRight(s.round(b.r(0, 0, 100, 45), 3, p.wood));
+        draw::litRight(s.rect(b.r(0, 45, 100, 18), draw::darker(p.wood, 0.25)), 0.15);
         for (double u : {8.0, 86.0}) s.polygon(b.pts({{u, 60}, {u + 6, 60}, {u + 6, 100}}), draw::darker(p.wood, 0.35));
     });
 }
@@ -460,11 +454,11 @@ void copyOn(LevelArt& a, const std::string& view, int zoom, const Clips& c, cons
     auto look = [kind](Sketch& k, const Box& b, const Palette& p) {
         if (kind == Stand::Plinth) {
             k.shadow(b.r(0, 60, 100, 40));
-            lit(k.round(b.r(0, 10, 100, 70), 4, draw::darker(p.wood, 0.05)), draw::darker(p.wood, 0.05));
+            draw::litRight(k.round(b.r(0, 10, 100, 70), 4, draw::darker(p.wood, 0.05)));
             k.rect(b.r(3, 18, 94, 10), draw::lighter(p.wood, 0.15));
         } else {
             k.shadow(b.r(4, 55, 92, 45));
-            lit(k.round(b.r(0, 0, 100, 45), 3, p.wood), p.wood);
+            draw::litRight(k.round(b.r(0, 0, 100, 45), 3, p.wood));
             for (double u : {10.0, 82.0}) k.polygon(b.pts({{u, 45}, {u + 8, 45}, {u + 8, 100}}), draw::darker(p.wood, 0.3));
         }
     };
@@ -640,14 +634,14 @@ void closeUps(LevelArt& a, const Clips& c) {
         if (n == 3 || n == 4 || n == 12 || n == 36)
             a.addProp(view, "e13/closeupshelf", {230, 430, 700, 60}, [](Sketch& k, const Box& b, const Palette& p) {
                 k.shadow(b.r(2, 80, 96, 60));
-                lit(k.round(b.r(0, 0, 100, 40), 3, p.wood), p.wood);
-                lit(k.rect(b.r(0, 40, 100, 20), draw::darker(p.wood, 0.25)), draw::darker(p.wood, 0.25), 0.15);
+                draw::litRight(k.round(b.r(0, 0, 100, 40), 3, p.wood));
+                draw::litRight(k.rect(b.r(0, 40, 100, 20), draw::darker(p.wood, 0.25)), 0.15);
                 for (double u : {8.0, 86.0}) k.polygon(b.pts({{u, 60}, {u + 5, 60}, {u + 5, 160}}), draw::darker(p.wood, 0.35));
             });
         else
             a.addProp(view, "e13/closeuptable", {280, 430, 600, 250}, draw::table);
         a.addProp(view, "e13/closeupmat", {430, 420, 300, 40}, [](Sketch& k, const Box& b, const Palette& p) {
-            lit(k.ellipse(b.r(0, 0, 100, 100), draw::lighter(p.accent, 0.45)), draw::lighter(p.accent, 0.45), 0.15);
+            draw::litRight(k.ellipse(b.r(0, 0, 100, 100), draw::lighter(p.accent, 0.45)), 0.15);
             k.ellipse(b.r(12, 18, 76, 64), draw::lighter(p.accent, 0.25));
         });
         a.addToView(view, c.id.at(name)).at(580, 400).scale(1.4).name(name);
@@ -702,10 +696,10 @@ void innerViews(LevelArt& a, const Clips& c) {
 void title(LevelArt& a) {
     auto door = draw::propShape(a.movie(), "e13/titledoor", 360, 380, palette(), [](Sketch& s, const Box& b, const Palette& p) {
         s.shadow(b.r(0, 92, 100, 8));
-        lit(s.rect(b.r(8, 0, 64, 96), draw::darker(p.wood, 0.25)), draw::darker(p.wood, 0.25));
+        draw::litRight(s.rect(b.r(8, 0, 64, 96), draw::darker(p.wood, 0.25)));
         for (int i = 0; i < 5; ++i) {
             std::uint32_t plank = i % 2 ? p.wood : draw::lighter(p.wood, 0.08);
-            litDown(s.rect(b.r(12 + i * 11.6, 3, 10.6, 92), plank), plank, 0.15);
+            draw::litDown(s.rect(b.r(12 + i * 11.6, 3, 10.6, 92), plank), 0.15);
         }
         s.polygon(b.pts({{13, 20}, {67, 70}, {67, 78}, {13, 28}}), draw::darker(p.wood, 0.15));
         s.circle(b.at(62, 52), b.len(2.5), p.metal);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
@@ -35,11 +36,6 @@ constexpr int kOpenFrames = 6;  // closed, four frames opening, open
 constexpr double kClipX = 200, kClipY = 120;
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
-
-// The rooms are lit from above and the left: a body darkens toward its right side, a top
-// toward its foot.
-Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(draw::darker(c, by)); }
-Sketch& litDown(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeDown(draw::darker(c, by)); }
 
 // Each object's picture: the pieces, keys, buttons and hearts of one name differ in colour and form.
 const std::map<int, draw::ObjectLook>& objectLooks() {
@@ -388,8 +384,8 @@ void buildScenes(MovieBuilder& mb, Clips& c) {
         auto mummy = mb.clip("e14/mummy", s3);
         mummy.label(1, "s1").label(s2, "s2").label(p2, "p2").label(s3, "s3").stop(1).stop(s2).stop(s3);
         kit().prop(mummy, "e14/sarcophagus", {0, 0, 200, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
-            lit(s.round(b.r(10, 0, 80, 100), b.len(30), pal.wood), pal.wood, 0.22);
-            lit(s.round(b.r(20, 6, 60, 88), b.len(24), 0xe9d8a6), 0xe9d8a6);
+            draw::litRight(s.round(b.r(10, 0, 80, 100), b.len(30), pal.wood), 0.22);
+            draw::litRight(s.round(b.r(20, 6, 60, 88), b.len(24), 0xe9d8a6));
             s.ellipse(b.r(30, 8, 40, 16), 0xd9c48f);
         });
         for (int f = 2; f <= s3; ++f)
@@ -603,8 +599,7 @@ void rooms(LevelArt& a, const Clips& c) {
     arrow(a, "main4", "main2", false);
     // The peg board lies on the game table: what the table's close-up holds.
     a.addProp("main5", "e14/gametable/pegs", {250, 442, 160, 36}, [](Sketch& s, const Box& b, const Palette& p) {
-        litDown(s.polygon(b.pts({{10, 0}, {90, 0}, {100, 100}, {0, 100}}), draw::lighter(p.wood, 0.3)), draw::lighter(p.wood, 0.3),
-                0.15);
+        draw::litDown(s.polygon(b.pts({{10, 0}, {90, 0}, {100, 100}, {0, 100}}), draw::lighter(p.wood, 0.3)), 0.15);
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 5; ++k) s.circle(b.at(18 + k * 16 - (r - 1) * 2, 22 + r * 28), b.len(13), 0xc9503c);
     });
@@ -626,8 +621,8 @@ void rooms(LevelArt& a, const Clips& c) {
         for (double x : {0.0, 52.0}) {
             std::uint32_t face = x == 0 ? 0x9a3b3b : 0x3d6fb9;
             s.shadow(b.r(x + 3, 8, 46, 92));
-            lit(s.ellipse(b.r(x, 0, 48, 92), p.metal), p.metal);
-            lit(s.ellipse(b.r(x + 5, 9, 38, 74), face), face);
+            draw::litRight(s.ellipse(b.r(x, 0, 48, 92), p.metal));
+            draw::litRight(s.ellipse(b.r(x + 5, 9, 38, 74), face));
             s.circle(b.at(x + 24, 46), b.len(10), draw::lighter(p.metal, 0.2));
         }
     });
@@ -635,12 +630,12 @@ void rooms(LevelArt& a, const Clips& c) {
         s.shadow(b.r(0, 94, 100, 6));
         for (int k = 0; k < 3; ++k) {
             double x = 22 + k * 28.0;
-            lit(s.rect(b.r(x, 10, 5, 86), p.wood), p.wood, 0.25);
+            draw::litRight(s.rect(b.r(x, 10, 5, 86), p.wood), 0.25);
             s.polygon(b.pts({{x - 4, 11}, {x + 2.5, 0}, {x + 9, 11}}), p.metal);
         }
         const std::uint32_t rail = draw::darker(p.wood, 0.2);
-        lit(s.rect(b.r(6, 40, 88, 6), rail), rail);
-        lit(s.rect(b.r(6, 88, 88, 8), rail), rail);
+        draw::litRight(s.rect(b.r(6, 40, 88, 6), rail));
+        draw::litRight(s.rect(b.r(6, 88, 88, 8), rail));
     });
     room(a, "main8", "The armoury", c, {{39, "m8zm39", 0.5, U::Wall, 300}, {40, "m8zm40", door, U::Floor, 700}, {0, "", 1, U::Lamp, 1070}});
     arrow(a, "main8", "main7", false);
@@ -651,7 +646,7 @@ void rooms(LevelArt& a, const Clips& c) {
     a.addProp("main10", "e14/treasury/gold", {880, 500, 210, 110}, [](Sketch& s, const Box& b, const Palette&) {
         const std::uint32_t gold = 0xd4a73a;
         s.shadow(b.r(0, 80, 100, 20));
-        lit(s.polygon(b.pts({{0, 92}, {20, 50}, {44, 24}, {62, 30}, {84, 56}, {100, 92}}), gold), gold, 0.22);
+        draw::litRight(s.polygon(b.pts({{0, 92}, {20, 50}, {44, 24}, {62, 30}, {84, 56}, {100, 92}}), gold), 0.22);
         for (auto [x, y] : std::vector<std::pair<double, double>>{{22, 70}, {40, 44}, {58, 58}, {74, 78}, {48, 80}})
             s.ellipse(b.r(x, y, 14, 9), draw::lighter(gold, 0.3));
     });

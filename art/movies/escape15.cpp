@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -38,11 +39,7 @@ constexpr int kPlayFrames = 5;  // rest, three frames of animation, done
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
 
-// The rooms are lit from above and the left: a body darkens toward its right side, a top, a
-// wall or a panel toward its foot. Large plain fills without an outline stay flat: the
 // renderer paints those afresh on every redraw.
-Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(draw::darker(c, by)); }
-Sketch& litDown(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeDown(draw::darker(c, by)); }
 
 const std::map<int, draw::ObjectLook>& objectLooks() {
     using draw::Thing;
@@ -161,7 +158,7 @@ void studyClips(MovieBuilder& mb, Clips& c) {
     {  // The floor: the rod prises a board up over the box.
         auto f = played(mb, "e15/floors");
         drawnOpening(f, "e15/floor", [](Sketch& s, const Box& b, const Palette& p, double t) {
-            litDown(s.rect(b.r(0, 20, 100, 60), p.wood), p.wood, 0.15);
+            draw::litDown(s.rect(b.r(0, 20, 100, 60), p.wood), 0.15);
             for (double x : {20.0, 40.0, 60.0, 80.0}) s.line({b.at(x, 20), b.at(x, 80)}, draw::darker(p.wood, 0.3), b.len(1));
             if (t > 0) s.rect(b.r(40, 20, 20, 60 * t), draw::darker(p.wood, 0.6));
         });
@@ -171,7 +168,7 @@ void studyClips(MovieBuilder& mb, Clips& c) {
     {  // The switch grid: six by six switches; done, its drawer gives the ball.
         auto g = played(mb, "e15/puzz1");
         drawnOpening(g, "e15/grid", [](Sketch& s, const Box& b, const Palette& p, double t) {
-            litDown(s.round(b.r(10, 0, 80, 100), b.len(4), draw::darker(p.metal, 0.2)), draw::darker(p.metal, 0.2));
+            draw::litDown(s.round(b.r(10, 0, 80, 100), b.len(4), draw::darker(p.metal, 0.2)), 0.18);
             if (t > 0) s.rect(b.r(30, 80, 40, 18 * t), draw::darker(p.wood, 0.4));
         });
         std::string sw = twoFrames(mb, "e15/switch", 56, 56, [](Sketch& s, const Box& b, const Palette& p, bool on) {
@@ -203,7 +200,7 @@ void studyClips(MovieBuilder& mb, Clips& c) {
             if (t == 0) {  // shut: its cover, spine and gilt title plate, the pages' edge showing
                 s.shadow(x.r(32, 10, 36, 80));
                 s.round(x.r(33.5, 12, 36, 79), x.len(1), p.paper);
-                lit(s.round(x.r(32, 10, 36, 78), x.len(1.5), cover), cover, 0.2);
+                draw::litRight(s.round(x.r(32, 10, 36, 78), x.len(1.5), cover), 0.2);
                 s.rect(x.r(32, 10, 5, 78), draw::darker(cover, 0.3));
                 s.frame(x.r(42, 24, 20, 16), gold, x.len(0.8), x.len(1));
                 s.rect(x.r(42, 72, 20, 2), gold);
@@ -212,7 +209,7 @@ void studyClips(MovieBuilder& mb, Clips& c) {
             // Opening: the left page turns down until the book lies open on both pages.
             const double half = 42, left = half * t;
             s.shadow(x.r(50 - left - 2, 10, left + half + 4, 80));
-            lit(s.round(x.r(50 - left - 2, 9, left + half + 4, 82), x.len(1.5), cover), cover, 0.2);
+            draw::litRight(s.round(x.r(50 - left - 2, 9, left + half + 4, 82), x.len(1.5), cover), 0.2);
             s.rect(x.r(50 - left, 11, left, 78), draw::darker(p.paper, 0.05));
             s.rect(x.r(50, 11, half, 78), p.paper);
             s.noOutline();
@@ -320,7 +317,7 @@ void yardClips(MovieBuilder& mb, Clips& c) {
         drawnOpening(man, "e15/guard", [](Sketch& s, const Box& b, const Palette&, double t) {
             double x = 20 + 50 * t;
             s.circle(b.at(x + 10, 20), b.len(10), 0xe0b890);
-            lit(s.round(b.r(x, 30, 20, 50), b.len(4), 0x3d6fb9), 0x3d6fb9);
+            draw::litRight(s.round(b.r(x, 30, 20, 50), b.len(4), 0x3d6fb9));
             if (t > 0.4) s.line({b.at(x + 20, 45), b.at(x + 32, 30)}, 0x8a5a2c, b.len(2));
         });
         c.id["man1"] = man.id();
@@ -334,8 +331,7 @@ void yardClips(MovieBuilder& mb, Clips& c) {
     {  // The bucket the stick stands in.
         auto b = mb.clip("e15/bucket", 1);
         kit().prop(b, "e15/bucketpail", {-90, -40, 180, 160}, [](Sketch& s, const Box& x, const Palette& p) {
-            lit(s.polygon(x.pts({{5, 10}, {95, 10}, {80, 100}, {20, 100}}), draw::darker(p.metal, 0.2)), draw::darker(p.metal, 0.2),
-                0.22);
+            draw::litRight(s.polygon(x.pts({{5, 10}, {95, 10}, {80, 100}, {20, 100}}), draw::darker(p.metal, 0.2)), 0.22);
         });
         b.place(kit().thing(mb, pictures::stick, 160)).at(0, -60).name("stick");
         c.id["bucket"] = b.id();
@@ -358,7 +354,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
             draw::door(s, Box{b.r(55, 4, 35, 92)}, p, t > 0.95);
             double lean = 60 * t;
             s.circle(b.at(30 - lean * 0.2, 20 + lean), b.len(9), 0xe0b890);
-            lit(s.round(b.r(20 - lean * 0.2, 30 + lean * 0.8, 20, 50 - lean * 0.5), b.len(4), 0x5a5a5a), 0x5a5a5a);
+            draw::litRight(s.round(b.r(20 - lean * 0.2, 30 + lean * 0.8, 20, 50 - lean * 0.5), b.len(4), 0x5a5a5a));
         });
         man.place(draw::spotClip(mb, "", 240, 460, pal)).at(kClipW * 0.56, 30).onFrame(kPlayFrames).name("main4").button();
         c.id["man2"] = man.id();
@@ -367,7 +363,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         auto cpu = mb.clip("e15/cpu", 4);
         cpu.stop(1).stop(4);
         drawnOpening(cpu, "e15/cpu", [](Sketch& s, const Box& b, const Palette& p, double t) {
-            lit(s.round(b.r(20, 20, 60, 70), b.len(4), draw::darker(p.metal, 0.2)), draw::darker(p.metal, 0.2));
+            draw::litRight(s.round(b.r(20, 20, 60, 70), b.len(4), draw::darker(p.metal, 0.2)));
             s.rect(b.r(30, 40, 40, 4), 0x2a2a2a);
             if (t > 0) s.circle(b.at(50, 42 - 20 * (1 - t)), b.len(10), 0xc0c6cc);
             s.circle(b.at(70, 80), b.len(3), t > 0.9 ? 0x3fa34d : 0xb8463c);
@@ -448,7 +444,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
     {  // The sequence panel: ten lamps.
         auto panel = played(mb, "e15/cpuzz");
         drawnOpening(panel, "e15/cpuzz", [](Sketch& s, const Box& b, const Palette& p, double t) {
-            litDown(s.round(b.r(5, 5, 90, 60), b.len(4), draw::darker(p.metal, 0.25)), draw::darker(p.metal, 0.25), 0.15);
+            draw::litDown(s.round(b.r(5, 5, 90, 60), b.len(4), draw::darker(p.metal, 0.25)), 0.15);
             if (t > 0) s.rect(b.r(30, 70, 40, 25 * t), draw::darker(p.wood, 0.4));
         });
         for (int k = 1; k <= kSequenceButtons; ++k) {
@@ -563,7 +559,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         auto panel = mb.clip("e15/starpuzz", 6);
         panel.stop(1).stop(2).stop(6);
         drawnOpening(panel, "e15/starpanel", [](Sketch& s, const Box& b, const Palette& p, double t) {
-            litDown(s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.metal, 0.3)), draw::darker(p.metal, 0.3), 0.15);
+            draw::litDown(s.round(b.r(2, 2, 96, 96), b.len(4), draw::darker(p.metal, 0.3)), 0.15);
             if (t > 0.3) s.rect(b.r(80, 29, 16, 35 * t), draw::darker(p.wood, 0.4));  // beside the rows
         });
         kit().prop(panel, "e15/starslot", {kClipW / 2 - 60, kClipH / 2 - 60, 120, 120}, [](Sketch& s, const Box& b, const Palette&) {
@@ -629,7 +625,7 @@ void controlClips(MovieBuilder& mb, Clips& c) {
         auto track = mb.clip("e15/puzz16", 4);
         track.stop(1).stop(4);
         kit().prop(track, "e15/trackplate", {0, 0, kClipW, kClipH}, [](Sketch& s, const Box& b, const Palette& p) {
-            litDown(s.round(b.r(2, 2, 96, 96), b.len(4), draw::lighter(p.wood, 0.2)), draw::lighter(p.wood, 0.2), 0.15);
+            draw::litDown(s.round(b.r(2, 2, 96, 96), b.len(4), draw::lighter(p.wood, 0.2)), 0.15);
         });
         track.place(draw::propShape(mb, "e15/trackband", 600, 80, pal, [](Sketch& s, const Box& b, const Palette& p) {
                  s.round(b.r(0, 0, 100, 100), b.len(30), draw::darker(p.metal, 0.1));
@@ -717,7 +713,7 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
         drawnOpening(man, "e15/man3", [](Sketch& s, const Box& b, const Palette&, double t) {
             double lean = 60 * t;
             s.circle(b.at(50, 20 + lean), b.len(9), 0xe0b890);
-            lit(s.round(b.r(40, 30 + lean * 0.8, 20, 50 - lean * 0.5), b.len(4), 0x8a3c2c), 0x8a3c2c);
+            draw::litRight(s.round(b.r(40, 30 + lean * 0.8, 20, 50 - lean * 0.5), b.len(4), 0x8a3c2c));
         });
         lying(man, pictures::key1, "key1", kClipW * 0.75, kClipH * 0.8);
         c.id["man3"] = man.id();
@@ -725,7 +721,7 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
     {  // The cell gate: the key opens it once the cells are unlocked.
         auto gate = played(mb, "e15/gate3");
         drawnOpening(gate, "e15/gate3", [](Sketch& s, const Box& b, const Palette& p, double t) {
-            lit(s.rect(b.r(25, 2, 50, 96), draw::darker(p.wall, 0.4)), draw::darker(p.wall, 0.4));
+            draw::litRight(s.rect(b.r(25, 2, 50, 96), draw::darker(p.wall, 0.4)));
             for (double x : {30.0, 40.0, 50.0, 60.0, 70.0}) s.line({b.at(x, 2 + 90 * t), b.at(x, 98)}, p.metal, b.len(2));
         });
         c.id["gate3"] = gate.id();
@@ -743,7 +739,7 @@ void vaultClips(MovieBuilder& mb, Clips& c) {
     {  // The swap of the hall: eight pieces, three rows.
         auto panel = played(mb, "e15/puzz33");
         drawnOpening(panel, "e15/puzz33", [](Sketch& s, const Box& b, const Palette& p, double t) {
-            litDown(s.round(b.r(2, 2, 96, 70), b.len(4), draw::darker(p.wood, 0.25)), draw::darker(p.wood, 0.25), 0.15);
+            draw::litDown(s.round(b.r(2, 2, 96, 70), b.len(4), draw::darker(p.wood, 0.25)), 0.15);
             if (t > 0) s.rect(b.r(35, 76, 30, 20 * t), draw::darker(p.wood, 0.5));
         });
         static const std::uint32_t tones[] = {0xc9503c, 0xe0843a, 0xf2c230, 0x6fbf4a, 0x3d9e9e, 0x3d6fb9, 0x8a5a9e, 0xe05a8a};
@@ -831,10 +827,10 @@ void cloud(Sketch& s, const Box& b, const Palette&) {
 // A tree standing in the yard by its wall.
 void tree(Sketch& s, const Box& b, const Palette&) {
     s.shadow(b.r(20, 80, 60, 20));
-    lit(s.polygon(b.pts({{44, 100}, {56, 100}, {54, 50}, {46, 50}}), 0x7a4e2c), 0x7a4e2c, 0.25);
-    lit(s.circle(b.at(50, 34), b.len(34), 0x5f9a52), 0x5f9a52);
-    lit(s.circle(b.at(30, 44), b.len(22), 0x4f8a44), 0x4f8a44);
-    lit(s.circle(b.at(70, 42), b.len(24), 0x6fae5e), 0x6fae5e);
+    draw::litRight(s.polygon(b.pts({{44, 100}, {56, 100}, {54, 50}, {46, 50}}), 0x7a4e2c), 0.25);
+    draw::litRight(s.circle(b.at(50, 34), b.len(34), 0x5f9a52));
+    draw::litRight(s.circle(b.at(30, 44), b.len(22), 0x4f8a44));
+    draw::litRight(s.circle(b.at(70, 42), b.len(24), 0x6fae5e));
 }
 
 // ---- the control room's furnishing -----------------------------------------------------------------
@@ -844,8 +840,8 @@ void console(Sketch& s, const Box& b, const Palette& p) {
     s.noOutline();
     s.ellipse(b.r(-2, 92, 104, 8), draw::kBlack, 0.2);  // one soft shadow: the console is wide
     s.outline();
-    lit(s.rect(b.r(0, 12, 100, 82), draw::darker(p.metal, 0.25)), draw::darker(p.metal, 0.25));
-    lit(s.rect(b.r(0, 0, 100, 12), draw::lighter(p.metal, 0.2)), draw::lighter(p.metal, 0.2), 0.12);
+    draw::litRight(s.rect(b.r(0, 12, 100, 82), draw::darker(p.metal, 0.25)));
+    draw::litRight(s.rect(b.r(0, 0, 100, 12), draw::lighter(p.metal, 0.2)), 0.12);
     s.rect(b.r(0, 92, 100, 8), draw::darker(p.metal, 0.5));
     s.noOutline();
     s.rect(b.r(4, 18, 28, 50), draw::darker(p.metal, 0.45));
@@ -856,7 +852,7 @@ void console(Sketch& s, const Box& b, const Palette& p) {
 
 // The bracket frame a panel hangs in on the wall.
 void panelMount(Sketch& s, const Box& b, const Palette& p) {
-    litDown(s.rect(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.45)), draw::darker(p.metal, 0.45), 0.15);
+    draw::litDown(s.rect(b.r(0, 0, 100, 100), draw::darker(p.metal, 0.45)), 0.15);
     for (double x : {4.0, 96.0})
         for (double y : {6.0, 94.0}) s.circle(b.at(x, y), b.len(2), p.metal);
 }
@@ -867,7 +863,7 @@ void panelMount(Sketch& s, const Box& b, const Palette& p) {
 void stoneWall(Sketch& s, const Box& b, const Palette& p) {
     const std::uint32_t stone = draw::mix(p.wall, p.metal, 0.55);
     s.noOutline();
-    litDown(s.rect(b.r(0, 0, 100, 100), stone), stone, 0.15);
+    draw::litDown(s.rect(b.r(0, 0, 100, 100), stone), 0.15);
     const int rows = 8;
     for (int r = 0; r < rows; ++r) {
         double y = r * 100.0 / rows, h = 100.0 / rows;
@@ -908,9 +904,9 @@ void wallTorch(Sketch& s, const Box& b, const Palette& p) {
 void stoneTable(Sketch& s, const Box& b, const Palette& p) {
     const std::uint32_t stone = draw::mix(p.wall, p.metal, 0.7);
     s.shadow(b.r(0, 0, 100, 100));
-    lit(s.rect(b.r(10, 18, 16, 82), draw::darker(stone, 0.2)), draw::darker(stone, 0.2));
-    lit(s.rect(b.r(74, 18, 16, 82), draw::darker(stone, 0.2)), draw::darker(stone, 0.2));
-    lit(s.rect(b.r(0, 2, 100, 16), stone), stone);
+    draw::litRight(s.rect(b.r(10, 18, 16, 82), draw::darker(stone, 0.2)));
+    draw::litRight(s.rect(b.r(74, 18, 16, 82), draw::darker(stone, 0.2)));
+    draw::litRight(s.rect(b.r(0, 2, 100, 16), stone));
     s.rect(b.r(0, 18, 100, 4), draw::darker(stone, 0.3));
 }
 
@@ -918,14 +914,14 @@ void stoneTable(Sketch& s, const Box& b, const Palette& p) {
 // their close-ups: the hole each opens is where its diamond lies.
 void crackedFlagstone(Sketch& s, const Box& b, const Palette& p) {
     const std::uint32_t stone = draw::mix(p.floor, p.metal, 0.5);
-    lit(s.polygon(b.pts({{8, 10}, {92, 10}, {100, 96}, {0, 96}}), stone), stone, 0.15);
+    draw::litRight(s.polygon(b.pts({{8, 10}, {92, 10}, {100, 96}, {0, 96}}), stone), 0.15);
     s.polygon(b.pts({{30, 28}, {58, 20}, {74, 40}, {66, 72}, {36, 78}, {24, 52}}), 0x1f1b26);
     s.line({b.at(8, 10), b.at(30, 28)}, draw::darker(stone, 0.4), b.len(2));
     s.line({b.at(74, 40), b.at(96, 60)}, draw::darker(stone, 0.4), b.len(2));
 }
 
 void floorDrain(Sketch& s, const Box& b, const Palette& p) {
-    lit(s.ellipse(b.r(14, 10, 72, 80), draw::darker(p.metal, 0.3)), draw::darker(p.metal, 0.3));
+    draw::litRight(s.ellipse(b.r(14, 10, 72, 80), draw::darker(p.metal, 0.3)));
     s.ellipse(b.r(22, 20, 56, 60), 0x1f1b26);
     // its grate lifted aside
     s.polygon(b.pts({{76, 62}, {100, 52}, {100, 96}, {80, 100}}), p.metal);
@@ -934,8 +930,8 @@ void floorDrain(Sketch& s, const Box& b, const Palette& p) {
 
 void strawHeap(Sketch& s, const Box& b, const Palette&) {
     s.shadow(b.r(0, 10, 100, 90));
-    lit(s.ellipse(b.r(0, 30, 100, 70), 0xc9a24a), 0xc9a24a);
-    lit(s.ellipse(b.r(12, 14, 76, 60), 0xdbb85c), 0xdbb85c);
+    draw::litRight(s.ellipse(b.r(0, 30, 100, 70), 0xc9a24a));
+    draw::litRight(s.ellipse(b.r(12, 14, 76, 60), 0xdbb85c));
     s.noOutline();
     s.ellipse(b.r(32, 30, 36, 34), 0x6b5320);  // the hollow pushed into it
     s.outline();
@@ -962,7 +958,7 @@ void runner(Sketch& s, const Box& b, const Palette& p) {
 
 void column(Sketch& s, const Box& b, const Palette& p) {
     const std::uint32_t marble = draw::lighter(p.wall, 0.4);
-    lit(s.rect(b.r(14, 6, 72, 88), marble), marble, 0.12);
+    draw::litRight(s.rect(b.r(14, 6, 72, 88), marble), 0.12);
     s.noOutline();
     s.rect(b.r(14, 6, 18, 88), draw::lighter(marble, 0.25));
     s.rect(b.r(66, 6, 20, 88), draw::darker(marble, 0.1));
@@ -980,17 +976,16 @@ void bench(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
     s.rect(b.r(6, 40, 8, 60), draw::darker(p.wood, 0.15));
     s.rect(b.r(86, 40, 8, 60), draw::darker(p.wood, 0.15));
-    lit(s.round(b.r(0, 24, 100, 18), b.len(4), p.accent), p.accent);
-    lit(s.rect(b.r(2, 40, 96, 8), p.wood), p.wood);
+    draw::litRight(s.round(b.r(0, 24, 100, 18), b.len(4), p.accent));
+    draw::litRight(s.rect(b.r(2, 40, 96, 8), p.wood));
 }
 
 // The close-ups' places: the desk the book stands on, the yard's flower bed, the control
 // room's tool tray, the vault's floor.
 void deskTop(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 40, 100, 60));
-    litDown(s.polygon(b.pts({{10, 10}, {90, 10}, {100, 50}, {0, 50}}), draw::lighter(p.wood, 0.2)), draw::lighter(p.wood, 0.2),
-            0.12);
-    lit(s.rect(b.r(0, 50, 100, 8), p.wood), p.wood);
+    draw::litDown(s.polygon(b.pts({{10, 10}, {90, 10}, {100, 50}, {0, 50}}), draw::lighter(p.wood, 0.2)), 0.12);
+    draw::litRight(s.rect(b.r(0, 50, 100, 8), p.wood));
     s.rect(b.r(4, 58, 10, 42), draw::darker(p.wood, 0.2));
     s.rect(b.r(86, 58, 10, 42), draw::darker(p.wood, 0.2));
     // a blotter, an inkpot and its pen, a candle
@@ -1018,7 +1013,7 @@ void flowerBed(Sketch& s, const Box& b, const Palette&) {
 void toolTray(Sketch& s, const Box& b, const Palette& p, bool lip) {
     if (!lip) {
         s.shadow(b.r(0, 20, 100, 80));
-        lit(s.polygon(b.pts({{6, 10}, {94, 10}, {100, 76}, {0, 76}}), draw::darker(p.metal, 0.2)), draw::darker(p.metal, 0.2));
+        draw::litRight(s.polygon(b.pts({{6, 10}, {94, 10}, {100, 76}, {0, 76}}), draw::darker(p.metal, 0.2)));
         s.polygon(b.pts({{12, 18}, {88, 18}, {92, 70}, {8, 70}}), draw::darker(p.metal, 0.55));
         // a screwdriver and a spanner lying by the star
         s.line({b.at(16, 58), b.at(36, 36)}, 0xc9503c, b.len(3));
@@ -1187,7 +1182,7 @@ void rooms(LevelArt& a, const Clips& c) {
     spotOver(a, "main4", "zoom30", {420, 415, 160, 165});
     a.addProp("main4", "e15/cellarch", {800, 262, 240, 314}, [](Sketch& k, const Box& b, const Palette& p) {
         const std::uint32_t arch = draw::darker(draw::mix(p.wall, p.metal, 0.55), 0.35);
-        lit(k.round(b.r(0, 0, 100, 100), b.len(30), arch), arch);
+        draw::litRight(k.round(b.r(0, 0, 100, 100), b.len(30), arch));
         k.rect(b.r(8, 10, 84, 90), 0x1f1b26);
     });
     copy(a, c, "main4", "gate3", {720, 280, 400, 281});
@@ -1213,8 +1208,8 @@ void rooms(LevelArt& a, const Clips& c) {
     for (double x : {470.0, 1070.0}) a.addProp("main5", "e15/column", {x, 48, 60, 530}, column);
     for (double x : {600.0, 1000.0}) a.addProp("main5", "e15/halllamp", {x, 200, 50, 90}, wallLamp);
     a.addProp("main5", "e15/swapframe", {26, 108, 388, 284}, [](Sketch& k, const Box& b, const Palette& p) {
-        lit(k.round(b.r(0, 0, 100, 100), b.len(2), draw::darker(p.wood, 0.1)), draw::darker(p.wood, 0.1));
-        litDown(k.rect(b.r(3, 4, 94, 92), draw::lighter(p.wood, 0.15)), draw::lighter(p.wood, 0.15), 0.12);
+        draw::litRight(k.round(b.r(0, 0, 100, 100), b.len(2), draw::darker(p.wood, 0.1)));
+        draw::litDown(k.rect(b.r(3, 4, 94, 92), draw::lighter(p.wood, 0.15)), 0.12);
     });
     a.addProp("main5", "e15/hallbench", {60, 450, 320, 140}, bench);
     copy(a, c, "main5", "puzz33", {40, 120, 360, 260});

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/kit.h"
 #include "art/lib/draw/outdoors.h"
 #include "art/lib/level_art.h"
@@ -36,11 +37,6 @@ constexpr double kClipX = 200, kClipY = 110;
 constexpr double kClipW = 740, kClipH = 520;
 
 const Palette& palette() { return draw::levelPalette(kLevel); }
-
-// The light falls from above and the left (the sky, the greenhouse's roof, the cellar's
-// stairs): a body darkens toward its right side, a top or a board toward its foot.
-Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(draw::darker(c, by)); }
-Sketch& litDown(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeDown(draw::darker(c, by)); }
 
 const std::map<int, draw::ObjectLook>& objectLooks() {
     using draw::Thing;
@@ -168,7 +164,7 @@ Clips buildClips(MovieBuilder& mb) {
             double x = open ? 8 : 30;
             draw::plant(s, Box{b.r(x, 10, 40, 86)}, p);
             // Its wooden tub, wider than a flowerpot, banded in metal.
-            lit(s.polygon(b.pts({{x - 4, 70}, {x + 44, 70}, {x + 40, 98}, {x, 98}}), p.wood), p.wood, 0.22);
+            draw::litRight(s.polygon(b.pts({{x - 4, 70}, {x + 44, 70}, {x + 40, 98}, {x, 98}}), p.wood), 0.22);
             s.line({b.at(x - 2, 80), b.at(x + 42, 80)}, p.metal, b.len(2));
             s.line({b.at(x - 1, 90), b.at(x + 41, 90)}, p.metal, b.len(2));
         });
@@ -219,10 +215,10 @@ Clips buildClips(MovieBuilder& mb) {
                              // open, a hollow shows in its middle.
                              const std::uint32_t bark = 0x6e4a2c;
                              s.shadow(b.r(6, 82, 88, 8));
-                             litDown(s.round(b.r(5, 50, 86, 36), b.len(16), bark), bark, 0.22);
+                             draw::litDown(s.round(b.r(5, 50, 86, 36), b.len(16), bark), 0.22);
                              s.line({b.at(14, 60), b.at(80, 60)}, draw::darker(bark, 0.3), b.len(0.6));
                              s.line({b.at(18, 76), b.at(76, 76)}, draw::darker(bark, 0.3), b.len(0.6));
-                             lit(s.ellipse(b.r(82, 50, 13, 36), 0xc9a06a), 0xc9a06a, 0.15);
+                             draw::litRight(s.ellipse(b.r(82, 50, 13, 36), 0xc9a06a), 0.15);
                              s.ellipse(b.r(85, 58, 7, 20), draw::darker(0xc9a06a, 0.2));
                              if (open) s.round(b.r(38, 56, 24, 24), 6, draw::darker(bark, 0.6));
                          }, pictures::statue4).id();
@@ -252,9 +248,9 @@ Clips buildClips(MovieBuilder& mb) {
         clip.label(1, "s1").label(2, "s2").label(3, "s3").label(kParrotFrames - 1, "off").stop(1).stop(2).stop(kParrotFrames);
         kit().prop(clip, "e16/perch", {300, 40, 160, 480}, [](Sketch& s, const Box& b, const Palette& p) {
             s.shadow(b.r(10, 94, 80, 6));
-            lit(s.rect(b.r(44, 10, 12, 88), p.wood), p.wood, 0.22);
-            lit(s.rect(b.r(0, 10, 100, 4), p.wood), p.wood);
-            lit(s.round(b.r(14, 94, 72, 6), 4, draw::darker(p.wood, 0.2)), draw::darker(p.wood, 0.2));
+            draw::litRight(s.rect(b.r(44, 10, 12, 88), p.wood), 0.22);
+            draw::litRight(s.rect(b.r(0, 10, 100, 4), p.wood));
+            draw::litRight(s.round(b.r(14, 94, 72, 6), 4, draw::darker(p.wood, 0.2)));
         });
         kit().prop(clip, "e16/cage", {280, 20, 200, 180}, [](Sketch& s, const Box& b, const Palette& p) {
             for (double x : {10.0, 30.0, 50.0, 70.0, 90.0}) s.line({b.at(x, 10), b.at(x, 100)}, p.metal, b.len(3));
@@ -267,7 +263,7 @@ Clips buildClips(MovieBuilder& mb) {
             char key[32];
             std::snprintf(key, sizeof key, "e16/bird%d", f <= 2 ? 0 : 1);
             kit().prop(clip, key, {320, 60 - lift, 120, 120}, [f](Sketch& s, const Box& b, const Palette&) {
-                lit(s.ellipse(b.r(20, 30, 60, 60), 0x3fa34d), 0x3fa34d);
+                draw::litRight(s.ellipse(b.r(20, 30, 60, 60), 0x3fa34d));
                 s.circle(b.at(62, 28), b.len(16), 0x3fa34d);
                 s.polygon(b.pts({{72, 24}, {92, 32}, {74, 40}}), 0xf2c230);
                 if (f > 2) s.polygon(b.pts({{34, 44}, {4, 20}, {26, 66}}), 0xc9503c);  // a wing spread
@@ -286,14 +282,14 @@ Clips buildClips(MovieBuilder& mb) {
         for (int k = 1; k <= 3; ++k) {
             int from = 3 * k - 1;  // plank k shows from s2, s5, s8
             kit().prop(clip, "e16/plank", {40 + (k - 1) * 190.0, 290, 200, 60}, [](Sketch& s, const Box& b, const Palette& p) {
-                litDown(s.round(b.r(0, 0, 100, 100), b.len(10), p.wood), p.wood, 0.15);
+                draw::litDown(s.round(b.r(0, 0, 100, 100), b.len(10), p.wood), 0.15);
             }, from, frames);
         }
         // Ashore, a signpost points on to the garden door.
         clip.place(draw::spotClip(mb, "e16/signpost", 120, 200, pal, [](Sketch& s, const Box& b, const Palette& p) {
                  s.shadow(b.r(20, 92, 60, 8));
-                 lit(s.rect(b.r(44, 20, 12, 78), p.wood), p.wood, 0.22);
-                 lit(s.polygon(b.pts({{4, 14}, {78, 14}, {98, 30}, {78, 46}, {4, 46}}), p.accent), p.accent, 0.15);
+                 draw::litRight(s.rect(b.r(44, 20, 12, 78), p.wood), 0.22);
+                 draw::litRight(s.polygon(b.pts({{4, 14}, {78, 14}, {98, 30}, {78, 46}, {4, 46}}), p.accent), 0.15);
              }))
             .at(kClipW - 140, 180)
             .onFrame(frames)
@@ -305,15 +301,15 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = opener(mb, "e16/puzzle1", [](Sketch& s, const Box& b, const Palette& p, bool open) {
             if (open) {  // the board lifted out on its hinge at the back, the box's hollow under it
                 s.shadow(b.r(2, 92, 96, 8));
-                lit(s.round(b.r(0, 14, 100, 82), b.len(14), draw::lighter(p.wood, 0.3)), draw::lighter(p.wood, 0.3));
+                draw::litRight(s.round(b.r(0, 14, 100, 82), b.len(14), draw::lighter(p.wood, 0.3)));
                 s.round(b.r(4, 20, 92, 70), b.len(10), draw::darker(p.wood, 0.45));
                 s.polygon(b.pts({{6, 16}, {94, 16}, {88, 0}, {12, 0}}), draw::lighter(p.wood, 0.1));
                 return;
             }
             // The box's wooden lid, its rim round a sunken board the pieces slide in.
             s.shadow(b.r(2, 92, 96, 8));
-            lit(s.round(b.r(0, 0, 100, 96), b.len(14), draw::lighter(p.wood, 0.3)), draw::lighter(p.wood, 0.3));
-            litDown(s.round(b.r(4, 6, 92, 84), b.len(10), draw::lighter(p.wood, 0.1)), draw::lighter(p.wood, 0.1), 0.12);
+            draw::litRight(s.round(b.r(0, 0, 100, 96), b.len(14), draw::lighter(p.wood, 0.3)));
+            draw::litDown(s.round(b.r(4, 6, 92, 84), b.len(10), draw::lighter(p.wood, 0.1)), 0.12);
             s.rect(b.r(6, 90, 88, 4), draw::darker(p.wood, 0.1));
         });
         std::string cell = swapCell(mb);
@@ -340,7 +336,7 @@ Clips buildClips(MovieBuilder& mb) {
                 };
                 if (f == 1) {
                     s.shadow(at(30, 20, w - 20, 420));
-                    lit(s.rect(at(30, 32, w - 20, 396), parchment), parchment);
+                    draw::litRight(s.rect(at(30, 32, w - 20, 396), parchment));
                     s.ellipse(at(30, 20, w - 20, 24), draw::darker(parchment, 0.18));
                     s.ellipse(at(30, 416, w - 20, 24), draw::lighter(parchment, 0.1));
                     s.noOutline().rect(at(40, 40, 14, 380), draw::lighter(parchment, 0.35), 0.7).outline();
@@ -353,13 +349,13 @@ Clips buildClips(MovieBuilder& mb) {
                     return;
                 }
                 s.shadow(at(14, 20, w + 12, 420));
-                litDown(s.rect(at(14, 22, w + 12, 416), parchment), parchment, 0.1);
+                draw::litDown(s.rect(at(14, 22, w + 12, 416), parchment), 0.1);
                 s.noOutline();
                 s.rect(at(14, 22, w + 12, 10), draw::darker(parchment, 0.1));
                 s.rect(at(14, 428, w + 12, 10), draw::darker(parchment, 0.1));
                 s.outline();
                 for (double x : {0.0, w + 12}) {  // the rods, their knobs beyond the sheet
-                    lit(s.round(at(x, 8, 28, 444), 10, rod), rod, 0.25);
+                    draw::litRight(s.round(at(x, 8, 28, 444), 10, rod), 0.25);
                     s.circle({b.area.x + x + 14, b.area.y + 8}, 9, draw::darker(rod, 0.2));
                     s.circle({b.area.x + x + 14, b.area.y + 452}, 9, draw::darker(rod, 0.2));
                 }
@@ -450,8 +446,8 @@ void rooms(LevelArt& a, const Clips& c) {
     props(a, "main2",
           {{{30, 150, 340, 150}, [](Sketch& s, const Box& b, const Palette& p) {
                 s.shadow(b.r(0, 94, 100, 6));
-                lit(s.round(b.r(0, 0, 100, 100), b.len(4), draw::darker(p.wood, 0.1)), draw::darker(p.wood, 0.1));
-                litDown(s.round(b.r(4, 8, 92, 84), b.len(3), 0xc9a77a), 0xc9a77a, 0.15);
+                draw::litRight(s.round(b.r(0, 0, 100, 100), b.len(4), draw::darker(p.wood, 0.1)));
+                draw::litDown(s.round(b.r(4, 8, 92, 84), b.len(3), 0xc9a77a), 0.15);
             }},
            {{380, 330, 500, 170}, draw::pottingBench},
            {{20, 420, 240, 90}, draw::pottingBench}},
@@ -527,7 +523,7 @@ void scenery(LevelArt& a) {
     auto cellar = [](Sketch& s, const Box& b, const Palette& p) {
         const std::uint32_t stone = 0x9a9286, flags = 0x7a746a;
         s.noOutline();
-        lit(s.rect(b.r(0, 0, 100, 72), stone), stone, 0.15);
+        draw::litRight(s.rect(b.r(0, 0, 100, 72), stone), 0.15);
         s.rect(b.r(0, 0, 18, 72), draw::lighter(stone, 0.12));
         for (int row = 1; row < 8; ++row) s.line({b.at(0, row * 9.0), b.at(100, row * 9.0)}, draw::darker(stone, 0.2), 2);
         for (int row = 0; row < 8; ++row)
@@ -565,7 +561,7 @@ draw::PropFn placeOf(const std::string& view) {
     };
     if (view == "zoom34") return [](Sketch& s, const Box& b, const Palette& p) { draw::pottingBench(s, Box{b.r(0, 50, 100, 50)}, p); };
     if (view == "zoom35") return [](Sketch& s, const Box& b, const Palette&) {  // the niche the creeper hid
-        litDown(s.round(b.r(20, -30, 60, 92), b.len(20), 0x4a453e), 0x4a453e, 0.2);
+        draw::litDown(s.round(b.r(20, -30, 60, 92), b.len(20), 0x4a453e), 0.2);
         s.rect(b.r(14, 60, 72, 10), draw::lighter(0x9a9286, 0.1));
     };
     // The logs and the greenhouse's mushroom lie on a potting bench.
