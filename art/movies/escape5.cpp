@@ -317,6 +317,7 @@ void locks(MovieBuilder& mb) {
 Look cupLook(int studs) {
     return [studs](Sketch& s, const Box& b, const Palette& p, bool lifted) {
         const std::uint32_t glaze = 0xe4ebef, band = 0x3d6fb9, brass = 0xc9a227;
+        s.shadow(b.r(2, 90, 96, 10));
         draw::litRight(s.ellipse(b.r(0, 84, 100, 16), draw::darker(p.metal, 0.05)));  // the saucer
         s.ellipse(b.r(8, 87, 84, 9), draw::lighter(p.metal, 0.25));
         // The cup upside down: its foot up, its rim on the saucer; lifted, smaller and high.
