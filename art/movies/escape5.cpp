@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/people.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -207,14 +208,14 @@ void twoStages(MovieBuilder& mb) {
 
 void grassAndStone(MovieBuilder& mb) {
     auto grass = opening(mb, "grass", 300, 160, 6, [](Sketch& s, const Box& b, const Palette& p, bool cut) {
-        s.round(b.r(0, 70, 100, 30), 8, draw::darker(p.floor, 0.2));
+        draw::litDown(s.round(b.r(0, 70, 100, 30), 8, draw::darker(p.floor, 0.2)));
         for (int i = 0; i < 9; ++i)
             s.polygon(b.pts({{4.0 + i * 11, 90}, {9.0 + i * 11, cut ? 70.0 : 5.0}, {14.0 + i * 11, 90}}), 0x5a9e4a);
     });
     placeObjects(grass, "grass", 6, 150, 100);
     auto stone = opening(mb, "stone", 300, 160, 6, [](Sketch& s, const Box& b, const Palette& p, bool moved) {
         s.ellipse(b.r(0, 80, 100, 20), draw::kBlack, 0.15);
-        s.ellipse(moved ? b.r(62, 30, 38, 64) : b.r(20, 20, 60, 76), draw::darker(p.metal, 0.1));
+        draw::litRight(s.ellipse(moved ? b.r(62, 30, 38, 64) : b.r(20, 20, 60, 76), draw::darker(p.metal, 0.1)), 0.2);
     });
     placeObjects(stone, "stone", 6, 110, 110);
 }
@@ -259,12 +260,12 @@ void pad(MovieBuilder& mb) {
     auto c = mb.clip(kId + "puz13", 3);
     c.stop(1).stop(2).stop(3);
     c.place(draw::propShape(mb, "e5/padplate", 360, 360, palette(), [](Sketch& s, const Box& b, const Palette& p) {
-         s.round(b.r(0, 0, 100, 100), 12, draw::darker(p.metal, 0.25));
+         draw::litDown(s.round(b.r(0, 0, 100, 100), 12, draw::darker(p.metal, 0.25)));
      })).span(1, 1);
     for (int k = 0; k < kPadButtons; ++k)
         c.place(button.id(), 15 + (k % 4) * 86.0, 15 + (k / 4) * 86.0).onFrame(1).name("N" + std::to_string(k + 1));
     c.place(pictureOf(mb, "padopen", 360, 360, [](Sketch& s, const Box& b, const Palette& p, bool) {
-         s.round(b.r(0, 0, 100, 100), 12, draw::lighter(p.metal, 0.3));
+         draw::litDown(s.round(b.r(0, 0, 100, 100), 12, draw::lighter(p.metal, 0.3)));
          s.circle(b.at(50, 50), b.len(20), p.accent);
      }, true)).span(2, 3);
 }
@@ -316,7 +317,8 @@ void locks(MovieBuilder& mb) {
 Look cupLook(int studs) {
     return [studs](Sketch& s, const Box& b, const Palette& p, bool lifted) {
         const std::uint32_t glaze = 0xe4ebef, band = 0x3d6fb9, brass = 0xc9a227;
-        s.ellipse(b.r(0, 84, 100, 16), draw::darker(p.metal, 0.05));  // the saucer
+        s.shadow(b.r(2, 90, 96, 10));
+        draw::litRight(s.ellipse(b.r(0, 84, 100, 16), draw::darker(p.metal, 0.05)));  // the saucer
         s.ellipse(b.r(8, 87, 84, 9), draw::lighter(p.metal, 0.25));
         // The cup upside down: its foot up, its rim on the saucer; lifted, smaller and high.
         auto cup = [&](double x, double y, double w, double h) {
@@ -324,9 +326,9 @@ Look cupLook(int studs) {
             s.line(draw::arc(b.at(x + w * 0.97, y + h * 0.5), b.area.width * w / 100 * 0.1, b.area.height * h / 100 * 0.22,
                              -90, 90),
                    draw::darker(glaze, 0.3), b.len(4));  // the handle
-            s.polygon(b.pts({at(12, 8), at(88, 8), at(100, 100), at(0, 100)}), glaze);
+            draw::litRight(s.polygon(b.pts({at(12, 8), at(88, 8), at(100, 100), at(0, 100)}), glaze), 0.16);
             s.ellipse(b.r(x + w * 0.12, y, w * 0.76, h * 0.16), draw::darker(glaze, 0.12));  // the foot
-            s.polygon(b.pts({at(5, 66), at(95, 66), at(97, 80), at(3, 80)}), band);
+            draw::litRight(s.polygon(b.pts({at(5, 66), at(95, 66), at(97, 80), at(3, 80)}), band), 0.15);
             for (int i = 0; i < studs; ++i)
                 s.circle(b.at(x + w * (studs == 1 ? 0.5 : 0.42 + i * 0.16), y + h * 0.73), b.len(3), brass);
         };
@@ -352,7 +354,7 @@ void containers(MovieBuilder& mb) {
         if (!open) s.circle(b.at(80, 55), b.len(6), 0x3d6fb9);
     });
     auto food = opening(mb, "food", 300, 260, 6, [](Sketch& s, const Box& b, const Palette&, bool open) {
-        s.round(b.r(10, 20, 80, 80), 10, 0xd9a441);
+        draw::litRight(s.round(b.r(10, 20, 80, 80), 10, 0xd9a441));
         if (open) s.ellipse(b.r(18, 12, 64, 20), 0x5a3a20);
         else s.ellipse(b.r(10, 10, 80, 20), 0xb0b6bc);
     });
@@ -361,10 +363,10 @@ void containers(MovieBuilder& mb) {
 
 void roomClips(MovieBuilder& mb) {
     auto bird = opening(mb, "bird", 260, 260, kOpenFrames, [](Sketch& s, const Box& b, const Palette& p, bool drunk) {
-        s.ellipse(b.r(10, 78, 80, 20), draw::lighter(p.metal, 0.2));
+        draw::litRight(s.ellipse(b.r(10, 78, 80, 20), draw::lighter(p.metal, 0.2)), 0.12);
         if (drunk) s.ellipse(b.r(16, 80, 68, 12), 0x3d8eb9);
-        s.ellipse(b.r(30, 30, 44, 40), 0xe6c24a);
-        s.circle(b.at(66, 30), b.len(12), 0xe6c24a);
+        draw::litRight(s.ellipse(b.r(30, 30, 44, 40), 0xe6c24a), 0.15);
+        draw::litRight(s.circle(b.at(66, 30), b.len(12), 0xe6c24a), 0.12);
         s.polygon(b.pts({{74, 28}, {88, 32}, {74, 36}}), 0xd06a2a);
     });
     placeObjects(bird, "bird", kOpenFrames, 130, 200);
@@ -378,7 +380,7 @@ void roomClips(MovieBuilder& mb) {
     });
     door2.place(draw::spotClip(mb, "", 140, 300, palette()), 50, 80).onFrame(kOpenFrames).name("main4").button();
     auto water = opening(mb, "water", 300, 200, 6, [](Sketch& s, const Box& b, const Palette& p, bool fed) {
-        s.ellipse(b.r(0, 20, 100, 80), draw::darker(p.metal, 0.2));
+        draw::litRight(s.ellipse(b.r(0, 20, 100, 80), draw::darker(p.metal, 0.2)));
         s.ellipse(b.r(6, 28, 88, 64), 0x3d8eb9);
         // Its fish, which the fish food is for: one name, one look beside the plain pool.
         for (auto [u, v] : {std::pair{26.0, 52.0}, std::pair{58.0, 66.0}}) {
@@ -390,7 +392,7 @@ void roomClips(MovieBuilder& mb) {
     });
     water.place(codeCard(mb, "water", 30, 240, 90), 30, 100).onFrame(6);
     auto pool = opening(mb, "pool", 300, 200, 6, [](Sketch& s, const Box& b, const Palette&, bool used) {
-        s.ellipse(b.r(0, 20, 100, 80), 0x8a9aa6);
+        draw::litRight(s.ellipse(b.r(0, 20, 100, 80), 0x8a9aa6));
         s.ellipse(b.r(8, 30, 84, 60), used ? 0x6aa0c4 : 0x3d8eb9);
     });
     // The water's edge, where the pot is dipped: a flat stone with a ring and the pot's own
@@ -573,7 +575,7 @@ private:
         art_.addSpot(room, "zoom" + std::to_string(zoom), spot);
     }
     static void ledge(Sketch& s, const Box& b, const Palette& p) {
-        s.rect(b.r(0, 0, 100, 55), p.wood);
+        draw::litRight(s.rect(b.r(0, 0, 100, 55), p.wood));
         s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
         s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
     }
@@ -787,7 +789,7 @@ private:
         closeUpOf(32, "The way out", {"puz32"});
         closeUpOf(33, "Two cups", {"cup1", "cup2"});
         closeUpLoose(34, "Behind the crate", "crateaside", [](Sketch& s, const Box& b, const Palette& p) {
-            s.rect(b.r(0, 30, 100, 70), draw::darker(p.floor, 0.1));
+            draw::litDown(s.rect(b.r(0, 30, 100, 70), draw::darker(p.floor, 0.1)));
             draw::crate(s, Box{b.r(70, 0, 30, 70)}, p);
         });
         closeUpOf(37, lockName(37), {"puz37"});
@@ -802,7 +804,7 @@ private:
                      [](Sketch& s, const Box& b, const Palette& p) { draw::window(s, b, p); });
         art_.addBack("zoom43");
         closeUpLoose(44, "Under the plant", "plantlifted", [](Sketch& s, const Box& b, const Palette& p) {
-            s.rect(b.r(0, 40, 100, 60), draw::lighter(p.wood, 0.2));
+            draw::litDown(s.rect(b.r(0, 40, 100, 60), draw::lighter(p.wood, 0.2)));
             s.ellipse(b.r(4, 50, 24, 30), draw::darker(p.wood, 0.3), 0.5);
             draw::plant(s, Box{b.r(0, 0, 26, 60)}, p);
         });

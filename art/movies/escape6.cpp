@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/lit.h"
 #include "art/lib/draw/people.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
@@ -224,11 +225,11 @@ std::string exitPanel(MovieBuilder& mb) {
     auto clip = mb.clip("e6/m1zm1", 9);
     clip.label(1, "s1").label(5, "s2").label(6, "p1").label(9, "s3").stop(1).stop(5).stop(9);
     clip.place(prop(mb, "panelback", 520, 520, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), 16, draw::darker(p.metal, 0.2));
+        draw::litDown(s.round(b.r(0, 0, 100, 100), 16, draw::darker(p.metal, 0.2)));
     }));
     grid(clip, tileCell(mb, "e6/tile9", 9, 140, false), 9, 3, 50, 50, 145);
     auto solved = prop(mb, "panelsolved", 440, 440, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), 12, draw::lighter(p.accent, 0.3));
+        draw::litDown(s.round(b.r(0, 0, 100, 100), 12, draw::lighter(p.accent, 0.3)), 0.12);
         draw::socket(s, Box{b.r(30, 30, 40, 40)}, p, 0);
     });
     clip.place(solved).at(40, 40).span(2, 9);
@@ -322,7 +323,9 @@ Clips buildClips(MovieBuilder& mb) {
     {
         // The tap clue: a shutter over a plate; tapped, it lifts from the code of the zoom21 lock.
         auto clip = kit().opener(mb, "e6/m1zm4", 520, 220, [](Sketch& s, const Box& b, const Palette& p, bool open) {
+            // Open, the plate is the ground of its code: left flat, so its words keep their contrast.
             s.round(b.r(0, 0, 100, 100), 12, open ? draw::lighter(p.paper, 0.2) : p.wood);
+            if (!open) draw::litDown(s);
             if (!open)
                 for (int i = 1; i < 5; ++i) s.line({b.at(5, i * 20.0), b.at(95, i * 20.0)}, draw::darker(p.wood, 0.3), 3);
         });
@@ -347,13 +350,13 @@ Clips buildClips(MovieBuilder& mb) {
             // spread on its cover, lines of print on them.
             const std::uint32_t cover = 0x5d7fc4;
             if (!open) {
-                s.round(b.r(20, 0, 60, 100), 6, cover);
+                draw::litRight(s.round(b.r(20, 0, 60, 100), 6, cover));
                 s.rect(b.r(20, 0, 10, 100), draw::darker(cover, 0.25));
                 s.rect(b.r(75, 3, 4, 94), p.paper);
                 s.rect(b.r(38, 16, 30, 14), draw::lighter(cover, 0.55));
                 return;
             }
-            s.round(b.r(0, 0, 100, 100), 6, cover);
+            draw::litRight(s.round(b.r(0, 0, 100, 100), 6, cover));
             s.rect(b.r(4, 4, 46, 92), p.paper);
             s.rect(b.r(50, 4, 46, 92), p.paper);
             s.line({b.at(50, 4), b.at(50, 96)}, draw::darker(p.paper, 0.35), 2);
@@ -409,7 +412,7 @@ Clips buildClips(MovieBuilder& mb) {
     {
         auto clip = kit().opener(mb, "e6/m2zm16", 400, 300, [](Sketch& s, const Box& b, const Palette& p, bool open) {
             if (!open) draw::crate(s, b, p);
-            else s.rect(b.r(0, 60, 100, 40), p.wood);
+            else draw::litDown(s.rect(b.r(0, 60, 100, 40), p.wood));
         });
         reward(clip, pictures::coin, "mc", 120, 216);
         reward(clip, pictures::key, "mc1", 280, 216);
@@ -447,7 +450,7 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e6/m2zm8", 2);
         clip.stopOnEveryFrame();
         clip.place(prop(mb, "ballbox", 560, 300, [](Sketch& s, const Box& b, const Palette& p) {
-            s.round(b.r(0, 0, 100, 100), 14, p.wood);
+            draw::litDown(s.round(b.r(0, 0, 100, 100), 14, p.wood));
         }));
         static const std::pair<const char*, int> slots[] = {
             {"a1", pictures::yellowBall}, {"a2", pictures::brownBall}, {"a3", pictures::orangeBall}, {"a4", pictures::pinkBall}};
@@ -523,7 +526,7 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e6/m3zm12", 2);
         clip.stopOnEveryFrame();
         clip.place(prop(mb, "board16", 500, 500, [](Sketch& s, const Box& b, const Palette& p) {
-            s.round(b.r(0, 0, 100, 100), 14, draw::darker(p.wood, 0.2));
+            draw::litDown(s.round(b.r(0, 0, 100, 100), 14, draw::darker(p.wood, 0.2)));
         }));
         grid(clip, tileCell(mb, "e6/tile16", 16, 110, false), 16, 4, 26, 26, 113);
         auto done = mb.clip("e6/board16done", 1);
@@ -535,7 +538,7 @@ Clips buildClips(MovieBuilder& mb) {
         auto clip = mb.clip("e6/m5zm19", 2);
         clip.stopOnEveryFrame();
         clip.place(prop(mb, "board6", 520, 460, [](Sketch& s, const Box& b, const Palette& p) {
-            s.round(b.r(0, 0, 100, 100), 14, draw::lighter(p.wood, 0.2));
+            draw::litDown(s.round(b.r(0, 0, 100, 100), 14, draw::lighter(p.wood, 0.2)));
         }));
         sixLines(clip, "sixlines", 110, 80, 300, 300, 50, 1, 2);
         auto node = tileCell(mb, "e6/node6", 6, 100, true);
@@ -561,7 +564,7 @@ constexpr double kFoot = 680;  // where furniture stands on the floor
 enum class Under { Floor, Ledge, Table, Crate };
 
 void ledge(Sketch& s, const Box& b, const Palette& p) {
-    s.rect(b.r(0, 0, 100, 55), p.wood);
+    draw::litRight(s.rect(b.r(0, 0, 100, 55), p.wood));
     s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
     s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
 }

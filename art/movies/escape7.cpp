@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/lit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -77,7 +78,7 @@ const draw::LevelKit& kit() {
 // The card a clip stands on.
 void card(ClipBuilder& clip, int first, int last, bool lit = false) {
     auto shape = kit().propShape(clip.movie(), lit ? "e7/card/lit" : "e7/card", kW, kH, [lit](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), 12, lit ? p.paper : draw::lighter(p.wall, 0.35));
+        draw::litDown(s.round(b.r(0, 0, 100, 100), 12, lit ? p.paper : draw::lighter(p.wall, 0.35)), 0.1);
     });
     clip.place(shape).span(first, last);
 }
@@ -136,7 +137,7 @@ std::string buttonPanel(MovieBuilder& mb) {
     // The buttons stand on a plate across the drawers' front, inside it.
     constexpr double pitch = 72, left = 186, top = 58;
     kit().prop(clip, "e7/buttonplate", {left - 12, top - 12, 3 * pitch + 16, 3 * pitch + 16},
-               [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), b.len(6), draw::darker(p.metal, 0.15)); },
+               [](Sketch& s, const Box& b, const Palette& p) { draw::litDown(s.round(b.r(0, 0, 100, 100), b.len(6), draw::darker(p.metal, 0.15))); },
                1, clip.frames() - 1);
     for (int k = 1; k <= kSequenceButtons; ++k) {
         // A button of its own for each number; frame 2 shows it pressed.
@@ -166,12 +167,12 @@ std::string device(MovieBuilder& mb) {
     clip.label(kDeviceSwitchFrame, std::string(kDeviceSwitchLabel));
     card(clip, 1, kDeviceFrames);
     auto body = kit().propShape(mb, "e7/device", 420, 300, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), 10, draw::darker(p.metal, 0.1));
+        draw::litDown(s.round(b.r(0, 0, 100, 100), 10, draw::darker(p.metal, 0.1)));
         s.round(b.r(8, 10, 84, 50), 6, draw::darker(p.metal, 0.4));
     });
     clip.place(body, 90, 60).span(1, kDeviceFrames);
     auto cover = kit().propShape(mb, "e7/devicecover", 360, 160, [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), 6, p.metal);
+        draw::litDown(s.round(b.r(0, 0, 100, 100), 6, p.metal));
         for (double u : {6.0, 94.0})
             for (double v : {12.0, 88.0}) s.circle(b.at(u, v), b.len(5), draw::darker(p.metal, 0.3));
     });
@@ -236,7 +237,7 @@ std::string symbolBoard(MovieBuilder& mb) {
         s.place(kit().thing(mb, pictures::symbol1 + k - 1)).span(2, 4).key(2, small).tweenTo(4, full);
     }
     auto clip = opens(mb, "e7/puz22", [](Sketch& k, const Box& b, const Palette& p, bool open) {
-        k.round(b.r(0, 0, 100, 80), 8, open ? draw::darker(p.wood, 0.3) : p.wood);
+        draw::litDown(k.round(b.r(0, 0, 100, 80), 8, open ? draw::darker(p.wood, 0.3) : p.wood));
     });
     for (int k = 1; k <= 3; ++k)
         clip.place("e7/symbolplace" + std::to_string(k), 70 + (k - 1) * 170.0, 130).span(1, clip.frames() - 1).name("i" + std::to_string(k));
@@ -261,7 +262,7 @@ std::string stagedBoard(MovieBuilder& mb) {
     inner.stopOnEveryFrame();
     for (int f = 1; f <= 2; ++f)
         inner.place(kit().propShape(mb, f == 1 ? "e7/board/dark" : "e7/board/lit", 520, 140, [f](Sketch& s, const Box& b, const Palette& p) {
-                        s.round(b.r(0, 0, 100, 100), 8, f == 1 ? draw::darker(p.wood, 0.2) : draw::lighter(p.accent, 0.3));
+                        draw::litDown(s.round(b.r(0, 0, 100, 100), 8, f == 1 ? draw::darker(p.wood, 0.2) : draw::lighter(p.accent, 0.3)), 0.12);
                     }))
             .onFrame(f);
     clip.place(inner.id(), 40, 30).span(1, a8).name("board");
@@ -377,7 +378,7 @@ Clips buildClips(MovieBuilder& mb) {
 constexpr double kFoot = 680;  // where furniture stands on the floor
 
 void ledge(Sketch& s, const Box& b, const Palette& p) {
-    s.rect(b.r(0, 0, 100, 55), p.wood);
+    draw::litRight(s.rect(b.r(0, 0, 100, 55), p.wood));
     s.polygon(b.pts({{10, 55}, {18, 55}, {12, 100}}), draw::darker(p.wood, 0.2));
     s.polygon(b.pts({{82, 55}, {90, 55}, {88, 100}}), draw::darker(p.wood, 0.2));
 }
@@ -506,7 +507,7 @@ void rooms(LevelArt& a, const Clips& c) {
         .name("zoom23")
         .button();
     a.addSpot("main1", "zoom24", {540, 200, 200, 120}, "e7/spot/sockets", [](Sketch& s, const Box& b, const Palette& p) {
-        s.round(b.r(0, 0, 100, 100), b.len(8), draw::lighter(p.metal, 0.2));
+        draw::litDown(s.round(b.r(0, 0, 100, 100), b.len(8), draw::lighter(p.metal, 0.2)));
         for (int i = 0; i < 6; ++i) draw::socket(s, Box{b.r(8 + (i % 3) * 30.0, 10 + (i / 3) * 45.0, 24, 36)}, p, 2);
     });
     a.addProp("main1", "e7/window", {800, 110, 200, 150}, windowProp);

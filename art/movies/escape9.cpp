@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/lit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -251,12 +252,12 @@ void statueClip(MovieBuilder& mb, Clips& c) {
     const auto& lock = kLocks[0];
     auto look = [](Sketch& s, const Box& b, const Palette& p, bool open) {
         s.shadow(b.r(6, 88, 88, 10));
-        s.rect(b.r(8, 60, 84, 36), draw::lighter(p.metal, 0.2));  // the pedestal, its lock on its front
+        draw::litRight(s.rect(b.r(8, 60, 84, 36), draw::lighter(p.metal, 0.2)));  // the pedestal, its lock on its front
         // A bust: head, neck, shoulders and chest, the face lit from the left.
         const std::uint32_t stone = 0xd8d2c4;
-        s.round(b.r(24, 34, 52, 28), 14, stone);
+        draw::litRight(s.round(b.r(24, 34, 52, 28), 14, stone), 0.15);
         s.rect(b.r(45, 26, 10, 10), draw::darker(stone, 0.08));
-        s.ellipse(b.r(39, 3, 22, 27), stone);
+        draw::litRight(s.ellipse(b.r(39, 3, 22, 27), stone), 0.12);
         s.noOutline().ellipse(b.r(50, 7, 9, 20), draw::darker(stone, 0.1)).outline();
         s.rect(b.r(5, 58, 90, 4), draw::lighter(p.metal, 0.4));  // the plinth's top
         if (open) s.rect(b.r(40, 70, 20, 18), draw::darker(p.metal, 0.5));
@@ -356,7 +357,7 @@ Clips buildClips(MovieBuilder& mb) {
     }
     {  // puzz16: twelve buttons; pressed in order, the panel opens to blue button 1.
         auto clip = kit().opener(mb, "e9/puzz16", 420, 360, [](Sketch& s, const Box& b, const Palette& pal, bool open) {
-            s.round(b.r(0, 0, 100, 100), 12, draw::darker(pal.metal, 0.2));
+            draw::litDown(s.round(b.r(0, 0, 100, 100), 12, draw::darker(pal.metal, 0.2)));
             if (open) draw::hatch(s, Box{b.r(25, 20, 50, 60)}, pal, true);
         });
         for (int k = 1; k <= kSequenceButtons; ++k)
@@ -398,7 +399,7 @@ Clips buildClips(MovieBuilder& mb) {
         // The board itself, on every frame: a framed metal plate screwed to the wall.
         kit().prop(clip, "e9/colourboard", {0, 0, 420, 420}, [](Sketch& s, const Box& b, const Palette& pal) {
             s.round(b.r(0, 0, 100, 100), b.len(3), draw::darker(pal.metal, 0.3));
-            s.round(b.r(3, 3, 94, 94), b.len(2), draw::darker(pal.metal, 0.15));
+            draw::litDown(s.round(b.r(3, 3, 94, 94), b.len(2), draw::darker(pal.metal, 0.15)));
             for (auto [x, y] : {std::pair{1.8, 1.8}, {98.2, 1.8}, {1.8, 98.2}, {98.2, 98.2}})
                 s.circle(b.at(x, y), b.len(1.2), draw::lighter(pal.metal, 0.3));
         });
@@ -670,7 +671,7 @@ void rooms(LevelArt& a, const Clips& c) {
     a.caption("main11", "The way out");
     // The yellow safe stands on a wall shelf.
     decor(a, "main11", "safeshelf", {44, 300, 290, 26}, [](Sketch& s, const Box& b, const Palette& pal) {
-        s.rect(b.r(0, 0, 100, 60), pal.wood);
+        draw::litRight(s.rect(b.r(0, 0, 100, 60), pal.wood));
         s.polygon(b.pts({{8, 60}, {16, 60}, {10, 100}}), draw::darker(pal.wood, 0.2));
         s.polygon(b.pts({{84, 60}, {92, 60}, {90, 100}}), draw::darker(pal.wood, 0.2));
     });
@@ -750,7 +751,7 @@ void closeUps(LevelArt& a, const Clips& c) {
     a.addProp("zoom22", "e9/big/drawersback", {320, 130, 520, 520}, [](Sketch& s, const Box& b, const Palette& p) {
         s.noOutline().rect(b.r(4, 6, 92, 90), draw::darker(p.wall, 0.3)).outline();  // the shade on the wall
         s.shadow(b.r(12, 88, 76, 10));
-        s.rect(b.r(12, 10, 76, 82), draw::darker(p.wood, 0.1));
+        draw::litRight(s.rect(b.r(12, 10, 76, 82), draw::darker(p.wood, 0.1)));
         for (int i = 1; i < 4; ++i) s.line({b.at(12 + i * 19.0, 10), b.at(12 + i * 19.0, 92)}, draw::darker(p.wood, 0.35), 2);
         for (double u : {16.0, 84.0})
             for (double v : {14.0, 88.0}) s.circle(b.at(u, v), b.len(1.5), p.metal);
