@@ -396,7 +396,7 @@ std::string ringPuzzle(MovieBuilder& mb) {
     const double cx = 280, cy = 270;
     // The three rings and the two lines through the middle, carved in a stone plate.
     const std::string plate = draw::propShape(mb, "e2/ringplate", 480, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
-                   k.circle(b.at(50, 50), b.len(50), draw::darker(p.metal, 0.1));
+                   draw::litRight(k.circle(b.at(50, 50), b.len(50), draw::darker(p.metal, 0.1)), 0.15);
                    for (double r : {44.0, 29.0, 15.0})
                        k.ellipse(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::lighter(p.metal, 0.25), 0)
                            .frame(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::darker(p.metal, 0.4), 6, b.len(r));
