@@ -17,6 +17,7 @@
 
 #include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/lit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "art/lib/pieces.h"
@@ -377,11 +378,11 @@ void figure(MovieBuilder& mb) {
         s.shadow(b.r(10, 0, 80, 100));
         s.rect(b.r(34, 78, 10, 22), 0xe8c4a0);
         s.rect(b.r(56, 78, 10, 22), 0xe8c4a0);
-        s.polygon(b.pts({{30, 32}, {70, 32}, {88, 80}, {12, 80}}), p.accent);
+        draw::litRight(s.polygon(b.pts({{30, 32}, {70, 32}, {88, 80}, {12, 80}}), p.accent));
         s.rect(b.r(16, 34, 10, 30), 0xe8c4a0);
         s.rect(b.r(74, 34, 10, 30), 0xe8c4a0);
         s.ellipse(b.r(24, 0, 52, 34), 0x5a3a22);
-        s.circle(b.at(50, 18), b.len(20), 0xf0d2b4);
+        draw::litRight(s.circle(b.at(50, 18), b.len(20), 0xf0d2b4), 0.12);
         s.noOutline();
         s.circle(b.at(42, 17), b.len(2.5), p.ink);
         s.circle(b.at(58, 17), b.len(2.5), p.ink);
@@ -412,7 +413,7 @@ std::string step(MovieBuilder& mb) {
         double rise = f == 1 ? 0 : -18;
         c.place(draw::propShape(mb, "e1/step" + std::to_string(f), 120, 40, palette(),
                                 [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-                                    s.rect(b.r(0, 10, 100, 80), p.wood);
+                                    draw::litRight(s.rect(b.r(0, 10, 100, 80), p.wood));
                                     s.line({b.at(4, 50), b.at(96, 50)}, draw::darker(p.wood, 0.25), 2);
                                 }),
                 0, rise)
@@ -429,7 +430,7 @@ void panelOfRoom3(MovieBuilder& mb) {
     c.place(step(mb), 20, 250).span(112, 124).name("step");
     c.place(draw::spotClip(mb, "e1/slide", 200, 140, palette(), [](draw::Sketch& k, const draw::Box& b,
                                                                    const draw::Palette& p) {
-         k.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.3));
+         draw::litDown(k.round(b.r(0, 0, 100, 100), 8, draw::darker(p.metal, 0.3)));
          for (int i = 0; i < 4; ++i)
              for (int j = 0; j < 3; ++j) k.round(b.r(6 + i * 23.0, 8 + j * 30.0, 19, 25), 3, draw::lighter(p.wood, 0.3));
      }))
@@ -562,7 +563,7 @@ const std::map<std::string, Look>& clipLooks() {
         return [plate](Sketch& k, const Box& b, const Palette& p, State) {
             std::uint32_t face = plate ? plate : p.metal;
             k.round(b.r(0, 0, 100, 100), 10, draw::darker(face, 0.25));
-            k.round(b.r(3, 4, 94, 92), 8, face);
+            draw::litDown(k.round(b.r(3, 4, 94, 92), 8, face));
         };
     };
     // Unfolded, a clue paper is a sheet as large as the clip, its words written on it; folded
@@ -579,8 +580,8 @@ const std::map<std::string, Look>& clipLooks() {
     };
     // A board the tiles of a puzzle lie in.
     auto trayLook = [](Sketch& k, const Box& b, const Palette& p, State) {
-        k.round(whole(b).r(2, 4, 96, 94), 14, draw::darker(p.wood, 0.2));
-        k.round(whole(b).r(5, 7, 90, 88), 10, draw::darker(p.wood, 0.45));
+        draw::litRight(k.round(whole(b).r(2, 4, 96, 94), 14, draw::darker(p.wood, 0.2)));
+        draw::litDown(k.round(whole(b).r(5, 7, 90, 88), 10, draw::darker(p.wood, 0.45)));
     };
     auto socketLook = [](int hole, draw::Thing thing) {
         return [hole, thing](Sketch& k, const Box& b, const Palette& p, State s) {
@@ -637,13 +638,13 @@ const std::map<std::string, Look>& clipLooks() {
              k.ellipse(cushion.r(30, 44, 40, 22), draw::darker(p.accent, 0.55));
              k.outline();
          }},
-        {"mc38", [](Sketch& k, const Box& b, const Palette& p, State) { k.round(b.r(0, 20, 100, 60), 8, p.wood); }},
+        {"mc38", [](Sketch& k, const Box& b, const Palette& p, State) { draw::litDown(k.round(b.r(0, 20, 100, 60), 8, p.wood)); }},
         // A socket in a floor plate, the shape of the lever's foot; once the lever is in, it
         // stands thrown in it.
         {"mc41", [open](Sketch& k, const Box& b, const Palette& p, State s) {
              k.shadow(b.r(10, 70, 80, 24));
              k.round(b.r(10, 60, 80, 30), b.len(4), draw::darker(p.metal, 0.2));
-             k.round(b.r(14, 63, 72, 24), b.len(3), p.metal);
+             draw::litRight(k.round(b.r(14, 63, 72, 24), b.len(3), p.metal));
              draw::socket(k, Box{b.r(36, 56, 28, 36)}, p, 0);
              if (open(s)) draw::lever(k, Box{b.r(32, 12, 36, 80)}, p, true);
          }},
@@ -678,7 +679,7 @@ const std::map<std::string, Look>& clipLooks() {
              // Switched on, held upright in the hand: the message fills its lit screen, under
              // the earpiece, above the home button.
              Box phone{whole(b).r(25, 3, 50, 94)};
-             k.round(phone.area, phone.len(14), 0x2b2f36);
+             draw::litRight(k.round(phone.area, phone.len(14), 0x2b2f36));
              k.round(phone.r(7, 10, 86, 76), phone.len(4), 0xd8ecf4);
              k.noOutline();
              k.rect(phone.r(7, 10, 86, 8), 0x6fa3c7);
@@ -879,17 +880,17 @@ private:
         s.noOutline();
         s.rect(b.r(2, 100, 96, 40), draw::kBlack, 0.1);
         s.outline();
-        s.rect(b.r(0, 0, 100, 100), p.wood);
+        draw::litRight(s.rect(b.r(0, 0, 100, 100), p.wood));
         s.polygon(b.pts({{10, 100}, {18, 100}, {12, 190}}), draw::darker(p.wood, 0.2));
         s.polygon(b.pts({{82, 100}, {90, 100}, {88, 190}}), draw::darker(p.wood, 0.2));
     }
     static void plinth(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
         s.shadow(b.r(0, 0, 100, 100));
-        s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.25));
+        draw::litRight(s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.25)));
         s.line({b.at(3, 35), b.at(97, 35)}, draw::darker(p.wood, 0.45), 1.5);
     }
     static void beam(draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-        s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.1));
+        draw::litDown(s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.1)));
         s.circle(b.at(8, 50), b.len(14), p.metal);
         s.circle(b.at(92, 50), b.len(14), p.metal);
     }
@@ -1051,7 +1052,7 @@ private:
         roomClip("main4", "mc40", 400, 470, 0.4, "zoom40", {415, 586, 140, 18}, "plinth", plinth);
         // The cushion lies on a low bench: its seat under the cushion, its base the spot.
         art_.addProp("main4", "e1/benchseat", {565, 652, 170, 14}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
-            s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.1));
+            draw::litRight(s.rect(b.r(0, 0, 100, 100), draw::lighter(p.wood, 0.1)));
         });
         roomClip("main4", "mc37", 570, 541, 0.4, "zoom37", {565, 666, 170, 18}, "plinth", plinth);
         roomClip("main4", "mc41", 800, 440, 0.45, "zoom41", {840, 580, 100, 16}, "plinth", plinth);
@@ -1120,8 +1121,8 @@ private:
             case Place::Corner:
                 art_.addProp(view, "e1/corner", {170, 120, 800, 560}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
                     s.noOutline();
-                    s.polygon(b.pts({{0, 0}, {50, 10}, {50, 74}, {0, 100}}), draw::darker(p.wall, 0.12));
-                    s.polygon(b.pts({{50, 10}, {100, 0}, {100, 100}, {50, 74}}), draw::darker(p.wall, 0.04));
+                    draw::litDown(s.polygon(b.pts({{0, 0}, {50, 10}, {50, 74}, {0, 100}}), draw::darker(p.wall, 0.12)));
+                    draw::litDown(s.polygon(b.pts({{50, 10}, {100, 0}, {100, 100}, {50, 74}}), draw::darker(p.wall, 0.04)));
                     s.polygon(b.pts({{0, 100}, {50, 74}, {100, 100}}), p.floor);
                     s.outline();
                     s.line({b.at(50, 10), b.at(50, 74)}, draw::darker(p.wall, 0.3), 2);
@@ -1144,7 +1145,7 @@ private:
             case Place::Floor:
                 art_.addProp(view, "e1/floorclose", {170, 380, 800, 300}, [](draw::Sketch& s, const draw::Box& b, const draw::Palette& p) {
                     s.noOutline();
-                    s.rect(b.r(0, 0, 100, 100), p.floor);
+                    draw::litDown(s.rect(b.r(0, 0, 100, 100), p.floor));
                     for (int i = 1; i < 5; ++i) s.rect(b.r(0, i * 20.0, 100, 1.5), draw::darker(p.floor, 0.18));
                     for (int i = 0; i < 6; ++i) s.rect(b.r(8 + i * 17.0 + (i % 2) * 6, (i % 5) * 20.0, 1, 20), draw::darker(p.floor, 0.18));
                     s.outline();
@@ -1210,7 +1211,7 @@ private:
                                                 [](draw::Sketch& k, const draw::Box& b, const draw::Palette& p) {
                                                     k.shadow(b.r(4, 6, 96, 94));
                                                     k.round(b.r(0, 0, 96, 94), 10, draw::darker(p.metal, 0.25));
-                                                    k.round(b.r(3, 4, 90, 86), 8, p.metal);
+                                                    draw::litDown(k.round(b.r(3, 4, 90, 86), 8, p.metal));
                                                     for (int i = 0; i < 6; ++i)
                                                         draw::padButton(k, draw::Box{b.r(10 + (i % 3) * 27.0, 12 + (i / 3) * 38.0, 22, 30)}, p);
                                                 }))
@@ -1225,7 +1226,7 @@ private:
         // The scratches in the attic's wall that the words beside them make out.
         art_.addProp("zoom24", "e1/scratchesclose", {170, 180, 380, 320}, [](draw::Sketch& s, const draw::Box& b,
                                                                            const draw::Palette& p) {
-            s.rect(b.r(0, 0, 100, 100), draw::darker(p.wall, 0.06));
+            draw::litDown(s.rect(b.r(0, 0, 100, 100), draw::darker(p.wall, 0.06)), 0.12);
             scratches(s, b, p);
         });
         closeUpOf("zoom25", "mc25", "A drawer");

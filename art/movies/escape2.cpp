@@ -16,6 +16,7 @@
 
 #include "art/lib/draw/keyhole.h"
 #include "art/lib/draw/kit.h"
+#include "art/lib/draw/lit.h"
 #include "art/lib/level_art.h"
 #include "art/lib/movies.h"
 #include "levels/escape2/tables.h"
@@ -84,8 +85,8 @@ using draw::Sketch;
 void tray(ClipBuilder& clip, double w, double h, int first = 0, int last = 0) {
     auto shape = draw::propShape(clip.movie(), "e2/tray", w, h, palette(), [](draw::Sketch& s, const draw::Box& b,
                                                                               const draw::Palette& p) {
-        s.round(b.r(0, 0, 100, 100), std::min(14.0, b.len(8)), draw::darker(p.wood, 0.15));
-        s.round(b.r(2.5, 3, 95, 94), std::min(10.0, b.len(6)), draw::darker(p.wood, 0.4));
+        draw::litRight(s.round(b.r(0, 0, 100, 100), std::min(14.0, b.len(8)), draw::darker(p.wood, 0.15)));
+        draw::litDown(s.round(b.r(2.5, 3, 95, 94), std::min(10.0, b.len(6)), draw::darker(p.wood, 0.4)));
     });
     auto placed = clip.place(shape);
     if (first > 0) placed.span(first, last);
@@ -154,11 +155,11 @@ const OpenLook* openLookOf(const std::string& id) {
         // A cloth over a mound; pulled off, it lies crumpled at the side.
         {"e2/cloth", [](Sketch& k, const Box& b, const Palette& p, bool open) {
              if (!open) {
-                 k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent);
+                 draw::litRight(k.polygon(b.pts({{5, 90}, {20, 30}, {50, 20}, {80, 32}, {95, 90}}), p.accent));
                  return;
              }
              k.shadow(b.r(66, 78, 34, 18));
-             k.polygon(b.pts({{66, 94}, {70, 80}, {78, 74}, {86, 78}, {92, 72}, {100, 84}, {98, 94}}), p.accent);
+             draw::litRight(k.polygon(b.pts({{66, 94}, {70, 80}, {78, 74}, {86, 78}, {92, 72}, {100, 84}, {98, 94}}), p.accent));
              k.line({b.at(74, 86), b.at(84, 82), b.at(92, 88)}, draw::darker(p.accent, 0.3), 2);
          }},
         {"e2/puz12", kit().chestLook(0x5a8a50)},
@@ -170,6 +171,7 @@ const OpenLook* openLookOf(const std::string& id) {
              k.shadow(b.r(0, 0, 100, 100));
              k.round(b.r(0, 0, 100, 100), b.len(4), draw::darker(p.metal, 0.3));
              k.round(b.r(4, 5, 92, 90), b.len(3), open ? 0x1d1a18u : p.metal);
+             if (!open) draw::litDown(k);  // shut, the plate is lit; the hollow behind it stays dark
              for (double x : {9.0, 91.0})
                  for (double y : {11.0, 89.0}) k.circle(b.at(x, y), b.len(2.5), draw::darker(p.metal, 0.5));
              Box hole{open ? b.r(42, 74, 16, 22) : b.r(36, 28, 28, 44)};
@@ -200,7 +202,7 @@ const OpenLook* openLookOf(const std::string& id) {
              }
              draw::crate(k, Box{b.r(15, 30, 70, 70)}, p);
              k.polygon(b.pts({{18, 30}, {82, 30}, {76, 18}, {24, 18}}), draw::darker(p.wood, 0.6));
-             k.polygon(b.pts({{86, 100}, {100, 100}, {96, 10}, {84, 14}}), draw::lighter(p.wood, 0.1));
+             draw::litRight(k.polygon(b.pts({{86, 100}, {100, 100}, {96, 10}, {84, 14}}), draw::lighter(p.wood, 0.1)));
          }},
         // The lamp's base has the round socket the wheel fits in; fitted, the lamp lights.
         {"e2/puz28", [](Sketch& k, const Box& b, const Palette& p, bool open) {
@@ -224,7 +226,7 @@ const OpenLook* openLookOf(const std::string& id) {
              // Open on its two pages, under the words it holds.
              const std::uint32_t cover = 0x7b3f61, page = 0xf3ecd8;
              k.shadow(b.r(0, 0, 100, 100));
-             k.round(b.r(0, 0, 100, 100), b.len(3), cover);
+             draw::litRight(k.round(b.r(0, 0, 100, 100), b.len(3), cover));
              k.rect(b.r(3, 4, 47, 92), page).rect(b.r(50, 4, 47, 92), page);
              k.line({b.at(50, 4), b.at(50, 96)}, draw::darker(page, 0.35), 2);
          }},
@@ -245,8 +247,8 @@ ClipBuilder opening(MovieBuilder& mb, const std::string& id, double w, double h,
     auto clip = art::opening(mb, id, frames);
     tray(clip, w, h);
     auto lid = draw::propShape(mb, "e2/lid", w, h, palette(), [](Sketch& k, const Box& b, const Palette& p) {
-        k.round(b.r(0, 0, 100, 100), std::min(14.0, b.len(8)), p.wood);
-        k.round(b.r(4, 5, 92, 90), std::min(10.0, b.len(6)), draw::lighter(p.wood, 0.12));
+        draw::litRight(k.round(b.r(0, 0, 100, 100), std::min(14.0, b.len(8)), p.wood));
+        draw::litDown(k.round(b.r(4, 5, 92, 90), std::min(10.0, b.len(6)), draw::lighter(p.wood, 0.12)));
         k.round(b.r(42, 86, 16, 6), 3, p.metal);
     });
     Pose lifted;
@@ -394,7 +396,7 @@ std::string ringPuzzle(MovieBuilder& mb) {
     const double cx = 280, cy = 270;
     // The three rings and the two lines through the middle, carved in a stone plate.
     const std::string plate = draw::propShape(mb, "e2/ringplate", 480, 480, palette(), [](Sketch& k, const Box& b, const Palette& p) {
-                   k.circle(b.at(50, 50), b.len(50), draw::darker(p.metal, 0.1));
+                   draw::litRight(k.circle(b.at(50, 50), b.len(50), draw::darker(p.metal, 0.1)), 0.15);
                    for (double r : {44.0, 29.0, 15.0})
                        k.ellipse(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::lighter(p.metal, 0.25), 0)
                            .frame(b.r(50 - r, 50 - r, 2 * r, 2 * r), draw::darker(p.metal, 0.4), 6, b.len(r));
@@ -655,8 +657,8 @@ void torchLook(Sketch& s, const Box& b, const Palette& p, int stage) {
     bool bulb = stage >= 2;
     int batteries = stage >= 5 ? 2 : stage == 4 ? 1 : 0;
     if (stage == 5) s.noOutline().polygon(b.pts({{78, 35}, {100, 5}, {100, 95}, {78, 65}}), 0xffe49a, 0.7).outline();
-    s.round(b.r(6, 36, 62, 28), 6, p.metal);
-    s.polygon(b.pts({{66, 30}, {80, 22}, {80, 78}, {66, 70}}), draw::darker(p.metal, 0.2));
+    draw::litDown(s.round(b.r(6, 36, 62, 28), 6, p.metal));
+    draw::litDown(s.polygon(b.pts({{66, 30}, {80, 22}, {80, 78}, {66, 70}}), draw::darker(p.metal, 0.2)));
     if (bulb) s.circle(b.at(86, 50), b.len(9), stage == 5 ? 0xfff3c4 : 0xe8e8e8);
     if (open) {
         s.noOutline();
@@ -840,19 +842,19 @@ void openDoor(Sketch& s, const Box& b, const Palette& p) { draw::door(s, b, p, t
 
 // What the things of a room stand on or hang from.
 void ledge(Sketch& s, const Box& b, const Palette& p) {
-    s.rect(b.r(0, 0, 100, 100), p.wood);
+    draw::litRight(s.rect(b.r(0, 0, 100, 100), p.wood));
     s.polygon(b.pts({{10, 100}, {18, 100}, {12, 200}}), draw::darker(p.wood, 0.2));
     s.polygon(b.pts({{82, 100}, {90, 100}, {88, 200}}), draw::darker(p.wood, 0.2));
 }
 void plinth(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
-    s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.25));
+    draw::litRight(s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.25)));
 }
 void sideTable(Sketch& s, const Box& b, const Palette& p) { draw::table(s, b, p); }
 void wallShelf(Sketch& s, const Box& b, const Palette& p) { draw::shelf(s, Box{b.r(0, 70, 100, 30)}, p, 1); }
 void pedestal(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(10, 40, 80, 60));
-    s.rect(b.r(25, 50, 50, 50), draw::lighter(p.wood, 0.15));
+    draw::litRight(s.rect(b.r(25, 50, 50, 50), draw::lighter(p.wood, 0.15)));
     s.rect(b.r(15, 44, 70, 8), p.wood);
     s.rect(b.r(15, 94, 70, 6), p.wood);
 }
@@ -860,8 +862,8 @@ void pedestal(Sketch& s, const Box& b, const Palette& p) {
 // The bookcase of room 4: its lock stands on the upper board, the books below it.
 void bookcase(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 90, 100, 10));
-    s.rect(b.r(0, 0, 100, 100), p.wood);
-    s.rect(b.r(6, 4, 88, 92), draw::darker(p.wood, 0.35));
+    draw::litRight(s.rect(b.r(0, 0, 100, 100), p.wood));
+    draw::litDown(s.rect(b.r(6, 4, 88, 92), draw::darker(p.wood, 0.35)));
     const std::uint32_t books[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4), draw::darker(p.accent, 0.3)};
     s.rect(b.r(6, 48, 88, 3), draw::lighter(p.wood, 0.1));
     for (int i = 0; i < 6; ++i) s.rect(b.r(10 + i * 13.0, 78 - (i % 2) * 3.0, 10, 16 + (i % 2) * 3.0), books[i % 4]);
@@ -872,7 +874,7 @@ void bookcase(Sketch& s, const Box& b, const Palette& p) {
 // they lie there (two rows of four and two below).
 void squaresPainting(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(0, 0, 100, 100));
-    s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.1));
+    draw::litRight(s.rect(b.r(0, 0, 100, 100), draw::darker(p.wood, 0.1)));
     s.rect(b.r(7, 9, 86, 82), p.paper);
     const std::uint32_t tones[] = {0xd9a441, 0x6fa3c7, 0xc9503c, 0x5a9e6f};
     auto square = [&](double x, double y, int k) { s.rect(b.r(x, y, 17, 20), tones[k % 4]); };
@@ -1005,7 +1007,7 @@ void room4(LevelArt& a, const Clips& c) {
     // What the light finds: the board of squares on the wall, a shelf, a book case and the
     // door of the way out, its lock on it.
     a.addProp("main4", "e2/squaresboard", {kDarkSpots[0].spot.x, kDarkSpots[0].spot.y + 14, 200, 130},
-              [](Sketch& s, const Box& b, const Palette& p) { s.round(b.r(0, 0, 100, 100), b.len(6), p.wood); });
+              [](Sketch& s, const Box& b, const Palette& p) { draw::litDown(s.round(b.r(0, 0, 100, 100), b.len(6), p.wood)); });
     a.addProp("main4", "e2/darkshelf", kDarkSpots[1].spot, [](Sketch& s, const Box& b, const Palette& p) {
         const std::uint32_t jars[] = {p.accent, p.metal, draw::lighter(p.wood, 0.4)};
         for (double board : {38.0, 88.0})
