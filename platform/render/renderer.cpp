@@ -75,6 +75,48 @@ void setFillSource(cairo_t* cr, const Path& p, const ColorTransform& t) {
     cairo_pattern_destroy(shade);
 }
 
+// A shaded rectangle square to the pixels, without outline (a wall, a floor, a front): filled
+// as bands of one colour each, which Cairo fills several times faster than a gradient. The
+// bands meet on whole device pixels, so no seam shows between them, and are a few pixels high:
+// a shade of a fifth of a channel's range steps by less than one level from band to band.
+// Returns false where the figure is not such a rectangle.
+bool fillShadedRect(cairo_t* cr, const Path& p, const ColorTransform& t) {
+    const Fill& f = p.fill;
+    if (p.kind != Path::Kind::Rect || f.shade == Fill::Shade::Flat || p.stroke.on) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) return false;
+    const bool down = f.shade == Fill::Shade::Down;
+    const double scale = down ? m.yy : m.xx, offset = down ? m.y0 : m.x0;
+    const double from = (down ? p.y : p.x) * scale + offset;
+    const double to = (down ? p.y + p.height : p.x + p.width) * scale + offset;
+    const double pixels = to - from;
+    if (!(pixels > 0) || !std::isfinite(pixels)) return false;
+    constexpr int kMostBands = 64;
+    const int bands = std::clamp(static_cast<int>(std::ceil(pixels / 2)), 1, kMostBands);
+    auto edge = [&](int k) { return k == 0 ? from : k == bands ? to : std::round(from + pixels * k / bands); };
+    for (int k = 0; k < bands; ++k) {
+        double a = edge(k), b = edge(k + 1);
+        if (b <= a) continue;
+        double at = ((a + b) / 2 - from) / pixels;
+        auto channelAt = [&](int shift) {
+            double c0 = (f.rgb >> shift) & 0xFF, c1 = (f.shadeRgb >> shift) & 0xFF;
+            return c0 + (c1 - c0) * at;
+        };
+        cairo_set_source_rgba(cr, channel(channelAt(16), t.redMultiplier, t.redOffset) / 255,
+                              channel(channelAt(8), t.greenMultiplier, t.greenOffset) / 255,
+                              channel(channelAt(0), t.blueMultiplier, t.blueOffset) / 255,
+                              channel(f.alpha * 255, t.alphaMultiplier, t.alphaOffset) / 255);
+        double u0 = (a - offset) / scale, u1 = (b - offset) / scale;
+        if (down)
+            cairo_rectangle(cr, p.x, u0, p.width, u1 - u0);
+        else
+            cairo_rectangle(cr, u0, p.y, u1 - u0, p.height);
+        cairo_fill(cr);
+    }
+    return true;
+}
+
 // outer ∘ inner: the inner transform applies first, as a parent's applies over a child's.
 ColorTransform concat(const ColorTransform& outer, const ColorTransform& inner) {
     ColorTransform c;
@@ -1183,6 +1225,9 @@ bool drawSolidOutlined(cairo_t* cr, const Path& p, const ColorTransform& tint) {
     traceFigure(cr, outer);
     setSource(cr, p.stroke.rgb, p.stroke.alpha, tint);
     cairo_fill(cr);
+    Path shaded = inner;  // the inner figure, filled as the figure's own fill
+    shaded.stroke.on = false;
+    if (fillShadedRect(cr, shaded, tint)) return true;
     traceFigure(cr, inner);
     setFillSource(cr, p, tint);
     cairo_fill(cr);
@@ -1196,7 +1241,7 @@ void Renderer::drawShape(const Shape& s, cairo_t* cr, const ColorTransform& tint
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     for (const Path& p : s.paths()) {
         if (drawSolidOutlined(cr, p, tint)) continue;
-        if (p.fill.on && p.kind != Path::Kind::Polyline) {
+        if (p.fill.on && p.kind != Path::Kind::Polyline && !fillShadedRect(cr, p, tint)) {
             tracePath(cr, p);
             setFillSource(cr, p, tint);
             cairo_fill(cr);

@@ -543,6 +543,59 @@ TEST_F(Renderer_, ShadedFillsRunAcrossTheirBox) {
     }
 }
 
+// A shaded rectangle square to the pixels is filled as bands of one colour: every pixel within
+// a couple of levels of a smooth shade, at the stage's size and scaled, outlined or not.
+TEST_F(Renderer_, ShadesInBandsLookAsASmoothShade) {
+    struct Case {
+        const char* what;
+        Fill::Shade toward;
+        double scale, outline;
+    };
+    const Case cases[] = {
+        {"down, at the stage's size", Fill::Shade::Down, 1, 0},
+        {"to the right, scaled", Fill::Shade::Right, 2.5, 0},
+        {"down inside an outline, scaled", Fill::Shade::Down, 1.7, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (stage().numChildren() > 0) stage().removeChildAt(0);
+        Path wall = rect(10.4, 9.6, 60, 100, 0xF0E0C0);
+        wall.fill.shade = c.toward;
+        wall.fill.shadeRgb = 0x302010;
+        if (c.outline > 0) wall.stroke = {true, 0x203060, 1, c.outline};
+        stage().addChild(shape({wall}));
+        auto drawn = picture(c.scale);
+
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, drawn->width(), drawn->height());
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, c.scale, c.scale);
+        double h = c.outline / 2;
+        double x0 = 10.4 + h, y0 = 9.6 + h, w = 60 - 2 * h, ht = 100 - 2 * h;
+        cairo_pattern_t* smooth = c.toward == Fill::Shade::Down ? cairo_pattern_create_linear(0, y0, 0, y0 + ht)
+                                                                : cairo_pattern_create_linear(x0, 0, x0 + w, 0);
+        cairo_pattern_add_color_stop_rgb(smooth, 0, 0xF0 / 255.0, 0xE0 / 255.0, 0xC0 / 255.0);
+        cairo_pattern_add_color_stop_rgb(smooth, 1, 0x30 / 255.0, 0x20 / 255.0, 0x10 / 255.0);
+        cairo_rectangle(cr, x0, y0, w, ht);
+        cairo_set_source(cr, smooth);
+        cairo_fill(cr);
+        cairo_pattern_destroy(smooth);
+        cairo_destroy(cr);
+        Picture want(s);
+        // Inside the figure, clear of its edges (and of the outline, which the reference leaves out).
+        int inset = static_cast<int>(std::ceil((c.outline + 1) * c.scale));
+        int off = 0, seen = 0;
+        for (int y = static_cast<int>(9.6 * c.scale) + inset; y < static_cast<int>(109.6 * c.scale) - inset; ++y)
+            for (int x = static_cast<int>(10.4 * c.scale) + inset; x < static_cast<int>(70.4 * c.scale) - inset; ++x) {
+                ++seen;
+                off += !near(drawn->rgb(x, y), want.rgb(x, y), 3);
+            }
+        EXPECT_GT(seen, 1000);
+        EXPECT_EQ(off, 0);
+    }
+}
+
 // A filled figure's outline is drawn as rings and fills of its own (not Cairo's stroker), and
 // as two fills when both are opaque: what shows is what Cairo's fill and round-joined stroke
 // show, but for the rounding of the soft edges.

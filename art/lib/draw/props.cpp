@@ -20,8 +20,12 @@ Sketch& lit(Sketch& s, std::uint32_t c, double by = 0.18) { return s.shadeRight(
 void roomShell(Sketch& s, const Box& b, const Palette& p, double floorLine) {
     s.noOutline();
     // The wall lit from the ceiling, darker toward the floor, in faint wallpaper stripes.
-    s.rect(b.r(0, 0, 100, floorLine), lighter(p.wall, 0.12)).shadeDown(darker(p.wall, 0.1));
-    for (int i = 0; i < 12; ++i) s.rect(b.r(i * 100.0 / 12, 0, 100.0 / 24, floorLine), kBlack, 0.035);
+    // The stripes are opaque in the colours they show over the wall: a translucent figure of
+    // this size is blended pixel by pixel in the first frame of every view that shows it.
+    const std::uint32_t top = lighter(p.wall, 0.12), foot = darker(p.wall, 0.1);
+    s.rect(b.r(0, 0, 100, floorLine), top).shadeDown(foot);
+    for (int i = 0; i < 12; ++i)
+        s.rect(b.r(i * 100.0 / 12, 0, 100.0 / 24, floorLine), darker(top, 0.035)).shadeDown(darker(foot, 0.035));
     s.rect(b.r(0, 0, 100, 6), darker(p.wall, 0.2)).shadeDown(darker(p.wall, 0.05));
     // The floor in the shade of the wall at the back, lighter toward the front, its boards
     // running to the middle of the far wall.
@@ -31,7 +35,7 @@ void roomShell(Sketch& s, const Box& b, const Palette& p, double floorLine) {
         s.line({b.at(0, v), b.at(100, v)}, darker(p.floor, 0.22), 1.5);
     }
     for (int i = -7; i <= 7; ++i) s.line({b.at(50 + i * 7, floorLine), b.at(50 + i * 21, 100)}, darker(p.floor, 0.18), 1.5);
-    s.rect(b.r(0, floorLine, 100, 2), kBlack, 0.12);  // the skirting's shadow
+    s.rect(b.r(0, floorLine, 100, 2), darker(p.floor, 0.3));  // the skirting's shadow
     s.rect(b.r(0, floorLine - 2.5, 100, 2.5), lighter(p.wood, 0.05)).shadeDown(darker(p.wood, 0.2));
     s.outline();
 }
@@ -57,13 +61,11 @@ void window(Sketch& s, const Box& b, const Palette& p, bool night) {
 void closeUpBackdrop(Sketch& s, const Box& b, const Palette& p) {
     s.noOutline();
     const std::uint32_t wall = lighter(p.wall, 0.1);
-    s.rect(b.r(0, 0, 100, 86), lighter(wall, 0.08)).shadeDown(darker(wall, 0.12));
-    // The pale spot is opaque in the colours it shows over the wall: the same look, and a
+    s.rect(b.r(0, 0, 100, 100), lighter(wall, 0.08)).shadeDown(darker(wall, 0.12));
+    // The pale spot is opaque in the colour it shows over the wall: the same look, and a
     // translucent figure this size would be blended pixel by pixel in every close-up's first frame.
-    const std::uint32_t spot = lighter(p.wall, 0.35);
-    s.ellipse(b.r(10, 10, 80, 75), mix(lighter(wall, 0.06), spot, 0.6)).shadeDown(mix(darker(wall, 0.1), spot, 0.6));
+    s.ellipse(b.r(10, 10, 80, 75), mix(wall, lighter(p.wall, 0.35), 0.6));
     s.rect(b.r(0, 86, 100, 14), darker(p.floor, 0.18)).shadeDown(lighter(p.floor, 0.05));
-    s.rect(b.r(0, 86, 100, 1.5), kBlack, 0.12);
     s.rect(b.r(0, 85, 100, 1.5), darker(p.wood, 0.1));
     s.outline();
 }
