@@ -533,7 +533,7 @@ void scenery(LevelArt& a) {
             }
         s.rect(b.r(0, 72, 100, 28), flags);
         for (int i = 1; i < 4; ++i) s.line({b.at(0, 72 + i * 7.0), b.at(100, 72 + i * 7.0)}, draw::darker(flags, 0.25), 2);
-        for (int i = -4; i <= 4; ++i) s.line({b.at(50 + i * 12, 72), b.at(50 + i * 22, 100)}, draw::darker(flags, 0.25), 2);
+        draw::floorJoints(s, b, 72, 4, 12, 22, draw::darker(flags, 0.25), 2);
         s.rect(b.r(0, 71, 100, 1.5), draw::darker(p.wood, 0.3));
         s.outline();
     };

@@ -1,5 +1,9 @@
 #include "art/lib/draw/outdoors.h"
 
+#include "art/lib/draw/props.h"
+
+#include <algorithm>
+
 namespace art::draw {
 
 namespace {
@@ -56,7 +60,8 @@ void glassHouseBackdrop(Sketch& s, const Box& b, const Palette& p, double floorL
     for (int i = 0; i <= 8; ++i) {
         double x = i * 12.5;
         s.line({b.at(x, 7), b.at(x, sill)}, frame, b.len(1.2));
-        s.line({b.at(x, 7), b.at(50 + (x - 50) * 1.25, 0)}, frame, b.len(1));
+        double u = std::clamp(50 + (x - 50) * 1.25, 0.0, 100.0);  // cut at the sides, as the floor's joints
+        s.line({b.at(x, 7), b.at(u, x == u ? 0 : 7 - 7 * (u - x) / ((x - 50) * 0.25))}, frame, b.len(1));
     }
     s.line({b.at(0, sill * 0.45), b.at(100, sill * 0.45)}, frame, b.len(0.8));
     // The low brick wall the glass stands on, and its sill.
@@ -76,7 +81,7 @@ void glassHouseBackdrop(Sketch& s, const Box& b, const Palette& p, double floorL
         double v = floorLine + (100 - floorLine) * (i * i) / 25.0;
         s.line({b.at(0, v), b.at(100, v)}, darker(kTerracotta, 0.18), 2);
     }
-    for (int i = -6; i <= 6; ++i) s.line({b.at(50 + i * 6, floorLine), b.at(50 + i * 20, 100)}, darker(kTerracotta, 0.18), 2);
+    floorJoints(s, b, floorLine, 6, 6, 20, darker(kTerracotta, 0.18), 2);
     s.outline();
 }
 

@@ -34,10 +34,24 @@ void roomShell(Sketch& s, const Box& b, const Palette& p, double floorLine) {
         double v = floorLine + (100 - floorLine) * (i * i) / 36.0;
         s.line({b.at(0, v), b.at(100, v)}, darker(p.floor, 0.22), 1.5);
     }
-    for (int i = -7; i <= 7; ++i) s.line({b.at(50 + i * 7, floorLine), b.at(50 + i * 21, 100)}, darker(p.floor, 0.18), 1.5);
+    floorJoints(s, b, floorLine, 7, 7, 21, darker(p.floor, 0.18), 1.5);
     s.rect(b.r(0, floorLine, 100, 2), darker(p.floor, 0.3));  // the skirting's shadow
     s.rect(b.r(0, floorLine - 2.5, 100, 2.5), lighter(p.wood, 0.05)).shadeDown(darker(p.wood, 0.2));
     s.outline();
+}
+
+void floorJoints(Sketch& s, const Box& b, double wall, int each, double atWall, double atFront, std::uint32_t color,
+                 double width) {
+    for (int i = -each; i <= each; ++i) {
+        double u0 = 50 + i * atWall, u1 = 50 + i * atFront, v1 = 100;
+        if (u0 < 0 || u0 > 100) continue;
+        if (u1 < 0 || u1 > 100) {
+            double side = u1 < 0 ? 0 : 100;
+            v1 = wall + (100 - wall) * (side - u0) / (u1 - u0);
+            u1 = side;
+        }
+        s.line({b.at(u0, wall), b.at(u1, v1)}, color, width);
+    }
 }
 
 void window(Sketch& s, const Box& b, const Palette& p, bool night) {

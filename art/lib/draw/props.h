@@ -20,6 +20,11 @@ namespace art::draw {
 void roomShell(Sketch& s, const Box& b, const Palette& p, double floorLine = 72);
 // A window with its sill: sky, frame and cross bars; night makes the sky dark.
 void window(Sketch& s, const Box& b, const Palette& p, bool night = false);
+// The joints of a floor in perspective, from the far wall (at `wall` percent of the box's height)
+// to the front: `each` either side of the middle one, `atWall` and `atFront` percent apart. Each
+// is cut at the box's sides: a figure reaching past them makes its picture as wide as its reach.
+void floorJoints(Sketch& s, const Box& b, double wall, int each, double atWall, double atFront, std::uint32_t color,
+                 double width);
 // A plain backdrop for a close-up: the wall, large, with a little of the floor.
 void closeUpBackdrop(Sketch& s, const Box& b, const Palette& p);
 // The dimmed backdrop of an inner view, a tray in the middle where the object lies.
