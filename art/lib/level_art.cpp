@@ -164,6 +164,20 @@ PlaceBuilder LevelArt::addRoomCopy(const std::string& view, const std::string& s
     return addToView(view, symbol).at(x, y).scale(scale).name(name);
 }
 
+void LevelArt::addFloorShadow(const std::string& view, rt::Rect box) {
+    addProp(view, "floorshadow", box, [](Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 100)); });
+}
+
+LevelArt::Standing LevelArt::addStandingCopy(const std::string& view, const std::string& symbol, const std::string& name,
+                                             double x, double bottom, double height, bool onFloor) {
+    rt::Rect d = draw::drawnBounds(mb_.movie(), symbol);
+    double scale = height / d.height, w = d.width * scale;
+    if (onFloor) addFloorShadow(view, {x - w * 0.55, bottom - 30, w * 1.1, 34});
+    double left = x - (d.x + d.width / 2) * scale, top = bottom - (d.y + d.height) * scale;
+    addRoomCopy(view, symbol, name, left, top, scale);
+    return {{x - w / 2, bottom - height, w, height}, left, top, scale};
+}
+
 void LevelArt::addNote(const std::string& view, rt::Rect sheet, const std::vector<std::string>& lines, double size) {
     addToView(view, draw::noteShape(mb_, sheet.width, sheet.height, palette_)).at(sheet.x, sheet.y);
     int f = frame(view);

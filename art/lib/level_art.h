@@ -95,6 +95,16 @@ public:
     // views, so the room shows the state the close-up left.
     PlaceBuilder addRoomCopy(const std::string& view, const std::string& symbol, const std::string& name, double x,
                              double y, double scale);
+    // The soft shadow a thing standing on the floor throws, in `box` (drawn before the thing).
+    void addFloorShadow(const std::string& view, rt::Rect box);
+    // A room's copy of a close-up's clip standing with the middle of its foot at (x, bottom),
+    // `height` high on its first frame; on the floor it throws a shadow. Says where it stands.
+    struct Standing {
+        rt::Rect box;            // its first frame on the view
+        double left, top, scale;  // its placement
+    };
+    Standing addStandingCopy(const std::string& view, const std::string& symbol, const std::string& name, double x,
+                             double bottom, double height, bool onFloor);
     // A note on a view: a sheet with lines of words.
     void addNote(const std::string& view, rt::Rect sheet, const std::vector<std::string>& lines,
                  double size = draw::type::body);

@@ -488,22 +488,17 @@ Clips buildClips(MovieBuilder& mb) {
 
 constexpr double kFloorY = 576;  // where the wall meets the floor (the room's shell, 72 %)
 
-void shadowUnder(Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 100)); }
-
 // A room's copy of a clip, `height` high on its first frame, the middle of its foot at
 // (x, bottom), with the spot of its close-up over it. On the floor it throws a shadow.
 void standCopy(LevelArt& a, const std::string& view, const Clips& c, const std::string& clip, int zoom, double x,
                double bottom, double height, bool onFloor = true) {
     const std::string& id = c.id.at(clip);
-    rt::Rect d = draw::drawnBounds(a.movie().movie(), id);
-    double s = height / d.height, w = d.width * s;
-    if (onFloor) a.addProp(view, "e10/shadow", {x - w * 0.55, bottom - 30, w * 1.1, 34}, shadowUnder);
-    double left = x - (d.x + d.width / 2) * s, top = bottom - (d.y + d.height) * s;
-    a.addRoomCopy(view, id, clip, left, top, s);
+    auto at = a.addStandingCopy(view, id, clip, x, bottom, height, onFloor);
     // The spot covers the copy on every frame: an open lid still leads to its close-up.
     rt::Rect all = draw::drawnBoundsOfAllFrames(a.movie().movie(), id);
+    double s = at.scale;
     a.addSpot(view, "zoom" + std::to_string(zoom),
-              {left + all.x * s - 4, top + all.y * s - 4, all.width * s + 8, all.height * s + 8});
+              {at.left + all.x * s - 4, at.top + all.y * s - 4, all.width * s + 8, all.height * s + 8});
 }
 
 // Furniture of the rooms, drawn in the level's palette.
@@ -552,7 +547,7 @@ void hall(LevelArt& a, const Clips& c) {
     for (int room = 2; room <= kRooms; ++room) {
         double x = 34 + (room - 2) * 182.0;
         std::uint32_t leaf = leaves[room];
-        a.addProp("main1", "e10/shadow", {x - 6, kFloorY - 26, 162, 34}, shadowUnder);
+        a.addFloorShadow("main1", {x - 6, kFloorY - 26, 162, 34});
         a.addSpot("main1", "main" + std::to_string(room), {x, 250, 150, kFloorY - 246},
                   "e10/halldoor/" + std::to_string(room), [leaf](Sketch& s, const Box& b, const Palette& p) {
                       Palette q = p;

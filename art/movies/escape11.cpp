@@ -571,18 +571,12 @@ void buildInnerClips(MovieBuilder& mb, Clips& c) {
 // carries a spot of its close-up inside it, so a tap on the thing leads where a tap beside it
 // on the furniture does.
 
-void shadowUnder(Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 100)); }
-
 // A room's copy of a mechanism, `height` high, the middle of its foot at (x, bottom), with the
 // spot of its close-up over it (none for a mechanism worked in the room itself).
 void standCopy(LevelArt& a, const std::string& view, const Clips& c, const std::string& clip, double x, double bottom,
                double height, bool onFloor, bool spot = true) {
-    const std::string& id = c.id.at(clip);
-    rt::Rect d = draw::drawnBounds(a.movie().movie(), id);
-    double s = height / d.height, w = d.width * s;
-    if (onFloor) a.addProp(view, "e11/shadow", {x - w * 0.55, bottom - 30, w * 1.1, 34}, shadowUnder);
-    a.addRoomCopy(view, id, clip, x - (d.x + d.width / 2) * s, bottom - (d.y + d.height) * s, s);
-    if (spot) a.addSpot(view, "zoom" + clip.substr(2), {x - w / 2 - 4, bottom - height - 4, w + 8, height + 8});
+    rt::Rect box = a.addStandingCopy(view, c.id.at(clip), clip, x, bottom, height, onFloor).box;
+    if (spot) a.addSpot(view, "zoom" + clip.substr(2), {box.x - 4, box.y - 4, box.width + 8, box.height + 8});
 }
 
 // ---- the furniture that single pick-ups lie on, and the room's scenery ----

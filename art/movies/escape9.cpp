@@ -475,8 +475,6 @@ const char* lookKey(Look look) {
     return keys[static_cast<int>(look)];
 }
 
-void shadowUnder(Sketch& s, const Box& b, const Palette&) { s.shadow(b.r(0, 0, 100, 100)); }
-
 void standUnder(Sketch& s, const Box& b, const Palette& p) {
     s.shadow(b.r(10, 82, 80, 16));
     s.round(b.r(6, 82, 88, 8), 3, p.wood);
@@ -511,12 +509,8 @@ void spots(LevelArt& a, const char* view, const Clips& c, std::initializer_list<
 // nothing to work shows, drawn in its own box (the kit's furniture casts its own shadow).
 void copyAt(LevelArt& a, const char* view, const Clips& c, const char* zoom, const char* clip, double x,
             double bottom, double height, bool onFloor) {
-    const std::string& id = c.id.at(clip);
-    rt::Rect d = draw::drawnBounds(a.movie().movie(), id);
-    double scale = height / d.height, w = d.width * scale;
-    if (onFloor) a.addProp(view, "e9/floorshadow", {x - w * 0.55, bottom - 26, w * 1.1, 34}, shadowUnder);
-    a.addRoomCopy(view, id, clip, x - (d.x + d.width / 2) * scale, bottom - (d.y + d.height) * scale, scale);
-    a.addSpot(view, zoom, {x - w / 2 - 4, bottom - height - 4, w + 8, height + 8});
+    rt::Rect box = a.addStandingCopy(view, c.id.at(clip), clip, x, bottom, height, onFloor).box;
+    a.addSpot(view, zoom, {box.x - 4, box.y - 4, box.width + 8, box.height + 8});
 }
 void furnish(LevelArt& a, const char* view, const char* zoom, Look look, rt::Rect box) {
     a.addSpot(view, zoom, box, std::string("e9/spot/") + lookKey(look), lookFn(look));
@@ -604,7 +598,7 @@ void rooms(LevelArt& a, const Clips& c) {
     // It stands on the floor at the left, under the shelves; the table with its vase, a lamp
     // and a painting on the right, a crate in front.
     decor(a, "main4", "tablerug", {815, 578, 230, 34}, rugLook);  // the rug of zoom33, under the table
-    a.addProp("main4", "e9/floorshadow", {30, 556, 270, 34}, shadowUnder);
+    a.addFloorShadow("main4", {30, 556, 270, 34});
     roomClip(a, "main4", c, "puzz9", "room/puzz9", 40, 375, 0.6);
     a.addSpot("main4", "zoom9", {40, 375, 252, 150});
     furnish(a, "main4", "zoom10", Look::Shelf, {60, 100, 250, 200});

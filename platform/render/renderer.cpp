@@ -41,11 +41,23 @@ double channel(double v, double multiplier, double offset) {
     return std::round(std::clamp(v * multiplier + offset, 0.0, 255.0));
 }
 
+// A colour through a colour transform, as Cairo takes it: red, green, blue and alpha from 0 to 1.
+// The channels are levels from 0 to 255, not always whole (a band of a shade lies between two).
+struct Rgba {
+    double r, g, b, a;
+};
+Rgba tinted(double red, double green, double blue, double alpha, const ColorTransform& t) {
+    return {channel(red, t.redMultiplier, t.redOffset) / 255, channel(green, t.greenMultiplier, t.greenOffset) / 255,
+            channel(blue, t.blueMultiplier, t.blueOffset) / 255,
+            channel(alpha * 255, t.alphaMultiplier, t.alphaOffset) / 255};
+}
+Rgba tinted(std::uint32_t rgb, double alpha, const ColorTransform& t) {
+    return tinted((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, alpha, t);
+}
+
 void setSource(cairo_t* cr, std::uint32_t rgb, double alpha, const ColorTransform& t) {
-    cairo_set_source_rgba(cr, channel((rgb >> 16) & 0xFF, t.redMultiplier, t.redOffset) / 255,
-                          channel((rgb >> 8) & 0xFF, t.greenMultiplier, t.greenOffset) / 255,
-                          channel(rgb & 0xFF, t.blueMultiplier, t.blueOffset) / 255,
-                          channel(alpha * 255, t.alphaMultiplier, t.alphaOffset) / 255);
+    Rgba c = tinted(rgb, alpha, t);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
 // A figure's fill: one colour, or a shade across its box inside the outline.
@@ -64,10 +76,8 @@ void setFillSource(cairo_t* cr, const Path& p, const ColorTransform& t) {
     cairo_pattern_t* shade = cairo_pattern_create_linear(box.x, box.y, down ? box.x : box.x + box.width,
                                                          down ? box.y + box.height : box.y);
     auto stop = [&](double at, std::uint32_t rgb) {
-        cairo_pattern_add_color_stop_rgba(shade, at, channel((rgb >> 16) & 0xFF, t.redMultiplier, t.redOffset) / 255,
-                                          channel((rgb >> 8) & 0xFF, t.greenMultiplier, t.greenOffset) / 255,
-                                          channel(rgb & 0xFF, t.blueMultiplier, t.blueOffset) / 255,
-                                          channel(f.alpha * 255, t.alphaMultiplier, t.alphaOffset) / 255);
+        Rgba c = tinted(rgb, f.alpha, t);
+        cairo_pattern_add_color_stop_rgba(shade, at, c.r, c.g, c.b, c.a);
     };
     stop(0, f.rgb);
     stop(1, f.shadeRgb);
@@ -99,14 +109,12 @@ bool fillShadedRect(cairo_t* cr, const Path& p, const ColorTransform& t) {
         double a = edge(k), b = edge(k + 1);
         if (b <= a) continue;
         double at = ((a + b) / 2 - from) / pixels;
-        auto channelAt = [&](int shift) {
+        auto level = [&](int shift) {
             double c0 = (f.rgb >> shift) & 0xFF, c1 = (f.shadeRgb >> shift) & 0xFF;
             return c0 + (c1 - c0) * at;
         };
-        cairo_set_source_rgba(cr, channel(channelAt(16), t.redMultiplier, t.redOffset) / 255,
-                              channel(channelAt(8), t.greenMultiplier, t.greenOffset) / 255,
-                              channel(channelAt(0), t.blueMultiplier, t.blueOffset) / 255,
-                              channel(f.alpha * 255, t.alphaMultiplier, t.alphaOffset) / 255);
+        Rgba c = tinted(level(16), level(8), level(0), f.alpha, t);
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
         double u0 = (a - offset) / scale, u1 = (b - offset) / scale;
         if (down)
             cairo_rectangle(cr, p.x, u0, p.width, u1 - u0);
@@ -375,14 +383,6 @@ struct Renderer::Texts {
 
 namespace {
 
-bool sameStyle(const Fill& a, const Fill& b) { return a == b; }
-bool sameStyle(const Stroke& a, const Stroke& b) {
-    return a.on == b.on && a.rgb == b.rgb && a.alpha == b.alpha && a.width == b.width;
-}
-bool samePath(const Path& a, const Path& b) {
-    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
-           a.radius == b.radius && a.points == b.points && sameStyle(a.fill, b.fill) && sameStyle(a.stroke, b.stroke);
-}
 // A few rectangles on whole device pixels: figures Cairo fills about as fast as it copies a
 // picture of them. Only figures without a soft edge: Cairo works out an antialiased edge's
 // coverage within the area it is asked to draw, so a redrawn rectangle cutting through a
@@ -458,9 +458,6 @@ bool showsAnything(const Shape& s, const ColorTransform& tint) {
     });
 }
 
-bool samePaths(const std::vector<Path>& a, const std::vector<Path>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), samePath);
-}
 bool sameTint(const ColorTransform& a, const ColorTransform& b) {
     return a.redMultiplier == b.redMultiplier && a.greenMultiplier == b.greenMultiplier &&
            a.blueMultiplier == b.blueMultiplier && a.alphaMultiplier == b.alphaMultiplier &&
@@ -682,7 +679,7 @@ struct Renderer::Rasters {
     static bool sameDrawing(const Entry& e, const std::vector<Path>& paths, const ColorTransform& tint,
                             const cairo_matrix_t& m, double fx, double fy) {
         return e.xx == m.xx && e.yx == m.yx && e.xy == m.xy && e.yy == m.yy && e.fx == fx && e.fy == fy &&
-               sameTint(e.tint, tint) && samePaths(e.paths, paths);
+               sameTint(e.tint, tint) && e.paths == paths;
     }
 
     // Lets go of the pictures drawn longest ago until `area` more pixels fit. Which shapes

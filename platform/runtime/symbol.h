@@ -34,6 +34,8 @@ struct Stroke {
     std::uint32_t rgb = 0;
     double alpha = 1;
     double width = 1;
+
+    bool operator==(const Stroke&) const = default;
 };
 
 // One filled and/or stroked figure of a shape, in the shape's own coordinates.
@@ -51,6 +53,8 @@ struct Path {
     // Whether the filled area holds the point (a polyline, or a figure without fill, only
     // near its stroke).
     bool hits(Point p) const;
+
+    bool operator==(const Path&) const = default;
 };
 
 struct ShapeDef {

@@ -172,12 +172,7 @@ std::vector<std::string> copiesUnlikeTheirCloseUps(const rt::Movie& movie) {
         const rt::Symbol* y = movie.find(b);
         auto* p = x ? std::get_if<rt::ShapeDef>(&x->def) : nullptr;
         auto* q = y ? std::get_if<rt::ShapeDef>(&y->def) : nullptr;
-        return p && q && p->paths.size() == q->paths.size() &&
-               std::equal(p->paths.begin(), p->paths.end(), q->paths.begin(), [](const rt::Path& u, const rt::Path& v) {
-                   return u.kind == v.kind && u.x == v.x && u.y == v.y && u.width == v.width && u.height == v.height &&
-                          u.radius == v.radius && u.points == v.points && u.fill == v.fill && u.stroke.on == v.stroke.on &&
-                          u.stroke.rgb == v.stroke.rgb && u.stroke.alpha == v.stroke.alpha && u.stroke.width == v.stroke.width;
-               });
+        return p && q && p->paths == q->paths;
     };
     auto holdsWhatItGives = [&](const std::string& room, const std::string& zoom) {
         const rt::ClipDef* r = clipOf(room);

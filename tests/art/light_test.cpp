@@ -47,6 +47,41 @@ TEST_P(EveryLevelsLight, EveryShadeIsGentle) {
 
 INSTANTIATE_TEST_SUITE_P(Light, EveryLevelsLight, ::testing::ValuesIn(arttest::movieFiles()), arttest::movieTestName);
 
+// Levels whose things are all raised (no sunk well, no sky): there every shade outside the views'
+// backdrops and the title (a floor lit toward the front) darkens toward the foot or the right.
+const std::vector<std::string> kRaisedThingsOnly = {"Escape3.movie", "Escape4.movie", "Escape10.movie",
+                                                    "Escape12.movie"};
+
+bool lighterIn(std::uint32_t shade, std::uint32_t color) {
+    for (int shift : {16, 8, 0})
+        if (((shade >> shift) & 0xff) > ((color >> shift) & 0xff)) return true;
+    return false;
+}
+
+class LevelOfRaisedThings : public arttest::BuiltMovieTest {};
+
+TEST_P(LevelOfRaisedThings, EveryShadeFallsAwayFromTheLight) {
+    ASSERT_TRUE(movie);
+    std::vector<std::string> lightened;
+    int shaded = 0;
+    for (const auto& [id, symbol] : movie->symbols) {
+        const auto* shape = std::get_if<rt::ShapeDef>(&symbol->def);
+        bool backdrop = false;
+        for (const char* view : {"kit/prop/room/", "kit/prop/titleroom/", "kit/prop/closeup/", "kit/prop/inner/"})
+            backdrop = backdrop || id.rfind(view, 0) == 0;
+        if (!shape || backdrop) continue;
+        for (const rt::Path& path : shape->paths) {
+            if (!path.fill.on || path.fill.shade == rt::Fill::Shade::Flat) continue;
+            ++shaded;
+            if (lighterIn(path.fill.shadeRgb, path.fill.rgb)) lightened.push_back(id);
+        }
+    }
+    EXPECT_EQ(lightened, std::vector<std::string>{});
+    EXPECT_GT(shaded, 0) << "the level's furniture is lit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Light, LevelOfRaisedThings, ::testing::ValuesIn(kRaisedThingsOnly), arttest::movieTestName);
+
 // The check sees a shade too steep and one to its own colour, and lets a gentle one be either way.
 TEST(LightCheck, SeesShadesTooSteepOrToTheirOwnColour) {
     struct Case {

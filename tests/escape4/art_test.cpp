@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <variant>
 
 #include "levels/level_movie.h"
 #include "levels/escape4/escape4.h"
@@ -175,33 +174,6 @@ TEST_F(Level4Art, EveryCodeHasItsClue) {
     EXPECT_NE(textOn(scroll, scroll.frames).find("three times"), std::string::npos);
     std::string inst = textOn(gameMc(), frameOf("inst"));
     for (const char* words : {"dial", "ball", "bar's end", "socket"}) EXPECT_NE(inst.find(words), std::string::npos) << words;
-}
-
-// The rooms are lit from above and from the left: each shaded figure of the level's things
-// darkens toward its foot or its right side, none brightens against the light. Only the
-// backdrops of the views and the title (the floor lit toward the front) run the other way.
-TEST_F(Level4Art, EveryShadeFallsAwayFromTheLight) {
-    auto brighter = [](std::uint32_t a, std::uint32_t b) {  // a brighter than b in any channel
-        for (int shift : {0, 8, 16})
-            if (((a >> shift) & 0xff) > ((b >> shift) & 0xff)) return true;
-        return false;
-    };
-    int shaded = 0;
-    for (auto& [id, symbol] : movie_->symbols) {
-        const auto* shape = std::get_if<rt::ShapeDef>(&symbol->def);
-        if (!shape) continue;
-        bool backdrop = false;
-        for (const char* view : {"kit/prop/room/", "kit/prop/titleroom/", "kit/prop/closeup/", "kit/prop/inner/"})
-            backdrop = backdrop || id.rfind(view, 0) == 0;
-        if (backdrop) continue;
-        for (auto& path : shape->paths) {
-            if (!path.fill.on || path.fill.shade == rt::Fill::Shade::Flat) continue;
-            ++shaded;
-            EXPECT_FALSE(brighter(path.fill.shadeRgb, path.fill.rgb)) << id;
-            EXPECT_NE(path.fill.shadeRgb, path.fill.rgb) << id << ": a shade to its own colour";
-        }
-    }
-    EXPECT_GT(shaded, 0) << "no shaded figure to check";
 }
 
 // In play: a bar on each of its places takes the clicks meant for the cells below it, and

@@ -16,13 +16,6 @@
 
 namespace rt {
 // Field-by-field equality of the symbol model, for the round trip.
-bool operator==(const Stroke& a, const Stroke& b) {
-    return std::tie(a.on, a.rgb, a.alpha, a.width) == std::tie(b.on, b.rgb, b.alpha, b.width);
-}
-bool operator==(const Path& a, const Path& b) {
-    return std::tie(a.kind, a.x, a.y, a.width, a.height, a.radius, a.points, a.fill, a.stroke) ==
-           std::tie(b.kind, b.x, b.y, b.width, b.height, b.radius, b.points, b.fill, b.stroke);
-}
 bool operator==(const ShapeDef& a, const ShapeDef& b) { return a.paths == b.paths; }
 bool operator==(const TextDef& a, const TextDef& b) {
     return std::tie(a.text, a.font, a.size, a.color, a.bold, a.align, a.width, a.height, a.wordWrap, a.multiline) ==
